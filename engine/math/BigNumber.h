@@ -1,0 +1,268 @@
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A number of practically unlimited range: value = mantissa * 10^exponent.
+///
+/// Invariants: 1 <= |mantissa| < 10, or mantissa == 0 and exponent == 0 (the one zero).
+/// A BigNumber is never NaN or infinite, so every value compares and saves cleanly:
+/// - NaN input becomes zero; +-infinity input saturates to +-Max().
+/// - Results beyond +-Max() saturate; results whose exponent falls below -MAX_EXPONENT become zero.
+/// - Undefined results (x / 0, 0^negative, negative^fraction) are zero.
+/// - Adding numbers whose exponents differ by more than MAX_GAP returns the larger one unchanged.
+/// Integers of up to 15 digits survive the round trip through the decimal mantissa; beyond that
+/// a BigNumber is as exact as a double (about 16 significant digits).
+class BigNumber
+{
+public:
+    /// Largest (and, negated, smallest) exponent a value can carry.
+    static constexpr int64_t MAX_EXPONENT = INT64_MAX / 4;
+    /// Exponent gap beyond which the smaller addend cannot change the larger one.
+    static constexpr int64_t MAX_GAP = 17;
+
+    /// Zero.
+    constexpr BigNumber() noexcept = default;
+    /// From a double (NaN -> 0, +-inf -> +-Max()).
+    BigNumber(double value) noexcept { *this = FromDouble(value); }
+    /// From any integer type (exact up to 2^53).
+    template <std::integral T>
+    BigNumber(T value) noexcept : BigNumber(static_cast<double>(value))
+    {
+    }
+
+    /// Mantissa and exponent normalised into a value (mantissa may be any finite double).
+    static BigNumber FromParts(double mantissa, int64_t exponent) noexcept;
+    /// 10^exponent.
+    static BigNumber PowerOfTen(int64_t exponent) noexcept;
+    /// The largest value, 9.999...e(MAX_EXPONENT).
+    static BigNumber Max() noexcept;
+    /// The larger of two values.
+    static BigNumber Max(BigNumber a, BigNumber b) noexcept { return a < b ? b : a; }
+    /// The smaller of two values.
+    static BigNumber Min(BigNumber a, BigNumber b) noexcept { return b < a ? b : a; }
+
+    /// The normalised mantissa (0 for zero).
+    [[nodiscard]] double Mantissa() const noexcept { return _mantissa; }
+    /// The decimal exponent (0 for zero).
+    [[nodiscard]] int64_t Exponent() const noexcept { return _exponent; }
+    /// True for zero.
+    [[nodiscard]] bool IsZero() const noexcept { return _mantissa == 0.0; }
+    /// True below zero.
+    [[nodiscard]] bool IsNegative() const noexcept { return _mantissa < 0.0; }
+    /// -1, 0 or 1.
+    [[nodiscard]] int Sign() const noexcept { return (_mantissa > 0.0) - (_mantissa < 0.0); }
+
+    /// As a double; +-infinity when beyond double range, 0 when below it.
+    [[nodiscard]] double ToDouble() const noexcept;
+    /// As a float; +-infinity when beyond float range.
+    [[nodiscard]] float ToFloat() const noexcept { return static_cast<float>(ToDouble()); }
+    /// Truncated toward zero and clamped to the int64 range.
+    [[nodiscard]] int64_t ToInt64() const noexcept;
+    /// Decimal logarithm; -infinity for zero and negative values.
+    [[nodiscard]] double Log10() const noexcept;
+
+    /// Absolute value.
+    [[nodiscard]] BigNumber Abs() const noexcept { return FromNormal(_mantissa < 0 ? -_mantissa : _mantissa, _exponent); }
+    /// Rounded toward minus infinity (values within a few ulps of a whole number count as it).
+    [[nodiscard]] BigNumber Floor() const noexcept;
+    /// Rounded toward plus infinity (values within a few ulps of a whole number count as it).
+    [[nodiscard]] BigNumber Ceil() const noexcept;
+    /// Rounded to the nearest whole number, halves away from zero.
+    [[nodiscard]] BigNumber Round() const noexcept;
+    /// This value raised to a real power (0^0 = 1).
+    [[nodiscard]] BigNumber Pow(double power) const noexcept;
+
+    /// Fixed-point text with exactly `decimals` decimals (halves away from zero), a full stop as
+    /// decimal point and no group separators, whatever the process locale.
+    [[nodiscard]] std::string ToFixedString(int decimals) const;
+    /// Exact text form "<mantissa>E<exponent>" (e.g. "1.2345678901234567E308", "0").
+    [[nodiscard]] std::string ToSaveString() const;
+    /// Reads ToSaveString()'s form and plain decimals ("-12.5", "3e9"); nullopt on anything else.
+    static std::optional<BigNumber> Parse(std::string_view text) noexcept;
+
+    /// Negation.
+    friend BigNumber operator-(BigNumber a) noexcept { return FromNormal(-a._mantissa, a._exponent); }
+    /// Identity.
+    friend BigNumber operator+(BigNumber a) noexcept { return a; }
+
+    /// Sum.
+    friend BigNumber operator+(BigNumber a, BigNumber b) noexcept { return Add(a, b); }
+    /// Difference.
+    friend BigNumber operator-(BigNumber a, BigNumber b) noexcept { return Add(a, -b); }
+    /// Product.
+    friend BigNumber operator*(BigNumber a, BigNumber b) noexcept { return Multiply(a, b); }
+    /// Quotient (zero when dividing by zero).
+    friend BigNumber operator/(BigNumber a, BigNumber b) noexcept { return Divide(a, b); }
+
+    /// Sum with a double.
+    friend BigNumber operator+(BigNumber a, double b) noexcept { return Add(a, BigNumber(b)); }
+    /// Sum with a double.
+    friend BigNumber operator+(double a, BigNumber b) noexcept { return Add(BigNumber(a), b); }
+    /// Difference with a double.
+    friend BigNumber operator-(BigNumber a, double b) noexcept { return Add(a, BigNumber(-b)); }
+    /// Difference with a double.
+    friend BigNumber operator-(double a, BigNumber b) noexcept { return Add(BigNumber(a), -b); }
+    /// Product with a double.
+    friend BigNumber operator*(BigNumber a, double b) noexcept { return Multiply(a, BigNumber(b)); }
+    /// Product with a double.
+    friend BigNumber operator*(double a, BigNumber b) noexcept { return Multiply(BigNumber(a), b); }
+    /// Quotient with a double.
+    friend BigNumber operator/(BigNumber a, double b) noexcept { return Divide(a, BigNumber(b)); }
+    /// Quotient with a double.
+    friend BigNumber operator/(double a, BigNumber b) noexcept { return Divide(BigNumber(a), b); }
+
+    /// Compound sum.
+    BigNumber& operator+=(BigNumber b) noexcept { return *this = Add(*this, b); }
+    /// Compound difference.
+    BigNumber& operator-=(BigNumber b) noexcept { return *this = Add(*this, -b); }
+    /// Compound product.
+    BigNumber& operator*=(BigNumber b) noexcept { return *this = Multiply(*this, b); }
+    /// Compound quotient.
+    BigNumber& operator/=(BigNumber b) noexcept { return *this = Divide(*this, b); }
+
+    /// Equality (the representation is canonical).
+    friend bool operator==(BigNumber a, BigNumber b) noexcept
+    {
+        return a._mantissa == b._mantissa && a._exponent == b._exponent;
+    }
+    /// Total order.
+    friend std::strong_ordering operator<=>(BigNumber a, BigNumber b) noexcept { return Compare(a, b); }
+
+    /// Writes the save text (for diagnostics).
+    friend std::ostream& operator<<(std::ostream& out, const BigNumber& value);
+
+private:
+    // 10^0 .. 10^308, exact where a double can hold them, correctly rounded beyond.
+    static const double POW10[309];
+
+    double _mantissa = 0.0;
+    int64_t _exponent = 0;
+
+    // Trusts the caller: mantissa already normalised (or zero with exponent zero).
+    static constexpr BigNumber FromNormal(double mantissa, int64_t exponent) noexcept
+    {
+        BigNumber result;
+        result._mantissa = mantissa;
+        result._exponent = exponent;
+        return result;
+    }
+
+    static BigNumber FromDouble(double value) noexcept;
+    static BigNumber ShiftedDouble(double value, double mantissa, int exponent) noexcept;
+    static BigNumber Clamped(double mantissa, int64_t exponent) noexcept;
+    static BigNumber Renormalise(double mantissa, int64_t exponent) noexcept;
+    static BigNumber RoundWith(BigNumber value, double (*rounding)(double)) noexcept;
+
+    static BigNumber Add(BigNumber a, BigNumber b) noexcept;
+    static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
+    static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
+    static std::strong_ordering Compare(BigNumber a, BigNumber b) noexcept;
+};
+
+// The hot paths are defined here so they inline at every call site.
+
+inline BigNumber BigNumber::FromDouble(double value) noexcept
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    if (b < -960 || b > 1023) [[unlikely]]
+        return Renormalise(value, 0); // zero, tiny, subnormal, inf, NaN
+    // 2^b <= |value| < 2^(b+1): the decimal exponent is within one of floor(b * log10(2)).
+    const int exponent = (b * 78913) >> 18;
+    const double mantissa = exponent >= 0 ? value / POW10[exponent] : value * POW10[-exponent];
+    const double magnitude = mantissa < 0 ? -mantissa : mantissa;
+    if (magnitude >= 10.0 || magnitude < 1.0)
+        return ShiftedDouble(value, mantissa, exponent);
+    return FromNormal(mantissa, exponent);
+}
+
+inline BigNumber BigNumber::Clamped(double mantissa, int64_t exponent) noexcept
+{
+    if (exponent > MAX_EXPONENT) [[unlikely]]
+        return mantissa < 0 ? -Max() : Max();
+    if (exponent < -MAX_EXPONENT) [[unlikely]]
+        return BigNumber();
+    return FromNormal(mantissa, exponent);
+}
+
+inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
+{
+    if (a._mantissa == 0.0)
+        return b;
+    if (b._mantissa == 0.0)
+        return a;
+    // Exponents are bounded by MAX_EXPONENT, so the difference cannot overflow.
+    const int64_t gap = a._exponent - b._exponent;
+    if (gap > MAX_GAP)
+        return a;
+    if (gap < -MAX_GAP)
+        return b;
+    double mantissa;
+    int64_t exponent;
+    if (gap >= 0)
+    {
+        mantissa = a._mantissa + b._mantissa / POW10[gap];
+        exponent = a._exponent;
+    }
+    else
+    {
+        mantissa = b._mantissa + a._mantissa / POW10[-gap];
+        exponent = b._exponent;
+    }
+    const double magnitude = mantissa < 0 ? -mantissa : mantissa;
+    if (magnitude >= 10.0)
+        return Clamped(mantissa / 10.0, exponent + 1);
+    if (magnitude < 1.0) [[unlikely]]
+        return Renormalise(mantissa, exponent); // cancellation
+    return FromNormal(mantissa, exponent);
+}
+
+inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
+{
+    double mantissa = a._mantissa * b._mantissa;
+    if (mantissa == 0.0)
+        return BigNumber();
+    int64_t exponent = a._exponent + b._exponent;
+    if (mantissa >= 10.0 || mantissa <= -10.0)
+    {
+        mantissa /= 10.0;
+        ++exponent;
+    }
+    return Clamped(mantissa, exponent);
+}
+
+inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
+{
+    if (b._mantissa == 0.0 || a._mantissa == 0.0)
+        return BigNumber();
+    double mantissa = a._mantissa / b._mantissa;
+    int64_t exponent = a._exponent - b._exponent;
+    if (mantissa < 1.0 && mantissa > -1.0)
+    {
+        mantissa *= 10.0;
+        --exponent;
+    }
+    return Clamped(mantissa, exponent);
+}
+
+inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
+{
+    const int signA = a.Sign();
+    const int signB = b.Sign();
+    if (signA != signB)
+        return signA <=> signB;
+    if (a._exponent != b._exponent)
+        return signA > 0 ? a._exponent <=> b._exponent : b._exponent <=> a._exponent;
+    if (a._mantissa < b._mantissa)
+        return std::strong_ordering::less;
+    if (a._mantissa > b._mantissa)
+        return std::strong_ordering::greater;
+    return std::strong_ordering::equal;
+}
