@@ -1,0 +1,89 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ringfort {
+
+Engine::Engine(std::size_t workerThreads) : _workers(workerThreads) {
+    if (_instance) {
+        std::fprintf(stderr, "Engine: a second engine was created while one exists\n");
+        std::abort();
+    }
+    _instance = this;
+    Time::Reset();
+    Input::Reset();
+    Scene::NodeFreed = [this](Node& node) {
+        _scheduler.OnNodeFreed(node);
+        for (FrameSystem* system : _systems) system->OnNodeFreed(node);
+    };
+    _scenes = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    _workers.WaitIdle();
+    _scenes.reset();  // components may still reach the engine while they are destroyed
+    Scene::NodeFreed = nullptr;
+    _instance = nullptr;
+}
+
+Engine& Engine::Instance() {
+    if (!_instance) {
+        std::fprintf(stderr, "Engine: used before an engine was created\n");
+        std::abort();
+    }
+    return *_instance;
+}
+
+template <class Fn>
+void Engine::ForEachScene(Fn&& fn) {
+    fn(_scenes->PersistentScene());
+    if (Scene* active = _scenes->ActiveScene()) fn(*active);
+}
+
+void Engine::Tick(float realDeltaSeconds) {
+    Time::BeginFrame(realDeltaSeconds);
+    _mainThread.RunPending();
+    ForEachScene([](Scene& s) { s.RunStarts(); });
+
+    _fixedAccumulator += realDeltaSeconds;
+    Time::SetInFixedStep(true);
+    while (_fixedAccumulator >= Time::FixedDeltaTime()) {
+        _fixedAccumulator -= Time::FixedDeltaTime();
+        ForEachScene([](Scene& s) { s.RunFixedUpdates(); });
+    }
+    Time::SetInFixedStep(false);
+
+    ForEachScene([](Scene& s) { s.RunUpdates(); });
+    _scheduler.Tick(realDeltaSeconds);
+    for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->Tick(realDeltaSeconds);
+    ForEachScene([](Scene& s) { s.RunLateUpdates(); });
+    ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    _scenes->ApplyPendingLoad();
+    Input::EndFrame();
+}
+
+void Engine::AddSystem(FrameSystem& system) {
+    if (std::find(_systems.begin(), _systems.end(), &system) == _systems.end()) _systems.push_back(&system);
+}
+
+void Engine::RemoveSystem(FrameSystem& system) { std::erase(_systems, &system); }
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachScene([paused](Scene& s) { s.BroadcastApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachScene([focused](Scene& s) { s.BroadcastApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachScene([](Scene& s) { s.BroadcastApplicationQuit(); });
+}
+
+}  // namespace ringfort

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace ringfort {
+
+class Node;
+
+/// A facility the engine ticks once a frame after the updates (tweens, physics contacts, ...).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    /// Advances by one frame of the given real seconds.
+    virtual void Tick(float realDeltaSeconds) = 0;
+    /// A node is about to be freed: drop anything bound to it.
+    virtual void OnNodeFreed(Node& node) {}
+};
+
+}  // namespace ringfort

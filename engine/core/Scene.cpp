@@ -1,0 +1,235 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace ringfort {
+
+Scene::Scene(std::string name) : _name(std::move(name)) {}
+
+Scene::~Scene() {
+    _tearingDown = true;
+    for (auto& root : _roots) MarkDestroyed(*root);
+    for (auto& root : _roots) Teardown(*root);
+    for (auto& root : _roots) Unregister(*root);
+    _roots.clear();
+}
+
+Node* Scene::CreateNode(std::string name, Node* parent) {
+    auto node = std::make_unique<Node>(*this, std::move(name));
+    Node* raw = node.get();
+    if (parent) {
+        raw->_parent = parent;
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
+        parent->_children.push_back(std::move(node));
+    } else {
+        _roots.push_back(std::move(node));
+    }
+    return raw;
+}
+
+Node* Scene::Find(const std::string& name) const {
+    for (const auto& root : _roots) {
+        if (root->Name() == name) return root.get();
+        if (Node* found = root->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void Scene::EndBuild() {
+    if (_buildDepth == 0 || --_buildDepth > 0) return;
+    // Components may attach more components while awaking; those join the same pass.
+    for (std::size_t i = 0; i < _pendingAwake.size(); ++i) {
+        Component* c = _pendingAwake[i];
+        // A node moved to another scene meanwhile awakes there.
+        if (!c->_destroyed && c->_node->ActiveInHierarchy()) c->_node->GetScene().ActivateNow(*c);
+    }
+    _pendingAwake.clear();
+}
+
+void Scene::OnAttached(Component& component) {
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+    if (!component._node->ActiveInHierarchy()) return;  // awakes when its node activates
+    if (IsBuilding())
+        _pendingAwake.push_back(&component);
+    else
+        Activate(component);
+}
+
+void Scene::Activate(Component& c) {
+    if (c._destroyed) return;
+    if (IsBuilding()) {
+        _pendingAwake.push_back(&c);
+        return;
+    }
+    ActivateNow(c);
+}
+
+void Scene::ActivateNow(Component& c) {
+    if (c._destroyed) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+        // Awake may have switched the node or the component off.
+        if (c._destroyed || !c._node->ActiveInHierarchy()) return;
+    }
+    if (c._enabled && !c._enabledCalled) {
+        c._enabledCalled = true;
+        c.OnEnable();
+        if (!c._started) _startQueue.push_back(&c);
+    }
+}
+
+void Scene::Deactivate(Component& c) {
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        c.OnDisable();
+    }
+}
+
+void Scene::OnNodeActivated(Node& node) {
+    // Snapshot: handlers may add components to the node.
+    std::vector<Component*> components;
+    for (auto& c : node._components) components.push_back(c.get());
+    for (Component* c : components) Activate(*c);
+    std::vector<Node*> children;
+    for (auto& child : node._children) children.push_back(child.get());
+    for (Node* child : children)
+        if (child->_activeInHierarchy) OnNodeActivated(*child);
+}
+
+void Scene::OnNodeDeactivated(Node& node) {
+    std::vector<Component*> components;
+    for (auto& c : node._components) components.push_back(c.get());
+    for (Component* c : components) Deactivate(*c);
+    std::vector<Node*> children;
+    for (auto& child : node._children) children.push_back(child.get());
+    for (Node* child : children)
+        if (child->_activeSelf) OnNodeDeactivated(*child);
+}
+
+void Scene::RunStarts() {
+    // Starts queued by other Starts run in the same pass.
+    for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* c = _startQueue[i];
+        if (c->_started || !c->IsActiveAndEnabled()) continue;
+        c->_started = true;
+        c->Start();
+    }
+    _startQueue.clear();
+}
+
+template <class Fn>
+void Scene::ForEachLive(Fn&& fn) {
+    // Components attached during the pass have not started yet and wait for the next frame.
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->IsActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Scene::RunFixedUpdates() { ForEachLive([](Component& c) { c.FixedUpdate(); }); }
+void Scene::RunUpdates() { ForEachLive([](Component& c) { c.Update(); }); }
+void Scene::RunLateUpdates() { ForEachLive([](Component& c) { c.LateUpdate(); }); }
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void Scene::BroadcastApplicationFocus(bool focused) {
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Scene::BroadcastApplicationQuit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::QueueDestroy(Node& node) {
+    node._destroyQueued = true;
+    _destroyQueue.push_back(&node);
+}
+
+void Scene::MarkDestroyed(Node& node) {
+    node._destroyQueued = true;
+    for (auto& child : node._children) MarkDestroyed(*child);
+}
+
+void Scene::Teardown(Node& node) {
+    for (auto& c : node._components) {
+        if (c->_destroyed) continue;
+        Deactivate(*c);
+        c->_destroyed = true;
+        if (c->_awoken) c->OnDestroy();
+    }
+    for (auto& child : node._children) Teardown(*child);
+    if (NodeFreed) NodeFreed(node);
+}
+
+void Scene::Unregister(Node& node) {
+    for (auto& c : node._components) {
+        if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c.get())
+            _components[c->_registryIndex] = nullptr;
+    }
+    for (auto& child : node._children) Unregister(*child);
+}
+
+void Scene::Register(Node& node) {
+    node._scene = this;
+    for (auto& c : node._components) {
+        c->_registryIndex = _components.size();
+        _components.push_back(c.get());
+    }
+    for (auto& child : node._children) Register(*child);
+}
+
+void Scene::FlushDestroyed() {
+    while (!_destroyQueue.empty()) {
+        // Only the topmost queued nodes are torn down; their subtrees go with them.
+        std::vector<Node*> tops;
+        for (Node* n : _destroyQueue) {
+            bool ancestorQueued = false;
+            for (Node* p = n->_parent; p; p = p->_parent)
+                if (p->_destroyQueued) ancestorQueued = true;
+            if (!ancestorQueued && std::find(tops.begin(), tops.end(), n) == tops.end()) tops.push_back(n);
+        }
+        _destroyQueue.clear();
+        for (Node* n : tops) MarkDestroyed(*n);
+        for (Node* n : tops) Teardown(*n);
+        DropDestroyedFromQueues();
+        for (Node* n : tops) {
+            Unregister(*n);
+            std::unique_ptr<Node> owned;
+            n->DetachFromParent(owned);
+        }
+    }
+    CompactRegistry();
+}
+
+void Scene::DropDestroyedFromQueues() {
+    std::erase_if(_startQueue, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_pendingAwake, [](Component* c) { return c->_destroyed; });
+}
+
+void Scene::CompactRegistry() {
+    std::erase(_components, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+}
+
+void Scene::TransferRootTo(Node& root, Scene& target) {
+    if (root._parent) return;
+    Unregister(root);
+    std::unique_ptr<Node> owned;
+    root.DetachFromParent(owned);
+    target.Register(root);
+    target._roots.push_back(std::move(owned));
+    // Pending lifecycle calls follow the components to their new scene.
+    auto moveQueued = [&target](std::vector<Component*>& from, std::vector<Component*>& to) {
+        std::erase_if(from, [&](Component* c) {
+            if (&c->_node->GetScene() != &target) return false;
+            to.push_back(c);
+            return true;
+        });
+    };
+    moveQueued(_startQueue, target._startQueue);
+}
+
+}  // namespace ringfort

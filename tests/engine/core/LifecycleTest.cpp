@@ -1,0 +1,166 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ringfort;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : _tag(std::move(tag)) {}
+    void Awake() override { gLog.push_back(_tag + ":Awake"); }
+    void OnEnable() override { gLog.push_back(_tag + ":OnEnable"); }
+    void Start() override { gLog.push_back(_tag + ":Start"); }
+    void Update() override { gLog.push_back(_tag + ":Update"); }
+    void LateUpdate() override { gLog.push_back(_tag + ":LateUpdate"); }
+    void OnDisable() override { gLog.push_back(_tag + ":OnDisable"); }
+    void OnDestroy() override { gLog.push_back(_tag + ":OnDestroy"); }
+
+    std::string Field;  // set by a builder after AddComponent
+
+private:
+    std::string _tag;
+};
+
+class ReadsFieldInAwake : public Component {
+public:
+    std::string Field;
+    void Awake() override { gLog.push_back("awake sees " + Field); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gLog.clear(); }
+    Engine engine{1};
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, OrderFromCreationToDestruction) {
+    engine.Scenes().RegisterScene("S", [](Scene& s) { s.CreateNode("n")->AddComponent<Recorder>("a"); });
+    engine.Scenes().LoadScene("S");
+    engine.Tick(0.016f);  // the load happens at the end of this frame
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    gLog.clear();
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+    gLog.clear();
+    engine.Scenes().ActiveScene()->Find("n")->Destroy();
+    engine.Tick(0.016f);  // still updated in the frame it is destroyed in
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Find("n"), nullptr);
+}
+
+TEST_F(LifecycleTest, BuilderSetsFieldsBeforeAwake) {
+    engine.Scenes().RegisterScene("S", [](Scene& s) {
+        auto* c = s.CreateNode("n")->AddComponent<ReadsFieldInAwake>();
+        c->Field = "wired";
+    });
+    engine.Scenes().LoadScene("S");
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"awake sees wired"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeAwakesOnlyWhenActivated) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    Node* parent = scene.CreateNode("parent");
+    parent->SetActive(false);
+    Node* child = parent->CreateChild("child");
+    child->AddComponent<Recorder>("c");
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    gLog.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c:OnDisable"}));
+    gLog.clear();
+    engine.Tick(0.016f);  // not started while inactive
+    EXPECT_TRUE(gLog.empty());
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsNotUpdatedAndStartsWhenEnabled) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    auto* rec = scene.CreateNode("n")->AddComponent<Recorder>("r");
+    rec->SetEnabled(false);
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable"}));
+    gLog.clear();
+    rec->SetEnabled(true);
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadTearsDownOldSceneBeforeRaisingActiveSceneChanged) {
+    engine.Scenes().RegisterScene("A", [](Scene& s) { s.CreateNode("a")->AddComponent<Recorder>("a"); });
+    engine.Scenes().RegisterScene("B", [](Scene& s) { s.CreateNode("b")->AddComponent<Recorder>("b"); });
+    auto sub = engine.Scenes().ActiveSceneChanged.Subscribe([](Scene& s) { gLog.push_back("changed:" + s.Name()); });
+    engine.Scenes().LoadScene("A");
+    engine.Tick(0.016f);
+    gLog.clear();
+    engine.Scenes().LoadScene("B");
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy",
+                                              "b:Awake", "b:OnEnable", "changed:B"}));
+}
+
+TEST_F(LifecycleTest, PersistentNodeSurvivesSceneLoads) {
+    engine.Scenes().RegisterScene("A", [](Scene& s) {
+        Node* keep = s.CreateNode("keep");
+        keep->AddComponent<Recorder>("k");
+        SceneManager::Main().DontDestroyOnLoad(*keep);
+    });
+    engine.Scenes().RegisterScene("B", [](Scene&) {});
+    engine.Scenes().LoadScene("A");
+    engine.Tick(0.016f);
+    engine.Scenes().LoadScene("B");
+    engine.Tick(0.016f);
+    gLog.clear();
+    engine.Tick(0.016f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"k:Update", "k:LateUpdate"}));
+    EXPECT_NE(engine.Scenes().PersistentScene().Find("keep"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingParentTearsDownChildrenOnceAndIgnoresRepeatedDestroy) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    Node* parent = scene.CreateNode("p");
+    parent->AddComponent<Recorder>("p");
+    Node* child = parent->CreateChild("c");
+    child->AddComponent<Recorder>("c");
+    gLog.clear();
+    child->Destroy();
+    parent->Destroy();
+    parent->Destroy();
+    engine.Tick(0.016f);
+    int destroys = 0;
+    for (auto& line : gLog)
+        if (line.ends_with(":OnDestroy")) ++destroys;
+    EXPECT_EQ(destroys, 2);
+    EXPECT_EQ(scene.Find("p"), nullptr);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    Node* a = scene.CreateNode("a");
+    a->SetLocalPosition({10, 0});
+    a->SetLocalRotation(90);
+    a->SetLocalScale({2, 2});
+    Node* b = scene.CreateNode("b");
+    b->SetPosition({10, 4});
+    b->SetParent(a);
+    EXPECT_NEAR(b->LocalPosition().x, 2.0f, 1e-4);
+    EXPECT_NEAR(b->LocalPosition().y, 0.0f, 1e-4);
+    EXPECT_NEAR(b->Position().x, 10.0f, 1e-4);
+    EXPECT_NEAR(b->Position().y, 4.0f, 1e-4);
+    Vec2 back = b->InverseTransformPoint(b->TransformPoint({1, 1}));
+    EXPECT_NEAR(back.x, 1.0f, 1e-4);
+    EXPECT_NEAR(back.y, 1.0f, 1e-4);
+}
