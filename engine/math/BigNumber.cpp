@@ -11,17 +11,8 @@
 namespace
 {
 
-// Within this relative distance of a whole number a value counts as that number: the decimal
-// mantissa cannot hold every whole number exactly (115 is 1.15 * 10^2, and 1.15 is not a double).
-constexpr double WHOLE_TOLERANCE = 0x1p-50;
 // Fixed text longer than this is not useful to anyone; such values print in exponent form.
 constexpr int64_t FIXED_TEXT_EXPONENT_LIMIT = 1000;
-
-double SnapToWhole(double value)
-{
-    const double nearest = std::nearbyint(value);
-    return std::fabs(value - nearest) <= std::fabs(value) * WHOLE_TOLERANCE ? nearest : value;
-}
 
 bool IsExponentText(std::string_view text)
 {
@@ -165,30 +156,47 @@ double BigNumber::Log10() const noexcept
     return static_cast<double>(_exponent) + std::log10(_mantissa);
 }
 
-BigNumber BigNumber::RoundWith(BigNumber value, double (*rounding)(double)) noexcept
+int BigNumber::MantissaDigits(char (&buffer)[24]) const noexcept
 {
-    // From 10^16 on the mantissa's digits are all whole places.
-    if (value.IsZero() || value._exponent >= 16)
-        return value;
-    // Below 0.1 only the sign matters to floor, ceiling and rounding.
-    if (value._exponent < -1)
-        return FromDouble(rounding(std::copysign(0.01, value._mantissa)));
-    return FromDouble(rounding(SnapToWhole(value.ToDouble())));
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(_mantissa), std::chars_format::fixed).ptr;
+    int count = 0;
+    for (const char* c = text; c != end; ++c)
+        if (*c != '.')
+            buffer[count++] = *c;
+    return count;
+}
+
+BigNumber BigNumber::RoundTo(Rounding rounding) const noexcept
+{
+    char digits[24];
+    const int count = IsZero() ? 0 : MantissaDigits(digits);
+    // Already whole: zero, or no digit below the units place.
+    if (count == 0 || _exponent >= count - 1)
+        return *this;
+    uint64_t whole = 0;
+    for (int64_t i = 0; i <= _exponent; ++i)
+        whole = whole * 10 + static_cast<uint64_t>(digits[i] - '0');
+    // Shortest digits never end in zero, so a digit below the units place means a fraction.
+    const bool awayFromZero = rounding == Rounding::Nearest ? _exponent >= -1 && digits[_exponent + 1] >= '5'
+                                                            : (rounding == Rounding::Up) != IsNegative();
+    const double magnitude = static_cast<double>(whole + (awayFromZero ? 1 : 0));
+    return FromDouble(IsNegative() ? -magnitude : magnitude);
 }
 
 BigNumber BigNumber::Floor() const noexcept
 {
-    return RoundWith(*this, [](double v) { return std::floor(v); });
+    return RoundTo(Rounding::Down);
 }
 
 BigNumber BigNumber::Ceil() const noexcept
 {
-    return RoundWith(*this, [](double v) { return std::ceil(v); });
+    return RoundTo(Rounding::Up);
 }
 
 BigNumber BigNumber::Round() const noexcept
 {
-    return RoundWith(*this, [](double v) { return std::round(v); });
+    return RoundTo(Rounding::Nearest);
 }
 
 BigNumber BigNumber::Pow(double power) const noexcept
@@ -228,23 +236,21 @@ BigNumber BigNumber::Pow(double power) const noexcept
 
 std::string BigNumber::ToFixedString(int decimals) const
 {
-    if (_exponent < 16)
-        return NumberFormat::Invariant().FormatFixed(ToDouble(), decimals, false);
     if (_exponent >= FIXED_TEXT_EXPONENT_LIMIT)
         return ToSaveString();
-    // Every digit of the mantissa is a whole place: the digits, zeros, then zero decimals.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(_mantissa),
-                                   std::chars_format::fixed).ptr;
-    std::string text = _mantissa < 0 ? "-" : "";
-    for (const char* c = buffer; c != end; ++c)
-        if (*c != '.')
-            text += *c;
-    const size_t whole = static_cast<size_t>(_exponent) + 1 + (_mantissa < 0 ? 1 : 0);
-    text.resize(whole, '0');
-    if (decimals > 0)
-        text.append(".").append(static_cast<size_t>(std::min(decimals, NumberFormat::MAX_DECIMALS)), '0');
+    static const NumberFormat invariant = NumberFormat::Invariant();
+    std::string text;
+    AppendFixed(text, decimals, invariant, false);
     return text;
+}
+
+void BigNumber::AppendFixed(std::string& out, int decimals, const NumberFormat& format, bool grouping) const
+{
+    char digits[24];
+    const int count = IsZero() ? 1 : MantissaDigits(digits);
+    if (IsZero())
+        digits[0] = '0';
+    format.AppendDecimal(out, IsNegative(), std::string_view(digits, count), _exponent, decimals, grouping);
 }
 
 std::string BigNumber::ToSaveString() const

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class NumberFormat;
+
 /// A number of practically unlimited range: value = mantissa * 10^exponent.
 ///
 /// Invariants: 1 <= |mantissa| < 10, or mantissa == 0 and exponent == 0 (the one zero).
@@ -17,8 +19,9 @@
 /// - Results beyond +-Max() saturate; results whose exponent falls below -MAX_EXPONENT become zero.
 /// - Undefined results (x / 0, 0^negative, negative^fraction) are zero.
 /// - Adding numbers whose exponents differ by more than MAX_GAP returns the larger one unchanged.
-/// Integers of up to 15 digits survive the round trip through the decimal mantissa; beyond that
-/// a BigNumber is as exact as a double (about 16 significant digits).
+/// The value a BigNumber stands for is the shortest decimal of its mantissa times its power of ten:
+/// 115 is 1.15E2 (even though the double nearest 1.15 is a little below it), so rounding and text
+/// treat it as exactly 115. A BigNumber is as exact as a double (about 16 significant digits).
 class BigNumber
 {
 public:
@@ -70,9 +73,9 @@ public:
 
     /// Absolute value.
     [[nodiscard]] BigNumber Abs() const noexcept { return FromNormal(_mantissa < 0 ? -_mantissa : _mantissa, _exponent); }
-    /// Rounded toward minus infinity (values within a few ulps of a whole number count as it).
+    /// Rounded toward minus infinity.
     [[nodiscard]] BigNumber Floor() const noexcept;
-    /// Rounded toward plus infinity (values within a few ulps of a whole number count as it).
+    /// Rounded toward plus infinity.
     [[nodiscard]] BigNumber Ceil() const noexcept;
     /// Rounded to the nearest whole number, halves away from zero.
     [[nodiscard]] BigNumber Round() const noexcept;
@@ -82,6 +85,9 @@ public:
     /// Fixed-point text with exactly `decimals` decimals (halves away from zero), a full stop as
     /// decimal point and no group separators, whatever the process locale.
     [[nodiscard]] std::string ToFixedString(int decimals) const;
+    /// Appends the fixed-point text in a given number format (grouped or not), allocation-free
+    /// apart from the growth of `out`. Values of 10^1100 and more print their top 1100 places only.
+    void AppendFixed(std::string& out, int decimals, const NumberFormat& format, bool grouping) const;
     /// Exact text form "<mantissa>E<exponent>" (e.g. "1.2345678901234567E308", "0").
     [[nodiscard]] std::string ToSaveString() const;
     /// Reads ToSaveString()'s form and plain decimals ("-12.5", "3e9"); nullopt on anything else.
@@ -158,7 +164,15 @@ private:
     static BigNumber ShiftedDouble(double value, double mantissa, int exponent) noexcept;
     static BigNumber Clamped(double mantissa, int64_t exponent) noexcept;
     static BigNumber Renormalise(double mantissa, int64_t exponent) noexcept;
-    static BigNumber RoundWith(BigNumber value, double (*rounding)(double)) noexcept;
+    enum class Rounding
+    {
+        Down,
+        Up,
+        Nearest
+    };
+    [[nodiscard]] BigNumber RoundTo(Rounding rounding) const noexcept;
+    // Shortest round-trip digits of |mantissa| without the point; returns the count (<= 17).
+    int MantissaDigits(char (&buffer)[24]) const noexcept;
 
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;

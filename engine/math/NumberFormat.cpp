@@ -11,75 +11,37 @@
 namespace
 {
 
-// Room for the exact fixed expansion of any double: 309 whole digits, the point, 1074 decimals.
-constexpr int EXACT_BUFFER = 1408;
-constexpr int EXACT_PRECISION = 1074;
-// Below 2^52 the half-way point of any whole number is itself a double, so a tie can be told
-// apart from a near-tie with one fused multiply-add.
-constexpr double FAST_LIMIT = 4503599627370496.0;
+// Whole digits, one carry digit, the decimals.
+constexpr int DIGIT_BUFFER = NumberFormat::MAX_WHOLE_DIGITS + NumberFormat::MAX_DECIMALS + 2;
 
-// Digits of a magnitude rounded to some decimals, without the point; at least decimals + 1.
-struct RoundedDigits
+// Writes the places exponent..-decimals of d0.d1d2... * 10^exponent, rounded half away from zero
+// at the last place, into `out` (one spare slot in front for a carry); returns the digit count
+// and sets `first` to the first digit written.
+int RoundedPlaces(std::string_view digits, int64_t exponent, int decimals, char* out, char*& first)
 {
-    char Text[EXACT_BUFFER + 2];
-    int Length = 0;
-    bool IsZero = true;
-};
-
-bool FastDigits(double magnitude, int decimals, RoundedDigits& result)
-{
-    if (decimals > 15)
-        return false;
-    double scale = 1.0;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10.0;
-    const double scaled = magnitude * scale;
-    if (!(scaled < FAST_LIMIT))
-        return false;
-    const double error = std::fma(magnitude, scale, -scaled);
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0.0);
-    const auto digits = static_cast<unsigned long long>(whole) + (up ? 1u : 0u);
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
-    const int count = static_cast<int>(end - buffer);
-    const int padding = std::max(0, decimals + 1 - count);
-    std::memset(result.Text, '0', padding);
-    std::memcpy(result.Text + padding, buffer, count);
-    result.Length = padding + count;
-    result.IsZero = digits == 0;
-    return true;
-}
-
-void ExactDigits(double magnitude, int decimals, RoundedDigits& result)
-{
-    char buffer[EXACT_BUFFER];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
-                                   EXACT_PRECISION).ptr;
-    const char* point = std::find(buffer, end, '.');
-    const int whole = static_cast<int>(point - buffer);
-    // Leave one slot in front for a carry out of the top digit.
-    char* digits = result.Text + 1;
-    std::memcpy(digits, buffer, whole);
-    std::memcpy(digits + whole, point + 1, decimals);
-    int length = whole + decimals;
-    if (point[1 + decimals] >= '5')
+    const int64_t top = std::max<int64_t>(exponent, 0);
+    const int count = static_cast<int>(top + 1 + decimals);
+    char* places = out + 1;
+    for (int i = 0; i < count; ++i)
     {
-        int i = length - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0)
-            ++digits[i];
-        else
-        {
-            *--digits = '1';
-            ++length;
-        }
+        // Place top - i holds digit number exponent - (top - i).
+        const int64_t index = exponent - top + i;
+        places[i] = index >= 0 && index < static_cast<int64_t>(digits.size()) ? digits[index] : '0';
     }
-    std::memmove(result.Text, digits, length);
-    result.Length = length;
-    result.IsZero = std::all_of(result.Text, result.Text + length, [](char c) { return c == '0'; });
+    const int64_t dropped = exponent + 1 + decimals;
+    first = places;
+    if (dropped < 0 || dropped >= static_cast<int64_t>(digits.size()) || digits[dropped] < '5')
+        return count;
+    int i = count - 1;
+    while (i >= 0 && places[i] == '9')
+        places[i--] = '0';
+    if (i >= 0)
+    {
+        ++places[i];
+        return count;
+    }
+    *--first = '1';
+    return count + 1;
 }
 
 std::string_view EnvironmentLocale()
@@ -194,17 +156,44 @@ void NumberFormat::AppendFixed(std::string& out, double value, int decimals, boo
     }
     if (std::isinf(value))
     {
-        out += value < 0 ? NegativeSign + "\u221e" : std::string("\u221e");
+        if (value < 0)
+            out += NegativeSign;
+        out += "\u221e";
         return;
     }
+    if (value == 0.0)
+    {
+        AppendDecimal(out, false, "0", 0, decimals, grouping);
+        return;
+    }
+    // Shortest round-trip digits, "d.ddde+XX".
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific).ptr;
+    const char* marker = std::find(buffer, end, 'e');
+    char digits[24];
+    int count = 0;
+    for (const char* c = buffer; c != marker; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    int exponent = 0;
+    const char* exponentStart = marker + 1 + (marker[1] == '+' ? 1 : 0);
+    std::from_chars(exponentStart, end, exponent);
+    AppendDecimal(out, value < 0, std::string_view(digits, count), exponent, decimals, grouping);
+}
+
+void NumberFormat::AppendDecimal(std::string& out, bool negative, std::string_view digits, int64_t exponent,
+                                 int decimals, bool grouping) const
+{
     decimals = std::clamp(decimals, 0, MAX_DECIMALS);
-    RoundedDigits digits;
-    if (!FastDigits(std::fabs(value), decimals, digits))
-        ExactDigits(std::fabs(value), decimals, digits);
-    // A value that rounds to zero is written without a sign.
-    if (value < 0 && !digits.IsZero)
+    exponent = std::min<int64_t>(exponent, MAX_WHOLE_DIGITS - 1);
+    char buffer[DIGIT_BUFFER];
+    char* first = nullptr;
+    const int count = RoundedPlaces(digits, exponent, decimals, buffer, first);
+    const std::string_view places(first, count);
+    if (negative && places.find_first_not_of('0') != std::string_view::npos)
         out += NegativeSign;
-    const std::string_view whole(digits.Text, digits.Length - decimals);
+    const std::string_view whole = places.substr(0, count - decimals);
     if (grouping)
         AppendGrouped(out, whole);
     else
@@ -212,7 +201,7 @@ void NumberFormat::AppendFixed(std::string& out, double value, int decimals, boo
     if (decimals > 0)
     {
         out += DecimalSeparator;
-        out.append(digits.Text + digits.Length - decimals, decimals);
+        out += places.substr(count - decimals);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,22 @@ public:
     /// Replaces the process-wide current format.
     static void SetCurrent(NumberFormat format);
 
-    /// Appends value with exactly `decimals` decimals, halves away from zero, optionally grouped.
+    /// Appends value with exactly `decimals` decimals, optionally grouped. The value is taken as
+    /// its shortest round-trip decimal (0.125 is 0.125, 1.005 is 1.005) and rounded half away
+    /// from zero.
     void AppendFixed(std::string& out, double value, int decimals, bool grouping) const;
+    /// Appends the decimal d0.d1d2... * 10^exponent (digits d0 d1 d2 ...) with exactly `decimals`
+    /// decimals, halves away from zero, optionally grouped.
+    /// A result that rounds to zero has no sign. Places above MAX_WHOLE_DIGITS are not written.
+    void AppendDecimal(std::string& out, bool negative, std::string_view digits, int64_t exponent,
+                       int decimals, bool grouping) const;
     /// The text AppendFixed would append.
     [[nodiscard]] std::string FormatFixed(double value, int decimals, bool grouping) const;
 
     /// Largest number of decimals honoured; more are clamped.
     static constexpr int MAX_DECIMALS = 100;
+    /// Largest number of whole digits AppendDecimal writes.
+    static constexpr int MAX_WHOLE_DIGITS = 1100;
 
 private:
     static NumberFormat& CurrentSlot();
