@@ -11,6 +11,8 @@
 namespace
 {
 
+// Within this relative distance of a whole number a converted value counts as that number.
+constexpr double WHOLE_TOLERANCE = 0x1p-51;
 // Fixed text longer than this is not useful to anyone; such values print in exponent form.
 constexpr int64_t FIXED_TEXT_EXPONENT_LIMIT = 1000;
 
@@ -132,7 +134,14 @@ double BigNumber::ToDouble() const noexcept
         return _mantissa < 0 ? -std::numeric_limits<double>::infinity()
                              : std::numeric_limits<double>::infinity();
     if (_exponent >= 0)
-        return _mantissa * POW10[_exponent];
+    {
+        const double value = _mantissa * POW10[_exponent];
+        if (_exponent > 15)
+            return value;
+        // 201 is held as 2.0099999999999998 * 10^2; give the whole number back, not 200.99999999999997.
+        const double whole = std::nearbyint(value);
+        return std::fabs(value - whole) <= std::fabs(value) * WHOLE_TOLERANCE ? whole : value;
+    }
     if (_exponent >= -308)
         return _mantissa / POW10[-_exponent];
     return _mantissa / 1e300 / POW10[-_exponent - 300];
@@ -140,13 +149,20 @@ double BigNumber::ToDouble() const noexcept
 
 int64_t BigNumber::ToInt64() const noexcept
 {
-    const double whole = (_mantissa < 0 ? Ceil() : Floor()).ToDouble();
-    // 2^63 is a double; anything from it on does not fit.
-    if (whole >= 9223372036854775808.0)
-        return std::numeric_limits<int64_t>::max();
-    if (whole <= -9223372036854775808.0)
-        return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(whole);
+    if (_exponent < 0 || IsZero())
+        return 0;
+    if (_exponent > 18)
+        return IsNegative() ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    // Straight from the digits: the double product can land just below a whole number.
+    char digits[24];
+    const int count = MantissaDigits(digits);
+    uint64_t whole = 0;
+    for (int64_t i = 0; i <= _exponent; ++i)
+        whole = whole * 10 + static_cast<uint64_t>(i < count ? digits[i] - '0' : 0);
+    constexpr uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (IsNegative())
+        return whole > limit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(whole);
+    return whole > limit ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(whole);
 }
 
 double BigNumber::Log10() const noexcept

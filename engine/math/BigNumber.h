@@ -62,7 +62,8 @@ public:
     /// -1, 0 or 1.
     [[nodiscard]] int Sign() const noexcept { return (_mantissa > 0.0) - (_mantissa < 0.0); }
 
-    /// As a double; +-infinity when beyond double range, 0 when below it.
+    /// As a double (within an ulp or two; whole numbers below 10^16 exactly); +-infinity when beyond
+    /// double range, 0 when below it.
     [[nodiscard]] double ToDouble() const noexcept;
     /// As a float; +-infinity when beyond float range.
     [[nodiscard]] float ToFloat() const noexcept { return static_cast<float>(ToDouble()); }
