@@ -1,0 +1,443 @@
+#include "engine/math/BigNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+BigNumber Ten(int64_t exponent)
+{
+    return BigNumber::PowerOfTen(exponent);
+}
+
+// Deterministic spread of doubles over the whole range, both signs.
+std::vector<double> SpreadOfDoubles(int count)
+{
+    std::vector<double> values;
+    uint64_t state = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < count; ++i)
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = static_cast<double>(state >> 11) * 0x1p-53;
+        const int exponent = static_cast<int>((state >> 3) % 615) - 307;
+        values.push_back((i % 2 ? -1.0 : 1.0) * (1.0 + unit) * std::pow(10.0, exponent));
+    }
+    return values;
+}
+
+void ExpectNear(BigNumber actual, double mantissa, int64_t exponent, const char* what)
+{
+    EXPECT_EQ(actual.Exponent(), exponent) << what << ": " << actual;
+    EXPECT_NEAR(actual.Mantissa(), mantissa, 4e-15) << what << ": " << actual;
+}
+
+bool SameBits(BigNumber a, BigNumber b)
+{
+    const double ma = a.Mantissa();
+    const double mb = b.Mantissa();
+    return std::memcmp(&ma, &mb, sizeof ma) == 0 && a.Exponent() == b.Exponent();
+}
+
+struct PartsCase
+{
+    double Input;
+    double Mantissa;
+    int64_t Exponent;
+};
+
+TEST(BigNumberNormalisationTest, DoublesSplitIntoMantissaAndPowerOfTen)
+{
+    const PartsCase cases[] = {
+        {0.0, 0.0, 0},        {-0.0, 0.0, 0},          {1.0, 1.0, 0},      {1500.0, 1.5, 3},
+        {-0.00123, -1.23, -3}, {9.99, 9.99, 0},        {10.0, 1.0, 1},     {1e308, 1.0, 308},
+        {DBL_MAX, 1.7976931348623157, 308},            {DBL_MIN, 2.2250738585072014, -308},
+        {5e-324, 4.9406564584124654, -324},            {1e-300, 1.0, -300}, {123456789.0, 1.23456789, 8},
+    };
+    for (const PartsCase& c : cases)
+    {
+        const BigNumber value(c.Input);
+        EXPECT_EQ(value.Exponent(), c.Exponent) << c.Input;
+        EXPECT_NEAR(value.Mantissa(), c.Mantissa, 1e-15) << c.Input;
+    }
+    // Negative zero is the one zero.
+    EXPECT_FALSE(std::signbit(BigNumber(-0.0).Mantissa()));
+}
+
+TEST(BigNumberNormalisationTest, EveryDoubleKeepsItsValueWithinAnUlp)
+{
+    for (double d : SpreadOfDoubles(20000))
+    {
+        const BigNumber value(d);
+        const double magnitude = std::fabs(value.Mantissa());
+        ASSERT_TRUE(magnitude >= 1.0 && magnitude < 10.0) << d;
+        ASSERT_NEAR(value.ToDouble() / d, 1.0, 5e-16) << d;
+    }
+}
+
+TEST(BigNumberNormalisationTest, NonFiniteInputIsTamed)
+{
+    EXPECT_EQ(BigNumber(std::nan("")), BigNumber());
+    EXPECT_EQ(BigNumber(INF), BigNumber::Max());
+    EXPECT_EQ(BigNumber(-INF), -BigNumber::Max());
+    EXPECT_EQ(BigNumber::FromParts(std::nan(""), 40), BigNumber());
+}
+
+TEST(BigNumberNormalisationTest, PartsAreNormalisedAndClamped)
+{
+    ExpectNear(BigNumber::FromParts(15.0, 2), 1.5, 3, "15e2");
+    ExpectNear(BigNumber::FromParts(0.015, 0), 1.5, -2, "0.015");
+    ExpectNear(BigNumber::FromParts(-250.0, -7), -2.5, -5, "-250e-7");
+    EXPECT_EQ(BigNumber::FromParts(0.0, 99), BigNumber());
+    EXPECT_EQ(BigNumber::FromParts(0.0, 99).Exponent(), 0);
+    EXPECT_EQ(BigNumber::FromParts(50.0, BigNumber::MAX_EXPONENT), BigNumber::Max());
+    EXPECT_EQ(BigNumber::FromParts(-50.0, BigNumber::MAX_EXPONENT), -BigNumber::Max());
+    EXPECT_EQ(BigNumber::FromParts(5.0, -BigNumber::MAX_EXPONENT - 1), BigNumber());
+    EXPECT_EQ(BigNumber::FromParts(1.0, INT64_MAX), BigNumber::Max());
+    EXPECT_EQ(BigNumber::FromParts(1.0, INT64_MIN), BigNumber());
+}
+
+enum class Op
+{
+    Add,
+    Subtract,
+    Multiply,
+    Divide
+};
+
+struct ArithmeticCase
+{
+    BigNumber A;
+    Op Operation;
+    BigNumber B;
+    double Mantissa;
+    int64_t Exponent;
+    const char* Name;
+};
+
+BigNumber Apply(BigNumber a, Op op, BigNumber b)
+{
+    switch (op)
+    {
+    case Op::Add:
+        return a + b;
+    case Op::Subtract:
+        return a - b;
+    case Op::Multiply:
+        return a * b;
+    case Op::Divide:
+        return a / b;
+    }
+    return {};
+}
+
+TEST(BigNumberArithmeticTest, OperatorsAcrossExponentGapsAndSigns)
+{
+    const ArithmeticCase cases[] = {
+        {1000, Op::Add, 500, 1.5, 3, "carry-free add"},
+        {600, Op::Add, 700, 1.3, 3, "add carries into the next power"},
+        {Ten(100), Op::Add, Ten(85), 1.000000000000001, 100, "gap 15 still shows"},
+        {Ten(100), Op::Add, Ten(50), 1.0, 100, "gap 50 returns the larger"},
+        {Ten(50), Op::Add, Ten(100), 1.0, 100, "gap -50 returns the larger"},
+        {-1500, Op::Add, 1000, -5.0, 2, "mixed signs"},
+        {Ten(100), Op::Subtract, BigNumber::FromParts(9.99, 99), 1.0, 97, "cancellation renormalises"},
+        {1, Op::Subtract, 0.999, 1.0, -3, "small cancellation"},
+        {-Ten(40), Op::Subtract, Ten(40), -2.0, 40, "negative minus positive"},
+        {3, Op::Multiply, 4, 1.2, 1, "product carries"},
+        {BigNumber::FromParts(2, 300), Op::Multiply, BigNumber::FromParts(5, 300), 1.0, 601, "beyond double"},
+        {-2, Op::Multiply, -Ten(-400), 2.0, -400, "negative times negative"},
+        {1, Op::Divide, 4, 2.5, -1, "quotient below one"},
+        {Ten(-300), Op::Divide, Ten(300), 1.0, -600, "tiny over huge"},
+        {-9, Op::Divide, 3, -3.0, 0, "negative quotient"},
+    };
+    for (const ArithmeticCase& c : cases)
+        ExpectNear(Apply(c.A, c.Operation, c.B), c.Mantissa, c.Exponent, c.Name);
+}
+
+TEST(BigNumberArithmeticTest, ZeroResultsAreTheOneZero)
+{
+    const BigNumber x = BigNumber::FromParts(4.2, 77);
+    EXPECT_TRUE(SameBits(x - x, BigNumber()));
+    EXPECT_TRUE(SameBits(x * 0, BigNumber()));
+    EXPECT_TRUE(SameBits(0 * x, BigNumber()));
+    EXPECT_TRUE(SameBits(x / 0, BigNumber())) << "dividing by zero gives zero";
+    EXPECT_TRUE(SameBits(BigNumber() / x, BigNumber()));
+    EXPECT_EQ(BigNumber() + x, x);
+    EXPECT_EQ(x + BigNumber(), x);
+}
+
+TEST(BigNumberArithmeticTest, ResultsSaturateInsteadOfOverflowing)
+{
+    EXPECT_EQ(BigNumber::Max() * 10, BigNumber::Max());
+    EXPECT_EQ(BigNumber::Max() + BigNumber::Max(), BigNumber::Max());
+    EXPECT_EQ(-BigNumber::Max() * BigNumber::Max(), -BigNumber::Max());
+    EXPECT_EQ(Ten(-BigNumber::MAX_EXPONENT) * Ten(-10), BigNumber());
+    EXPECT_EQ(Ten(-BigNumber::MAX_EXPONENT) / Ten(BigNumber::MAX_EXPONENT), BigNumber());
+}
+
+TEST(BigNumberArithmeticTest, DoubleOperandsAndCompoundAssignment)
+{
+    const BigNumber x = 1500;
+    EXPECT_EQ((x * 2.0).ToDouble(), 3000.0);
+    EXPECT_EQ((2.0 * x).ToDouble(), 3000.0);
+    EXPECT_EQ((x + 1).ToDouble(), 1501.0);
+    EXPECT_EQ((1 - x).ToDouble(), -1499.0);
+    EXPECT_EQ((x / 2.0).ToDouble(), 750.0);
+    EXPECT_EQ((3000.0 / x).ToDouble(), 2.0);
+    EXPECT_EQ((-x).ToDouble(), -1500.0);
+    BigNumber y = x;
+    y += 500;
+    EXPECT_EQ(y.ToDouble(), 2000.0);
+    y -= 1000;
+    EXPECT_EQ(y.ToDouble(), 1000.0);
+    y *= Ten(300);
+    EXPECT_EQ(y, Ten(303));
+    y /= Ten(303);
+    EXPECT_EQ(y.ToDouble(), 1.0);
+}
+
+TEST(BigNumberArithmeticTest, RepeatedSumsStayCloseToDoubleSums)
+{
+    BigNumber sum;
+    double reference = 0.0;
+    for (double d : SpreadOfDoubles(4000))
+    {
+        const double small = std::fmod(std::fabs(d), 1000.0);
+        sum += small;
+        reference += small;
+    }
+    EXPECT_NEAR(sum.ToDouble() / reference, 1.0, 1e-12);
+}
+
+TEST(BigNumberCompareTest, OrderHoldsAcrossSignsZeroAndExponents)
+{
+    const BigNumber ordered[] = {
+        -BigNumber::Max(), -Ten(500), BigNumber(-1500), BigNumber(-999), BigNumber(-1), -Ten(-500),
+        BigNumber(),       Ten(-500), BigNumber(0.5),   BigNumber(1),    BigNumber(999), BigNumber(1500),
+        Ten(500),          BigNumber::Max(),
+    };
+    const int count = static_cast<int>(std::size(ordered));
+    for (int i = 0; i < count; ++i)
+    {
+        for (int j = 0; j < count; ++j)
+        {
+            const BigNumber a = ordered[i];
+            const BigNumber b = ordered[j];
+            EXPECT_EQ(a < b, i < j) << a << " < " << b;
+            EXPECT_EQ(a <= b, i <= j) << a << " <= " << b;
+            EXPECT_EQ(a > b, i > j) << a << " > " << b;
+            EXPECT_EQ(a >= b, i >= j) << a << " >= " << b;
+            EXPECT_EQ(a == b, i == j) << a << " == " << b;
+            EXPECT_EQ(a != b, i != j) << a << " != " << b;
+            EXPECT_EQ(a <=> b, i <=> j) << a << " <=> " << b;
+        }
+    }
+}
+
+TEST(BigNumberCompareTest, MinMaxAndComparisonWithNumbers)
+{
+    EXPECT_EQ(BigNumber::Max(BigNumber(-3), BigNumber(-2)), BigNumber(-2));
+    EXPECT_EQ(BigNumber::Min(BigNumber(-3), BigNumber(-2)), BigNumber(-3));
+    EXPECT_EQ(BigNumber::Max(Ten(400), BigNumber(1e300)), Ten(400));
+    EXPECT_TRUE(BigNumber(999.9) < 1000);
+    EXPECT_TRUE(1000 <= BigNumber(1000));
+    EXPECT_TRUE(BigNumber(-1000) <= -1000.0);
+    EXPECT_FALSE(BigNumber(-1000) > -1000.0);
+}
+
+struct PowCase
+{
+    BigNumber Base;
+    double Power;
+    BigNumber Expected;
+    const char* Name;
+};
+
+TEST(BigNumberPowTest, PowersInsideAndBeyondDoubleRange)
+{
+    const PowCase cases[] = {
+        {2, 10, 1024, "small integer power"},
+        {1.05, 1000, std::pow(1.05, 1000), "wave growth"},
+        {4, -0.5, 0.5, "negative fraction"},
+        {Ten(100), 0.5, Ten(50), "root of a big number"},
+        {10, 400, Ten(400), "beyond double"},
+        {Ten(300), 5, Ten(1500), "big base"},
+        {Ten(-300), 3, Ten(-900), "tiny base"},
+        {-2, 3, -8, "negative base odd power"},
+        {-2, 2, 4, "negative base even power"},
+        {-Ten(200), 3, -Ten(600), "negative big base"},
+        {0, 0, 1, "zero to the zero"},
+        {0, 2, 0, "zero to a positive power"},
+        {0, -1, 0, "zero to a negative power is undefined: zero"},
+        {-2, 0.5, 0, "negative base fraction power is undefined: zero"},
+        {7, std::nan(""), 0, "NaN power"},
+    };
+    for (const PowCase& c : cases)
+    {
+        const BigNumber result = c.Base.Pow(c.Power);
+        EXPECT_EQ(result.Exponent(), c.Expected.Exponent()) << c.Name << ": " << result;
+        EXPECT_NEAR(result.Mantissa(), c.Expected.Mantissa(), 1e-12) << c.Name << ": " << result;
+    }
+}
+
+TEST(BigNumberPowTest, HugePowersKeepTheirLogarithm)
+{
+    const struct
+    {
+        BigNumber Base;
+        double Power;
+    } cases[] = {{1.07, 1e6}, {1.15, 12345.5}, {Ten(1000), 1e9}, {0.9, 1e7}, {BigNumber::FromParts(3.3, 77), 4e4}};
+    for (const auto& c : cases)
+    {
+        const double expected = c.Power * c.Base.Log10();
+        EXPECT_NEAR(c.Base.Pow(c.Power).Log10(), expected, std::fabs(expected) * 1e-13) << c.Base << "^" << c.Power;
+    }
+    EXPECT_EQ(Ten(1000000).Pow(1e20), BigNumber::Max());
+    EXPECT_EQ(Ten(-1000000).Pow(1e20), BigNumber());
+}
+
+struct RoundingCase
+{
+    BigNumber Value;
+    BigNumber Floor;
+    BigNumber Ceil;
+    BigNumber Round;
+};
+
+TEST(BigNumberRoundingTest, FloorCeilRound)
+{
+    const RoundingCase cases[] = {
+        {115, 115, 115, 115},       {201, 201, 201, 201},       {2.5, 2, 3, 3},         {-2.5, -3, -2, -3},
+        {0.4, 0, 1, 0},             {-0.4, -1, 0, 0},           {0.5, 0, 1, 1},         {999.9, 999, 1000, 1000},
+        {100.5, 100, 101, 101},     {Ten(-500), 0, 1, 0},       {-Ten(-500), -1, 0, 0}, {0, 0, 0, 0},
+        {Ten(400), Ten(400), Ten(400), Ten(400)},               {123456789.75, 123456789, 123456790, 123456790},
+    };
+    for (const RoundingCase& c : cases)
+    {
+        EXPECT_EQ(c.Value.Floor(), c.Floor) << c.Value;
+        EXPECT_EQ(c.Value.Ceil(), c.Ceil) << c.Value;
+        EXPECT_EQ(c.Value.Round(), c.Round) << c.Value;
+    }
+    EXPECT_FALSE(std::signbit(BigNumber(-0.4).Round().Mantissa()));
+}
+
+TEST(BigNumberConversionTest, ToDoubleToInt64Log10AndAbs)
+{
+    EXPECT_EQ(Ten(400).ToDouble(), INF);
+    EXPECT_EQ((-Ten(400)).ToDouble(), -INF);
+    EXPECT_EQ(Ten(-400).ToDouble(), 0.0);
+    EXPECT_EQ(Ten(400).ToFloat(), std::numeric_limits<float>::infinity());
+    for (int whole : {0, 1, 7, 115, 201, 999, 1000, 123456, 987654321})
+    {
+        EXPECT_EQ(BigNumber(whole).ToDouble(), whole);
+        EXPECT_EQ(BigNumber(-whole).ToInt64(), -whole);
+    }
+    EXPECT_EQ(BigNumber(int64_t{123456789012345}).ToInt64(), 123456789012345);
+    EXPECT_EQ(BigNumber(-2.7).ToInt64(), -2);
+    EXPECT_EQ(BigNumber(0.99).ToInt64(), 0);
+    EXPECT_EQ(Ten(30).ToInt64(), INT64_MAX);
+    EXPECT_EQ((-Ten(30)).ToInt64(), INT64_MIN);
+    EXPECT_EQ(BigNumber::FromParts(9.5, 18).ToInt64(), INT64_MAX);
+    EXPECT_DOUBLE_EQ(Ten(500).Log10(), 500.0);
+    EXPECT_DOUBLE_EQ(BigNumber::FromParts(2, -10).Log10(), std::log10(2.0) - 10);
+    EXPECT_EQ(BigNumber().Log10(), -INF);
+    EXPECT_EQ(BigNumber(-5).Log10(), -INF);
+    EXPECT_EQ((-Ten(40)).Abs(), Ten(40));
+    EXPECT_EQ(BigNumber(-3).Sign(), -1);
+    EXPECT_EQ(BigNumber().Sign(), 0);
+}
+
+struct FixedCase
+{
+    BigNumber Value;
+    int Decimals;
+    const char* Expected;
+};
+
+TEST(BigNumberTextTest, FixedTextRoundsHalvesAwayFromZero)
+{
+    const FixedCase cases[] = {
+        {0.125, 2, "0.13"},   {-0.125, 2, "-0.13"},  {1.005, 2, "1.01"},   {-0.001, 2, "0.00"},
+        {1500, 0, "1500"},    {-2.5, 0, "-3"},        {999.995, 2, "1000.00"}, {0, 3, "0.000"},
+        {1234567.5, 1, "1234567.5"}, {Ten(20), 1, "100000000000000000000.0"}, {7, -2, "7"},
+        {BigNumber::FromParts(1.5, 1000), 2, "1.5E1000"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(c.Value.ToFixedString(c.Decimals), c.Expected) << c.Value;
+}
+
+TEST(BigNumberTextTest, SaveTextRoundTripsBitExactly)
+{
+    std::vector<BigNumber> values = {
+        BigNumber(),
+        1,
+        -1,
+        0.1,
+        1.0 / 3.0,
+        DBL_MAX,
+        DBL_MIN,
+        5e-324,
+        BigNumber::Max(),
+        -BigNumber::Max(),
+        Ten(-BigNumber::MAX_EXPONENT),
+        BigNumber::FromParts(1.2345678901234567, 308),
+        BigNumber::FromParts(std::nextafter(10.0, 0.0), 5),
+        BigNumber::FromParts(1.0000000000000002, -77),
+        BigNumber(1.05).Pow(1e6),
+    };
+    for (double d : SpreadOfDoubles(5000))
+        values.push_back(BigNumber(d) * Ten(static_cast<int64_t>(d) % 100000));
+    for (const BigNumber& value : values)
+    {
+        const std::optional<BigNumber> parsed = BigNumber::Parse(value.ToSaveString());
+        ASSERT_TRUE(parsed.has_value()) << value.ToSaveString();
+        EXPECT_TRUE(SameBits(*parsed, value)) << value.ToSaveString();
+    }
+}
+
+TEST(BigNumberTextTest, SaveTextForm)
+{
+    EXPECT_EQ(BigNumber().ToSaveString(), "0");
+    EXPECT_EQ(BigNumber(1500).ToSaveString(), "1.5E3");
+    EXPECT_EQ(BigNumber(-0.00123).ToSaveString(), "-1.23E-3");
+    EXPECT_EQ(BigNumber::FromParts(1.2345678901234567, 308).ToSaveString(), "1.2345678901234567E308");
+}
+
+struct ParseCase
+{
+    const char* Text;
+    double Mantissa;
+    int64_t Exponent;
+};
+
+TEST(BigNumberTextTest, ParseReadsNumbersInEitherForm)
+{
+    const ParseCase cases[] = {
+        {"1.5E3", 1.5, 3}, {"1.5e3", 1.5, 3}, {"1.5E+3", 1.5, 3}, {"-2E-5", -2, -5}, {"15E2", 1.5, 3},
+        {"1234.5", 1.2345, 3}, {"0", 0, 0}, {"0E0", 0, 0}, {"-0", 0, 0}, {"0.5", 5, -1},
+        {"7E2305843009213693951", 7, BigNumber::MAX_EXPONENT},
+    };
+    for (const ParseCase& c : cases)
+    {
+        const std::optional<BigNumber> parsed = BigNumber::Parse(c.Text);
+        ASSERT_TRUE(parsed.has_value()) << c.Text;
+        ExpectNear(*parsed, c.Mantissa, c.Exponent, c.Text);
+    }
+}
+
+TEST(BigNumberTextTest, ParseRejectsGarbage)
+{
+    for (const char* text : {"", " 1", "1 ", "abc", "1.5E", "E5", "1.5E3.0", "--1", "+1", "1-", "nan", "inf",
+                             "-inf", "0x10", "1,5", "1.5E3E3", ".", "-", "1E99999999999999999999",
+                             "1E2305843009213693952", "1E-2305843009213693952", "1.5E 3", "1.5E+-3"})
+        EXPECT_FALSE(BigNumber::Parse(text).has_value()) << '"' << text << '"';
+}
+
+} // namespace
