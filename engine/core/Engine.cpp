@@ -28,6 +28,8 @@ Engine::Engine(std::size_t workerThreads) : _workers(workerThreads) {
 Engine::~Engine() {
     _workers.WaitIdle();
     _scenes.reset();  // components may still reach the engine while they are destroyed
+    std::vector<FrameSystem*> systems = _systems;  // a system may remove itself while told
+    for (FrameSystem* system : systems) system->OnEngineShutdown();
     Scene::NodeFreed = nullptr;
     _instance = nullptr;
 }

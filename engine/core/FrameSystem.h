@@ -12,6 +12,8 @@ public:
     virtual void Tick(float realDeltaSeconds) = 0;
     /// A node is about to be freed: drop anything bound to it.
     virtual void OnNodeFreed(Node& node) {}
+    /// The engine that ticks this system is going away (after its scenes were freed).
+    virtual void OnEngineShutdown() {}
 };
 
 }  // namespace ringfort
