@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/economy/CardEnum.h"
+#include "game/economy/PolynomialData.h"
+
+#include <string>
+
+/// How rare a card is; its name is shown.
+enum class CardRarity
+{
+    Common = 0,
+    Rare = 1,
+    Epic = 2,
+};
+
+template <>
+struct EnumNames<CardRarity>
+{
+    static constexpr std::array<std::pair<CardRarity, std::string_view>, 3> Entries{{
+        {CardRarity::Common, "Common"},
+        {CardRarity::Rare, "Rare"},
+        {CardRarity::Epic, "Epic"},
+    }};
+};
+
+/// One collectible card.
+struct CardData
+{
+    /// Identity; its name keys the card counts and the selected cards.
+    CardEnum Card = CardEnum::None;
+    /// Shown.
+    std::string Title;
+    /// Shown; "(v)" is replaced by the value text.
+    std::string Description;
+    /// Rarity.
+    CardRarity Rarity = CardRarity::Common;
+    /// Value at star level s, evaluated at level s - 1.
+    PolynomialData ValuePolynomialData;
+    /// Decimals of the value in descriptions.
+    int ValueFraction = 0;
+    /// Name of the card picture.
+    std::string Sprite;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <string>
+
+/// The look of one difficulty tier.
+struct TierData
+{
+    /// Tint of the enemies in this tier.
+    ringfort::Color EnemyColor;
+    /// Name of the tier picture.
+    std::string Sprite;
+};
