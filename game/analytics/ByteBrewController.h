@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "engine/core/Scheduler.h"
+#include "engine/math/BigNumber.h"
+#include "game/economy/WaveDifficultyDTO.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ringfort {
+
+class AnalyticsSender;
+class RemoteConfigService;
+class User;
+class UserController;
+
+/// Starts the tuning and analytics service, holds the remote tuning values the economy, research
+/// and tutorial read, and sends the service's custom events.
+class ByteBrewController : public Component {
+public:
+    /// Raised after every delivery of remote values, whether they parsed or not.
+    static inline Hook<> RemoteConfigsUpdated;
+    /// Seconds between two looks at the service's ready flag.
+    static constexpr double READY_POLL_INTERVAL = 0.25;
+
+    /// Enemy health growth per wave.
+    float EnemyHealthGrowth = 1.13f;
+    /// Enemy damage growth per wave.
+    float EnemyDamageGrowth = 1.07f;
+    /// Optional enemy health curve; none for the plain growth.
+    std::optional<::WaveDifficultyDTO> EnemyHealthDifficulty;
+    /// Optional enemy damage curve; none for the plain growth.
+    std::optional<::WaveDifficultyDTO> EnemyDamageDifficulty;
+    /// The first-time tutorial is on.
+    bool IsTutorialEnabled = true;
+    /// Research uses CustomResearchDuration instead of its own (a scene setting, not remote).
+    bool IsCustomResearchDurationEnabled = false;
+    /// Research duration in seconds when IsCustomResearchDurationEnabled.
+    int CustomResearchDuration = 2;
+
+    /// Uses these instead of the registry's profile controller and the process's services (tests).
+    void SetServices(UserController* userController, RemoteConfigService* remoteConfig, AnalyticsSender* sender);
+
+    /// Takes its controllers, starts the service and polls until it is ready.
+    void Init();
+    /// The service's own flag that its start has finished.
+    bool IsInitialized() const;
+    /// Reads the remote values (each guarded; the first failure stops the reading), then raises
+    /// RemoteConfigsUpdated.
+    void OnRemoteConfigsUpdated();
+
+    /// "Level": status 1 "Completed", 2 "Failed", otherwise "Started"; crown from the caller.
+    void SendLevelEvent(int levelId, int status, const BigNumber& crown);
+    /// "Run": status 1 "Completed", otherwise "Started"; crown from the caller.
+    void SendRunEvent(int runCount, int wave, int status, const BigNumber& crown, int highestWave);
+    /// A parameterless custom event ("OpenD0", "OpenD1").
+    void SendCustomEvent(const std::string& eventName);
+    /// "SessionLength" with the length in whole seconds and the session count.
+    void SendSessionLengthEvent(int sessionLength, int sessionCount);
+
+    /// A number as event text: integers as plain digits.
+    static std::string ToText(long long value);
+    /// A big number as event text: converted to a double, printed as the double's shortest decimal.
+    static std::string ToText(const BigNumber& value);
+
+private:
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+    void PollReady();
+    bool ReadRemoteValues();
+    void Send(std::string name, Parameters parameters);
+    const User* Profile() const;
+
+    UserController* _userController = nullptr;
+    RemoteConfigService* _remoteConfig = nullptr;
+    AnalyticsSender* _sender = nullptr;
+    WaitHandle _poll = 0;
+    bool _listening = false;
+};
+
+}  // namespace ringfort
