@@ -141,6 +141,14 @@ public:
     }
     /// Total order.
     friend std::strong_ordering operator<=>(BigNumber a, BigNumber b) noexcept { return Compare(a, b); }
+    /// Less than (the hot comparison, kept free of the three-way result).
+    friend bool operator<(BigNumber a, BigNumber b) noexcept { return Less(a, b); }
+    /// Greater than.
+    friend bool operator>(BigNumber a, BigNumber b) noexcept { return Less(b, a); }
+    /// Less than or equal.
+    friend bool operator<=(BigNumber a, BigNumber b) noexcept { return !Less(b, a); }
+    /// Greater than or equal.
+    friend bool operator>=(BigNumber a, BigNumber b) noexcept { return !Less(a, b); }
 
     /// Writes the save text (for diagnostics).
     friend std::ostream& operator<<(std::ostream& out, const BigNumber& value);
@@ -178,6 +186,7 @@ private:
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
     static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
+    static bool Less(BigNumber a, BigNumber b) noexcept;
     static std::strong_ordering Compare(BigNumber a, BigNumber b) noexcept;
 };
 
@@ -267,17 +276,21 @@ inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
     return Clamped(mantissa, exponent);
 }
 
+inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept
+{
+    // Equal exponents, differing signs or a zero: the mantissas alone decide.
+    if (a._exponent == b._exponent)
+        return a._mantissa < b._mantissa;
+    const bool aNegative = a._mantissa < 0.0;
+    if (aNegative != (b._mantissa < 0.0) || a._mantissa == 0.0 || b._mantissa == 0.0)
+        return a._mantissa < b._mantissa;
+    // Same sign, different sizes: the exponents decide, reversed below zero.
+    return aNegative ? a._exponent > b._exponent : a._exponent < b._exponent;
+}
+
 inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
 {
-    const int signA = a.Sign();
-    const int signB = b.Sign();
-    if (signA != signB)
-        return signA <=> signB;
-    if (a._exponent != b._exponent)
-        return signA > 0 ? a._exponent <=> b._exponent : b._exponent <=> a._exponent;
-    if (a._mantissa < b._mantissa)
-        return std::strong_ordering::less;
-    if (a._mantissa > b._mantissa)
-        return std::strong_ordering::greater;
-    return std::strong_ordering::equal;
+    if (a == b)
+        return std::strong_ordering::equal;
+    return Less(a, b) ? std::strong_ordering::less : std::strong_ordering::greater;
 }
