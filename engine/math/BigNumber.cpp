@@ -230,10 +230,12 @@ BigNumber BigNumber::Pow(double power) const noexcept
         const BigNumber magnitude = Abs().Pow(power);
         return std::fmod(power, 2.0) != 0.0 ? -magnitude : magnitude;
     }
-    // Inside double range the library power is the most exact answer.
+    // Inside double range the library power is the most exact answer. The base goes in as it
+    // is: ToDouble's whole-number rounding would turn 1.0000000000000002 into 1.
     if (_exponent > -290 && _exponent < 290)
     {
-        const double result = std::pow(ToDouble(), power);
+        const double base = _exponent >= 0 ? _mantissa * POW10[_exponent] : _mantissa / POW10[-_exponent];
+        const double result = std::pow(base, power);
         if (std::isnormal(result))
             return FromDouble(result);
     }

@@ -264,6 +264,7 @@ TEST(BigNumberPowTest, PowersInsideAndBeyondDoubleRange)
 {
     const PowCase cases[] = {
         {2, 10, 1024, "small integer power"},
+        {1.0000000000000002, 1e6, std::pow(1.0000000000000002, 1e6), "base just above one"},
         {1.05, 1000, std::pow(1.05, 1000), "wave growth"},
         {4, -0.5, 0.5, "negative fraction"},
         {Ten(100), 0.5, Ten(50), "root of a big number"},
