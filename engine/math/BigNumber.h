@@ -94,8 +94,8 @@ public:
     /// Reads ToSaveString()'s form and plain decimals ("-12.5", "3e9"); nullopt on anything else.
     static std::optional<BigNumber> Parse(std::string_view text) noexcept;
 
-    /// Negation.
-    friend BigNumber operator-(BigNumber a) noexcept { return FromNormal(-a._mantissa, a._exponent); }
+    /// Negation (0 - m rather than -m, so zero stays the one positive zero).
+    friend BigNumber operator-(BigNumber a) noexcept { return FromNormal(0.0 - a._mantissa, a._exponent); }
     /// Identity.
     friend BigNumber operator+(BigNumber a) noexcept { return a; }
 

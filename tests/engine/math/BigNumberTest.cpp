@@ -165,6 +165,8 @@ TEST(BigNumberArithmeticTest, ZeroResultsAreTheOneZero)
 {
     const BigNumber x = BigNumber::FromParts(4.2, 77);
     EXPECT_TRUE(SameBits(x - x, BigNumber()));
+    EXPECT_TRUE(SameBits(-BigNumber(), BigNumber()));
+    EXPECT_TRUE(SameBits(BigNumber() - BigNumber(), BigNumber()));
     EXPECT_TRUE(SameBits(x * 0, BigNumber()));
     EXPECT_TRUE(SameBits(0 * x, BigNumber()));
     EXPECT_TRUE(SameBits(x / 0, BigNumber())) << "dividing by zero gives zero";
