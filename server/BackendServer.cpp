@@ -1,0 +1,141 @@
+#include "server/BackendServer.h"
+
+#include <httplib.h>
+
+#include "server/auth/AccountRoutes.h"
+#include "server/auth/AccountService.h"
+#include "server/auth/FileMailer.h"
+#include "server/auth/NullMailer.h"
+#include "server/auth/PasswordHasher.h"
+#include "server/auth/SigningKeyStore.h"
+#include "server/auth/TokenSigner.h"
+#include "server/core/SystemClock.h"
+#include "server/functions/CallableRoutes.h"
+#include "server/functions/ProfileFunctions.h"
+#include "server/functions/ScoreHash.h"
+#include "server/functions/TournamentFunctions.h"
+#include "server/http/EventRoutes.h"
+#include "server/http/Metrics.h"
+#include "server/http/OpsRoutes.h"
+#include "server/http/TimeRoutes.h"
+#include "server/http/TuningRoutes.h"
+#include "server/storage/StorageFactory.h"
+
+namespace backend {
+namespace {
+
+// Profiles are at most 1 MiB; Base64 and the JSON around them add a third.
+constexpr size_t SYNC_BODY = 1536 * 1024;
+constexpr size_t FUNCTION_BODY = 4 * 1024;
+constexpr size_t HASH_PREFIX_LENGTH = 7;
+
+}  // namespace
+
+BackendServer::BackendServer() = default;
+
+BackendServer::~BackendServer() { Stop(); }
+
+bool BackendServer::ResolveSigningKey(const ServerSettings& settings, std::string& key) {
+    if (!settings.SigningKey.empty()) {
+        key = settings.SigningKey;
+        return true;
+    }
+    return SigningKeyStore::LoadOrCreate(settings.SigningKeyFile, key, _error);
+}
+
+bool BackendServer::BuildServices(const ServerSettings& settings) {
+    if (settings.HashPrefix.size() != HASH_PREFIX_LENGTH) {
+        _error = "the hash prefix setting must be exactly 7 characters";
+        return false;
+    }
+    std::string key;
+    if (!ResolveSigningKey(settings, key)) return false;
+    _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>();
+    _storage = StorageFactory::Open(settings.Database, settings.DatabasePoolSize, _error);
+    if (!_storage) return false;
+    _hasher = std::make_unique<PasswordHasher>(settings.PasswordOpsLimit, settings.PasswordMemLimit,
+                                               settings.PasswordHashConcurrency);
+    _signer = std::make_unique<TokenSigner>(key, settings.TokenIssuer, settings.IdTokenLifetimeSeconds);
+    if (settings.MailTransport == "none")
+        _mailer = std::make_unique<NullMailer>();
+    else
+        _mailer = std::make_unique<FileMailer>(settings.MailOutbox);
+    _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings);
+    _scoreHash = std::make_unique<ScoreHash>(settings.HashPrefix);
+    _tournaments = std::make_unique<TournamentFunctions>(*_storage, *_scoreHash, settings.TournamentCapacity);
+    _profiles = std::make_unique<ProfileFunctions>(*_storage);
+    _metrics = std::make_unique<Metrics>();
+    return true;
+}
+
+void BackendServer::BuildRoutes(const ServerSettings& settings) {
+    _http = std::make_unique<httplib::Server>();
+    size_t threads = static_cast<size_t>(settings.HttpThreads < 1 ? 1 : settings.HttpThreads);
+    _http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    _http->set_keep_alive_max_count(static_cast<size_t>(settings.KeepAliveMaxCount));
+    _http->set_payload_max_length(SYNC_BODY);
+    RouteRegistrar routes(*_http, *_metrics);
+
+    _accountRoutes = std::make_unique<AccountRoutes>(*_accounts);
+    _accountRoutes->Register(routes);
+    _callableRoutes = std::make_unique<CallableRoutes>(*_accounts, *_clock);
+    _callableRoutes->Add("syncData", SYNC_BODY, [this](const FunctionCall& call) { return _profiles->Sync(call); });
+    _callableRoutes->Add("userSetNickname", FUNCTION_BODY, [this](const FunctionCall& call) { return _profiles->SetNickname(call); });
+    _callableRoutes->Add("getTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Get(call); });
+    _callableRoutes->Add("joinTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Join(call); });
+    _callableRoutes->Add("updateTournament", FUNCTION_BODY,
+                         [this](const FunctionCall& call) { return _tournaments->Update(call); });
+    _callableRoutes->Register(routes);
+    _timeRoutes = std::make_unique<TimeRoutes>(*_clock);
+    _timeRoutes->Register(routes);
+    _tuningRoutes = std::make_unique<TuningRoutes>(settings.RemoteTuning);
+    _tuningRoutes->Register(routes);
+    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_clock);
+    _eventRoutes->Register(routes);
+    _opsRoutes = std::make_unique<OpsRoutes>(*_storage, *_metrics);
+    _opsRoutes->Register(routes);
+}
+
+int BackendServer::Start(const ServerSettings& settings) {
+    Stop();
+    _error.clear();
+    if (!BuildServices(settings)) return -1;
+    BuildRoutes(settings);
+    int port = settings.Port;
+    if (port == 0) {
+        port = _http->bind_to_any_port(settings.ListenHost);
+    } else if (!_http->bind_to_port(settings.ListenHost.c_str(), port)) {
+        port = -1;
+    }
+    if (port < 0) {
+        _error = "cannot listen on " + settings.ListenHost + ":" + std::to_string(settings.Port);
+        _http.reset();
+        return -1;
+    }
+    _thread = std::thread([this] { _http->listen_after_bind(); });
+    // stop() is ignored until the loop runs, so do not hand out the port before it does.
+    while (!_http->is_running()) std::this_thread::yield();
+    return port;
+}
+
+void BackendServer::Wait() {
+    if (_thread.joinable()) _thread.join();
+}
+
+void BackendServer::Stop() {
+    if (_http) _http->stop();
+    if (_thread.joinable()) _thread.join();
+    _http.reset();
+    _opsRoutes.reset();
+    _eventRoutes.reset();
+    _tuningRoutes.reset();
+    _timeRoutes.reset();
+    _callableRoutes.reset();
+    _accountRoutes.reset();
+    _profiles.reset();
+    _tournaments.reset();
+    _accounts.reset();
+    _storage.reset();
+}
+
+}  // namespace backend

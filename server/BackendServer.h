@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/ServerSettings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backend {
+
+class Storage;
+class PasswordHasher;
+class TokenSigner;
+class Mailer;
+class AccountService;
+class ScoreHash;
+class TournamentFunctions;
+class ProfileFunctions;
+class Metrics;
+class AccountRoutes;
+class CallableRoutes;
+class TimeRoutes;
+class TuningRoutes;
+class EventRoutes;
+class OpsRoutes;
+
+/// The whole backend on one HTTP server, startable in-process (the game embeds it, tests run it
+/// on an ephemeral loopback port) or from ringfort-server.
+class BackendServer {
+public:
+    BackendServer();
+    /// Stops the server if it is running.
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    /// Opens storage, binds and serves on a background thread; the bound port, or -1 (see LastError).
+    int Start(const ServerSettings& settings);
+    /// Stops serving and closes storage; safe to call twice.
+    void Stop();
+    /// Blocks until the server stops.
+    void Wait();
+    /// Why the last Start failed.
+    const std::string& LastError() const { return _error; }
+    /// The storage in use (valid between Start and Stop); lets the embedding program and tests look in.
+    Storage* GetStorage() const { return _storage.get(); }
+
+private:
+    bool BuildServices(const ServerSettings& settings);
+    void BuildRoutes(const ServerSettings& settings);
+    bool ResolveSigningKey(const ServerSettings& settings, std::string& key);
+
+    std::string _error;
+    std::shared_ptr<Clock> _clock;
+    std::unique_ptr<Storage> _storage;
+    std::unique_ptr<PasswordHasher> _hasher;
+    std::unique_ptr<TokenSigner> _signer;
+    std::unique_ptr<Mailer> _mailer;
+    std::unique_ptr<AccountService> _accounts;
+    std::unique_ptr<ScoreHash> _scoreHash;
+    std::unique_ptr<TournamentFunctions> _tournaments;
+    std::unique_ptr<ProfileFunctions> _profiles;
+    std::unique_ptr<Metrics> _metrics;
+    // Route objects own the handlers' state, so they live as long as the HTTP server.
+    std::unique_ptr<AccountRoutes> _accountRoutes;
+    std::unique_ptr<CallableRoutes> _callableRoutes;
+    std::unique_ptr<TimeRoutes> _timeRoutes;
+    std::unique_ptr<TuningRoutes> _tuningRoutes;
+    std::unique_ptr<EventRoutes> _eventRoutes;
+    std::unique_ptr<OpsRoutes> _opsRoutes;
+    std::unique_ptr<httplib::Server> _http;
+    std::thread _thread;
+};
+
+}  // namespace backend

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "server/core/Clock.h"
+
+namespace backend {
+
+/// Everything the backend can be told at start; defaults suit a local single-player machine.
+struct ServerSettings {
+    /// Address to bind; loopback unless the operator opens it up.
+    std::string ListenHost = "127.0.0.1";
+    /// TCP port; 0 binds an ephemeral port (Start returns the one chosen).
+    int Port = 8787;
+    /// "sqlite:PATH", "sqlite::memory:" or a PostgreSQL URL / conninfo.
+    std::string Database = "sqlite:ringfort.db";
+    /// Connections kept by the storage (readers for SQLite, the whole pool for PostgreSQL).
+    int DatabasePoolSize = 8;
+
+    /// HMAC key for ID tokens; when empty it is read from (or generated into) SigningKeyFile.
+    std::string SigningKey;
+    /// File holding the generated signing key (created with mode 0600).
+    std::string SigningKeyFile = "ringfort-signing.key";
+    /// Issuer written into and required from ID tokens.
+    std::string TokenIssuer = "ringfort";
+    /// Lifetime of an ID token in seconds.
+    int IdTokenLifetimeSeconds = 3600;
+    /// Lifetime of a password-reset code in seconds.
+    int OobCodeLifetimeSeconds = 3600;
+
+    /// Argon2id operations limit (libsodium crypto_pwhash opslimit).
+    unsigned long long PasswordOpsLimit = 2;
+    /// Argon2id memory limit in bytes.
+    size_t PasswordMemLimit = 64u * 1024u * 1024u;
+    /// Argon2 hashes allowed to run at once; bounds memory under a sign-in storm.
+    int PasswordHashConcurrency = 8;
+
+    /// Failed sign-ins of one account allowed per window.
+    int SignInFailuresPerAccount = 10;
+    /// Sign-in attempts (any outcome) of one client address allowed per window.
+    int SignInAttemptsPerAddress = 100;
+    /// Reset-mail requests of one account allowed per window.
+    int ResetMailsPerAccount = 5;
+    /// Length of the rate-limit windows in seconds.
+    int RateWindowSeconds = 600;
+
+    /// "file" writes reset mails into MailOutbox; "none" drops them.
+    std::string MailTransport = "file";
+    /// Folder the file transport writes mails into.
+    std::string MailOutbox = "mail-outbox";
+
+    /// The fixed 7-character prefix of the tournament request hash (same value as the client's).
+    std::string HashPrefix;
+
+    /// Tuning values served by remote-config; an object keyed by the tuning key.
+    nlohmann::json RemoteTuning = nlohmann::json::object();
+
+    /// Largest number of players in one tournament.
+    int TournamentCapacity = 30;
+
+    /// HTTP worker threads; each keep-alive connection holds one for its life.
+    int HttpThreads = 64;
+    /// Requests served on one keep-alive connection before it is closed.
+    int KeepAliveMaxCount = 100000;
+
+    /// Clock used for tokens, tournaments and rate limits; the system clock when null.
+    std::shared_ptr<Clock> TimeSource;
+};
+
+}  // namespace backend

@@ -1,0 +1,122 @@
+#include "server/ServerSettingsFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+template <typename T>
+bool TakeInteger(const json& object, const char* key, T& target, std::string& error) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_number_integer() || it->get<long long>() < 0) {
+        error = std::string("\"") + key + "\" must be a non-negative integer";
+        return false;
+    }
+    target = static_cast<T>(it->get<long long>());
+    return true;
+}
+
+bool TakeString(const json& object, const char* key, std::string& target, std::string& error) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_string()) {
+        error = std::string("\"") + key + "\" must be a string";
+        return false;
+    }
+    target = it->get<std::string>();
+    return true;
+}
+
+bool TakeListen(const json& object, ServerSettings& settings, std::string& error) {
+    std::string listen;
+    if (!TakeString(object, "listen", listen, error) || listen.empty()) return error.empty();
+    auto colon = listen.rfind(':');
+    if (colon == std::string::npos) {
+        error = "\"listen\" must be HOST:PORT";
+        return false;
+    }
+    settings.ListenHost = listen.substr(0, colon);
+    settings.Port = std::atoi(listen.c_str() + colon + 1);
+    return true;
+}
+
+}  // namespace
+
+bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& settings, std::string& error) {
+    json object = json::parse(jsonText, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    bool ok = TakeListen(object, settings, error) && TakeString(object, "db", settings.Database, error) &&
+              TakeInteger(object, "dbPoolSize", settings.DatabasePoolSize, error) &&
+              TakeString(object, "signingKey", settings.SigningKey, error) &&
+              TakeString(object, "signingKeyFile", settings.SigningKeyFile, error) &&
+              TakeString(object, "tokenIssuer", settings.TokenIssuer, error) &&
+              TakeInteger(object, "passwordOpsLimit", settings.PasswordOpsLimit, error) &&
+              TakeInteger(object, "passwordMemLimitBytes", settings.PasswordMemLimit, error) &&
+              TakeInteger(object, "passwordHashConcurrency", settings.PasswordHashConcurrency, error) &&
+              TakeInteger(object, "signInFailuresPerAccount", settings.SignInFailuresPerAccount, error) &&
+              TakeInteger(object, "signInAttemptsPerAddress", settings.SignInAttemptsPerAddress, error) &&
+              TakeInteger(object, "resetMailsPerAccount", settings.ResetMailsPerAccount, error) &&
+              TakeInteger(object, "rateWindowSeconds", settings.RateWindowSeconds, error) &&
+              TakeString(object, "mailTransport", settings.MailTransport, error) &&
+              TakeString(object, "mailOutbox", settings.MailOutbox, error) &&
+              TakeString(object, "hashPrefix", settings.HashPrefix, error) &&
+              TakeInteger(object, "tournamentCapacity", settings.TournamentCapacity, error) &&
+              TakeInteger(object, "httpThreads", settings.HttpThreads, error) &&
+              TakeInteger(object, "keepAliveMaxCount", settings.KeepAliveMaxCount, error);
+    if (!ok) return false;
+    auto tuning = object.find("remoteTuning");
+    if (tuning != object.end()) {
+        if (!tuning->is_object()) {
+            error = "\"remoteTuning\" must be an object";
+            return false;
+        }
+        settings.RemoteTuning = *tuning;
+    }
+    return true;
+}
+
+bool ServerSettingsFile::ApplyFile(const std::string& path, ServerSettings& settings, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    if (!Apply(text, settings, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool ServerSettingsFile::LoadTuningFile(const std::string& path, ServerSettings& settings, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    json object = json::parse(text, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    settings.RemoteTuning = object;
+    return true;
+}
+
+}  // namespace backend

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "server/ServerSettings.h"
+#include "server/auth/Mailer.h"
+#include "server/auth/PasswordHasher.h"
+#include "server/auth/RateLimiter.h"
+#include "server/auth/TokenSigner.h"
+#include "server/core/Clock.h"
+#include "server/storage/Storage.h"
+
+namespace backend {
+
+/// Result of an account operation: Error holds the identity API's code (empty on success).
+struct AccountOutcome {
+    std::string Error;
+    /// HTTP status to answer with (400 for refusals, 500 when storage failed).
+    int HttpStatus = 200;
+    std::string UserId;
+    std::string Email;
+    std::string IdToken;
+    std::string RefreshToken;
+    /// True when Error is empty.
+    bool Ok() const { return Error.empty(); }
+};
+
+/// E-mail/password accounts: sign-up, sign-in, password reset by mailed code, token refresh.
+class AccountService {
+public:
+    /// Longest password accepted, in bytes.
+    static constexpr size_t MAX_PASSWORD_BYTES = 1024;
+    /// Shortest password accepted, in characters (the game's form says 6).
+    static constexpr size_t MIN_PASSWORD_LENGTH = 6;
+
+    AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
+                   const Clock& clock, const ServerSettings& settings);
+
+    /// Creates the account and signs it in.
+    AccountOutcome SignUp(const std::string& email, const std::string& password);
+    /// Checks the password; rate-limited per account and per client address.
+    AccountOutcome SignIn(const std::string& email, const std::string& password, const std::string& address);
+    /// Mails a reset code (requestType must be PASSWORD_RESET).
+    AccountOutcome SendResetCode(const std::string& requestType, const std::string& email);
+    /// Sets a new password with a mailed code; every refresh token of the account is revoked.
+    AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword);
+    /// A fresh ID token for a refresh token (grantType must be refresh_token).
+    AccountOutcome Refresh(const std::string& grantType, const std::string& refreshToken);
+    /// Checks an ID token; fills claims when Valid.
+    TokenCheck Authenticate(const std::string& idToken, TokenClaims& claims) const;
+
+private:
+    AccountOutcome IssueSession(const AccountRecord& account);
+    static AccountOutcome Refuse(const std::string& code, int status = 400);
+    static std::string PasswordProblem(const std::string& password);
+
+    Storage& _storage;
+    PasswordHasher& _hasher;
+    const TokenSigner& _signer;
+    Mailer& _mailer;
+    const Clock& _clock;
+    int _oobLifetime;
+    RateLimiter _accountFailures;
+    RateLimiter _addressAttempts;
+    RateLimiter _resetMails;
+};
+
+}  // namespace backend

@@ -1,0 +1,73 @@
+#include "server/auth/TokenSigner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Crypto.h"
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+// Clock drift tolerated between instances that share a key.
+constexpr int64_t ISSUED_AT_LEEWAY = 60;
+
+std::string EncodedHeader() {
+    static const std::string header = Crypto::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})");
+    return header;
+}
+
+bool HeaderIsHs256(const std::string& encoded) {
+    auto text = Crypto::Base64UrlDecode(encoded);
+    if (!text) return false;
+    json header = json::parse(*text, nullptr, false);
+    // Only our one algorithm: "none" or an asymmetric algorithm must never be honoured.
+    return header.is_object() && header.value("alg", "") == "HS256";
+}
+
+bool ReadClaims(const json& payload, const std::string& issuer, TokenClaims& claims) {
+    if (!payload.is_object()) return false;
+    auto sub = payload.find("sub");
+    auto iat = payload.find("iat");
+    auto exp = payload.find("exp");
+    if (sub == payload.end() || !sub->is_string() || sub->get<std::string>().empty()) return false;
+    if (iat == payload.end() || !iat->is_number_integer() || exp == payload.end() || !exp->is_number_integer())
+        return false;
+    if (payload.value("iss", "") != issuer || payload.value("aud", "") != issuer) return false;
+    claims.UserId = sub->get<std::string>();
+    claims.Email = payload.value("email", "");
+    claims.IssuedAt = iat->get<int64_t>();
+    claims.ExpiresAt = exp->get<int64_t>();
+    return true;
+}
+
+}  // namespace
+
+TokenSigner::TokenSigner(std::string key, std::string issuer, int lifetimeSeconds)
+    : _key(std::move(key)), _issuer(std::move(issuer)), _lifetime(lifetimeSeconds) {}
+
+std::string TokenSigner::Sign(const std::string& userId, const std::string& email, int64_t now) const {
+    json payload = {{"iss", _issuer}, {"aud", _issuer},  {"sub", userId},       {"user_id", userId},
+                    {"email", email}, {"iat", now},      {"auth_time", now},    {"exp", now + _lifetime}};
+    std::string signingInput = EncodedHeader() + "." + Crypto::Base64UrlEncode(payload.dump());
+    return signingInput + "." + Crypto::Base64UrlEncode(Crypto::HmacSha256(_key, signingInput));
+}
+
+TokenCheck TokenSigner::Verify(const std::string& token, int64_t now, TokenClaims& claims) const {
+    auto firstDot = token.find('.');
+    auto secondDot = firstDot == std::string::npos ? std::string::npos : token.find('.', firstDot + 1);
+    if (secondDot == std::string::npos || token.find('.', secondDot + 1) != std::string::npos) return TokenCheck::Malformed;
+    if (!HeaderIsHs256(token.substr(0, firstDot))) return TokenCheck::Malformed;
+    auto signature = Crypto::Base64UrlDecode(token.substr(secondDot + 1));
+    if (!signature) return TokenCheck::Malformed;
+    std::string expected = Crypto::HmacSha256(_key, std::string_view(token).substr(0, secondDot));
+    if (!Crypto::ConstantTimeEquals(expected, *signature)) return TokenCheck::BadSignature;
+    auto payloadText = Crypto::Base64UrlDecode(token.substr(firstDot + 1, secondDot - firstDot - 1));
+    if (!payloadText) return TokenCheck::Malformed;
+    if (!ReadClaims(json::parse(*payloadText, nullptr, false), _issuer, claims)) return TokenCheck::Malformed;
+    if (now >= claims.ExpiresAt) return TokenCheck::Expired;
+    if (claims.IssuedAt > now + ISSUED_AT_LEEWAY) return TokenCheck::Malformed;
+    return TokenCheck::Valid;
+}
+
+}  // namespace backend

@@ -1,0 +1,109 @@
+#include "server/functions/TournamentFunctions.h"
+
+#include "server/core/IdGenerator.h"
+#include "server/functions/Arguments.h"
+#include "server/functions/TournamentRules.h"
+#include "server/functions/TournamentSchedule.h"
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t MAX_ID_LENGTH = 64;
+constexpr size_t MAX_HASH_LENGTH = 128;
+constexpr size_t MAX_SALT_LENGTH = 16;
+constexpr int SETTLE_BATCH = 50;
+constexpr size_t TOURNAMENT_ID_LENGTH = 20;
+
+bool IsMember(const TournamentRecord& tournament, const std::string& userId) {
+    for (const auto& user : tournament.Users)
+        if (user.UserId == userId) return true;
+    return false;
+}
+
+FunctionReply Invalid(const Arguments& args) { return FunctionReply::Error(FunctionStatus::InvalidArgument, args.Problem()); }
+FunctionReply StorageFailed() { return FunctionReply::Error(FunctionStatus::Internal, "storage unavailable"); }
+
+}  // namespace
+
+TournamentFunctions::TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity)
+    : _storage(storage), _hash(hash), _capacity(capacity) {}
+
+json TournamentFunctions::ToJson(const TournamentRecord& tournament) {
+    json users = json::array();
+    for (const auto& user : tournament.Users) {
+        users.push_back({{"userId", user.UserId}, {"nickname", user.Nickname}, {"point", user.Point}, {"badge", user.Badge}});
+    }
+    return {{"users", users},
+            {"league", tournament.League},
+            {"finishTime", tournament.FinishTime},
+            {"tournamentId", tournament.TournamentId}};
+}
+
+FunctionReply TournamentFunctions::Get(const FunctionCall& call) {
+    Arguments args(call.Data);
+    auto tournamentId = args.String("tournamentId", MAX_ID_LENGTH);
+    if (!tournamentId) return Invalid(args);
+    auto found = _storage.GetTournament(*tournamentId);
+    if (found.Status == StoreStatus::Failed) return StorageFailed();
+    if (!found.Ok() || !IsMember(found.Value, call.UserId))
+        return FunctionReply::Success({{"isRemoved", true}}, "NOT_IN_TOURNAMENT");
+    return FunctionReply::Success({{"Tournament", ToJson(found.Value)}, {"isRemoved", false}});
+}
+
+FunctionReply TournamentFunctions::Join(const FunctionCall& call) {
+    Arguments args(call.Data);
+    auto hash = args.String("hash", MAX_HASH_LENGTH);
+    auto salt = args.String("salt", MAX_SALT_LENGTH);
+    if (!hash || !salt) return Invalid(args);
+    // The game always sends league 1; the league that counts is the one kept here.
+    if (args.Has("league") && !args.Integer("league", 0, TournamentRules::TOP_LEAGUE + 1)) return Invalid(args);
+    if (!_hash.Matches(*hash, *salt, call.UserId, 1))
+        return FunctionReply::Error(FunctionStatus::PermissionDenied, "hash does not match");
+    if (!TournamentSchedule::IsJoinOpen(call.Now)) return FunctionReply::Refused("JOIN_CLOSED");
+    if (!SettleDue(call.Now)) return StorageFailed();
+    JoinRequest request{call.UserId, TournamentSchedule::FinishTimeFor(call.Now), _capacity, call.Now,
+                        IdGenerator::Alphanumeric(TOURNAMENT_ID_LENGTH)};
+    auto joined = _storage.JoinTournament(request);
+    if (joined.Status == StoreStatus::NotFound) return FunctionReply::Error(FunctionStatus::NotFound, "no such player");
+    if (!joined.Ok()) return StorageFailed();
+    auto tournament = _storage.GetTournament(joined.Value);
+    if (!tournament.Ok()) return StorageFailed();
+    return FunctionReply::Success({{"Tournament", ToJson(tournament.Value)}});
+}
+
+FunctionReply TournamentFunctions::Update(const FunctionCall& call) {
+    Arguments args(call.Data);
+    auto tournamentId = args.String("tournamentId", MAX_ID_LENGTH);
+    auto point = args.Integer("point", 0, MAX_POINT);
+    auto hash = args.String("hash", MAX_HASH_LENGTH);
+    auto salt = args.String("salt", MAX_SALT_LENGTH);
+    if (!tournamentId || !point || !hash || !salt) return Invalid(args);
+    if (!_hash.Matches(*hash, *salt, call.UserId, *point))
+        return FunctionReply::Error(FunctionStatus::PermissionDenied, "hash does not match");
+    auto outcome = _storage.SubmitScore(*tournamentId, call.UserId, static_cast<int>(*point), call.Now);
+    if (!outcome.Ok()) return StorageFailed();
+    switch (outcome.Value) {
+        case ScoreOutcome::Raised: return FunctionReply::Success(json::object(), "SCORE_STORED");
+        case ScoreOutcome::Kept: return FunctionReply::Success(json::object(), "BEST_SCORE_KEPT");
+        case ScoreOutcome::Finished: return FunctionReply::Refused("TOURNAMENT_FINISHED");
+        case ScoreOutcome::NotMember:
+            return FunctionReply::Error(FunctionStatus::PermissionDenied, "not a participant of this tournament");
+        case ScoreOutcome::NotFound: return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
+    }
+    return StorageFailed();
+}
+
+bool TournamentFunctions::SettleDue(int64_t now) {
+    for (;;) {
+        auto due = _storage.DueTournaments(now, SETTLE_BATCH);
+        if (!due.Ok()) return false;
+        for (const auto& tournament : due.Value) {
+            if (_storage.ApplySettlement(TournamentRules::Settle(tournament)) != StoreStatus::Ok) return false;
+        }
+        if (due.Value.size() < static_cast<size_t>(SETTLE_BATCH)) return true;
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "server/functions/FunctionReply.h"
+#include "server/functions/ScoreHash.h"
+#include "server/storage/Storage.h"
+
+namespace backend {
+
+/// "getTournament", "joinTournament" and "updateTournament".
+class TournamentFunctions {
+public:
+    /// Highest score accepted (a wave number).
+    static constexpr int64_t MAX_POINT = 10'000'000;
+
+    TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity);
+    /// The tournament with its participants, or isRemoved when the player is not in it.
+    FunctionReply Get(const FunctionCall& call);
+    /// Places the player in a tournament of their league (joining days only).
+    FunctionReply Join(const FunctionCall& call);
+    /// Reports a score; the best one is kept, none after the finish time.
+    FunctionReply Update(const FunctionCall& call);
+    /// Settles finished tournaments (league changes); safe to call from any instance at any time.
+    bool SettleDue(int64_t now);
+    /// The TournamentDTO form of a tournament.
+    static nlohmann::json ToJson(const TournamentRecord& tournament);
+
+private:
+    Storage& _storage;
+    const ScoreHash& _hash;
+    int _capacity;
+};
+
+}  // namespace backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <string>
+
+namespace backend {
+
+/// Prometheus counters and latency histograms per route; lock-free on the request path.
+class Metrics {
+public:
+    /// Upper bounds of the latency buckets in seconds (+Inf is implied).
+    static constexpr std::array<double, 12> BUCKETS = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
+                                                       0.05,   0.1,   0.25,   0.5,   1.0,  2.5};
+
+    /// Adds a route label; call before serving starts. Returns its index.
+    int AddRoute(const std::string& label);
+    /// Counts one request of the route with its status and duration.
+    void Observe(int route, int status, double seconds);
+    /// The text exposition format.
+    std::string Render() const;
+
+private:
+    struct RouteStats {
+        std::string Label;
+        std::array<std::atomic<long long>, BUCKETS.size() + 1> Buckets{};
+        std::atomic<long long> SumMicros{0};
+        std::atomic<long long> Count{0};
+        std::array<std::atomic<long long>, 6> ByClass{};  // 0xx..5xx
+        std::atomic<long long> Errors{0};
+    };
+    void RenderRoute(const RouteStats& stats, std::string& out) const;
+
+    std::deque<RouteStats> _routes;
+};
+
+}  // namespace backend

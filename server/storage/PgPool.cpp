@@ -1,0 +1,67 @@
+#include "server/storage/PgPool.h"
+
+namespace backend {
+namespace {
+
+constexpr int MAX_ATTEMPTS = 8;
+
+bool IsRetryable(const std::string& state) { return state == "40001" || state == "40P01"; }
+
+}  // namespace
+
+PgPool::PgPool(const std::string& conninfo, int size) {
+    for (int i = 0; i < (size < 1 ? 1 : size); ++i) {
+        auto connection = std::make_unique<PgConnection>(conninfo);
+        if (!connection->IsOpen()) _open = false;
+        _free.push_back(connection.get());
+        _all.push_back(std::move(connection));
+    }
+}
+
+PgConnection* PgPool::Acquire() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _available.wait(lock, [&] { return !_free.empty(); });
+    PgConnection* connection = _free.back();
+    _free.pop_back();
+    return connection;
+}
+
+void PgPool::Release(PgConnection* connection) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _free.push_back(connection);
+    }
+    _available.notify_one();
+}
+
+bool PgPool::Use(const std::function<bool(PgConnection&)>& body) {
+    PgConnection* db = Acquire();
+    bool ok = db->EnsureOpen() && body(*db);
+    Release(db);
+    return ok;
+}
+
+PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& body) {
+    PgConnection* db = Acquire();
+    PgOutcome outcome = PgOutcome::Failed;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        if (!db->EnsureOpen()) break;
+        if (!db->Exec("BEGIN ISOLATION LEVEL SERIALIZABLE").Ok()) continue;
+        outcome = body(*db);
+        if (outcome != PgOutcome::Commit) {
+            // A body that failed on a serialization conflict is retried like a failed commit.
+            PgResult state = db->Exec("ROLLBACK");
+            (void)state;
+            if (outcome == PgOutcome::Rollback || !IsRetryable(db->LastSqlState())) break;
+            continue;
+        }
+        PgResult commit = db->Exec("COMMIT");
+        if (commit.Ok()) break;
+        outcome = PgOutcome::Failed;
+        if (!IsRetryable(commit.SqlState())) break;
+    }
+    Release(db);
+    return outcome;
+}
+
+}  // namespace backend

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/storage/PgConnection.h"
+
+namespace backend {
+
+/// What a transaction body decided.
+enum class PgOutcome { Commit, Rollback, Failed };
+
+/// A fixed pool of PostgreSQL connections and the retrying transaction runner.
+class PgPool {
+public:
+    /// Opens size connections to conninfo.
+    PgPool(const std::string& conninfo, int size);
+    /// True when every connection opened.
+    bool IsOpen() const { return _open; }
+    /// Runs body in a SERIALIZABLE transaction, retried on serialization failures and deadlocks.
+    /// Returns the body's outcome (Failed also when the commit failed for good).
+    PgOutcome Transaction(const std::function<PgOutcome(PgConnection&)>& body);
+    /// Runs body on a connection outside any explicit transaction (single-statement reads).
+    bool Use(const std::function<bool(PgConnection&)>& body);
+
+private:
+    PgConnection* Acquire();
+    void Release(PgConnection* connection);
+
+    std::vector<std::unique_ptr<PgConnection>> _all;
+    std::vector<PgConnection*> _free;
+    std::mutex _mutex;
+    std::condition_variable _available;
+    bool _open = true;
+};
+
+}  // namespace backend

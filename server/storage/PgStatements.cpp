@@ -1,0 +1,59 @@
+#include "server/storage/PgStatements.h"
+
+namespace backend {
+
+const std::vector<PgStatement>& PgStatements::All() {
+    static const std::vector<PgStatement> statements = {
+        {"ping", "SELECT 1"},
+        {"insert_account",
+         "INSERT INTO accounts(user_id, email, password_hash, created_at) VALUES($1, $2, $3, $4) ON CONFLICT DO NOTHING"},
+        {"insert_player", "INSERT INTO players(user_id) VALUES($1)"},
+        {"account_by_email", "SELECT user_id, email, password_hash, created_at FROM accounts WHERE email = $1"},
+        {"account_by_id", "SELECT user_id, email, password_hash, created_at FROM accounts WHERE user_id = $1"},
+        {"insert_oob", "INSERT INTO oob_codes(code_hash, user_id, expires_at) VALUES($1, $2, $3)"},
+        {"select_oob", "SELECT user_id FROM oob_codes WHERE code_hash = $1 AND expires_at > $2"},
+        {"delete_oob_of_user", "DELETE FROM oob_codes WHERE user_id = $1"},
+        {"update_password", "UPDATE accounts SET password_hash = $2 WHERE user_id = $1"},
+        {"revoke_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1"},
+        {"insert_refresh", "INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES($1, $2, $3)"},
+        {"select_refresh", "SELECT user_id, revoked FROM refresh_tokens WHERE token_hash = $1"},
+        {"select_profile", "SELECT sync_version, data FROM profiles WHERE user_id = $1"},
+        {"upsert_profile_if_newer",
+         "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES($1, $2, $3, $4) "
+         "ON CONFLICT(user_id) DO UPDATE SET sync_version = EXCLUDED.sync_version, data = EXCLUDED.data, "
+         "updated_at = EXCLUDED.updated_at WHERE profiles.sync_version < EXCLUDED.sync_version"},
+        {"delete_profile", "DELETE FROM profiles WHERE user_id = $1"},
+        {"select_player", "SELECT nickname, league, badge FROM players WHERE user_id = $1"},
+        {"set_nickname", "UPDATE players SET nickname = $2 WHERE user_id = $1"},
+        {"running_membership",
+         "SELECT t.tournament_id FROM tournament_members m JOIN tournaments t ON t.tournament_id = m.tournament_id "
+         "WHERE m.user_id = $1 AND t.finish_time > $2 ORDER BY t.finish_time DESC LIMIT 1"},
+        {"open_tournament",
+         "SELECT tournament_id FROM tournaments WHERE league = $1 AND finish_time = $2 AND member_count < $3 "
+         "ORDER BY created_at, seq LIMIT 1 FOR UPDATE"},
+        {"create_tournament",
+         "INSERT INTO tournaments(tournament_id, league, finish_time, created_at) VALUES($1, $2, $3, $4)"},
+        {"bump_member_count",
+         "UPDATE tournaments SET member_count = member_count + 1 WHERE tournament_id = $1 RETURNING member_count"},
+        {"insert_member", "INSERT INTO tournament_members(tournament_id, user_id, point, join_order) VALUES($1, $2, 0, $3)"},
+        {"select_tournament", "SELECT league, finish_time FROM tournaments WHERE tournament_id = $1"},
+        {"select_members",
+         "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order FROM tournament_members m "
+         "JOIN players p ON p.user_id = m.user_id WHERE m.tournament_id = $1 ORDER BY m.join_order"},
+        {"score_state",
+         "SELECT t.finish_time, m.point FROM tournaments t LEFT JOIN tournament_members m "
+         "ON m.tournament_id = t.tournament_id AND m.user_id = $2 WHERE t.tournament_id = $1"},
+        {"raise_score",
+         "UPDATE tournament_members m SET point = $3 FROM tournaments t WHERE m.tournament_id = $1 AND m.user_id = $2 "
+         "AND t.tournament_id = m.tournament_id AND m.point < $3 AND t.finish_time > $4"},
+        {"select_due",
+         "SELECT tournament_id FROM tournaments WHERE settled = FALSE AND finish_time <= $1 ORDER BY finish_time LIMIT $2"},
+        {"mark_settled", "UPDATE tournaments SET settled = TRUE WHERE tournament_id = $1 AND settled = FALSE"},
+        {"set_league", "UPDATE players SET league = $2 WHERE user_id = $1"},
+        {"insert_event", "INSERT INTO events(user_id, name, body, received_at) VALUES($1, $2, $3, $4)"},
+        {"count_events", "SELECT COUNT(*) FROM events"},
+    };
+    return statements;
+}
+
+}  // namespace backend

@@ -1,0 +1,101 @@
+#include "server/storage/PostgresSchema.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <libpq-fe.h>
+
+namespace backend {
+namespace {
+
+// Append only, like the SQLite list; the two describe the same tables.
+const std::vector<std::string>& Migrations() {
+    static const std::vector<std::string> migrations = {
+        R"(CREATE TABLE accounts(
+             user_id TEXT PRIMARY KEY,
+             email TEXT NOT NULL UNIQUE,
+             password_hash TEXT NOT NULL,
+             created_at BIGINT NOT NULL);
+           CREATE TABLE players(
+             user_id TEXT PRIMARY KEY REFERENCES accounts(user_id),
+             nickname TEXT NOT NULL DEFAULT 'Player',
+             league INTEGER NOT NULL DEFAULT 0,
+             badge INTEGER NOT NULL DEFAULT -1);
+           CREATE TABLE refresh_tokens(
+             token_hash TEXT PRIMARY KEY,
+             user_id TEXT NOT NULL REFERENCES accounts(user_id),
+             created_at BIGINT NOT NULL,
+             revoked BOOLEAN NOT NULL DEFAULT FALSE);
+           CREATE INDEX refresh_tokens_by_user ON refresh_tokens(user_id);
+           CREATE TABLE oob_codes(
+             code_hash TEXT PRIMARY KEY,
+             user_id TEXT NOT NULL REFERENCES accounts(user_id),
+             expires_at BIGINT NOT NULL);
+           CREATE INDEX oob_codes_by_user ON oob_codes(user_id);
+           CREATE TABLE profiles(
+             user_id TEXT PRIMARY KEY REFERENCES accounts(user_id),
+             sync_version BIGINT NOT NULL,
+             data BYTEA NOT NULL,
+             updated_at BIGINT NOT NULL);
+           CREATE TABLE tournaments(
+             tournament_id TEXT PRIMARY KEY,
+             seq BIGSERIAL,
+             league INTEGER NOT NULL,
+             finish_time BIGINT NOT NULL,
+             member_count INTEGER NOT NULL DEFAULT 0,
+             settled BOOLEAN NOT NULL DEFAULT FALSE,
+             created_at BIGINT NOT NULL);
+           CREATE INDEX tournaments_open ON tournaments(league, finish_time, member_count);
+           CREATE INDEX tournaments_due ON tournaments(settled, finish_time);
+           CREATE TABLE tournament_members(
+             tournament_id TEXT NOT NULL REFERENCES tournaments(tournament_id),
+             user_id TEXT NOT NULL REFERENCES accounts(user_id),
+             point INTEGER NOT NULL DEFAULT 0,
+             join_order INTEGER NOT NULL,
+             PRIMARY KEY(tournament_id, user_id));
+           CREATE INDEX tournament_members_by_user ON tournament_members(user_id);
+           CREATE TABLE events(
+             id BIGSERIAL PRIMARY KEY,
+             user_id TEXT,
+             name TEXT NOT NULL,
+             body TEXT NOT NULL,
+             received_at BIGINT NOT NULL);)",
+    };
+    return migrations;
+}
+
+// Any fixed number: it only has to be the same for every instance of this backend.
+constexpr const char* LOCK = "SELECT pg_advisory_xact_lock(7340211)";
+
+bool Run(PGconn* conn, const std::string& sql) {
+    PgResult result(PQexec(conn, sql.c_str()));
+    if (!result.Ok()) std::fprintf(stderr, "postgresql: migration: %s", PQerrorMessage(conn));
+    return result.Ok();
+}
+
+}  // namespace
+
+bool PostgresSchema::Migrate(const std::string& conninfo) {
+    PGconn* conn = PQconnectdb(conninfo.c_str());
+    bool ok = PQstatus(conn) == CONNECTION_OK;
+    if (!ok) std::fprintf(stderr, "postgresql: %s", PQerrorMessage(conn));
+    ok = ok && Run(conn, "SET client_min_messages = warning") && Run(conn, "BEGIN") && Run(conn, LOCK) &&
+         Run(conn, "CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+    int current = 0;
+    if (ok) {
+        PgResult version(PQexec(conn, "SELECT COALESCE(MAX(version), 0) FROM schema_version"));
+        ok = version.Ok() && version.Rows() == 1;
+        if (ok) current = static_cast<int>(version.Int(0, 0));
+    }
+    const auto& migrations = Migrations();
+    for (size_t i = static_cast<size_t>(current); ok && i < migrations.size(); ++i) {
+        ok = Run(conn, migrations[i]) &&
+             Run(conn, "INSERT INTO schema_version(version) VALUES(" + std::to_string(i + 1) + ")");
+    }
+    ok = ok && Run(conn, "COMMIT");
+    PQfinish(conn);
+    return ok;
+}
+
+}  // namespace backend

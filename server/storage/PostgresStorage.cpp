@@ -1,0 +1,312 @@
+#include "server/storage/PostgresStorage.h"
+
+#include "server/storage/PostgresSchema.h"
+
+namespace backend {
+namespace {
+
+AccountRecord AccountRow(const PgResult& rows) { return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2), rows.Int(0, 3)}; }
+
+template <typename T>
+void SetFound(StoreResult<T>& result, bool found) {
+    result.Status = found ? StoreStatus::Ok : StoreStatus::NotFound;
+}
+
+bool SelectTournament(PgConnection& db, const std::string& tournamentId, StoreResult<TournamentRecord>& result) {
+    PgResult head = db.Run("select_tournament", {tournamentId});
+    if (!head.Ok()) return false;
+    if (head.Rows() == 0) {
+        result.Status = StoreStatus::NotFound;
+        return true;
+    }
+    result.Value = {tournamentId, static_cast<int>(head.Int(0, 0)), head.Int(0, 1), {}};
+    PgResult members = db.Run("select_members", {tournamentId});
+    if (!members.Ok()) return false;
+    for (int r = 0; r < members.Rows(); ++r) {
+        result.Value.Users.push_back({members.Text(r, 0), members.Text(r, 1), static_cast<int>(members.Int(r, 2)),
+                                      static_cast<int>(members.Int(r, 3)), static_cast<int>(members.Int(r, 4))});
+    }
+    result.Status = StoreStatus::Ok;
+    return true;
+}
+
+PgOutcome CommitIf(bool ok) { return ok ? PgOutcome::Commit : PgOutcome::Failed; }
+
+}  // namespace
+
+PostgresStorage::PostgresStorage(const std::string& conninfo, int poolSize) {
+    if (!PostgresSchema::Migrate(conninfo)) return;
+    _pool = std::make_unique<PgPool>(conninfo, poolSize);
+    _open = _pool->IsOpen();
+}
+
+bool PostgresStorage::Ping() {
+    return _open && _pool->Use([](PgConnection& db) { return db.Run("ping", {}).Ok(); });
+}
+
+StoreStatus PostgresStorage::CreateAccount(const AccountRecord& account) {
+    StoreStatus status = StoreStatus::Failed;
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        PgResult insert = db.Run("insert_account", {account.UserId, account.Email, account.PasswordHash, account.CreatedAt});
+        if (!insert.Ok()) return PgOutcome::Failed;
+        if (insert.Affected() == 0) {
+            status = StoreStatus::Exists;
+            return PgOutcome::Rollback;
+        }
+        status = StoreStatus::Ok;
+        return CommitIf(db.Run("insert_player", {account.UserId}).Ok());
+    });
+    if (outcome == PgOutcome::Rollback) return status;
+    return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<AccountRecord> PostgresStorage::FindAccountByEmail(const std::string& email) {
+    StoreResult<AccountRecord> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("account_by_email", {email});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = AccountRow(rows);
+        return true;
+    });
+    return result;
+}
+
+StoreResult<AccountRecord> PostgresStorage::FindAccountById(const std::string& userId) {
+    StoreResult<AccountRecord> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("account_by_id", {userId});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = AccountRow(rows);
+        return true;
+    });
+    return result;
+}
+
+StoreStatus PostgresStorage::StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) {
+    bool ok = _pool->Use([&](PgConnection& db) { return db.Run("insert_oob", {codeHash, userId, expiresAt}).Ok(); });
+    return ok ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<AccountRecord> PostgresStorage::ResetPassword(const std::string& codeHash, const std::string& newHash,
+                                                          int64_t now) {
+    StoreResult<AccountRecord> result;
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        result = {};
+        PgResult code = db.Run("select_oob", {codeHash, now});
+        if (!code.Ok()) return PgOutcome::Failed;
+        if (code.Rows() == 0) {
+            result.Status = StoreStatus::NotFound;
+            return PgOutcome::Rollback;
+        }
+        std::string userId = code.Text(0, 0);
+        if (!db.Run("delete_oob_of_user", {userId}).Ok() || !db.Run("update_password", {userId, newHash}).Ok() ||
+            !db.Run("revoke_tokens", {userId}).Ok())
+            return PgOutcome::Failed;
+        PgResult account = db.Run("account_by_id", {userId});
+        if (!account.Ok() || account.Rows() == 0) return PgOutcome::Failed;
+        result.Value = AccountRow(account);
+        result.Status = StoreStatus::Ok;
+        return PgOutcome::Commit;
+    });
+    if (outcome == PgOutcome::Failed) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus PostgresStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
+                                               int64_t createdAt) {
+    bool ok = _pool->Use([&](PgConnection& db) { return db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok(); });
+    return ok ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<RefreshTokenRecord> PostgresStorage::FindRefreshToken(const std::string& tokenHash) {
+    StoreResult<RefreshTokenRecord> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("select_refresh", {tokenHash});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = {rows.Text(0, 0), rows.Text(0, 1) == "t"};
+        return true;
+    });
+    return result;
+}
+
+StoreResult<ProfileRecord> PostgresStorage::GetProfile(const std::string& userId) {
+    StoreResult<ProfileRecord> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("select_profile", {userId});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = {rows.Int(0, 0), rows.Bytes(0, 1)};
+        return true;
+    });
+    return result;
+}
+
+StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::string& userId,
+                                                                 const ProfileRecord& profile, int64_t now) {
+    StoreResult<ProfilePutResult> result;
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        PgResult upsert = db.Run("upsert_profile_if_newer", {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now});
+        if (!upsert.Ok()) return PgOutcome::Failed;
+        if (upsert.Affected() > 0) {
+            result.Value = {true, profile};
+            return PgOutcome::Commit;
+        }
+        PgResult stored = db.Run("select_profile", {userId});
+        if (!stored.Ok() || stored.Rows() == 0) return PgOutcome::Failed;
+        result.Value = {false, {stored.Int(0, 0), stored.Bytes(0, 1)}};
+        return PgOutcome::Commit;
+    });
+    result.Status = outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus PostgresStorage::DeleteProfile(const std::string& userId) {
+    bool ok = _pool->Use([&](PgConnection& db) { return db.Run("delete_profile", {userId}).Ok(); });
+    return ok ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<PlayerRecord> PostgresStorage::GetPlayer(const std::string& userId) {
+    StoreResult<PlayerRecord> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("select_player", {userId});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0)
+            result.Value = {userId, rows.Text(0, 0), static_cast<int>(rows.Int(0, 1)), static_cast<int>(rows.Int(0, 2))};
+        return true;
+    });
+    return result;
+}
+
+StoreStatus PostgresStorage::SetNickname(const std::string& userId, const std::string& nickname) {
+    StoreStatus status = StoreStatus::Failed;
+    _pool->Use([&](PgConnection& db) {
+        PgResult update = db.Run("set_nickname", {userId, nickname});
+        if (!update.Ok()) return false;
+        status = update.Affected() > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+        return true;
+    });
+    return status;
+}
+
+StoreResult<std::string> PostgresStorage::JoinTournament(const JoinRequest& request) {
+    StoreResult<std::string> result;
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        result = {};
+        PgResult running = db.Run("running_membership", {request.UserId, request.Now});
+        if (!running.Ok()) return PgOutcome::Failed;
+        if (running.Rows() > 0) {
+            result = {StoreStatus::Ok, running.Text(0, 0)};
+            return PgOutcome::Commit;
+        }
+        PgResult player = db.Run("select_player", {request.UserId});
+        if (!player.Ok()) return PgOutcome::Failed;
+        if (player.Rows() == 0) {
+            result.Status = StoreStatus::NotFound;
+            return PgOutcome::Rollback;
+        }
+        int64_t league = player.Int(0, 1);
+        PgResult open = db.Run("open_tournament", {league, request.FinishTime, request.Capacity});
+        if (!open.Ok()) return PgOutcome::Failed;
+        std::string tournamentId = open.Rows() > 0 ? open.Text(0, 0) : request.NewTournamentId;
+        if (open.Rows() == 0 &&
+            !db.Run("create_tournament", {tournamentId, league, request.FinishTime, request.Now}).Ok())
+            return PgOutcome::Failed;
+        PgResult count = db.Run("bump_member_count", {tournamentId});
+        if (!count.Ok() || count.Rows() == 0) return PgOutcome::Failed;
+        if (!db.Run("insert_member", {tournamentId, request.UserId, count.Int(0, 0)}).Ok()) return PgOutcome::Failed;
+        result = {StoreStatus::Ok, tournamentId};
+        return PgOutcome::Commit;
+    });
+    if (outcome == PgOutcome::Failed) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<TournamentRecord> PostgresStorage::GetTournament(const std::string& tournamentId) {
+    StoreResult<TournamentRecord> result;
+    if (!_pool->Use([&](PgConnection& db) { return SelectTournament(db, tournamentId, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<ScoreOutcome> PostgresStorage::SubmitScore(const std::string& tournamentId, const std::string& userId,
+                                                       int point, int64_t now) {
+    StoreResult<ScoreOutcome> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult state = db.Run("score_state", {tournamentId, userId});
+        if (!state.Ok()) return false;
+        result.Status = StoreStatus::Ok;
+        if (state.Rows() == 0) {
+            result.Value = ScoreOutcome::NotFound;
+        } else if (state.IsNull(0, 1)) {
+            result.Value = ScoreOutcome::NotMember;
+        } else if (state.Int(0, 0) <= now) {
+            result.Value = ScoreOutcome::Finished;
+        } else if (point <= state.Int(0, 1)) {
+            result.Value = ScoreOutcome::Kept;
+        } else {
+            // The update re-checks best and finish time itself, so a racing report cannot lower it.
+            PgResult raise = db.Run("raise_score", {tournamentId, userId, point, now});
+            if (!raise.Ok()) return false;
+            result.Value = raise.Affected() > 0 ? ScoreOutcome::Raised : ScoreOutcome::Kept;
+        }
+        return true;
+    });
+    return result;
+}
+
+StoreResult<std::vector<TournamentRecord>> PostgresStorage::DueTournaments(int64_t now, int limit) {
+    StoreResult<std::vector<TournamentRecord>> result;
+    bool ok = _pool->Use([&](PgConnection& db) {
+        PgResult due = db.Run("select_due", {now, limit});
+        if (!due.Ok()) return false;
+        for (int r = 0; r < due.Rows(); ++r) {
+            StoreResult<TournamentRecord> one;
+            if (!SelectTournament(db, due.Text(r, 0), one)) return false;
+            if (one.Ok()) result.Value.push_back(std::move(one.Value));
+        }
+        return true;
+    });
+    result.Status = ok ? StoreStatus::Ok : StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus PostgresStorage::ApplySettlement(const Settlement& settlement) {
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        PgResult mark = db.Run("mark_settled", {settlement.TournamentId});
+        if (!mark.Ok()) return PgOutcome::Failed;
+        if (mark.Affected() == 0) return PgOutcome::Rollback;  // another instance settled it first
+        for (const auto& [userId, league] : settlement.NewLeagues) {
+            if (!db.Run("set_league", {userId, league}).Ok()) return PgOutcome::Failed;
+        }
+        return PgOutcome::Commit;
+    });
+    return outcome == PgOutcome::Failed ? StoreStatus::Failed : StoreStatus::Ok;
+}
+
+StoreStatus PostgresStorage::AppendEvents(const std::vector<EventRecord>& events) {
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        for (const auto& event : events) {
+            if (!db.Run("insert_event", {event.UserId, event.Name, event.Body, event.ReceivedAt}).Ok())
+                return PgOutcome::Failed;
+        }
+        return PgOutcome::Commit;
+    });
+    return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<long long> PostgresStorage::CountEvents() {
+    StoreResult<long long> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("count_events", {});
+        if (!rows.Ok() || rows.Rows() == 0) return false;
+        result = {StoreStatus::Ok, rows.Int(0, 0)};
+        return true;
+    });
+    return result;
+}
+
+}  // namespace backend

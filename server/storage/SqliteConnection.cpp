@@ -1,0 +1,64 @@
+#include "server/storage/SqliteConnection.h"
+
+#include <cstdio>
+
+#include <sqlite3.h>
+
+namespace backend {
+namespace {
+
+// WAL lets readers run beside the single writer; FULL makes every commit survive power loss.
+constexpr const char* PRAGMAS =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "PRAGMA foreign_keys=ON;"
+    "PRAGMA temp_store=MEMORY;";
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: cannot open %s: %s\n", path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
+        sqlite3_close(_db);
+        _db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    if (!Exec(PRAGMAS)) {
+        sqlite3_close(_db);
+        _db = nullptr;
+    }
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (auto& entry : _cache) sqlite3_finalize(entry.second);
+    if (_db != nullptr) sqlite3_close(_db);
+}
+
+SqliteStatement SqliteConnection::Prepare(const std::string& sql) {
+    auto it = _cache.find(sql);
+    if (it != _cache.end()) return SqliteStatement(_db, it->second);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: prepare failed: %s\n", sqlite3_errmsg(_db));
+        return SqliteStatement(_db, nullptr);
+    }
+    _cache.emplace(sql, stmt);
+    return SqliteStatement(_db, stmt);
+}
+
+bool SqliteConnection::Exec(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::fprintf(stderr, "sqlite: %s\n", message ? message : "error");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+int SqliteConnection::Changes() const { return sqlite3_changes(_db); }
+
+}  // namespace backend

@@ -1,0 +1,217 @@
+#include "server/storage/SqliteStorage.h"
+
+#include "server/storage/SqliteQueries.h"
+#include "server/storage/SqliteSchema.h"
+
+namespace backend {
+namespace {
+
+bool IsMemory(const std::string& path) { return path == ":memory:" || path.empty(); }
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(const std::string& path, int readerCount) {
+    auto writeConnection = std::make_unique<SqliteConnection>(path);
+    _open = writeConnection->IsOpen() && SqliteSchema::Migrate(*writeConnection);
+    _writer = std::make_unique<SqliteWriter>(std::move(writeConnection));
+    // A private in-memory database exists on one connection only, so reads go through the writer.
+    if (!IsMemory(path)) {
+        _readers = std::make_unique<SqliteReaderPool>(path, readerCount < 1 ? 1 : readerCount);
+        _open = _open && _readers->IsOpen();
+    }
+}
+
+bool SqliteStorage::Read(const Reader& reader) {
+    if (!_open) return false;
+    if (_readers) return _readers->Read(reader);
+    bool ok = false;
+    bool committed = _writer->Run([&](SqliteConnection& db) {
+        ok = reader(db);
+        return false;  // nothing to keep
+    });
+    return committed && ok;
+}
+
+bool SqliteStorage::Write(const SqliteWriter::Job& job) {
+    if (!_open) return false;
+    bool kept = false;
+    bool committed = _writer->Run([&](SqliteConnection& db) {
+        kept = job(db);
+        return kept;
+    });
+    return committed && kept;
+}
+
+bool SqliteStorage::Ping() {
+    return Read([](SqliteConnection& db) { return db.Prepare("SELECT 1").Execute(); });
+}
+
+StoreStatus SqliteStorage::CreateAccount(const AccountRecord& account) {
+    StoreStatus status = StoreStatus::Failed;
+    bool kept = Write([&](SqliteConnection& db) {
+        status = SqliteQueries::InsertAccount(db, account);
+        return status == StoreStatus::Ok;
+    });
+    return kept || status != StoreStatus::Ok ? status : StoreStatus::Failed;
+}
+
+StoreResult<AccountRecord> SqliteStorage::FindAccountByEmail(const std::string& email) {
+    StoreResult<AccountRecord> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, "email", email, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<AccountRecord> SqliteStorage::FindAccountById(const std::string& userId) {
+    StoreResult<AccountRecord> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, "user_id", userId, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus SqliteStorage::StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) {
+    bool kept = Write([&](SqliteConnection& db) {
+        return db.Prepare("INSERT INTO oob_codes(code_hash, user_id, expires_at) VALUES(?, ?, ?)")
+            .Bind(1, codeHash).Bind(2, userId).Bind(3, expiresAt).Execute();
+    });
+    return kept ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<AccountRecord> SqliteStorage::ResetPassword(const std::string& codeHash, const std::string& newHash,
+                                                        int64_t now) {
+    StoreResult<AccountRecord> result;
+    if (!Write([&](SqliteConnection& db) { return SqliteQueries::ResetPassword(db, codeHash, newHash, now, result); }) &&
+        result.Ok())
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus SqliteStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
+                                             int64_t createdAt) {
+    bool kept = Write([&](SqliteConnection& db) {
+        return db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
+            .Bind(1, tokenHash).Bind(2, userId).Bind(3, createdAt).Execute();
+    });
+    return kept ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<RefreshTokenRecord> SqliteStorage::FindRefreshToken(const std::string& tokenHash) {
+    StoreResult<RefreshTokenRecord> result;
+    bool ok = Read([&](SqliteConnection& db) {
+        auto select = db.Prepare("SELECT user_id, revoked FROM refresh_tokens WHERE token_hash = ?");
+        select.Bind(1, tokenHash);
+        bool found = select.Step();
+        result.Status = found ? StoreStatus::Ok : StoreStatus::NotFound;
+        if (found) result.Value = {select.Text(0), select.Int(1) != 0};
+        return !select.Failed();
+    });
+    if (!ok) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<ProfileRecord> SqliteStorage::GetProfile(const std::string& userId) {
+    StoreResult<ProfileRecord> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectProfile(db, userId, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<ProfilePutResult> SqliteStorage::PutProfileIfNewer(const std::string& userId,
+                                                               const ProfileRecord& profile, int64_t now) {
+    StoreResult<ProfilePutResult> result;
+    if (!Write([&](SqliteConnection& db) { return SqliteQueries::PutProfileIfNewer(db, userId, profile, now, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus SqliteStorage::DeleteProfile(const std::string& userId) {
+    bool kept = Write([&](SqliteConnection& db) {
+        return db.Prepare("DELETE FROM profiles WHERE user_id = ?").Bind(1, userId).Execute();
+    });
+    return kept ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<PlayerRecord> SqliteStorage::GetPlayer(const std::string& userId) {
+    StoreResult<PlayerRecord> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectPlayer(db, userId, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus SqliteStorage::SetNickname(const std::string& userId, const std::string& nickname) {
+    StoreStatus status = StoreStatus::Failed;
+    bool kept = Write([&](SqliteConnection& db) {
+        if (!db.Prepare("UPDATE players SET nickname = ? WHERE user_id = ?").Bind(1, nickname).Bind(2, userId).Execute())
+            return false;
+        status = db.Changes() > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+        return true;
+    });
+    return kept ? status : StoreStatus::Failed;
+}
+
+StoreResult<std::string> SqliteStorage::JoinTournament(const JoinRequest& request) {
+    StoreResult<std::string> result;
+    if (!Write([&](SqliteConnection& db) { return SqliteQueries::JoinTournament(db, request, result); }) && result.Ok())
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<TournamentRecord> SqliteStorage::GetTournament(const std::string& tournamentId) {
+    StoreResult<TournamentRecord> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectTournament(db, tournamentId, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<ScoreOutcome> SqliteStorage::SubmitScore(const std::string& tournamentId, const std::string& userId,
+                                                     int point, int64_t now) {
+    StoreResult<ScoreOutcome> result;
+    // Most reports do not beat the best: decide those on a reader and spare the writer.
+    bool ok = Read([&](SqliteConnection& db) { return SqliteQueries::SubmitScore(db, tournamentId, userId, point, now, false, result); });
+    if (!ok) result.Status = StoreStatus::Failed;
+    if (!result.Ok() || result.Value != ScoreOutcome::Raised) return result;
+    bool kept = Write([&](SqliteConnection& db) {
+        return SqliteQueries::SubmitScore(db, tournamentId, userId, point, now, true, result);
+    });
+    if (!kept) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<std::vector<TournamentRecord>> SqliteStorage::DueTournaments(int64_t now, int limit) {
+    StoreResult<std::vector<TournamentRecord>> result;
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectDue(db, now, limit, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreStatus SqliteStorage::ApplySettlement(const Settlement& settlement) {
+    return Write([&](SqliteConnection& db) { return SqliteQueries::ApplySettlement(db, settlement); }) ? StoreStatus::Ok
+                                                                                                    : StoreStatus::Failed;
+}
+
+StoreStatus SqliteStorage::AppendEvents(const std::vector<EventRecord>& events) {
+    bool kept = Write([&](SqliteConnection& db) {
+        for (const auto& event : events) {
+            auto insert = db.Prepare("INSERT INTO events(user_id, name, body, received_at) VALUES(?, ?, ?, ?)");
+            if (!insert.Bind(1, event.UserId).Bind(2, event.Name).Bind(3, event.Body).Bind(4, event.ReceivedAt).Execute())
+                return false;
+        }
+        return true;
+    });
+    return kept ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<long long> SqliteStorage::CountEvents() {
+    StoreResult<long long> result;
+    bool ok = Read([&](SqliteConnection& db) {
+        auto select = db.Prepare("SELECT COUNT(*) FROM events");
+        if (!select.Step()) return false;
+        result.Value = select.Int(0);
+        result.Status = StoreStatus::Ok;
+        return true;
+    });
+    if (!ok) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+}  // namespace backend

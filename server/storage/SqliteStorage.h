@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/storage/SqliteReaderPool.h"
+#include "server/storage/SqliteWriter.h"
+#include "server/storage/Storage.h"
+
+namespace backend {
+
+/// Storage in one SQLite file: WAL, synchronous=FULL, a pool of readers and one group-committing writer.
+class SqliteStorage : public Storage {
+public:
+    /// Opens (creating and migrating) the database file at path with readerCount read connections.
+    SqliteStorage(const std::string& path, int readerCount);
+    /// True when the database opened and migrated.
+    bool IsOpen() const { return _open; }
+
+    bool Ping() override;
+    StoreStatus CreateAccount(const AccountRecord& account) override;
+    StoreResult<AccountRecord> FindAccountByEmail(const std::string& email) override;
+    StoreResult<AccountRecord> FindAccountById(const std::string& userId) override;
+    StoreStatus StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) override;
+    StoreResult<AccountRecord> ResetPassword(const std::string& codeHash, const std::string& newHash,
+                                             int64_t now) override;
+    StoreStatus StoreRefreshToken(const std::string& tokenHash, const std::string& userId, int64_t createdAt) override;
+    StoreResult<RefreshTokenRecord> FindRefreshToken(const std::string& tokenHash) override;
+    StoreResult<ProfileRecord> GetProfile(const std::string& userId) override;
+    StoreResult<ProfilePutResult> PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
+                                                    int64_t now) override;
+    StoreStatus DeleteProfile(const std::string& userId) override;
+    StoreResult<PlayerRecord> GetPlayer(const std::string& userId) override;
+    StoreStatus SetNickname(const std::string& userId, const std::string& nickname) override;
+    StoreResult<std::string> JoinTournament(const JoinRequest& request) override;
+    StoreResult<TournamentRecord> GetTournament(const std::string& tournamentId) override;
+    StoreResult<ScoreOutcome> SubmitScore(const std::string& tournamentId, const std::string& userId, int point,
+                                          int64_t now) override;
+    StoreResult<std::vector<TournamentRecord>> DueTournaments(int64_t now, int limit) override;
+    StoreStatus ApplySettlement(const Settlement& settlement) override;
+    StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
+    StoreResult<long long> CountEvents() override;
+
+private:
+    using Reader = std::function<bool(SqliteConnection&)>;
+    bool Read(const Reader& reader);
+    bool Write(const SqliteWriter::Job& job);
+
+    std::unique_ptr<SqliteWriter> _writer;
+    std::unique_ptr<SqliteReaderPool> _readers;
+    bool _open = false;
+};
+
+}  // namespace backend

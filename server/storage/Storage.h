@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/storage/StorageRecords.h"
+
+namespace backend {
+
+/// Everything the backend keeps; one implementation per database. All methods are thread-safe,
+/// and a call that returns Ok has been committed durably.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Cheap round trip to the database, for /healthz.
+    virtual bool Ping() = 0;
+
+    /// Creates the account and its player row; Exists when the e-mail is taken.
+    virtual StoreStatus CreateAccount(const AccountRecord& account) = 0;
+    /// Looks an account up by its (normalised) e-mail.
+    virtual StoreResult<AccountRecord> FindAccountByEmail(const std::string& email) = 0;
+    /// Looks an account up by user id.
+    virtual StoreResult<AccountRecord> FindAccountById(const std::string& userId) = 0;
+
+    /// Remembers a password-reset code (by hash) until expiresAt.
+    virtual StoreStatus StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) = 0;
+    /// Consumes an unexpired code, sets the new password hash and revokes every refresh token of
+    /// the account, in one transaction; returns the account.
+    virtual StoreResult<AccountRecord> ResetPassword(const std::string& codeHash, const std::string& newHash,
+                                                     int64_t now) = 0;
+
+    /// Remembers a refresh token (by hash).
+    virtual StoreStatus StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
+                                          int64_t createdAt) = 0;
+    /// The user of a refresh token and whether it was revoked.
+    virtual StoreResult<RefreshTokenRecord> FindRefreshToken(const std::string& tokenHash) = 0;
+
+    /// The cloud profile of the user; NotFound when none is stored.
+    virtual StoreResult<ProfileRecord> GetProfile(const std::string& userId) = 0;
+    /// Stores the profile when nothing is stored or its version is newer than the stored one.
+    virtual StoreResult<ProfilePutResult> PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
+                                                            int64_t now) = 0;
+    /// Erases the cloud profile (Ok also when there was none).
+    virtual StoreStatus DeleteProfile(const std::string& userId) = 0;
+
+    /// The user's player row.
+    virtual StoreResult<PlayerRecord> GetPlayer(const std::string& userId) = 0;
+    /// Sets the nickname shown in tournaments.
+    virtual StoreStatus SetNickname(const std::string& userId, const std::string& nickname) = 0;
+
+    /// Places the user: their running tournament if any, else the first tournament of their league
+    /// and round with room, else a new one. Returns the tournament id.
+    virtual StoreResult<std::string> JoinTournament(const JoinRequest& request) = 0;
+    /// The tournament with its participants in join order.
+    virtual StoreResult<TournamentRecord> GetTournament(const std::string& tournamentId) = 0;
+    /// Keeps the better of the stored and submitted score while the tournament runs.
+    virtual StoreResult<ScoreOutcome> SubmitScore(const std::string& tournamentId, const std::string& userId,
+                                                  int point, int64_t now) = 0;
+    /// Finished tournaments not settled yet, oldest first, at most limit.
+    virtual StoreResult<std::vector<TournamentRecord>> DueTournaments(int64_t now, int limit) = 0;
+    /// Marks the tournament settled and applies its league changes, once.
+    virtual StoreStatus ApplySettlement(const Settlement& settlement) = 0;
+
+    /// Appends analytics events.
+    virtual StoreStatus AppendEvents(const std::vector<EventRecord>& events) = 0;
+    /// Number of stored analytics events.
+    virtual StoreResult<long long> CountEvents() = 0;
+};
+
+}  // namespace backend

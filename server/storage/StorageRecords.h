@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backend {
+
+/// Outcome of a storage call; Failed means the database could not do it (logged by the storage).
+enum class StoreStatus { Ok, NotFound, Exists, Failed };
+
+/// A value together with the status of the call that produced it.
+template <typename T>
+struct StoreResult {
+    StoreStatus Status = StoreStatus::Failed;
+    T Value{};
+    /// True when Status is Ok.
+    bool Ok() const { return Status == StoreStatus::Ok; }
+};
+
+/// An e-mail/password account.
+struct AccountRecord {
+    std::string UserId;
+    std::string Email;
+    std::string PasswordHash;
+    int64_t CreatedAt = 0;
+};
+
+/// A stored refresh token (looked up by its hash).
+struct RefreshTokenRecord {
+    std::string UserId;
+    bool Revoked = false;
+};
+
+/// A stored cloud profile.
+struct ProfileRecord {
+    int64_t SyncVersion = 0;
+    std::string Data;
+};
+
+/// Result of a conditional profile upload: stored, or the copy that is kept instead.
+struct ProfilePutResult {
+    bool Stored = false;
+    ProfileRecord Current;
+};
+
+/// Tournament-facing player data.
+struct PlayerRecord {
+    std::string UserId;
+    std::string Nickname;
+    int League = 0;
+    int Badge = -1;
+};
+
+/// One participant of a tournament.
+struct TournamentMemberRecord {
+    std::string UserId;
+    std::string Nickname;
+    int Point = 0;
+    int Badge = -1;
+    /// Position in join order, 1-based; breaks ties in the standings.
+    int JoinOrder = 0;
+};
+
+/// A tournament with its participants.
+struct TournamentRecord {
+    std::string TournamentId;
+    int League = 0;
+    int64_t FinishTime = 0;
+    std::vector<TournamentMemberRecord> Users;
+};
+
+/// Parameters of a join: the round is identified by its finish time.
+struct JoinRequest {
+    std::string UserId;
+    int64_t FinishTime = 0;
+    int Capacity = 30;
+    int64_t Now = 0;
+    /// Id used if a new tournament has to be opened.
+    std::string NewTournamentId;
+};
+
+/// What happened to a submitted score.
+enum class ScoreOutcome { Raised, Kept, NotMember, NotFound, Finished };
+
+/// League changes decided when a finished tournament is settled.
+struct Settlement {
+    std::string TournamentId;
+    std::vector<std::pair<std::string, int>> NewLeagues;
+};
+
+/// One analytics event as received.
+struct EventRecord {
+    std::string UserId;
+    std::string Name;
+    std::string Body;
+    int64_t ReceivedAt = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,226 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "tests/server/TestBackend.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string ErrorCode(const json& answer) {
+    return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : "";
+}
+
+// The newest mail in the outbox and the reset code it carries.
+std::string LatestResetCode(const TestBackend& backend) {
+    std::string newest;
+    for (const auto& entry : std::filesystem::directory_iterator(backend.Directory().File("outbox")))
+        if (entry.path().string() > newest) newest = entry.path().string();
+    std::ifstream in(newest);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch match;
+    EXPECT_TRUE(std::regex_search(text, match, std::regex("\r\n\r\n([A-Za-z0-9_-]{40,})\r\n")));
+    return match.size() > 1 ? match[1].str() : "";
+}
+
+}  // namespace
+
+TEST(AccountFlow, SignUpAnswersTheIdentityShapeAndTheTokenWorks) {
+    TestBackend backend;
+    int status = 0;
+    json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "Ada@Example.com"}, {"password", "secret123"}}, &status);
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(answer["email"], "ada@example.com");
+    EXPECT_EQ(answer["expiresIn"], "3600");
+    EXPECT_EQ(answer["localId"].get<std::string>().size(), 28u);
+    EXPECT_FALSE(answer["refreshToken"].get<std::string>().empty());
+    FunctionAnswer call = backend.Call("userSetNickname", {{"nickname", "Ada"}}, answer["idToken"]);
+    EXPECT_TRUE(call.Succeeded());
+}
+
+TEST(AccountFlow, SignUpRefusals) {
+    TestBackend backend;
+    backend.SignUp("taken@example.com");
+    struct Case {
+        json Body;
+        std::string Code;
+    };
+    const Case cases[] = {
+        {{{"email", "taken@example.com"}, {"password", "another1"}}, "EMAIL_EXISTS"},
+        {{{"email", "TAKEN@example.com"}, {"password", "another1"}}, "EMAIL_EXISTS"},
+        {{{"email", "no-at-sign.example.com"}, {"password", "secret123"}}, "INVALID_EMAIL"},
+        {{{"email", "a@b.c"}, {"password", "secret123"}}, "INVALID_EMAIL"},
+        {{{"password", "secret123"}}, "MISSING_EMAIL"},
+        {{{"email", "new@example.com"}}, "MISSING_PASSWORD"},
+        {{{"email", "new@example.com"}, {"password", "12345"}}, "WEAK_PASSWORD : Password should be at least 6 characters"},
+        {{{"email", "new@example.com"}, {"password", 123456}}, "MISSING_PASSWORD"},
+    };
+    for (const auto& c : cases) {
+        int status = 0;
+        json answer = backend.PostJson("/v1/accounts:signUp", c.Body, &status);
+        EXPECT_EQ(status, 400) << c.Body.dump();
+        EXPECT_EQ(ErrorCode(answer), c.Code) << c.Body.dump();
+        EXPECT_EQ(answer["error"]["code"], 400);
+        EXPECT_EQ(answer["error"]["errors"][0]["message"], c.Code);
+    }
+}
+
+TEST(AccountFlow, SignInChecksThePassword) {
+    TestBackend backend;
+    TestSession created = backend.SignUp("bob@example.com", "hunter22");
+    json ok = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "BOB@example.com"}, {"password", "hunter22"}});
+    EXPECT_EQ(ok["localId"], created.UserId);
+    EXPECT_EQ(ok["registered"], true);
+    EXPECT_NE(ok["refreshToken"], created.RefreshToken);
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}, {"password", "hunter23"}})),
+              "INVALID_PASSWORD");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "nobody@example.com"}, {"password", "hunter22"}})),
+              "EMAIL_NOT_FOUND");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}})), "MISSING_PASSWORD");
+}
+
+TEST(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
+    TestBackend backend([](backend::ServerSettings& s) {
+        s.SignInFailuresPerAccount = 3;
+        s.RateWindowSeconds = 600;
+    });
+    backend.SignUp("carol@example.com", "rightpass");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "wrong!!"}})),
+                  "INVALID_PASSWORD");
+    // Even the right password is refused while locked: guessing cannot continue.
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "rightpass"}})),
+              "TOO_MANY_ATTEMPTS_TRY_LATER");
+    backend.Clock().Advance(601);
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "rightpass"}})), "");
+}
+
+TEST(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
+    TestBackend backend([](backend::ServerSettings& s) { s.SignInFailuresPerAccount = 2; });
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "ghost@example.com"}, {"password", "whatever"}})),
+                  "EMAIL_NOT_FOUND");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "ghost@example.com"}, {"password", "whatever"}})),
+              "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
+TEST(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
+    TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 4; });
+    backend.SignUp("dave@example.com", "password1");
+    for (int i = 0; i < 4; ++i) {
+        std::string email = "user" + std::to_string(i) + "@example.com";
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", email}, {"password", "whatever"}})),
+                  "EMAIL_NOT_FOUND");
+    }
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "dave@example.com"}, {"password", "password1"}})),
+              "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
+TEST(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
+    TestBackend backend;
+    TestSession session = backend.SignUp("erin@example.com", "oldpassword");
+    json sent = backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "erin@example.com"}});
+    EXPECT_EQ(sent["email"], "erin@example.com");
+    std::string code = LatestResetCode(backend);
+    ASSERT_FALSE(code.empty());
+
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "short"}})),
+              "WEAK_PASSWORD : Password should be at least 6 characters");
+    json reset = backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "newpassword"}});
+    EXPECT_EQ(reset["email"], "erin@example.com");
+    EXPECT_EQ(reset["requestType"], "PASSWORD_RESET");
+    // The code is single use, the old password and the old refresh token are dead.
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "third-pass"}})),
+              "INVALID_OOB_CODE");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "erin@example.com"}, {"password", "oldpassword"}})),
+              "INVALID_PASSWORD");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "erin@example.com"}, {"password", "newpassword"}})), "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}})),
+              "TOKEN_EXPIRED");
+}
+
+TEST(AccountFlow, ResetCodesExpireAfterAnHour) {
+    TestBackend backend;
+    backend.SignUp("fay@example.com");
+    backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "fay@example.com"}});
+    std::string code = LatestResetCode(backend);
+    backend.Clock().Advance(3600);
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "newpassword"}})),
+              "INVALID_OOB_CODE");
+}
+
+TEST(AccountFlow, SendOobCodeRefusals) {
+    TestBackend backend([](backend::ServerSettings& s) { s.ResetMailsPerAccount = 1; });
+    backend.SignUp("gus@example.com");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"email", "gus@example.com"}})),
+              "INVALID_REQ_TYPE");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "bad"}})),
+              "INVALID_EMAIL");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "who@example.com"}})),
+              "EMAIL_NOT_FOUND");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})), "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})),
+              "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
+TEST(AccountFlow, RefreshGivesAFreshIdTokenInFormOrJson) {
+    TestBackend backend;
+    TestSession session = backend.SignUp("hal@example.com");
+    backend.Clock().Advance(3700);  // the first ID token has expired by now
+    EXPECT_EQ(backend.Call("userSetNickname", {{"nickname", "Hal"}}, session.IdToken).ErrorStatus, "UNAUTHENTICATED");
+
+    auto res = backend.Client()->Post("/v1/token", "grant_type=refresh_token&refresh_token=" + session.RefreshToken,
+                                      "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    json form = json::parse(res->body);
+    EXPECT_EQ(form["user_id"], session.UserId);
+    EXPECT_EQ(form["refresh_token"], session.RefreshToken);
+    EXPECT_EQ(form["expires_in"], "3600");
+    EXPECT_TRUE(backend.Call("userSetNickname", {{"nickname", "Hal"}}, form["id_token"]).Succeeded());
+
+    json viaJson = backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}});
+    EXPECT_EQ(viaJson["user_id"], session.UserId);
+}
+
+TEST(AccountFlow, RefreshRefusals) {
+    TestBackend backend;
+    TestSession session = backend.SignUp("ida@example.com");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", "made-up"}})),
+              "INVALID_REFRESH_TOKEN");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "password"}, {"refresh_token", session.RefreshToken}})),
+              "INVALID_GRANT_TYPE");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}})), "MISSING_REFRESH_TOKEN");
+}
+
+TEST(AccountFlow, BodiesThatAreNotJsonObjectsAreRefused) {
+    TestBackend backend;
+    for (const char* body : {"", "[]", "{\"email\":", "\"text\""}) {
+        auto res = backend.Client()->Post("/v1/accounts:signUp", body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << body;
+    }
+    auto huge = backend.Client()->Post("/v1/accounts:signUp", std::string(64 * 1024, ' '), "application/json");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
+}
+
+TEST(AccountFlow, GeneratedSigningKeyIsOwnerOnlyAndSurvivesRestart) {
+    TestDirectory dir;
+    std::string token;
+    auto settingsFor = [&](backend::ServerSettings& s) { s.SigningKeyFile = dir.File("key"); };
+    {
+        TestBackend first(settingsFor);
+        token = first.SignUp("jo@example.com").IdToken;
+        auto perms = std::filesystem::status(dir.File("key")).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    TestBackend second(settingsFor);
+    // Same key: the token is accepted (this database has no such player); another key refuses it.
+    EXPECT_EQ(second.Call("userSetNickname", {{"nickname", "Joe"}}, token).ErrorStatus, "NOT_FOUND");
+    TestBackend other;
+    EXPECT_EQ(other.Call("userSetNickname", {{"nickname", "Joe"}}, token).ErrorStatus, "UNAUTHENTICATED");
+}

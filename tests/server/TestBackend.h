@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "server/BackendServer.h"
+#include "tests/server/ManualClock.h"
+#include "tests/server/TestDirectory.h"
+
+/// The hash prefix the tests' server and requests share.
+inline constexpr const char* TEST_HASH_PREFIX = "Rf7q2Xk";
+
+/// A signed-in test account.
+struct TestSession {
+    std::string UserId;
+    std::string Email;
+    std::string IdToken;
+    std::string RefreshToken;
+};
+
+/// The answer of a remote function: HTTP status and either the parsed result or the error.
+struct FunctionAnswer {
+    int HttpStatus = 0;
+    nlohmann::json Result;
+    std::string ErrorStatus;
+    /// True when the function answered with a result whose success is true.
+    bool Succeeded() const { return HttpStatus == 200 && Result.value("success", false); }
+};
+
+/// A backend on an ephemeral loopback port with a temp SQLite file, the minimum Argon2 cost and
+/// a manual clock (Wednesday 2026-12-30 10:00 UTC unless moved).
+class TestBackend {
+public:
+    /// 2026-12-30 10:00:00 UTC, a Wednesday.
+    static constexpr int64_t WEDNESDAY_10AM = 1798624800;
+
+    /// Starts the server; settings can be adjusted by the callback before Start.
+    explicit TestBackend(const std::function<void(backend::ServerSettings&)>& adjust = {});
+    ~TestBackend();
+
+    /// The clock the server runs on.
+    ManualClock& Clock() { return *_clock; }
+    /// The server itself.
+    backend::BackendServer& Server() { return _server; }
+    /// The temp folder (database, key file, mail outbox).
+    const TestDirectory& Directory() const { return _dir; }
+    /// A new client of the server.
+    std::unique_ptr<httplib::Client> Client() const;
+    /// POSTs a JSON body and parses the JSON answer (null when not JSON).
+    nlohmann::json PostJson(const std::string& path, const nlohmann::json& body, int* status = nullptr) const;
+    /// Signs up a fresh account and returns its session (fails the test on error).
+    TestSession SignUp(const std::string& email, const std::string& password = "secret123") const;
+    /// Moves the clock and renews every session's ID token (they last an hour).
+    void JumpTo(int64_t seconds, std::vector<TestSession*> sessions);
+    /// Calls a remote function with the token.
+    FunctionAnswer Call(const std::string& function, const nlohmann::json& data, const std::string& idToken) const;
+    /// The hash the game sends for point.
+    static std::string Hash(const std::string& salt, const std::string& userId, int64_t point);
+
+private:
+    TestDirectory _dir;
+    std::shared_ptr<ManualClock> _clock;
+    backend::BackendServer _server;
+    int _port = -1;
+};
