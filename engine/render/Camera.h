@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+
+#include <vector>
+
+namespace ringfort {
+
+/// An orthographic 2D camera at its node's position: OrthographicSize is half the visible height
+/// in world units; the frame is cleared to BackgroundColour. The last enabled camera is Main.
+class Camera : public Component {
+public:
+    float OrthographicSize = 5.0f;
+    Color BackgroundColour = Color::FromHex(0x10141C);
+
+    /// The camera the scene is drawn through, or nullptr.
+    static Camera* Main() { return _enabled.empty() ? nullptr : _enabled.back(); }
+
+    /// Window pixels of a world point for a viewport of the given size, and back.
+    Vec2 WorldToScreen(Vec2 world, int viewportWidth, int viewportHeight) const;
+    Vec2 ScreenToWorld(Vec2 pixels, int viewportWidth, int viewportHeight) const;
+    /// Window pixels per world unit for a viewport of this height.
+    float PixelsPerUnit(int viewportHeight) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Camera*> _enabled;  // in the order they were enabled
+};
+
+}  // namespace ringfort

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ringfort {
+
+class DrawList;
+
+/// Implemented by components that change how their node's subtree draws (a clip, an alpha):
+/// the scene renderer calls BeginScope before the subtree and EndScope after it.
+class DrawScope {
+public:
+    virtual ~DrawScope() = default;
+    virtual void BeginScope(DrawList& list) = 0;
+    virtual void EndScope(DrawList& list) = 0;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ringfort {
+
+/// The icons drawn in code (see Icons).
+enum class IconId : std::uint8_t {
+    Crown, Gem, Cash, Unit, Lock, Heart, Sword, Shield, Clock, Gear, Play, Close,
+    ArrowLeft, ArrowRight, Star, Check, Pause, Plus, Count
+};
+
+}  // namespace ringfort
