@@ -192,31 +192,39 @@ double Sequence::TimelineTime(int loop, double local) const {
 }
 
 void Sequence::ApplyRange(double from, double to, bool includeFrom, bool fire) {
+    // Touched items run in the order their moments fall within the range: a callback at its time,
+    // a tween where the range leaves it (its end, or `to`); ties keep the timeline order.
     bool forward = to >= from;
-    std::size_t count = _items.size();
-    for (std::size_t n = 0; n < count && n < _items.size(); ++n) {
-        std::size_t index = forward ? n : count - 1 - n;
-        if (index >= _items.size()) continue;
-        Item item = _items[index];  // a callback may add to the timeline while it runs
-        ApplyItem(item, from, to, includeFrom, fire);
+    std::vector<std::pair<double, std::size_t>> order;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const Item& item = _items[i];
+        if (!Touches(item, from, to, includeFrom)) continue;
+        double end = item.Start + item.Span;
+        double moment = item.Element ? (forward ? std::min(to, end) : std::max(to, item.Start)) : item.Start;
+        order.emplace_back(moment, i);
+    }
+    std::sort(order.begin(), order.end(), [forward](const auto& a, const auto& b) {
+        if (a.first != b.first) return forward ? a.first < b.first : a.first > b.first;
+        return forward ? a.second < b.second : a.second > b.second;
+    });
+    std::vector<Item> items;  // copies: a callback may add to the timeline while it runs
+    items.reserve(order.size());
+    for (const auto& entry : order) items.push_back(_items[entry.second]);
+    for (const Item& item : items) {
+        if (item.Element) {
+            item.Element->SeekSpan(std::clamp(to - item.Start, 0.0, item.Span), fire);
+        } else if (fire && item.Callback) {
+            item.Callback();
+        }
         if (IsKilledNow()) return;
     }
 }
 
-void Sequence::ApplyItem(const Item& item, double from, double to, bool includeFrom, bool fire) {
+bool Sequence::Touches(const Item& item, double from, double to, bool includeFrom) {
     double start = item.Start;
     double end = item.Start + item.Span;
-    bool forward = to >= from;
-    if (item.Element) {
-        bool touched = forward ? start <= to && (end > from || (includeFrom && end >= from))
-                               : end >= to && (start < from || (includeFrom && start <= from));
-        if (touched) item.Element->SeekSpan(std::clamp(to - start, 0.0, item.Span), fire);
-        return;
-    }
-    if (!fire || !item.Callback) return;
-    bool crossed = forward ? start <= to && (start > from || (includeFrom && start >= from))
-                           : start >= to && (start < from || (includeFrom && start <= from));
-    if (crossed) item.Callback();
+    if (to >= from) return start <= to && (end > from || (includeFrom && end >= from));
+    return end >= to && (start < from || (includeFrom && start <= from));
 }
 
 }  // namespace ringfort

@@ -9,8 +9,9 @@ namespace ringfort {
 
 /// A timeline of tweens and callbacks played as one tween. Each element gets a start time when
 /// it is added; a tween added here leaves the runner and is driven by the sequence. Every frame
-/// the sequence applies each element whose span the play head passes, in timeline order, so a
-/// long frame still leaves a short element at its end value and fires the callbacks it crosses.
+/// the sequence applies each element whose span the play head passes, in timeline order (a
+/// callback at its time, a tween where the frame leaves it), so a long frame still leaves a short
+/// element at its end value and fires the callbacks it crosses.
 /// Its Duration() is the end of the timeline; its ease (Linear unless set) bends the timeline.
 /// Completing or killing a sequence with Kill(true) jumps every element to its end without
 /// running the callbacks inside; only the sequence's own OnComplete runs.
@@ -69,7 +70,7 @@ private:
     void RenderLoopSegment(int loop, double from, double to, bool includeFrom, bool fire);
     double TimelineTime(int loop, double local) const;
     void ApplyRange(double from, double to, bool includeFrom, bool fire);
-    void ApplyItem(const Item& item, double from, double to, bool includeFrom, bool fire);
+    static bool Touches(const Item& item, double from, double to, bool includeFrom);
     int LastLoop() const;
 
     std::vector<Item> _items;  // ordered by start; equal starts keep the order they were added
