@@ -1,11 +1,22 @@
 #include "server/storage/PgPool.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 namespace backend {
 namespace {
 
 constexpr int MAX_ATTEMPTS = 8;
 
 bool IsRetryable(const std::string& state) { return state == "40001" || state == "40P01"; }
+
+// Transactions that collided once would collide again if retried in lockstep.
+void Backoff(int attempt) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    std::uniform_int_distribution<int> micros(0, 500 << attempt);
+    std::this_thread::sleep_for(std::chrono::microseconds(micros(random)));
+}
 
 }  // namespace
 
@@ -41,12 +52,15 @@ bool PgPool::Use(const std::function<bool(PgConnection&)>& body) {
     return ok;
 }
 
-PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& body) {
+PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& body, PgIsolation isolation) {
+    const char* begin = isolation == PgIsolation::Serializable ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+                                                               : "BEGIN ISOLATION LEVEL READ COMMITTED";
     PgConnection* db = Acquire();
     PgOutcome outcome = PgOutcome::Failed;
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        if (attempt > 0) Backoff(attempt);
         if (!db->EnsureOpen()) break;
-        if (!db->Exec("BEGIN ISOLATION LEVEL SERIALIZABLE").Ok()) continue;
+        if (!db->Exec(begin).Ok()) continue;
         outcome = body(*db);
         if (outcome != PgOutcome::Commit) {
             // A body that failed on a serialization conflict is retried like a failed commit.

@@ -14,6 +14,9 @@ namespace backend {
 /// What a transaction body decided.
 enum class PgOutcome { Commit, Rollback, Failed };
 
+/// Isolation of a transaction.
+enum class PgIsolation { Serializable, ReadCommitted };
+
 /// A fixed pool of PostgreSQL connections and the retrying transaction runner.
 class PgPool {
 public:
@@ -21,9 +24,11 @@ public:
     PgPool(const std::string& conninfo, int size);
     /// True when every connection opened.
     bool IsOpen() const { return _open; }
-    /// Runs body in a SERIALIZABLE transaction, retried on serialization failures and deadlocks.
-    /// Returns the body's outcome (Failed also when the commit failed for good).
-    PgOutcome Transaction(const std::function<PgOutcome(PgConnection&)>& body);
+    /// Runs body in a transaction (SERIALIZABLE unless told otherwise), retried with a short
+    /// jittered back-off on serialization failures and deadlocks. Returns the body's outcome
+    /// (Failed also when the commit failed for good).
+    PgOutcome Transaction(const std::function<PgOutcome(PgConnection&)>& body,
+                          PgIsolation isolation = PgIsolation::Serializable);
     /// Runs body on a connection outside any explicit transaction (single-statement reads).
     bool Use(const std::function<bool(PgConnection&)>& body);
 

@@ -5,6 +5,7 @@ namespace backend {
 const std::vector<PgStatement>& PgStatements::All() {
     static const std::vector<PgStatement> statements = {
         {"ping", "SELECT 1"},
+        {"lock_round", "SELECT pg_advisory_xact_lock($1::bigint)"},
         {"insert_account",
          "INSERT INTO accounts(user_id, email, password_hash, created_at) VALUES($1, $2, $3, $4) ON CONFLICT DO NOTHING"},
         {"insert_player", "INSERT INTO players(user_id) VALUES($1)"},
@@ -30,7 +31,7 @@ const std::vector<PgStatement>& PgStatements::All() {
          "WHERE m.user_id = $1 AND t.finish_time > $2 ORDER BY t.finish_time DESC LIMIT 1"},
         {"open_tournament",
          "SELECT tournament_id FROM tournaments WHERE league = $1 AND finish_time = $2 AND member_count < $3 "
-         "ORDER BY created_at, seq LIMIT 1 FOR UPDATE"},
+         "ORDER BY created_at, seq LIMIT 1"},
         {"create_tournament",
          "INSERT INTO tournaments(tournament_id, league, finish_time, created_at) VALUES($1, $2, $3, $4)"},
         {"bump_member_count",

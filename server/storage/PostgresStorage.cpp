@@ -194,8 +194,11 @@ StoreStatus PostgresStorage::SetNickname(const std::string& userId, const std::s
 
 StoreResult<std::string> PostgresStorage::JoinTournament(const JoinRequest& request) {
     StoreResult<std::string> result;
+    // Joins of one round take turns on an advisory lock: under READ COMMITTED every statement
+    // after it sees the seats taken before, so no tournament is overfilled and no player seated twice.
     PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
         result = {};
+        if (!db.Run("lock_round", {request.FinishTime}).Ok()) return PgOutcome::Failed;
         PgResult running = db.Run("running_membership", {request.UserId, request.Now});
         if (!running.Ok()) return PgOutcome::Failed;
         if (running.Rows() > 0) {
@@ -220,7 +223,7 @@ StoreResult<std::string> PostgresStorage::JoinTournament(const JoinRequest& requ
         if (!db.Run("insert_member", {tournamentId, request.UserId, count.Int(0, 0)}).Ok()) return PgOutcome::Failed;
         result = {StoreStatus::Ok, tournamentId};
         return PgOutcome::Commit;
-    });
+    }, PgIsolation::ReadCommitted);
     if (outcome == PgOutcome::Failed) result.Status = StoreStatus::Failed;
     return result;
 }

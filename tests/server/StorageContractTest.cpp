@@ -1,0 +1,211 @@
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/server/StorageBackends.h"
+
+using namespace backend;
+
+namespace {
+
+constexpr int64_t NOW = 1798624800;
+constexpr int64_t FINISH = NOW + 86400;
+
+class StorageContract : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        _under = StorageBackends::Open(GetParam());
+        store = _under->Get();
+        ASSERT_NE(store, nullptr) << GetParam() << " did not open";
+    }
+
+    std::string Account(const std::string& name) {
+        AccountRecord account{"id-" + name, name + "@example.com", "hash-" + name, NOW};
+        EXPECT_EQ(store->CreateAccount(account), StoreStatus::Ok);
+        return account.UserId;
+    }
+
+    std::string Join(const std::string& userId, int capacity = 30, int64_t finish = FINISH, int64_t now = NOW) {
+        auto joined = store->JoinTournament({userId, finish, capacity, now, "t-" + userId});
+        EXPECT_TRUE(joined.Ok());
+        return joined.Value;
+    }
+
+    std::unique_ptr<StorageUnderTest> _under;
+    Storage* store = nullptr;
+};
+
+TEST_P(StorageContract, AccountsAreUniqueByEmailAndFoundByEmailOrId) {
+    std::string id = Account("ann");
+    EXPECT_EQ(store->CreateAccount({"other-id", "ann@example.com", "h", NOW}), StoreStatus::Exists);
+    auto byEmail = store->FindAccountByEmail("ann@example.com");
+    ASSERT_TRUE(byEmail.Ok());
+    EXPECT_EQ(byEmail.Value.UserId, id);
+    EXPECT_EQ(byEmail.Value.PasswordHash, "hash-ann");
+    EXPECT_EQ(store->FindAccountById(id).Value.Email, "ann@example.com");
+    EXPECT_EQ(store->FindAccountByEmail("nobody@example.com").Status, StoreStatus::NotFound);
+    EXPECT_EQ(store->FindAccountById("' OR '1'='1").Status, StoreStatus::NotFound);
+    auto player = store->GetPlayer(id);
+    EXPECT_EQ(player.Value.Nickname, "Player");
+    EXPECT_EQ(player.Value.League, 0);
+    EXPECT_EQ(player.Value.Badge, -1);
+}
+
+TEST_P(StorageContract, ResetPasswordSpendsTheCodeAndRevokesTokens) {
+    std::string id = Account("bob");
+    ASSERT_EQ(store->StoreRefreshToken("rt1", id, NOW), StoreStatus::Ok);
+    ASSERT_EQ(store->StoreOobCode("code", id, NOW + 3600), StoreStatus::Ok);
+    ASSERT_EQ(store->StoreOobCode("second", id, NOW + 3600), StoreStatus::Ok);
+    EXPECT_FALSE(store->FindRefreshToken("rt1").Value.Revoked);
+    EXPECT_EQ(store->ResetPassword("code", "new-hash", NOW + 3600).Status, StoreStatus::NotFound);  // expired at that second
+    auto reset = store->ResetPassword("code", "new-hash", NOW + 10);
+    ASSERT_TRUE(reset.Ok());
+    EXPECT_EQ(reset.Value.PasswordHash, "new-hash");
+    EXPECT_TRUE(store->FindRefreshToken("rt1").Value.Revoked);
+    EXPECT_EQ(store->ResetPassword("code", "x", NOW + 11).Status, StoreStatus::NotFound);
+    EXPECT_EQ(store->ResetPassword("second", "x", NOW + 11).Status, StoreStatus::NotFound);
+    EXPECT_EQ(store->FindRefreshToken("unknown").Status, StoreStatus::NotFound);
+}
+
+TEST_P(StorageContract, ProfilesFollowTheVersionRuleAndKeepBytesExactly) {
+    std::string id = Account("cy");
+    std::string bytes("\0\x01\xfe\xff'\"\\", 7);
+    EXPECT_EQ(store->GetProfile(id).Status, StoreStatus::NotFound);
+    auto first = store->PutProfileIfNewer(id, {3, bytes}, NOW);
+    ASSERT_TRUE(first.Ok());
+    EXPECT_TRUE(first.Value.Stored);
+    for (int64_t version : {3, 2}) {
+        auto refused = store->PutProfileIfNewer(id, {version, "other"}, NOW);
+        EXPECT_FALSE(refused.Value.Stored) << version;
+        EXPECT_EQ(refused.Value.Current.SyncVersion, 3);
+        EXPECT_EQ(refused.Value.Current.Data, bytes);
+    }
+    EXPECT_TRUE(store->PutProfileIfNewer(id, {4, "newer"}, NOW).Value.Stored);
+    EXPECT_EQ(store->GetProfile(id).Value.Data, "newer");
+    EXPECT_EQ(store->DeleteProfile(id), StoreStatus::Ok);
+    EXPECT_EQ(store->GetProfile(id).Status, StoreStatus::NotFound);
+    EXPECT_TRUE(store->PutProfileIfNewer(id, {1, "after erase"}, NOW).Value.Stored);
+}
+
+TEST_P(StorageContract, ConcurrentUploadsLeaveTheHighestVersion) {
+    std::string id = Account("dee");
+    std::vector<std::thread> threads;
+    std::atomic<int> stored{0};
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int v = t; v < 80; v += 8)
+                if (store->PutProfileIfNewer(id, {v, "v" + std::to_string(v)}, NOW).Value.Stored) ++stored;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    auto profile = store->GetProfile(id);
+    EXPECT_EQ(profile.Value.SyncVersion, 79);
+    EXPECT_EQ(profile.Value.Data, "v79");
+    EXPECT_GE(stored.load(), 1);
+}
+
+TEST_P(StorageContract, JoiningGroupsByCapacityAndKeepsARunningSeat) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 5; ++i) ids.push_back(Join(Account("j" + std::to_string(i)), 2));
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+    EXPECT_EQ(ids[2], ids[3]);
+    EXPECT_NE(ids[3], ids[4]);
+    EXPECT_EQ(Join("id-j0", 2), ids[0]);  // already seated in a running round
+    auto tournament = store->GetTournament(ids[0]);
+    ASSERT_TRUE(tournament.Ok());
+    ASSERT_EQ(tournament.Value.Users.size(), 2u);
+    EXPECT_EQ(tournament.Value.Users[0].UserId, "id-j0");
+    EXPECT_EQ(tournament.Value.Users[0].JoinOrder, 1);
+    EXPECT_EQ(tournament.Value.Users[1].JoinOrder, 2);
+    EXPECT_EQ(tournament.Value.FinishTime, FINISH);
+    EXPECT_EQ(store->JoinTournament({"id-nobody", FINISH, 2, NOW, "t-x"}).Status, StoreStatus::NotFound);
+}
+
+TEST_P(StorageContract, ConcurrentJoinsNeverOverfillATournament) {
+    std::vector<std::string> users;
+    for (int i = 0; i < 40; ++i) users.push_back(Account("c" + std::to_string(i)));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t i = static_cast<size_t>(t); i < users.size(); i += 8)
+                EXPECT_TRUE(store->JoinTournament({users[i], FINISH, 7, NOW, "t-" + users[i]}).Ok());
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::map<std::string, int> sizes;
+    for (const auto& user : users) sizes[Join(user, 7)]++;  // a seated player gets their seat back
+    EXPECT_EQ(sizes.size(), 6u);  // 40 players, 7 per tournament
+    for (const auto& [id, count] : sizes) {
+        EXPECT_LE(count, 7);
+        EXPECT_EQ(store->GetTournament(id).Value.Users.size(), static_cast<size_t>(count));
+    }
+}
+
+TEST_P(StorageContract, ScoresKeepTheBestUntilTheFinish) {
+    std::string id = Join(Account("sc"));
+    Account("outsider");
+    struct Case {
+        std::string Tournament;
+        std::string User;
+        int Point;
+        int64_t Now;
+        ScoreOutcome Outcome;
+    };
+    const Case cases[] = {
+        {id, "id-sc", 10, NOW, ScoreOutcome::Raised},      {id, "id-sc", 10, NOW, ScoreOutcome::Kept},
+        {id, "id-sc", 4, NOW, ScoreOutcome::Kept},         {id, "id-sc", 11, FINISH - 1, ScoreOutcome::Raised},
+        {id, "id-sc", 50, FINISH, ScoreOutcome::Finished}, {id, "id-outsider", 5, NOW, ScoreOutcome::NotMember},
+        {"missing", "id-sc", 5, NOW, ScoreOutcome::NotFound},
+    };
+    for (const auto& c : cases) {
+        auto outcome = store->SubmitScore(c.Tournament, c.User, c.Point, c.Now);
+        ASSERT_TRUE(outcome.Ok());
+        EXPECT_EQ(outcome.Value, c.Outcome) << c.User << " " << c.Point << " " << c.Now;
+    }
+    EXPECT_EQ(store->GetTournament(id).Value.Users[0].Point, 11);
+}
+
+TEST_P(StorageContract, SettlementAppliesLeaguesExactlyOnce) {
+    std::string a = Account("sa");
+    std::string b = Account("sb");
+    std::string id = Join(a);
+    Join(b);
+    EXPECT_TRUE(store->DueTournaments(FINISH - 1, 10).Value.empty());
+    auto due = store->DueTournaments(FINISH, 10);
+    ASSERT_EQ(due.Value.size(), 1u);
+    EXPECT_EQ(due.Value[0].Users.size(), 2u);
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 1}, {b, 2}}}), StoreStatus::Ok);
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 3}}}), StoreStatus::Ok);  // already settled: ignored
+    EXPECT_EQ(store->GetPlayer(a).Value.League, 1);
+    EXPECT_EQ(store->GetPlayer(b).Value.League, 2);
+    EXPECT_TRUE(store->DueTournaments(FINISH + 10, 10).Value.empty());
+    // The next round groups by the new league.
+    auto next = store->JoinTournament({a, FINISH + 86400, 30, FINISH + 1, "next-a"});
+    EXPECT_EQ(store->GetTournament(next.Value).Value.League, 1);
+}
+
+TEST_P(StorageContract, NicknamesAndEvents) {
+    std::string id = Account("nick");
+    EXPECT_EQ(store->SetNickname(id, "Robert'); DROP TABLE players;--"), StoreStatus::Ok);
+    EXPECT_EQ(store->GetPlayer(id).Value.Nickname, "Robert'); DROP TABLE players;--");
+    EXPECT_EQ(store->SetNickname("id-missing", "x"), StoreStatus::NotFound);
+    EXPECT_EQ(store->AppendEvents({{id, "Run", "{}", NOW}, {"", "Ad", "{\"a\":1}", NOW}}), StoreStatus::Ok);
+    EXPECT_EQ(store->CountEvents().Value, 2);
+    EXPECT_TRUE(store->Ping());
+}
+
+TEST_P(StorageContract, DataSurvivesReopeningAndMigrationsAreIdempotent) {
+    std::string id = Account("persist");
+    store->PutProfileIfNewer(id, {7, "kept"}, NOW);
+    auto reopened = _under->Reopen();
+    EXPECT_EQ(reopened->GetProfile(id).Value.Data, "kept");
+    EXPECT_EQ(reopened->FindAccountById(id).Value.Email, "persist@example.com");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StorageContract, ::testing::ValuesIn(StorageBackends::Available()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
