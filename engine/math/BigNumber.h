@@ -186,6 +186,8 @@ private:
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
     static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
+    __extension__ typedef __int128 OrderKey;
+    static OrderKey KeyOf(BigNumber value) noexcept;
     static bool Less(BigNumber a, BigNumber b) noexcept;
     static std::strong_ordering Compare(BigNumber a, BigNumber b) noexcept;
 };
@@ -276,21 +278,24 @@ inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
     return Clamped(mantissa, exponent);
 }
 
+inline BigNumber::OrderKey BigNumber::KeyOf(BigNumber value) noexcept
+{
+    // One signed 128-bit key per value, ordered like the values: exponent (offset to stay
+    // positive) above the mantissa's magnitude bits, negated below zero, 0 for zero. Comparing
+    // keys has no branches; signs and sizes in real data are unpredictable.
+    const uint64_t bits = std::bit_cast<uint64_t>(value._mantissa);
+    const uint64_t magnitude = bits & 0x7fffffffffffffffull;
+    const OrderKey positive = static_cast<OrderKey>(value._exponent + MAX_EXPONENT + 1) << 64 | magnitude;
+    const OrderKey key = magnitude == 0 ? 0 : positive;
+    return bits >> 63 ? -key : key;
+}
+
 inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept
 {
-    // Equal exponents, differing signs or a zero: the mantissas alone decide.
-    if (a._exponent == b._exponent)
-        return a._mantissa < b._mantissa;
-    const bool aNegative = a._mantissa < 0.0;
-    if (aNegative != (b._mantissa < 0.0) || a._mantissa == 0.0 || b._mantissa == 0.0)
-        return a._mantissa < b._mantissa;
-    // Same sign, different sizes: the exponents decide, reversed below zero.
-    return aNegative ? a._exponent > b._exponent : a._exponent < b._exponent;
+    return KeyOf(a) < KeyOf(b);
 }
 
 inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
 {
-    if (a == b)
-        return std::strong_ordering::equal;
-    return Less(a, b) ? std::strong_ordering::less : std::strong_ordering::greater;
+    return KeyOf(a) <=> KeyOf(b);
 }
