@@ -69,7 +69,8 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 bool Sequence::Adopt(const TweenPtr& tween) {
-    if (!tween || tween.get() == this || tween->IsNested() || !tween->IsActive()) return false;
+    // A dead sequence would never play or kill the tween, so it stays free-standing.
+    if (!tween || tween.get() == this || tween->IsNested() || !tween->IsActive() || !IsActive()) return false;
     tween->MarkNested();
     return true;
 }

@@ -14,7 +14,8 @@ namespace ringfort {
 /// element at its end value and fires the callbacks it crosses.
 /// Its Duration() is the end of the timeline; its ease (Linear unless set) bends the timeline.
 /// Completing or killing a sequence with Kill(true) jumps every element to its end without
-/// running the callbacks inside; only the sequence's own OnComplete runs.
+/// running the callbacks inside; only the sequence's own OnComplete runs. Incremental loops of a
+/// sequence play as Restart loops.
 class Sequence : public Tween {
 public:
     /// A new empty sequence, registered with the runner like any tween.

@@ -141,6 +141,7 @@ float Tween::Duration(bool includeLoops) const {
 
 void Tween::Advance(double seconds) {
     if (!IsPlaying()) return;
+    seconds = std::max(0.0, seconds);
     if (_delayElapsed < _delay) {
         _delayElapsed += seconds;
         if (_delayElapsed < _delay - TIME_EPSILON) return;

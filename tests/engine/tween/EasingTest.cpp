@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 using namespace ringfort;
@@ -34,6 +35,8 @@ const EaseCase EASE_CASES[] = {
     {"OutElastic", Ease::OutElastic, {0.0, 0.9116117, 1.015625, 1.0055243, 1.0}},
     {"OutBounce", Ease::OutBounce, {0.0, 0.47265625, 0.765625, 0.97265625, 1.0}},
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.Name; }
 
 class EaseTable : public ::testing::TestWithParam<EaseCase> {};
 

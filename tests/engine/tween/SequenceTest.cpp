@@ -122,6 +122,31 @@ TEST_F(SequenceTest, AddingTheSameTweenTwiceOrASequenceToItselfIsIgnored) {
     EXPECT_FLOAT_EQ(s->Duration(), 1.0f);
 }
 
+TEST_F(SequenceTest, TheSequencesEaseBendsItsTimeline) {
+    Probe<float> a, b;
+    SequencePtr s = Sequence::Create();
+    s->Append(Ramp(a, 1.0f)).Append(Ramp(b, 1.0f));
+    EXPECT_EQ(s->GetEase(), Ease::Linear);
+    s->SetEase(Ease::InQuad);
+    engine.Tick(1.0f);  // half the time: a quarter of the 2 s timeline
+    EXPECT_EQ(a.Values, (Floats{0.5f}));
+    EXPECT_TRUE(b.Values.empty());
+    engine.Tick(0.5f);  // three quarters: 0.5625 of it
+    EXPECT_EQ(a.Last(), 1.0f);
+    EXPECT_EQ(b.Values, (Floats{0.125f}));
+}
+
+TEST_F(SequenceTest, ATweenAddedToADeadSequencePlaysOnItsOwn) {
+    Probe<float> a;
+    SequencePtr s = Sequence::Create();
+    s->Kill();
+    TweenPtr t = Ramp(a, 1.0f);
+    s->Append(t);
+    EXPECT_FALSE(t->IsNested());
+    engine.Tick(0.5f);
+    EXPECT_EQ(a.Values, (Floats{0.5f}));
+}
+
 // --- callbacks ---
 
 TEST_F(SequenceTest, OneLongFrameAppliesEveryElementAndFiresCallbacksInTimelineOrder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +16,14 @@ struct Probe {
     std::function<void(T)> Setter() {
         return [this](T value) { Values.push_back(value); };
     }
-    T Last() const { return Values.back(); }
+    /// The latest value; a test failure (not a crash) when there was none.
+    T Last() const {
+        if (Values.empty()) {
+            ADD_FAILURE() << "the setter was never called";
+            return T{};
+        }
+        return Values.back();
+    }
 };
 
 /// Collects named events (callbacks) in the order they ran.

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "tests/engine/tween/TweenProbe.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 using namespace ringfort;
@@ -43,6 +45,13 @@ TEST_F(TweenTest, FloatTweenWaitsItsDelayThenGivesExactStartAndEnd) {
     EXPECT_FALSE(t->IsActive());
     Frames(3, 0.25f);
     EXPECT_EQ(probe.Values.size(), 5u);
+}
+
+TEST_F(TweenTest, TheFrameThatEndsTheDelayPlaysWhatIsLeftOfIt) {
+    Tween::Float(0.0f, 1.0f, 1.0f, probe.Setter())->SetEase(Ease::Linear).SetDelay(0.25f);
+    engine.Tick(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_EQ(probe.Values, (Floats{0.25f, 0.75f}));
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
@@ -85,6 +94,15 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameStartsInTheNextOne) {
     EXPECT_EQ(second.Values, (Floats{0.5f}));  // a full frame of progress on its first frame
 }
 
+TEST_F(TweenTest, ATweenMadeBeforeTheRunnerTicksStillWaitsForTheNextFrame) {
+    // Waits run before the tweens in a frame; a tween they make must not move in that frame.
+    Scheduler::Main().After(0.0, [&] { Tween::Float(0.0f, 1.0f, 1.0f, probe.Setter())->SetEase(Ease::Linear); });
+    engine.Tick(0.25f);
+    EXPECT_TRUE(probe.Values.empty());
+    engine.Tick(0.25f);
+    EXPECT_EQ(probe.Values, (Floats{0.25f}));
+}
+
 TEST_F(TweenTest, GetterTweenReadsItsStartWhenItStartsPlaying) {
     float source = 1.0f;
     Tween::FloatTo([&] { return source; }, 3.0f, 1.0f, probe.Setter())->SetEase(Ease::Linear).SetDelay(0.5f);
@@ -120,6 +138,8 @@ struct LoopCase {
     Ease Curve;
     Floats Expected;  // values at every 0.25 s of a 0..1 tween of 0.5 s per loop
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.Name; }
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
