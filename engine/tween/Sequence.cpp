@@ -25,7 +25,7 @@ Sequence& Sequence::Append(TweenPtr tween) {
     return *this;
 }
 
-Sequence& Sequence::Append(Tween& tween) { return Append(tween.shared_from_this()); }
+Sequence& Sequence::Append(Tween& tween) { return Append(tween.weak_from_this().lock()); }
 
 Sequence& Sequence::Join(TweenPtr tween) {
     if (!Adopt(tween)) return *this;
@@ -33,7 +33,7 @@ Sequence& Sequence::Join(TweenPtr tween) {
     return *this;
 }
 
-Sequence& Sequence::Join(Tween& tween) { return Join(tween.shared_from_this()); }
+Sequence& Sequence::Join(Tween& tween) { return Join(tween.weak_from_this().lock()); }
 
 Sequence& Sequence::Insert(float atTime, TweenPtr tween) {
     if (!Adopt(tween)) return *this;
@@ -42,7 +42,7 @@ Sequence& Sequence::Insert(float atTime, TweenPtr tween) {
     return *this;
 }
 
-Sequence& Sequence::Insert(float atTime, Tween& tween) { return Insert(atTime, tween.shared_from_this()); }
+Sequence& Sequence::Insert(float atTime, Tween& tween) { return Insert(atTime, tween.weak_from_this().lock()); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
     _lastStart = LoopDuration();

@@ -102,7 +102,7 @@ Tween& Tween::SetOwner(const Node* owner) {
 
 void Tween::Kill(bool complete) {
     if (_killed || _nested) return;
-    TweenPtr keepAlive = shared_from_this();  // a callback may drop the last other reference
+    TweenPtr keepAlive = weak_from_this().lock();  // a callback may drop the last other reference
     if (complete) JumpToEnd();
     KillNow();
 }
@@ -117,7 +117,7 @@ void Tween::Play() {
 
 void Tween::Restart() {
     if (_killed || _nested) return;
-    TweenPtr keepAlive = shared_from_this();
+    TweenPtr keepAlive = weak_from_this().lock();
     if (_started && _position > 0.0) {
         double from = _position;
         _position = 0.0;
@@ -148,7 +148,7 @@ void Tween::Advance(double seconds) {
         seconds = std::max(0.0, _delayElapsed - _delay);
         _delayElapsed = _delay;
     }
-    TweenPtr keepAlive = shared_from_this();
+    TweenPtr keepAlive = weak_from_this().lock();
     MoveTo(_position + seconds, true);
 }
 
@@ -166,7 +166,7 @@ void Tween::SeekSpan(double seconds, bool fireCallbacks) {
 
 void Tween::ForceKill() {
     if (_killed) return;
-    TweenPtr keepAlive = shared_from_this();
+    TweenPtr keepAlive = weak_from_this().lock();
     KillNow();
 }
 
