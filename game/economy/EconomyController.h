@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "game/economy/CardEnum.h"
+#include "game/economy/EnemyTuning.h"
 #include "game/economy/ResearchType.h"
 #include "game/economy/WorkshopUpgrade.h"
 
@@ -12,13 +13,16 @@
 #include <optional>
 #include <string>
 
+namespace ringfort
+{
+class ByteBrewController;
 class GameController;
-class GameResources;
 class User;
+} // namespace ringfort
+
+class GameResources;
 struct CardData;
-struct EnemyTuning;
 struct UnitData;
-struct WaveDifficultyDTO;
 struct WorkshopUpgradeData;
 
 /// Every stat, cost and reward of the game, computed on demand from the data records, the run's
@@ -39,7 +43,7 @@ public:
 
     /// Remembers the battle's run driver and takes the wave clock and the run's level table from
     /// it; called by the run driver before the battle's first state change.
-    void Init(GameController& gameController);
+    void Init(ringfort::GameController& gameController);
     /// Stores the speed, then raises GameSpeedChanged if anyone listens.
     void SetGameSpeed(float speed);
 
@@ -49,8 +53,10 @@ public:
     /// The data records.
     void SetGameResources(const GameResources* resources) { _gameResources = resources; }
     /// The profile (research levels, cards, current tier).
-    void SetUser(const User* user) { _user = user; }
-    /// The remote-tuned enemy growth; null reads the defaults.
+    void SetUser(const ringfort::User* user) { _user = user; }
+    /// The remote tuning controller whose values are read at every call.
+    void SetTuningSource(const ringfort::ByteBrewController* byteBrew) { _byteBrew = byteBrew; }
+    /// Fixed tuning values in place of the controller's (tests, simulations); null for none.
     void SetTuning(const EnemyTuning* tuning) { _tuning = tuning; }
     /// The run's level table; null outside a battle.
     void SetRunLevels(const LevelTable* runLevels) { _runLevels = runLevels; }
@@ -171,9 +177,13 @@ public:
     int GetResearchFinishCost(int remainingSeconds) const;
 
 private:
-    GameController* _gameController = nullptr;
+    // The remote tuning's defaults, used while no tuning source is set.
+    static const EnemyTuning DEFAULT_TUNING;
+
+    ringfort::GameController* _gameController = nullptr;
     const GameResources* _gameResources = nullptr;
-    const User* _user = nullptr;
+    const ringfort::User* _user = nullptr;
+    const ringfort::ByteBrewController* _byteBrew = nullptr;
     const EnemyTuning* _tuning = nullptr;
     const LevelTable* _runLevels = nullptr;
     std::function<int()> _currentWave;
@@ -181,10 +191,14 @@ private:
 
     int CurrentWave() const;
     int CurrentTier() const;
-    const EnemyTuning& Tuning() const;
+    float HealthGrowth() const;
+    float DamageGrowth() const;
+    const std::optional<WaveDifficultyDTO>& HealthDifficulty() const;
+    const std::optional<WaveDifficultyDTO>& DamageDifficulty() const;
     std::optional<int> RunLevel(::WorkshopUpgrade upgrade) const;
     float Run(::WorkshopUpgrade upgrade, float defaultValue) const;
     float Research(::ResearchType researchType, float defaultValue) const;
     float Card(CardEnum card, float defaultValue) const;
-    static double MilestoneFactor(int wave, const std::optional<WaveDifficultyDTO>& difficulty);
+    static std::string CostAsString(BigNumber cost);
+    static BigNumber MilestoneFactor(int wave, const std::optional<WaveDifficultyDTO>& difficulty);
 };
