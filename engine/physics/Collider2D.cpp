@@ -151,13 +151,15 @@ void Collider2D::Refilter() {
     _fixture->Refilter();
 }
 
-void Collider2D::SyncBeforeStep() {
-    if (!_fixture) return;
-    if (GetNode().Layer() != _appliedLayer || PhysicsLayers::Revision() != _appliedRevision) Refilter();
-    if (!_ownBody) return;
-    if (GetNode().Position() == _lastSyncedPosition && GetNode().Rotation() == _lastSyncedRotation) return;
+bool Collider2D::SyncBeforeStep() {
+    if (!_fixture) return false;
+    bool refilter = GetNode().Layer() != _appliedLayer || PhysicsLayers::Revision() != _appliedRevision;
+    if (refilter) Refilter();
+    if (!_ownBody) return refilter;
+    if (GetNode().Position() == _lastSyncedPosition && GetNode().Rotation() == _lastSyncedRotation) return refilter;
     _ownBody->SetTransform(ToB2(GetNode().Position()), ToRadians(GetNode().Rotation()));
     RememberNodePose();
+    return refilter;
 }
 
 void Collider2D::RememberNodePose() {

@@ -56,8 +56,9 @@ public:
     // --- the world's side ---
     /// Makes the shape's state match the component's; the world calls it when safe.
     void Reconcile(PhysicsWorld& world);
-    /// Refilters after a layer change and teleports a static body of its own to its node.
-    void SyncBeforeStep();
+    /// Refilters after a layer change and teleports a static body of its own to its node;
+    /// returns whether it refiltered.
+    bool SyncBeforeStep();
     /// The body carrying the fixture was freed with it.
     void ForgetFixture() { _fixture = nullptr; }
     /// The world is going away: forget everything without freeing it.

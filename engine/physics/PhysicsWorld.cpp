@@ -120,7 +120,11 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::SyncBeforeStep(float dt) {
     for (RigidBody2D* body : _bodies) body->SyncBeforeStep(dt);
-    for (Collider2D* collider : _colliders) collider->SyncBeforeStep();
+    bool refiltered = false;
+    for (Collider2D* collider : _colliders) refiltered |= collider->SyncBeforeStep();
+    // Box2D pairs refiltered shapes only at the end of a step; pair them now so that a contact
+    // allowed by this change begins in this step.
+    if (refiltered) const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::SyncAfterStep() {

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 
+#include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
 #include <optional>
