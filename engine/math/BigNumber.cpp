@@ -11,8 +11,6 @@
 namespace
 {
 
-// Within this relative distance of a whole number a converted value counts as that number.
-constexpr double WHOLE_TOLERANCE = 0x1p-51;
 // Fixed text longer than this is not useful to anyone; such values print in exponent form.
 constexpr int64_t FIXED_TEXT_EXPONENT_LIMIT = 1000;
 
@@ -133,17 +131,8 @@ double BigNumber::ToDouble() const noexcept
     if (_exponent > 308)
         return _mantissa < 0 ? -std::numeric_limits<double>::infinity()
                              : std::numeric_limits<double>::infinity();
-    if (_exponent >= 0)
-    {
-        const double value = _mantissa * POW10[_exponent];
-        if (_exponent > 15)
-            return value;
-        // 201 is held as 2.0099999999999998 * 10^2; give the whole number back, not 200.99999999999997.
-        const double whole = std::nearbyint(value);
-        return std::fabs(value - whole) <= std::fabs(value) * WHOLE_TOLERANCE ? whole : value;
-    }
     if (_exponent >= -308)
-        return _mantissa / POW10[-_exponent];
+        return NearDouble();
     return _mantissa / 1e300 / POW10[-_exponent - 300];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -183,6 +184,12 @@ private:
     // Shortest round-trip digits of |mantissa| without the point; returns the count (<= 17).
     int MantissaDigits(char (&buffer)[24]) const noexcept;
 
+    // Exponents up to which values and their sums stay well inside double range.
+    static constexpr int64_t DOUBLE_RANGE_EXPONENT = 300;
+    // Within this relative distance of a whole number a converted value counts as that number.
+    static constexpr double WHOLE_TOLERANCE = 0x1p-51;
+    [[nodiscard]] double NearDouble() const noexcept;
+    static bool Near(BigNumber a, BigNumber b, int64_t limit) noexcept;
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
     static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
@@ -218,8 +225,33 @@ inline BigNumber BigNumber::Clamped(double mantissa, int64_t exponent) noexcept
     return FromNormal(mantissa, exponent);
 }
 
+inline double BigNumber::NearDouble() const noexcept
+{
+    if (_exponent < 0)
+        return _mantissa / POW10[-_exponent];
+    const double value = _mantissa * POW10[_exponent];
+    if (_exponent > 15)
+        return value;
+    // 201 is held as 2.0099999999999998E2; the product lands a hair below 201.
+    const double whole = std::nearbyint(value);
+    const double distance = value > whole ? value - whole : whole - value;
+    const double magnitude = value < 0 ? -value : value;
+    return distance <= magnitude * WHOLE_TOLERANCE ? whole : value;
+}
+
+inline bool BigNumber::Near(BigNumber a, BigNumber b, int64_t limit) noexcept
+{
+    // Unsigned trick: -limit <= e <= limit in one comparison each.
+    return static_cast<uint64_t>(a._exponent + limit) <= static_cast<uint64_t>(2 * limit) &&
+           static_cast<uint64_t>(b._exponent + limit) <= static_cast<uint64_t>(2 * limit);
+}
+
 inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 {
+    // Inside double range the sum is the double sum, so whole numbers add up exactly
+    // (in the decimal mantissa 1 + 43 would come out as 43.999999999999995).
+    if (Near(a, b, DOUBLE_RANGE_EXPONENT))
+        return FromDouble(a.NearDouble() + b.NearDouble());
     if (a._mantissa == 0.0)
         return b;
     if (b._mantissa == 0.0)
@@ -252,6 +284,8 @@ inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 
 inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
 {
+    if (Near(a, b, DOUBLE_RANGE_EXPONENT / 2))
+        return FromDouble(a.NearDouble() * b.NearDouble());
     double mantissa = a._mantissa * b._mantissa;
     if (mantissa == 0.0)
         return BigNumber();
@@ -268,6 +302,8 @@ inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
 {
     if (b._mantissa == 0.0 || a._mantissa == 0.0)
         return BigNumber();
+    if (Near(a, b, DOUBLE_RANGE_EXPONENT / 2))
+        return FromDouble(a.NearDouble() / b.NearDouble());
     double mantissa = a._mantissa / b._mantissa;
     int64_t exponent = a._exponent - b._exponent;
     if (mantissa < 1.0 && mantissa > -1.0)

@@ -147,7 +147,9 @@ TEST(BigNumberArithmeticTest, OperatorsAcrossExponentGapsAndSigns)
         {Ten(100), Op::Add, Ten(50), 1.0, 100, "gap 50 returns the larger"},
         {Ten(50), Op::Add, Ten(100), 1.0, 100, "gap -50 returns the larger"},
         {-1500, Op::Add, 1000, -5.0, 2, "mixed signs"},
-        {Ten(100), Op::Subtract, BigNumber::FromParts(9.99, 99), 1.0, 97, "cancellation renormalises"},
+        {Ten(400), Op::Subtract, BigNumber::FromParts(9.99, 399), 1.0, 397, "cancellation renormalises"},
+        {Ten(400), Op::Add, Ten(390), 1.0000000001, 400, "beyond double, gap 10"},
+        {Ten(400), Op::Add, Ten(300), 1.0, 400, "beyond double, gap 100"},
         {1, Op::Subtract, 0.999, 1.0, -3, "small cancellation"},
         {-Ten(40), Op::Subtract, Ten(40), -2.0, 40, "negative minus positive"},
         {3, Op::Multiply, 4, 1.2, 1, "product carries"},
@@ -203,6 +205,47 @@ TEST(BigNumberArithmeticTest, DoubleOperandsAndCompoundAssignment)
     EXPECT_EQ(y, Ten(303));
     y /= Ten(303);
     EXPECT_EQ(y.ToDouble(), 1.0);
+}
+
+TEST(BigNumberArithmeticTest, WholeNumbersStayExact)
+{
+    // Cash and costs are whole numbers: 1 + 43 must be 44, not 43.999999999999995.
+    for (int64_t i = 1; i < 3000; ++i)
+    {
+        for (int64_t j = 1; j < 3000; j += 37)
+        {
+            const BigNumber a = i;
+            const BigNumber b = j;
+            ASSERT_EQ(a + b, BigNumber(i + j)) << i << " + " << j;
+            ASSERT_EQ((a + b).Floor().ToInt64(), i + j) << i << " + " << j;
+            ASSERT_EQ((a - b).ToInt64(), i - j) << i << " - " << j;
+            ASSERT_EQ(a * b, BigNumber(i * j)) << i << " * " << j;
+            ASSERT_EQ((a * b).ToDouble(), static_cast<double>(i * j)) << i << " * " << j;
+            ASSERT_EQ((a * b / b).ToInt64(), i) << i << " * " << j << " / " << j;
+        }
+    }
+    BigNumber cash;
+    for (int kill = 0; kill < 1000; ++kill)
+        cash += 7;
+    EXPECT_EQ(cash, BigNumber(7000));
+    EXPECT_GE(cash, BigNumber(7000));
+}
+
+TEST(BigNumberArithmeticTest, InsideDoubleRangeResultsMatchDoubleWithinAFewUlps)
+{
+    const std::vector<double> values = SpreadOfDoubles(3000);
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+    {
+        const double x = std::fmod(values[i], 1e12);
+        const double y = std::fmod(values[i + 1], 1e12);
+        if (!std::isnormal(x * y) || !std::isnormal(x / y))
+            continue; // the double result itself under- or overflowed
+        // Same signs for the sum: a cancelling difference magnifies the inputs' conversion error.
+        const double sameSign = std::copysign(y, x);
+        ASSERT_NEAR((BigNumber(x) + sameSign).ToDouble() / (x + sameSign), 1.0, 6.7e-16) << x << " + " << sameSign;
+        ASSERT_NEAR((BigNumber(x) * BigNumber(y)).ToDouble() / (x * y), 1.0, 6.7e-16) << x << " * " << y;
+        ASSERT_NEAR((BigNumber(x) / BigNumber(y)).ToDouble() / (x / y), 1.0, 6.7e-16) << x << " / " << y;
+    }
 }
 
 TEST(BigNumberArithmeticTest, RepeatedSumsStayCloseToDoubleSums)
