@@ -207,11 +207,14 @@ inline BigNumber BigNumber::FromDouble(double value) noexcept
     const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
     if (b < -960 || b > 1023) [[unlikely]]
         return Renormalise(value, 0); // zero, tiny, subnormal, inf, NaN
-    // 2^b <= |value| < 2^(b+1): the decimal exponent is within one of floor(b * log10(2)).
-    const int exponent = (b * 78913) >> 18;
+    // 2^b <= |value| < 2^(b+1): the decimal exponent is floor(b * log10(2)) or one more, told
+    // apart by a comparison rather than a second division.
+    const double magnitude = value < 0 ? -value : value;
+    int exponent = (b * 78913) >> 18;
+    exponent += exponent >= -1 ? magnitude >= POW10[exponent + 1] : magnitude * POW10[-exponent - 1] >= 1.0;
     const double mantissa = exponent >= 0 ? value / POW10[exponent] : value * POW10[-exponent];
-    const double magnitude = mantissa < 0 ? -mantissa : mantissa;
-    if (magnitude >= 10.0 || magnitude < 1.0)
+    const double scaled = mantissa < 0 ? -mantissa : mantissa;
+    if (scaled >= 10.0 || scaled < 1.0) [[unlikely]]
         return ShiftedDouble(value, mantissa, exponent);
     return FromNormal(mantissa, exponent);
 }
@@ -230,13 +233,16 @@ inline double BigNumber::NearDouble() const noexcept
     if (_exponent < 0)
         return _mantissa / POW10[-_exponent];
     const double value = _mantissa * POW10[_exponent];
-    if (_exponent > 15)
-        return value;
-    // 201 is held as 2.0099999999999998E2; the product lands a hair below 201.
-    const double whole = std::nearbyint(value);
-    const double distance = value > whole ? value - whole : whole - value;
     const double magnitude = value < 0 ? -value : value;
-    return distance <= magnitude * WHOLE_TOLERANCE ? whole : value;
+    if (_exponent > 15 || magnitude >= 0x1p52)
+        return value;
+    // 201 is held as 2.0099999999999998E2; the product lands a hair below 201. Adding and taking
+    // away 2^52 rounds to the nearest whole number without a library call.
+    const double whole = (magnitude + 0x1p52) - 0x1p52;
+    const double distance = magnitude > whole ? magnitude - whole : whole - magnitude;
+    if (distance > magnitude * WHOLE_TOLERANCE)
+        return value;
+    return value < 0 ? -whole : whole;
 }
 
 inline bool BigNumber::Near(BigNumber a, BigNumber b, int64_t limit) noexcept
