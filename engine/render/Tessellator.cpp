@@ -251,10 +251,10 @@ void Tessellator::Arc(Vec2 centre, float radius, float thickness, float startDeg
         _scratch = std::move(points);
         return;
     }
-    ArcPoints(centre, 1.0f, startDegrees, sweepDegrees, _scratch);
+    ArcPoints(centre, radius, startDegrees, sweepDegrees, _scratch);
     _normals.resize(_scratch.size());
     for (std::size_t i = 0; i < _scratch.size(); ++i) {
-        _normals[i] = _scratch[i] - centre;
+        _normals[i] = (_scratch[i] - centre) / radius;
         _scratch[i] = centre;
     }
     const float inner = radius - thickness, outer = radius;

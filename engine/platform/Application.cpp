@@ -1,0 +1,198 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/AppSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SdlEvents.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace ringfort {
+
+namespace {
+
+constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall (debugger, drag of the window) is not replayed
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Application::Application(Engine& engine, ApplicationOptions options)
+    : _engine(engine), _options(std::move(options)) {
+    _engine.AddSystem(_events);
+}
+
+Application::~Application() {
+    if (Engine::HasInstance() && &Engine::Instance() == &_engine) _engine.RemoveSystem(_events);
+    _renderer.reset();
+    _sdlEvents.reset();
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Application::OpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Application: cannot start video: %s\n", SDL_GetError());
+        return false;
+    }
+    _videoReady = true;
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.Width,
+                               _options.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        std::fprintf(stderr, "Application: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    _renderer = Renderer::ForWindow(_window, _options.Vsync);
+    if (!_renderer) return false;
+    _sdlEvents = std::make_unique<SdlEvents>(_window);
+    AppSettings::ScreenWidth = _renderer->Width();
+    AppSettings::ScreenHeight = _renderer->Height();
+    return true;
+}
+
+bool Application::Start() {
+    _started = true;
+    if (!_options.ScriptPath.empty()) {
+        AutomationScript script;
+        std::string error;
+        if (!AutomationScript::Load(_options.ScriptPath, script, error)) {
+            std::fprintf(stderr, "Script: %s\n", error.c_str());
+            _exitCode = 2;
+            return false;
+        }
+        script.OnScreenshot = [this](const std::string& path) { RequestScreenshot(path); };
+        _script = std::move(script);
+    }
+    if (_options.Headless) {
+        AppSettings::ScreenWidth = _options.Width;
+        AppSettings::ScreenHeight = _options.Height;
+    } else if (!OpenWindow()) {
+        _exitCode = 3;
+        return false;
+    }
+    _lastFrame = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool Application::EnsureRenderer() {
+    if (_renderer) return true;
+    _renderer = Renderer::Offscreen(_options.Width, _options.Height);
+    return _renderer != nullptr;
+}
+
+void Application::RequestScreenshot(const std::string& path) { _pendingScreenshots.push_back(path); }
+
+void Application::ApplyRequestedResolution() {
+    if (!AppSettings::RequestedResolution) return;
+    auto r = *AppSettings::RequestedResolution;
+    AppSettings::RequestedResolution.reset();
+    if (!_window) return;
+    SDL_SetWindowFullscreen(_window, r.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!r.FullScreen) SDL_SetWindowSize(_window, r.Width, r.Height);
+}
+
+float Application::NextDeltaTime() {
+    if (_options.Headless) return HEADLESS_FRAME_SECONDS;
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - _lastFrame).count();
+    _lastFrame = now;
+    if (_frames == 0 || dt <= 0.0f) dt = 1.0f / std::max(1, AppSettings::TargetFrameRate);
+    return std::min(dt, MAX_FRAME_SECONDS);
+}
+
+void Application::Draw() {
+    auto start = std::chrono::steady_clock::now();
+    _sceneRenderer.Collect(_engine.Scenes(), _drawList, _renderer->Width(), _renderer->Height());
+    _renderer->Render(_drawList);
+    _stats.AddDraw(MillisecondsSince(start));
+    WriteScreenshots();
+    _renderer->Present();
+}
+
+void Application::WriteScreenshots() {
+    for (const std::string& path : _pendingScreenshots) {
+        if (!_renderer->SavePng(path)) _exitCode = _exitCode ? _exitCode : 4;
+    }
+    _pendingScreenshots.clear();
+}
+
+void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
+    if (_options.Headless) return;
+    const double budget = 1000.0 / std::max(1, AppSettings::TargetFrameRate);
+    double left = budget - MillisecondsSince(frameStart);
+    if (left > 1.0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 0.5));
+}
+
+bool Application::Frame() {
+    auto frameStart = std::chrono::steady_clock::now();
+    if (_sdlEvents && !_sdlEvents->Pump(_engine)) return false;
+    if (_sdlEvents && _sdlEvents->IsPaused() && !AppSettings::RunInBackground) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        _lastFrame = std::chrono::steady_clock::now();
+        return true;
+    }
+    ApplyRequestedResolution();
+    if (_renderer && !_options.Headless) {
+        AppSettings::ScreenWidth = _renderer->Width();
+        AppSettings::ScreenHeight = _renderer->Height();
+    }
+    bool stop = false;
+    if (_script) {
+        auto status = _script->Step(_engine.Scenes(), Time::RealtimeSinceStartup());
+        if (status == AutomationScript::Status::Failed) {
+            std::fprintf(stderr, "Script failed: %s\n", _script->Error().c_str());
+            _exitCode = 1;
+            return false;
+        }
+        stop = status != AutomationScript::Status::Running;
+    }
+    FrameStarted.Raise();
+    auto tickStart = std::chrono::steady_clock::now();
+    _engine.Tick(NextDeltaTime());
+    _stats.AddUpdate(MillisecondsSince(tickStart));
+    ++_frames;
+    stop = stop || _engine.QuitRequested() || (_options.Frames > 0 && _frames >= _options.Frames);
+    const bool wantsShot = !_pendingScreenshots.empty() || (stop && !_options.ScreenshotPath.empty());
+    if (!_options.Headless || wantsShot) {
+        if (stop && !_options.ScreenshotPath.empty()) {
+            _pendingScreenshots.push_back(_options.ScreenshotPath);
+            _finalShotTaken = true;
+        }
+        if (EnsureRenderer()) {
+            Draw();
+        } else {
+            _exitCode = _exitCode ? _exitCode : 4;
+        }
+    }
+    Pace(frameStart);
+    return !stop;
+}
+
+int Application::Finish() {
+    if (_started && _exitCode == 0 && !_finalShotTaken && !_options.ScreenshotPath.empty() && EnsureRenderer()) {
+        _pendingScreenshots.push_back(_options.ScreenshotPath);
+        Draw();
+    }
+    if (_started) _engine.SendApplicationQuit();
+    if (_options.Stats) std::fprintf(stderr, "%s", _stats.Report().c_str());
+    return _exitCode;
+}
+
+int Application::Run() {
+    if (Start()) {
+        while (Frame()) {
+        }
+    }
+    return Finish();
+}
+
+}  // namespace ringfort

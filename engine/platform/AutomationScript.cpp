@@ -1,0 +1,223 @@
+#include "engine/platform/AutomationScript.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/KeyMap.h"
+#include "engine/render/RichText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace ringfort {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ToNumber(const std::string& s, double& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// The rest of the line after the first n words.
+std::string RestAfter(const std::string& line, int n) {
+    std::size_t pos = line.find_first_not_of(" \t");
+    for (int i = 0; i < n && pos != std::string::npos; ++i) {
+        pos = line.find_first_of(" \t", pos);
+        if (pos != std::string::npos) pos = line.find_first_not_of(" \t", pos);
+    }
+    return pos == std::string::npos ? std::string() : Trim(line.substr(pos));
+}
+
+std::string LinePrefix(int number) { return "line " + std::to_string(number) + ": "; }
+
+bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+    if (w.size() < 3 || !ToNumber(w[1], out.Time) || out.Time < 0.0) {
+        why = "'at' needs a time in seconds and an action";
+        return false;
+    }
+    const std::string& action = w[2];
+    double x = 0.0, y = 0.0;
+    if (action == "tap" && w.size() == 5 && ToNumber(w[3], x) && ToNumber(w[4], y)) {
+        out.Type = ScriptCommand::Kind::TapPoint;
+        out.Point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (action == "tap" && w.size() >= 4) {
+        out.Type = ScriptCommand::Kind::TapNode;
+        out.Name = RestAfter(line, 3);
+    } else if (action == "key" && w.size() == 4) {
+        out.Type = ScriptCommand::Kind::Key;
+        out.KeyValue = KeyMap::FromName(w[3]);
+        if (out.KeyValue == Key::None) {
+            why = "unknown key '" + w[3] + "'";
+            return false;
+        }
+    } else if (action == "screenshot" && w.size() >= 4) {
+        out.Type = ScriptCommand::Kind::Screenshot;
+        out.Argument = RestAfter(line, 3);
+    } else if (action == "quit" && w.size() == 3) {
+        out.Type = ScriptCommand::Kind::Quit;
+    } else {
+        why = "unknown or incomplete action '" + action + "' (tap NODE, tap X Y, key KEY, screenshot FILE, quit)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AutomationScript::ParseLine(const std::string& line, int number, ScriptCommand& out, std::string& error) {
+    std::vector<std::string> w = Split(line);
+    out.Line = number;
+    std::string why;
+    bool ok = true;
+    if (w[0] == "at") {
+        ok = ParseAt(w, line, out, why);
+    } else if (w[0] == "wait") {
+        out.Type = ScriptCommand::Kind::Wait;
+        ok = w.size() >= 3 && ToNumber(w.back(), out.Timeout) && out.Timeout >= 0.0;
+        if (ok) {
+            std::string rest = RestAfter(line, 1);
+            out.Name = Trim(rest.substr(0, rest.size() - w.back().size()));
+        }
+        if (!ok) why = "'wait' needs a node name and a timeout in seconds";
+    } else if (w[0] == "expect") {
+        out.Type = ScriptCommand::Kind::Expect;
+        ok = w.size() >= 2;
+        if (ok) {
+            out.Name = w[1];
+            out.Argument = RestAfter(line, 2);
+        }
+        if (!ok) why = "'expect' needs a node name and a text";
+    } else {
+        ok = false;
+        why = "unknown command '" + w[0] + "'";
+    }
+    if (!ok) error = LinePrefix(number) + why;
+    return ok;
+}
+
+bool AutomationScript::Parse(const std::string& text, AutomationScript& out, std::string& error) {
+    out = AutomationScript{};
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        ScriptCommand command;
+        if (!ParseLine(trimmed, number, command, error)) return false;
+        out._commands.push_back(std::move(command));
+    }
+    return true;
+}
+
+bool AutomationScript::Load(const std::string& path, AutomationScript& out, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!Parse(text.str(), out, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+AutomationScript::Status AutomationScript::Fail(const ScriptCommand& command, const std::string& message) {
+    _error = LinePrefix(command.Line) + message;
+    _next = _commands.size();
+    return Status::Failed;
+}
+
+bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Status& status) {
+    switch (c.Type) {
+        case ScriptCommand::Kind::TapNode: {
+            Node* node = UiQuery::FindShown(scenes, c.Name);
+            if (!node) {
+                status = Fail(c, "tap " + c.Name + ": " +
+                                     (UiQuery::Find(scenes, c.Name) ? "the node is not shown" : "no node of that name"));
+                return false;
+            }
+            UiQuery::Tap(*node);
+            return false;
+        }
+        case ScriptCommand::Kind::TapPoint: UiQuery::TapAt(Canvas::CanvasToScreen(c.Point)); return false;
+        case ScriptCommand::Kind::Key:
+            Input::FeedKey(c.KeyValue, true);
+            _heldKey = c.KeyValue;
+            return false;
+        case ScriptCommand::Kind::Screenshot:
+            if (OnScreenshot) OnScreenshot(c.Argument);
+            return true;
+        case ScriptCommand::Kind::Quit: status = Status::Quit; return false;
+        case ScriptCommand::Kind::Expect: {
+            Node* node = UiQuery::FindShown(scenes, c.Name);
+            if (!node) node = UiQuery::Find(scenes, c.Name);
+            Text* text = node ? node->GetComponent<Text>() : nullptr;
+            if (node && !text) text = node->GetComponentInChildren<Text>(true);
+            if (!text) {
+                status = Fail(c, "expect " + c.Name + ": " + (node ? "the node has no text" : "no node of that name"));
+                return false;
+            }
+            std::string shown = RichText::StripRichTags(text->GetText());
+            if (shown != c.Argument) {
+                status = Fail(c, "expect " + c.Name + ": expected \"" + c.Argument + "\" but it shows \"" + shown + "\"");
+                return false;
+            }
+            return true;
+        }
+        case ScriptCommand::Kind::Wait: return true;
+    }
+    return true;
+}
+
+AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now) {
+    if (!_error.empty()) return Status::Failed;
+    if (_heldKey != Key::None) {
+        Input::FeedKey(_heldKey, false);
+        _heldKey = Key::None;
+    }
+    while (_next < _commands.size()) {
+        const ScriptCommand& c = _commands[_next];
+        if (c.Type == ScriptCommand::Kind::Wait) {
+            if (_waitStart < 0.0) _waitStart = now;
+            if (!UiQuery::FindShown(scenes, c.Name)) {
+                if (now - _waitStart < c.Timeout) return Status::Running;
+                char seconds[32];
+                std::snprintf(seconds, sizeof(seconds), "%g", c.Timeout);
+                return Fail(c, "wait " + c.Name + ": not shown within " + seconds + " s");
+            }
+            _waitStart = -1.0;
+            ++_next;
+            continue;
+        }
+        bool timed = c.Type != ScriptCommand::Kind::Expect;
+        if (timed && now + 1e-9 < c.Time) return Status::Running;
+        Status status = Status::Running;
+        bool keepGoing = Execute(scenes, c, status);
+        if (status != Status::Running) return status;
+        ++_next;
+        if (!keepGoing) return Status::Running;
+    }
+    return Status::Finished;
+}
+
+}  // namespace ringfort

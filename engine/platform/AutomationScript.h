@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Input.h"
+#include "engine/math/Vec2.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ringfort {
+
+class SceneManager;
+
+/// One line of an automation script.
+struct ScriptCommand {
+    enum class Kind { TapNode, TapPoint, Key, Screenshot, Quit, Wait, Expect };
+    Kind Type = Kind::Quit;
+    int Line = 0;
+    double Time = 0.0;     ///< "at" commands: game-clock seconds
+    std::string Name;      ///< node name
+    std::string Argument;  ///< expected text, screenshot file
+    Vec2 Point;            ///< tap point in reference canvas units
+    Key KeyValue = Key::None;
+    double Timeout = 0.0;  ///< waits
+};
+
+/// A plain-text script of UI actions and checks run against the game, one command a line:
+///   at SECONDS tap NODE | at SECONDS tap X Y | at SECONDS key KEY | at SECONDS screenshot FILE
+///   at SECONDS quit | wait NODE TIMEOUT | expect NODE TEXT
+/// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
+/// waits for its time on the game clock, a wait holds everything after it. A tap or key takes
+/// a frame of its own.
+class AutomationScript {
+public:
+    enum class Status { Running, Finished, Quit, Failed };
+
+    /// Parses a script; false with "line N: ..." in error for the first bad line.
+    static bool Parse(const std::string& text, AutomationScript& out, std::string& error);
+    /// Reads and parses a script file.
+    static bool Load(const std::string& path, AutomationScript& out, std::string& error);
+
+    /// Runs what is due at game time now against the scenes. Call once a frame, before the
+    /// engine ticks, so taps and keys reach that frame.
+    Status Step(SceneManager& scenes, double now);
+    /// Why the run failed ("line N: ...").
+    const std::string& Error() const { return _error; }
+    const std::vector<ScriptCommand>& Commands() const { return _commands; }
+
+    /// Asked to write a screenshot of the coming frame to a file.
+    std::function<void(const std::string&)> OnScreenshot;
+
+private:
+    static bool ParseLine(const std::string& line, int number, ScriptCommand& out, std::string& error);
+    Status Fail(const ScriptCommand& command, const std::string& message);
+    // Runs a due command; returns false when the frame should end after it.
+    bool Execute(SceneManager& scenes, const ScriptCommand& command, Status& status);
+
+    std::vector<ScriptCommand> _commands;
+    std::size_t _next = 0;
+    double _waitStart = -1.0;
+    Key _heldKey = Key::None;
+    std::string _error;
+};
+
+}  // namespace ringfort

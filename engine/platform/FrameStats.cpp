@@ -1,0 +1,26 @@
+#include "engine/platform/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ringfort {
+
+double FrameStats::Percentile(std::vector<double> samples, double p) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    auto rank = static_cast<std::size_t>(std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * samples.size()));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+std::string FrameStats::Report() const {
+    auto line = [](const char* what, const std::vector<double>& s) {
+        char buffer[200];
+        std::snprintf(buffer, sizeof(buffer), "%s ms (%zu frames): p50 %.3f  p95 %.3f  p99 %.3f  max %.3f\n", what,
+                      s.size(), Percentile(s, 50), Percentile(s, 95), Percentile(s, 99), Percentile(s, 100));
+        return std::string(buffer);
+    };
+    return line("update", _update) + line("draw", _draw);
+}
+
+}  // namespace ringfort

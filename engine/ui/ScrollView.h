@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/DrawScope.h"
+
+namespace ringfort {
+
+class RectTransform;
+
+/// How far content may move past the view's edges.
+enum class ScrollMovement { Unrestricted, Elastic, Clamped };
+
+/// A view onto a larger Content rectangle (a child element) that the pointer drags, that keeps
+/// moving after release and slows down, and that springs back (or stops) at the edges. Drawing
+/// is clipped to the view's rectangle.
+class ScrollView : public Component, public DrawScope {
+public:
+    RectTransform* Content = nullptr;
+    bool Horizontal = false;
+    bool Vertical = true;
+    ScrollMovement Movement = ScrollMovement::Elastic;
+    /// Seconds the elastic spring takes to bring content back.
+    float Elasticity = 0.1f;
+    bool Inertia = true;
+    /// Fraction of the speed kept after one second of coasting.
+    float DecelerationRate = 0.135f;
+    /// Content speed in canvas units per second.
+    Vec2 Velocity{};
+
+    /// Event-system side: a drag began at a canvas point.
+    void BeginDrag(Vec2 canvasPoint);
+    /// Event-system side: the pointer moved to a canvas point while dragging.
+    void Drag(Vec2 canvasPoint);
+    /// Event-system side: the drag ended.
+    void EndDrag();
+    bool IsDragging() const { return _dragging; }
+
+    /// How far the content must move (canvas units) to sit inside the bounds after moving by delta.
+    Vec2 BoundsOffset(Vec2 delta = {}) const;
+    /// Puts the content at its start (top for vertical, left for horizontal) and stops it.
+    void ScrollToStart();
+
+    void LateUpdate() override;
+    void BeginScope(DrawList& list) override;
+    void EndScope(DrawList& list) override;
+
+    /// A Unity-style elastic damper step (also used by tests to reason about the spring).
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
+private:
+    Vec2 Position() const;
+    void SetPosition(Vec2 position);
+    Vec2 ViewSize() const;
+
+    bool _dragging = false;
+    Vec2 _pointerStart{};
+    Vec2 _contentStart{};
+    Vec2 _previousPosition{};
+};
+
+}  // namespace ringfort

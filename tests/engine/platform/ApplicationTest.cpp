@@ -1,0 +1,91 @@
+#include "engine/core/AppSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "tests/engine/platform/DemoScene.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace ringfort {
+namespace {
+
+using testing::DemoSceneColours;
+
+std::uint32_t PngPixel(SDL_Surface* surface, int x, int y) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::uint32_t p = static_cast<const std::uint32_t*>(rgb->pixels)[y * (rgb->pitch / 4) + x];
+    SDL_FreeSurface(rgb);
+    return p & 0xFFFFFF;
+}
+
+void ExpectColour(std::uint32_t actual, std::uint32_t expected, const char* where) {
+    for (int shift : {16, 8, 0}) {
+        int a = (actual >> shift) & 0xFF, e = (expected >> shift) & 0xFF;
+        EXPECT_NEAR(a, e, 4) << where << " channel " << shift;
+    }
+}
+
+std::filesystem::path TempPng(const char* name) {
+    if (const char* keep = std::getenv("RINGFORT_DEMO_DIR")) return std::filesystem::path(keep) / name;
+    return std::filesystem::temp_directory_path() / name;
+}
+
+TEST(ApplicationTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
+    Engine engine(1);
+    engine.Scenes().RegisterScene("Demo", testing::BuildDemoScene);
+    engine.Scenes().LoadScene("Demo");
+    engine.Scenes().ApplyPendingLoad();
+    auto path = TempPng("ringfort_demo.png");
+    ApplicationOptions options;
+    options.Headless = true;
+    options.Frames = 5;
+    options.ScreenshotPath = path.string();
+    Application app(engine, options);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.FrameCount(), 5);
+    EXPECT_EQ(app.Stats().DrawnFrames(), 1u);  // headless frames are only drawn for the screenshot
+
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    // Canvas units are half a pixel at 540x960.
+    ExpectColour(PngPixel(png, 270, 10), DemoSceneColours::TOP_BAR, "top bar");
+    ExpectColour(PngPixel(png, 145, 845), DemoSceneColours::PLAY_BUTTON, "play button");
+    ExpectColour(PngPixel(png, 270, 478), DemoSceneColours::BASE, "base");
+    ExpectColour(PngPixel(png, 20, 400), DemoSceneColours::BACKGROUND, "background");
+    SDL_FreeSurface(png);
+    if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
+}
+
+TEST(ApplicationTest, HeadlessClockAdvancesExactlyOneSixtiethPerFrame) {
+    Engine engine(1);
+    ApplicationOptions options;
+    options.Headless = true;
+    options.Frames = 120;
+    Application app(engine, options);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 2.0, 1e-4);
+    EXPECT_EQ(app.Stats().DrawnFrames(), 0u);
+    EXPECT_EQ(AppSettings::ScreenWidth, 540);
+}
+
+TEST(ApplicationTest, QuitRequestStopsAfterThatFrame) {
+    Engine engine(1);
+    ApplicationOptions options;
+    options.Headless = true;
+    Application app(engine, options);
+    auto subscription = app.FrameStarted.Subscribe([&] {
+        if (app.FrameCount() == 9) engine.RequestQuit();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.FrameCount(), 10);
+}
+
+}  // namespace
+}  // namespace ringfort
