@@ -1,0 +1,168 @@
+#include "engine/io/HttpClient.h"
+
+#include "engine/io/Url.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// A header that could split the request into two is refused rather than sent.
+bool HeadersAreSafe(const HttpHeaders& headers, const std::string& bearerToken) {
+    if (HasLineBreak(bearerToken))
+        return false;
+    return std::none_of(headers.begin(), headers.end(), [](const auto& header) {
+        return header.first.empty() || HasLineBreak(header.first) || HasLineBreak(header.second) ||
+               header.first.find(':') != std::string::npos;
+    });
+}
+
+std::string Describe(httplib::Error error) {
+    switch (error) {
+    case httplib::Error::Connection: return "could not connect";
+    case httplib::Error::ConnectionTimeout: return "connecting timed out";
+    case httplib::Error::Read: return "no complete answer within the read time-out";
+    case httplib::Error::Write: return "the request could not be sent";
+    case httplib::Error::Canceled: return "the whole request took longer than its time-out";
+    case httplib::Error::SSLConnection: return "the secure connection failed";
+    case httplib::Error::SSLLoadingCerts: return "the trusted certificates could not be loaded";
+    case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
+    default: return "failed (" + httplib::to_string(error) + ")";
+    }
+}
+
+HttpResponse Failure(std::string_view method, std::string_view url, const std::string& reason) {
+    HttpResponse response;
+    response.Error = std::string(method) + " " + std::string(url) + ": " + reason;
+    return response;
+}
+
+} // namespace
+
+HttpClient::HttpClient(int connectTimeoutSeconds, int readTimeoutSeconds)
+    : _settings{connectTimeoutSeconds, readTimeoutSeconds, {}} {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::SetConnectTimeout(int seconds) {
+    std::lock_guard lock(_mutex);
+    _settings.ConnectTimeoutSeconds = seconds;
+}
+
+void HttpClient::SetReadTimeout(int seconds) {
+    std::lock_guard lock(_mutex);
+    _settings.ReadTimeoutSeconds = seconds;
+}
+
+void HttpClient::SetCaCertificateFile(std::string path) {
+    std::lock_guard lock(_mutex);
+    _settings.CaCertificateFile = std::move(path);
+    // Pooled connections were made with the old trust settings.
+    _idle.clear();
+}
+
+HttpResponse HttpClient::Get(std::string_view url, const RequestOptions& options) {
+    return Send("GET", url, {}, options);
+}
+
+HttpResponse HttpClient::Get(std::string_view url) {
+    return Send("GET", url, {}, RequestOptions{});
+}
+
+HttpResponse HttpClient::Post(std::string_view url, std::string_view body, const RequestOptions& options) {
+    return Send("POST", url, body, options);
+}
+
+HttpResponse HttpClient::Post(std::string_view url, std::string_view body) {
+    return Send("POST", url, body, RequestOptions{});
+}
+
+void HttpClient::CloseIdleConnections() {
+    std::lock_guard lock(_mutex);
+    _idle.clear();
+}
+
+HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std::string_view body,
+                              const RequestOptions& options) {
+    auto parsed = Url::Parse(url);
+    if (!parsed)
+        return Failure(method, url, "not an absolute http or https URL");
+    if (!HeadersAreSafe(options.Headers, options.BearerToken))
+        return Failure(method, url, "a header name or value is malformed");
+    Exchange exchange{method, *parsed, body, options};
+    auto client = Acquire(*parsed, exchange.Limits);
+    if (!client->is_valid())
+        return Failure(method, url, "this build cannot open " + parsed->Scheme() + " connections");
+    httplib::Result result = Perform(*client, exchange);
+    if (!result)
+        return Failure(method, url, Describe(result.error()));
+    HttpResponse response;
+    response.Ok = true;
+    response.Status = result->status;
+    response.Body = std::move(result->body);
+    response.Headers.assign(result->headers.begin(), result->headers.end());
+    Release(parsed->Origin(), std::move(client));
+    return response;
+}
+
+httplib::Result HttpClient::Perform(httplib::Client& client, const Exchange& exchange) {
+    const RequestOptions& options = exchange.Options;
+    httplib::Headers headers(options.Headers.begin(), options.Headers.end());
+    if (!options.BearerToken.empty())
+        headers.emplace("Authorization", "Bearer " + options.BearerToken);
+
+    int total = options.TotalTimeoutSeconds;
+    auto limit = [total](int seconds) { return total > 0 ? std::min(seconds, total) : seconds; };
+    client.set_connection_timeout(limit(exchange.Limits.ConnectTimeoutSeconds));
+    client.set_read_timeout(limit(exchange.Limits.ReadTimeoutSeconds));
+    client.set_write_timeout(limit(exchange.Limits.ReadTimeoutSeconds));
+    httplib::Progress progress = nullptr;
+    if (total > 0) {
+        auto deadline = Clock::now() + std::chrono::seconds(total);
+        progress = [deadline](uint64_t, uint64_t) { return Clock::now() < deadline; };
+    }
+    try {
+        if (exchange.Method == "GET")
+            return client.Get(exchange.Target.Target(), headers, progress);
+        return client.Post(exchange.Target.Target(), headers, std::string(exchange.Body), options.ContentType);
+    } catch (const std::exception&) {
+        return httplib::Result{nullptr, httplib::Error::Unknown};
+    }
+}
+
+std::unique_ptr<httplib::Client> HttpClient::Acquire(const Url& url, Settings& settings) {
+    std::string origin = url.Origin();
+    {
+        std::lock_guard lock(_mutex);
+        settings = _settings;
+        auto& idle = _idle[origin];
+        if (!idle.empty()) {
+            auto client = std::move(idle.back());
+            idle.pop_back();
+            return client;
+        }
+    }
+    auto client = std::make_unique<httplib::Client>(origin);
+    client->set_keep_alive(true);
+    if (url.Scheme() == "https") {
+        client->enable_server_certificate_verification(true);
+        if (!settings.CaCertificateFile.empty())
+            client->set_ca_cert_path(settings.CaCertificateFile);
+    }
+    return client;
+}
+
+void HttpClient::Release(const std::string& origin, std::unique_ptr<httplib::Client> client) {
+    std::lock_guard lock(_mutex);
+    auto& idle = _idle[origin];
+    if (idle.size() < MAX_IDLE_PER_ORIGIN)
+        idle.push_back(std::move(client));
+}
