@@ -32,5 +32,8 @@ server: release
 bench: release
 	@for b in $(RELEASE_BIN)/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" $(ARGS); done
 
+bench-server: release
+	$(RELEASE_BIN)/server-load $(ARGS)
+
 clean:
 	rm -rf build

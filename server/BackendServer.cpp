@@ -1,5 +1,7 @@
 #include "server/BackendServer.h"
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include "server/auth/AccountRoutes.h"
@@ -73,7 +75,15 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     size_t threads = static_cast<size_t>(settings.HttpThreads < 1 ? 1 : settings.HttpThreads);
     _http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     _http->set_keep_alive_max_count(static_cast<size_t>(settings.KeepAliveMaxCount));
+    // Answers go out in more than one write; without this, Nagle and delayed ACKs add ~40 ms.
+    _http->set_tcp_nodelay(true);
     _http->set_payload_max_length(SYNC_BODY);
+    // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second instance share the port.
+    _http->set_socket_options([this](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _listenSocket = sock;
+    });
     RouteRegistrar routes(*_http, *_metrics);
 
     _accountRoutes = std::make_unique<AccountRoutes>(*_accounts);
@@ -112,6 +122,9 @@ int BackendServer::Start(const ServerSettings& settings) {
         _http.reset();
         return -1;
     }
+    // The library listens with a backlog of 5, which drops connections when many clients arrive
+    // at once; listening again on the bound socket raises it.
+    if (_listenSocket >= 0) ::listen(_listenSocket, SOMAXCONN);
     _thread = std::thread([this] { _http->listen_after_bind(); });
     // stop() is ignored until the loop runs, so do not hand out the port before it does.
     while (!_http->is_running()) std::this_thread::yield();

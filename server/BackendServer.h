@@ -74,6 +74,7 @@ private:
     std::unique_ptr<OpsRoutes> _opsRoutes;
     std::unique_ptr<httplib::Server> _http;
     std::thread _thread;
+    int _listenSocket = -1;
 };
 
 }  // namespace backend

@@ -33,10 +33,10 @@ struct ServerSettings {
     /// Lifetime of a password-reset code in seconds.
     int OobCodeLifetimeSeconds = 3600;
 
-    /// Argon2id operations limit (libsodium crypto_pwhash opslimit).
+    /// Argon2id operations limit (libsodium crypto_pwhash opslimit); 2 passes, as OWASP advises.
     unsigned long long PasswordOpsLimit = 2;
-    /// Argon2id memory limit in bytes.
-    size_t PasswordMemLimit = 64u * 1024u * 1024u;
+    /// Argon2id memory limit in bytes; 19 MiB, OWASP's recommended minimum with 2 passes.
+    size_t PasswordMemLimit = 19u * 1024u * 1024u;
     /// Argon2 hashes allowed to run at once; bounds memory under a sign-in storm.
     int PasswordHashConcurrency = 8;
 

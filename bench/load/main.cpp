@@ -1,0 +1,116 @@
+// server-load: a load generator for the backend. Starts the backend in-process (SQLite in a temp
+// folder, and PostgreSQL when RINGFORT_BENCH_PG or RINGFORT_TEST_PG names a database), prepares one
+// player per client, and measures the probe ceiling, each route alone and the mixed traffic.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/load/LoadRunner.h"
+#include "bench/load/OffsetClock.h"
+#include "server/BackendServer.h"
+
+namespace {
+
+const char* const HASH_PREFIX = "LoadPfx";
+// 2026-12-30 10:00 UTC, a Wednesday, so the players can join a tournament.
+constexpr int64_t WEDNESDAY_MILLIS = 1798624800000;
+
+struct Options {
+    std::vector<int> ClientCounts = {64, 512};
+    double Seconds = 4;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string flag = argv[i];
+        if (flag == "--seconds") options.Seconds = std::atof(argv[i + 1]);
+        if (flag == "--clients") {
+            options.ClientCounts.clear();
+            std::string list = argv[i + 1];
+            for (size_t at = 0; at < list.size();) {
+                size_t comma = list.find(',', at);
+                options.ClientCounts.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+                at = comma == std::string::npos ? list.size() : comma + 1;
+            }
+        }
+    }
+    return options;
+}
+
+std::vector<std::unique_ptr<LoadClient>> Prepare(int port, int count, const std::string& tag) {
+    std::vector<std::unique_ptr<LoadClient>> clients;
+    for (int i = 0; i < count; ++i)
+        clients.push_back(std::make_unique<LoadClient>(port, tag + std::to_string(i) + "@load.example", HASH_PREFIX));
+    std::vector<std::thread> threads;
+    std::atomic<int> failed{0};
+    for (auto& client : clients)
+        threads.emplace_back([&, c = client.get()] {
+            if (!c->Prepare()) ++failed;
+        });
+    for (auto& thread : threads) thread.join();
+    if (failed > 0) std::fprintf(stderr, "%d clients failed to prepare\n", failed.load());
+    return clients;
+}
+
+void Measure(const std::string& database, const Options& options) {
+    for (int count : options.ClientCounts) {
+        backend::ServerSettings settings;
+        settings.Port = 0;
+        settings.Database = database;
+        settings.DatabasePoolSize = 16;
+        settings.SigningKey = "load-test-signing-key-0123456789abcdef";
+        settings.HashPrefix = HASH_PREFIX;
+        settings.MailTransport = "none";
+        settings.HttpThreads = count + 16;
+        settings.SignInAttemptsPerAddress = 1 << 30;  // every client shares the loopback address
+        settings.TimeSource = std::make_shared<OffsetClock>(WEDNESDAY_MILLIS);
+        backend::BackendServer server;
+        int port = server.Start(settings);
+        if (port < 0) {
+            std::fprintf(stderr, "server-load: %s\n", server.LastError().c_str());
+            return;
+        }
+        std::printf("\n=== %s, %d clients (Argon2id ops %llu, mem %zu MiB, %d at once)\n", database.c_str(), count,
+                    settings.PasswordOpsLimit, settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
+        auto clients = Prepare(port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-");
+        LoadRunner runner(clients);
+        using Route = LoadRunner::Route;
+        Route probe{"generate_204", 1, [](LoadClient& c) { return c.Probe(); }};
+        Route get{"getTournament", 1, [](LoadClient& c) { return c.GetTournament(); }};
+        Route update{"updateTournament", 1, [](LoadClient& c) { return c.UpdateTournament(); }};
+        Route sync{"syncData", 1, [](LoadClient& c) { return c.SyncData(); }};
+        Route signIn{"signIn", 1, [](LoadClient& c) { return c.SignIn(); }};
+        double ceiling = runner.Run("ceiling", {probe}, options.Seconds);
+        for (const Route& alone : {get, update, sync, signIn}) {
+            double rate = runner.Run(alone.Name + " alone", {alone}, options.Seconds);
+            std::printf("  -> %.0f%% of the /generate_204 ceiling\n", 100.0 * rate / ceiling);
+        }
+        runner.Run("mix (signIn 2, getTournament 50, updateTournament 24, syncData 24)",
+                   {{"signIn", 2, signIn.Send}, {"getTournament", 50, get.Send}, {"updateTournament", 24, update.Send},
+                    {"syncData", 24, sync.Send}},
+                   options.Seconds);
+        server.Stop();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    auto dir = std::filesystem::temp_directory_path() / ("ringfort-load-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Measure("sqlite:" + (dir / "load.db").string(), options);
+    const char* pg = std::getenv("RINGFORT_BENCH_PG");
+    if (pg == nullptr || *pg == '\0') pg = std::getenv("RINGFORT_TEST_PG");
+    if (pg != nullptr && *pg != '\0') Measure(pg, options);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
