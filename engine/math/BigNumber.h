@@ -110,17 +110,17 @@ public:
     friend BigNumber operator/(BigNumber a, BigNumber b) noexcept { return Divide(a, b); }
 
     /// Sum with a double.
-    friend BigNumber operator+(BigNumber a, double b) noexcept { return Add(a, BigNumber(b)); }
+    friend BigNumber operator+(BigNumber a, double b) noexcept { return AddDouble(a, b); }
     /// Sum with a double.
-    friend BigNumber operator+(double a, BigNumber b) noexcept { return Add(BigNumber(a), b); }
+    friend BigNumber operator+(double a, BigNumber b) noexcept { return AddDouble(b, a); }
     /// Difference with a double.
-    friend BigNumber operator-(BigNumber a, double b) noexcept { return Add(a, BigNumber(-b)); }
+    friend BigNumber operator-(BigNumber a, double b) noexcept { return AddDouble(a, -b); }
     /// Difference with a double.
-    friend BigNumber operator-(double a, BigNumber b) noexcept { return Add(BigNumber(a), -b); }
+    friend BigNumber operator-(double a, BigNumber b) noexcept { return AddDouble(-b, a); }
     /// Product with a double.
-    friend BigNumber operator*(BigNumber a, double b) noexcept { return Multiply(a, BigNumber(b)); }
+    friend BigNumber operator*(BigNumber a, double b) noexcept { return MultiplyDouble(a, b); }
     /// Product with a double.
-    friend BigNumber operator*(double a, BigNumber b) noexcept { return Multiply(BigNumber(a), b); }
+    friend BigNumber operator*(double a, BigNumber b) noexcept { return MultiplyDouble(b, a); }
     /// Quotient with a double.
     friend BigNumber operator/(BigNumber a, double b) noexcept { return Divide(a, BigNumber(b)); }
     /// Quotient with a double.
@@ -192,6 +192,9 @@ private:
     static bool Near(BigNumber a, BigNumber b, int64_t limit) noexcept;
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
+    static bool IsModerate(double value) noexcept;
+    static BigNumber AddDouble(BigNumber a, double b) noexcept;
+    static BigNumber MultiplyDouble(BigNumber a, double b) noexcept;
     static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
     __extension__ typedef __int128 OrderKey;
     static OrderKey KeyOf(BigNumber value) noexcept;
@@ -302,6 +305,28 @@ inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
         ++exponent;
     }
     return Clamped(mantissa, exponent);
+}
+
+inline bool BigNumber::IsModerate(double value) noexcept
+{
+    // Binary exponent within +-480 (about 10^+-144); excludes zero, subnormals, inf and NaN.
+    const uint64_t biased = (std::bit_cast<uint64_t>(value) >> 52) & 0x7ff;
+    return biased - (1023 - 480) <= 960;
+}
+
+inline BigNumber BigNumber::AddDouble(BigNumber a, double b) noexcept
+{
+    // The common "x + 1.5": skip turning the double into a BigNumber and back.
+    if (IsModerate(b) && static_cast<uint64_t>(a._exponent + 144) <= 288)
+        return FromDouble(a.NearDouble() + b);
+    return Add(a, BigNumber(b));
+}
+
+inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept
+{
+    if (IsModerate(b) && static_cast<uint64_t>(a._exponent + 144) <= 288)
+        return FromDouble(a.NearDouble() * b);
+    return Multiply(a, BigNumber(b));
 }
 
 inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
