@@ -21,8 +21,14 @@ constexpr size_t AES_KEY_SIZE = 32;
 constexpr size_t AES_BLOCK_SIZE = 16;
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
+// Never null: OpenSSL gives some null pointers a special meaning even with a zero length.
 const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
+    static const unsigned char NONE = 0;
+    return text.empty() ? &NONE : reinterpret_cast<const unsigned char*>(text.data());
+}
+
+const char* Chars(std::string_view text) {
+    return reinterpret_cast<const char*>(Bytes(text));
 }
 
 std::string EncodeBase64(std::string_view bytes, const char* alphabet, bool pad) {
@@ -185,7 +191,7 @@ bool ReadUrandom(unsigned char* out, size_t count) {
 std::string Crypto::Sha256(std::string_view data) {
     std::array<unsigned char, 32> digest{};
     unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    EVP_Digest(Bytes(data), data.size(), digest.data(), &length, EVP_sha256(), nullptr);
     return std::string(reinterpret_cast<const char*>(digest.data()), length);
 }
 
@@ -196,7 +202,7 @@ std::string Crypto::Sha256Hex(std::string_view data) {
 std::string Crypto::HmacSha256(std::string_view key, std::string_view data) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), int(key.size()), Bytes(data), data.size(), digest.data(), &length);
+    HMAC(EVP_sha256(), Bytes(key), int(key.size()), Bytes(data), data.size(), digest.data(), &length);
     return std::string(reinterpret_cast<const char*>(digest.data()), length);
 }
 
@@ -256,7 +262,7 @@ std::string Crypto::Pbkdf2HmacSha1(std::string_view password, std::string_view s
     if (iterations < 1 || length < 1)
         return {};
     std::string out(size_t(length), '\0');
-    int ok = PKCS5_PBKDF2_HMAC_SHA1(password.data(), int(password.size()), Bytes(salt), int(salt.size()), iterations,
+    int ok = PKCS5_PBKDF2_HMAC_SHA1(Chars(password), int(password.size()), Bytes(salt), int(salt.size()), iterations,
                                     length, reinterpret_cast<unsigned char*>(out.data()));
     return ok == 1 ? out : std::string();
 }

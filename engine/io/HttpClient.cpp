@@ -29,7 +29,7 @@ std::string Describe(httplib::Error error) {
     switch (error) {
     case httplib::Error::Connection: return "could not connect";
     case httplib::Error::ConnectionTimeout: return "connecting timed out";
-    case httplib::Error::Read: return "no complete answer within the read time-out";
+    case httplib::Error::Read: return "no complete answer (read time-out, or the connection was closed)";
     case httplib::Error::Write: return "the request could not be sent";
     case httplib::Error::Canceled: return "the whole request took longer than its time-out";
     case httplib::Error::SSLConnection: return "the secure connection failed";

@@ -41,6 +41,15 @@ TEST(CryptoSha256, HashesEmbeddedZeroBytes) {
     EXPECT_NE(Crypto::Sha256Hex(withNul), Crypto::Sha256Hex("ab"));
 }
 
+TEST(CryptoEmptyInput, NullViewsBehaveAsEmptyBytes) {
+    // OpenSSL treats some null pointers specially even with zero length; default views are null.
+    EXPECT_EQ(Crypto::Sha256Hex(std::string_view()), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256(std::string_view(), std::string_view())),
+              "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Pbkdf2HmacSha1(std::string_view(), std::string_view(), 2, 20)),
+              "620c000a06fed9c10bca11516b3ac0228d671700");
+}
+
 struct HmacCase {
     std::string Key;
     std::string Data;
