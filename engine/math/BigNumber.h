@@ -20,9 +20,11 @@ class NumberFormat;
 /// - Results beyond +-Max() saturate; results whose exponent falls below -MAX_EXPONENT become zero.
 /// - Undefined results (x / 0, 0^negative, negative^fraction) are zero.
 /// - Adding numbers whose exponents differ by more than MAX_GAP returns the larger one unchanged.
-/// The value a BigNumber stands for is the shortest decimal of its mantissa times its power of ten:
-/// 115 is 1.15E2 (even though the double nearest 1.15 is a little below it), so rounding and text
-/// treat it as exactly 115. A BigNumber is as exact as a double (about 16 significant digits).
+/// Inside double range (sums of values up to 10^300, products up to 10^150 each) arithmetic is
+/// double arithmetic, so whole numbers add and multiply exactly as doubles do; beyond it the
+/// mantissas are combined directly. The value a BigNumber stands for is the shortest decimal of
+/// its mantissa times its power of ten: 115 is 1.15E2 (though the double nearest 1.15 is a little
+/// below it), so rounding and text treat it as exactly 115.
 class BigNumber
 {
 public:
