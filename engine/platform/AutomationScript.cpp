@@ -177,7 +177,8 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
                 status = Fail(c, "expect " + c.Name + ": " + (node ? "the node has no text" : "no node of that name"));
                 return false;
             }
-            std::string shown = RichText::StripRichTags(text->GetText());
+            // Inline icons leave spaces at the ends once removed: compare the words only.
+            std::string shown = Trim(RichText::StripRichTags(text->GetText()));
             if (shown != c.Argument) {
                 status = Fail(c, "expect " + c.Name + ": expected \"" + c.Argument + "\" but it shows \"" + shown + "\"");
                 return false;

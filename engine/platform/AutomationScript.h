@@ -29,7 +29,8 @@ struct ScriptCommand {
 ///   at SECONDS quit | wait NODE TIMEOUT | expect NODE TEXT
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
 /// waits for its time on the game clock, a wait holds everything after it. A tap or key takes
-/// a frame of its own.
+/// a frame of its own. expect compares the node's text with its tags removed and the spaces
+/// at both ends trimmed.
 class AutomationScript {
 public:
     enum class Status { Running, Finished, Quit, Failed };

@@ -1,0 +1,192 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AutomationScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace ringfort {
+namespace {
+
+struct BadScript {
+    const char* Text;
+    const char* Message;  // expected part of the error
+};
+
+class ScriptParseErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptParseErrors, NameTheLineAndTheProblem) {
+    AutomationScript script;
+    std::string error;
+    EXPECT_FALSE(AutomationScript::Parse(GetParam().Text, script, error));
+    EXPECT_NE(error.find(GetParam().Message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
+                         ::testing::Values(BadScript{"jump 3", "line 1: unknown command 'jump'"},
+                                           BadScript{"# comment\n\nat 1 quit\nclick Play", "line 4: unknown command 'click'"},
+                                           BadScript{"at soon tap Play", "line 1:"},
+                                           BadScript{"at -1 quit", "line 1:"},
+                                           BadScript{"at 1 fly", "line 1: unknown or incomplete action 'fly'"},
+                                           BadScript{"at 1 tap", "line 1:"},
+                                           BadScript{"at 1 key F13", "line 1: unknown key 'F13'"},
+                                           BadScript{"at 1 quit now", "line 1:"},
+                                           BadScript{"wait Play", "line 1: 'wait' needs"},
+                                           BadScript{"wait Play soon", "line 1: 'wait' needs"},
+                                           BadScript{"expect", "line 1: 'expect' needs"}));
+
+TEST(AutomationScriptTest, ParsesEveryCommand) {
+    AutomationScript script;
+    std::string error;
+    ASSERT_TRUE(AutomationScript::Parse("# warm up\n"
+                                        "at 0.5 tap PlayButton\n"
+                                        "  at 1 tap 540 960  \n"
+                                        "at 1.5 key Escape\n"
+                                        "at 2 screenshot out/menu shot.png\n"
+                                        "wait Wave Label 7.5\n"
+                                        "expect WaveText Wave 12 of 40\n"
+                                        "at 3 quit\n",
+                                        script, error))
+        << error;
+    const auto& c = script.Commands();
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[0].Type, ScriptCommand::Kind::TapNode);
+    EXPECT_EQ(c[0].Name, "PlayButton");
+    EXPECT_DOUBLE_EQ(c[0].Time, 0.5);
+    EXPECT_EQ(c[0].Line, 2);
+    EXPECT_EQ(c[1].Type, ScriptCommand::Kind::TapPoint);
+    EXPECT_EQ(c[1].Point, (Vec2{540, 960}));
+    EXPECT_EQ(c[2].KeyValue, Key::Escape);
+    EXPECT_EQ(c[3].Argument, "out/menu shot.png");
+    EXPECT_EQ(c[4].Type, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(c[4].Name, "Wave Label");
+    EXPECT_DOUBLE_EQ(c[4].Timeout, 7.5);
+    EXPECT_EQ(c[5].Name, "WaveText");
+    EXPECT_EQ(c[5].Argument, "Wave 12 of 40");
+    EXPECT_EQ(c[6].Type, ScriptCommand::Kind::Quit);
+}
+
+// A scene with a button that shows a label two seconds after it is clicked.
+class ScriptRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene& scene = engine.Scenes().PersistentScene();
+        Node* canvas = scene.CreateNode("Canvas");
+        canvas->AddComponent<Canvas>();
+        Node* play = canvas->CreateChild("Play");
+        play->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {400, 200});
+        play->AddComponent<Image>();
+        auto* button = play->AddComponent<Button>();
+        Node* hidden = canvas->CreateChild("Hidden");
+        hidden->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {400, 200});
+        hidden->SetActive(false);
+        Node* label = canvas->CreateChild("Score");
+        label->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.8f}, {600, 100});
+        score = label->AddComponent<Text>();
+        score->SetText("<sprite=0> <color=#FFD23F>0</color>");
+        label->SetActive(false);
+        clicks = button->OnClick.Subscribe([this, label] {
+            ++clickCount;
+            score->SetText("<sprite=0> <color=#FFD23F>" + std::to_string(clickCount) + "</color>");
+            engine.GetScheduler().After(2.0f, [label] { label->SetActive(true); });
+        });
+    }
+
+    int RunScript(const std::string& text) {
+        auto path = std::filesystem::temp_directory_path() / "ringfort_script_test.txt";
+        std::ofstream(path) << text;
+        ApplicationOptions options;
+        options.Headless = true;
+        options.ScriptPath = path.string();
+        options.Frames = 60 * 30;  // a safety net: scripts here end well before
+        Application app(engine, options);
+        ::testing::internal::CaptureStderr();
+        int code = app.Run();
+        stderrText = ::testing::internal::GetCapturedStderr();
+        frames = app.FrameCount();
+        std::filesystem::remove(path);
+        return code;
+    }
+
+    Engine engine{1};
+    Text* score = nullptr;
+    Subscription clicks;
+    int clickCount = 0;
+    int frames = 0;
+    std::string stderrText;
+};
+
+TEST_F(ScriptRun, TapWaitAndExpectPass) {
+    EXPECT_EQ(RunScript("at 0.5 tap Play\n"
+                        "wait Score 5\n"
+                        "expect Score 1\n"
+                        "at 3 tap 540 960\n"
+                        "at 4 quit\n"),
+              0)
+        << stderrText;
+    EXPECT_EQ(clickCount, 2);
+    EXPECT_NEAR(frames, 4 * 60, 2);
+}
+
+TEST_F(ScriptRun, EndingWithoutQuitSucceedsAfterTheLastCommand) {
+    EXPECT_EQ(RunScript("at 1 tap Play\n"), 0) << stderrText;
+    EXPECT_EQ(clickCount, 1);
+    EXPECT_LT(frames, 70);
+}
+
+TEST_F(ScriptRun, ExpectMismatchFailsWithTheShownText) {
+    EXPECT_NE(RunScript("at 0.1 tap Play\nwait Score 3\nexpect Score 7\nat 9 quit\n"), 0);
+    EXPECT_NE(stderrText.find("line 3"), std::string::npos) << stderrText;
+    EXPECT_NE(stderrText.find("but it shows \"1\""), std::string::npos) << stderrText;  // tags removed
+    EXPECT_LT(frames, 9 * 60);
+}
+
+TEST_F(ScriptRun, WaitTimesOut) {
+    EXPECT_NE(RunScript("wait Score 1.5\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: wait Score: not shown within 1.5 s"), std::string::npos) << stderrText;
+    EXPECT_NEAR(frames, 90, 2);
+}
+
+TEST_F(ScriptRun, TappingANodeThatIsNotShownFails) {
+    EXPECT_NE(RunScript("at 0.2 tap Hidden\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: tap Hidden: the node is not shown"), std::string::npos) << stderrText;
+    EXPECT_NE(RunScript("at 0.2 tap Nothing\n"), 0);
+    EXPECT_NE(stderrText.find("no node of that name"), std::string::npos) << stderrText;
+}
+
+TEST_F(ScriptRun, ScreenshotCommandWritesAFile) {
+    auto shot = std::filesystem::temp_directory_path() / "ringfort_script_shot.png";
+    std::filesystem::remove(shot);
+    EXPECT_EQ(RunScript("at 0.5 screenshot " + shot.string() + "\nat 1 quit\n"), 0) << stderrText;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+}
+
+TEST_F(ScriptRun, ParseErrorStopsBeforeTheFirstFrame) {
+    EXPECT_NE(RunScript("at 1 tap Play\nbogus\n"), 0);
+    EXPECT_NE(stderrText.find("line 2: unknown command 'bogus'"), std::string::npos) << stderrText;
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(clickCount, 0);
+}
+
+TEST_F(ScriptRun, KeysArePressedForOneFrame) {
+    AutomationScript script;
+    std::string error;
+    ASSERT_TRUE(AutomationScript::Parse("at 0 key space\n", script, error));
+    EXPECT_EQ(script.Step(engine.Scenes(), 0.0), AutomationScript::Status::Running);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(script.Step(engine.Scenes(), 1.0 / 60.0), AutomationScript::Status::Finished);
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+}
+
+}  // namespace
+}  // namespace ringfort
