@@ -20,7 +20,8 @@ class RigidBody2D;
 /// A shape of its node for contacts and queries. It joins the RigidBody2D of its own node; a
 /// node without one gets a static body of the collider's own (Box2D only pairs shapes when at
 /// least one body is dynamic, so moving triggers belong on a dynamic or kinematic RigidBody2D).
-/// Its category is its node's layer; PhysicsLayers decides what it touches.
+/// Its category is its node's layer; PhysicsLayers decides what it touches. The node's scale is
+/// read when the shape is made (on enable or after a change of size or offset).
 class Collider2D : public Component {
 public:
     explicit Collider2D(const Collider2DDef& def);

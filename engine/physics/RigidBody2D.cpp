@@ -158,6 +158,8 @@ void RigidBody2D::RequestReconcile() {
 void RigidBody2D::Reconcile(PhysicsWorld& world) {
     if (!_wantsBody) {
         if (_body && _body->IsEnabled()) _body->SetEnabled(false);
+        // Switched off alone on a live node: its colliders stay in the world, static.
+        if (GetNode().ActiveInHierarchy() && !GetNode().IsDestroyed()) AttachColliders();
         return;
     }
     if (!_body) {

@@ -15,7 +15,8 @@ class PhysicsWorld;
 
 /// A physics body for its node. The world makes the body when the component is enabled on an
 /// active node, switches it off while the node is inactive (pooled objects keep their body) and
-/// frees it with the component. The colliders on the same node are its shapes. Before each step
+/// frees it with the component. The colliders on the same node are its shapes (static ones while
+/// the component alone is switched off). Before each step
 /// a node moved by code teleports its body; after the step the node follows the body.
 class RigidBody2D : public Component {
 public:

@@ -188,6 +188,23 @@ TEST_F(RigidBody2DTest, DisabledColliderLeavesTheWorldButTheBodyStays) {
     EXPECT_NEAR(node->GetComponent<RigidBody2D>()->Body()->GetMass(), 2.0f, 1e-4f);
 }
 
+TEST_F(RigidBody2DTest, BodySwitchedOffAloneLeavesItsColliderStaticInPlace) {
+    Node* node = MakeCircle("body", {1.0f, 0.0f}, 0.3f, Dynamic());
+    auto* body = node->GetComponent<RigidBody2D>();
+    auto* collider = node->GetComponent<Collider2D>();
+    body->SetLinearVelocity({1.0f, 0.0f});
+    body->SetEnabled(false);
+    EXPECT_FALSE(body->IsSimulated());
+    EXPECT_EQ(collider->AttachedRigidBody(), nullptr);
+    StepTimes(10);
+    EXPECT_EQ(node->Position(), Vec2(1.0f, 0.0f));
+    EXPECT_EQ(World().OverlapCircle({1.0f, 0.0f}, 0.1f).size(), 1u);
+    body->SetEnabled(true);
+    EXPECT_EQ(collider->AttachedRigidBody(), body);
+    World().Step(DT);
+    EXPECT_NEAR(node->Position().x, 1.0f + DT, EPS);
+}
+
 TEST_F(RigidBody2DTest, ColliderWithoutBodyGetsAStaticOneThatStopsDynamicBodies) {
     Node* wall = MakeCircle("wall", {1.0f, 0.0f}, 0.5f);
     Node* ball = MakeCircle("ball", {0.0f, 0.0f}, 0.25f, Dynamic());
@@ -196,6 +213,17 @@ TEST_F(RigidBody2DTest, ColliderWithoutBodyGetsAStaticOneThatStopsDynamicBodies)
     StepTimes(50);
     EXPECT_LT(ball->Position().x, 0.3f);  // stopped at the wall's surface
     EXPECT_EQ(wall->Position(), Vec2(1.0f, 0.0f));
+}
+
+TEST_F(RigidBody2DTest, ColliderMadeBeforeItsBodyMovesOntoIt) {
+    Node* node = MakeCircle("late", {0.0f, 0.0f}, 0.3f);  // a static shape first
+    auto* body = node->AddComponent<RigidBody2D>(Dynamic(5.0f));
+    EXPECT_EQ(node->GetComponent<Collider2D>()->AttachedRigidBody(), body);
+    EXPECT_NEAR(body->Body()->GetMass(), 5.0f, 1e-4f);
+    EXPECT_EQ(World().B2World().GetBodyCount(), 1);  // the static body went
+    node->AddComponent<CircleCollider2D>(0.3f, Collider2DDef{.Offset = {1.0f, 0.0f}});
+    EXPECT_NEAR(body->Body()->GetMass(), 5.0f, 1e-4f);
+    EXPECT_EQ(World().OverlapCircle({1.0f, 0.0f}, 0.05f).size(), 1u);
 }
 
 TEST_F(RigidBody2DTest, DestroyedNodeFreesItsBody) {
