@@ -25,7 +25,7 @@ public:
 
     void Start() override;
     bool IsInitialized() const override { return _initialized; }
-    void SetUpdatedHandler(std::function<void()> handler) override { _updated = std::move(handler); }
+    void SetUpdatedHandler(std::function<void()> handler) override;
     std::string GetValue(std::string_view key, std::string_view fallback) const override;
 
     /// Reads the file now and announces the delivery (also when the file cannot be read: the
@@ -39,6 +39,7 @@ private:
     std::function<void()> _updated;
     WaitHandle _pendingWait = 0;
     bool _initialized = false;
+    bool _delivered = false;
 };
 
 }  // namespace ringfort

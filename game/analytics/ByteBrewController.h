@@ -6,6 +6,7 @@
 #include "engine/math/BigNumber.h"
 #include "game/economy/WaveDifficultyDTO.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@ class ByteBrewController : public Component {
 public:
     /// Raised after every delivery of remote values, whether they parsed or not.
     static inline Hook<> RemoteConfigsUpdated;
+    /// The remote tuning file of the local service, in the data source folder.
+    static constexpr const char* REMOTE_TUNING_FILE_NAME = "remote_tuning.json";
     /// Seconds between two looks at the service's ready flag.
     static constexpr double READY_POLL_INTERVAL = 0.25;
 
@@ -42,7 +45,12 @@ public:
     /// Research duration in seconds when IsCustomResearchDurationEnabled.
     int CustomResearchDuration = 2;
 
-    /// Uses these instead of the registry's profile controller and the process's services (tests).
+    ByteBrewController();
+    ~ByteBrewController() override;
+
+    /// The profile controller (default: the registry's), the tuning service and the event sender
+    /// to use. Services left unset are made by Init: remote values from the data source's
+    /// remote_tuning.json, events appended to the data folder's analytics file.
     void SetServices(UserController* userController, RemoteConfigService* remoteConfig, AnalyticsSender* sender);
 
     /// Takes its controllers, starts the service and polls until it is ready.
@@ -67,17 +75,23 @@ public:
     /// A big number as event text: converted to a double, printed as the double's shortest decimal.
     static std::string ToText(const BigNumber& value);
 
+    void OnDestroy() override;
+
 private:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
+    void MakeMissingServices();
     void PollReady();
     bool ReadRemoteValues();
+    bool ReadDifficulty(const char* key, std::optional<::WaveDifficultyDTO>& field);
     void Send(std::string name, Parameters parameters);
-    const User* Profile() const;
+    const User& Profile() const;
 
     UserController* _userController = nullptr;
     RemoteConfigService* _remoteConfig = nullptr;
     AnalyticsSender* _sender = nullptr;
+    std::unique_ptr<RemoteConfigService> _ownedRemoteConfig;
+    std::unique_ptr<AnalyticsSender> _ownedSender;
     WaitHandle _poll = 0;
     bool _listening = false;
 };

@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "game/profile/Settings.h"
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 class Prefs;
 
@@ -17,10 +19,16 @@ public:
     static constexpr const char* SETTINGS_KEY = "settings";
     /// Preference key whose presence marks the value as plain JSON.
     static constexpr const char* SETTINGS_HASH_KEY = "settings_hash";
+    /// Name of the preference file in the data folder when the controller opens its own store.
+    static constexpr const char* PREFS_FILE_NAME = "prefs.json";
     /// The text stored under SETTINGS_HASH_KEY.
     static constexpr const char* SETTINGS_HASH_VALUE = "null";
 
-    /// Uses this store instead of the process's preference store (tests).
+    SettingsController();
+    ~SettingsController() override;
+
+    /// The preference store to use (the process's shared one); without it the controller opens
+    /// its own store in the data folder on first use.
     void SetPrefs(::Prefs* prefs);
     /// Where the master volume goes (0 or 1); by default it is only remembered.
     void SetVolumeApplier(std::function<void(float)> applier);
@@ -51,6 +59,7 @@ private:
 
     Settings _settings;
     ::Prefs* _prefs = nullptr;
+    std::unique_ptr<::Prefs> _ownedPrefs;
     std::function<void(float)> _volumeApplier;
     float _masterVolume = 1.0f;
     bool _loaded = false;

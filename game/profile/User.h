@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-struct RunModel;
-
 namespace ringfort {
+
+class RunModel;
 
 /// The player profile: one live record owned by UserController. Field names are the keys of its
 /// saved and uploaded form, in this order. Times are Unix seconds (UTC), -1 meaning not set.
@@ -153,7 +153,7 @@ public:
     /// Best wave per tier: entry t-1 holds tier t.
     std::vector<int> HighestWaves;
     /// The run in progress, shared with the run controller; nullptr for none.
-    std::shared_ptr<::RunModel> RunModel;
+    std::shared_ptr<ringfort::RunModel> RunModel;
     /// Not changed by the game.
     bool HasConsentIOS14 = true;
     /// Tutorial steps finished.
@@ -170,6 +170,14 @@ public:
     /// Overwrites every field named in record (others keep their values). Returns false, changing
     /// nothing, when record is not an object or a named field has a value of the wrong kind.
     bool ReadJson(const nlohmann::ordered_json& record);
+
+private:
+    template <class Profile, class Visit>
+    static void VisitFields(Profile& user, Visit&& visit);
+
+    // The saved run record, kept as read until the run model type can be built from it, so a
+    // profile never drops a run it carries.
+    nlohmann::ordered_json _runModelRecord;
 };
 
 }  // namespace ringfort

@@ -6,10 +6,13 @@
 #include "game/profile/User.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class GameResources;
+class SaveFile;
 
 namespace ringfort {
 
@@ -29,6 +32,9 @@ public:
     /// Per-session flag of the rating prompt; never saved.
     bool IsRateUsRequestedCurrentSession = false;
 
+    UserController();
+    ~UserController() override;
+
     /// Keeps the save at path instead of the data folder's save file (tests, tools).
     void SetSavePath(std::filesystem::path path);
     /// Game data used to unlock a new profile's starting groups (default: the registry's).
@@ -38,7 +44,8 @@ public:
     void InitUser();
     /// The live profile (the same object for the whole process).
     User* GetUser();
-    /// Writes the whole profile under "current_user"; false when the write failed.
+    /// Writes the whole profile under "current_user"; false when the write failed or no profile
+    /// was loaded yet (so a stored profile is never overwritten by defaults).
     bool SaveUser();
     /// Stores the crowns, then raises CrownChanged.
     void SetCrown(BigNumber crown);
@@ -59,11 +66,16 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    std::optional<User> LoadStoredProfile();
+    bool MoveSaveAside(bool current);
+    void NoteProblem(const std::string& problem);
     void UnlockStartingGroups();
     const ::GameResources* Resources() const;
 
     User _user;
     std::filesystem::path _savePath;
+    std::unique_ptr<::SaveFile> _saveFile;
+    bool _isLoaded = false;
     const ::GameResources* _gameResources = nullptr;
     std::string _lastLoadProblem;
 };

@@ -1,0 +1,87 @@
+#include "services/BuildSettings.h"
+
+#include "engine/io/Json.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+namespace ringfort {
+
+bool BuildSettings::Load(const std::filesystem::path& file) {
+    auto parsed = Json::ReadFile(file, Json::Keys::RejectDuplicates);
+    if (!parsed.Ok) {
+        _error = parsed.Error;
+        return false;
+    }
+    if (!parsed.Value.is_object()) {
+        _error = file.string() + ": the settings must be one JSON object";
+        return false;
+    }
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [name, value] : parsed.Value.items()) {
+        if (!value.is_string()) {
+            _error = file.string() + ": setting \"" + name + "\" must be text";
+            return false;
+        }
+        values[name] = value.get<std::string>();
+    }
+    _values = std::move(values);
+    _error.clear();
+    return true;
+}
+
+void BuildSettings::Set(std::string name, std::string value) { _values[std::move(name)] = std::move(value); }
+
+std::optional<std::string> BuildSettings::Get(std::string_view name) const {
+    if (const char* overridden = std::getenv(EnvironmentName(name).c_str())) return std::string(overridden);
+    auto found = _values.find(name);
+    if (found == _values.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string BuildSettings::GetOr(std::string_view name, std::string_view fallback) const {
+    return Get(name).value_or(std::string(fallback));
+}
+
+std::string BuildSettings::EnvironmentName(std::string_view name) {
+    std::string result = "RINGFORT_";
+    for (size_t i = 0; i < name.size(); ++i) {
+        auto c = static_cast<unsigned char>(name[i]);
+        bool wordStart = i > 0 && std::isupper(c) &&
+                         (std::islower(static_cast<unsigned char>(name[i - 1])) ||
+                          (i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1])) &&
+                           std::isupper(static_cast<unsigned char>(name[i - 1]))));
+        if (wordStart) result += '_';
+        result += static_cast<char>(std::isalnum(c) ? std::toupper(c) : '_');
+    }
+    return result;
+}
+
+std::filesystem::path BuildSettings::PlayerDataFolder() {
+    std::filesystem::path folder;
+    if (const char* dir = std::getenv("RINGFORT_DATA_DIR"); dir && *dir)
+        folder = dir;
+    else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        folder = std::filesystem::path(xdg) / "ringfort";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = std::filesystem::path(home) / ".local" / "share" / "ringfort";
+    else
+        folder = std::filesystem::current_path() / "ringfort-data";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
+}
+
+BuildSettings& BuildSettings::Main() {
+    static BuildSettings settings = [] {
+        BuildSettings loaded;
+        std::filesystem::path file = std::filesystem::path(RINGFORT_SOURCE_DIR) / "data" / FILE_NAME;
+        if (const char* path = std::getenv("RINGFORT_BUILD_SETTINGS")) file = path;
+        if (!loaded.Load(file)) std::cerr << "build settings: " << loaded.Error() << '\n';
+        return loaded;
+    }();
+    return settings;
+}
+
+}  // namespace ringfort
