@@ -10,6 +10,7 @@
 
 /// The key-value preference store: string, int and float values by key, held in memory and
 /// written to one JSON file by Save(). A read of the wrong type gives the default.
+/// Not synchronised: use it from one thread (the main thread).
 class Prefs {
 public:
     /// Loads the store from path (a missing file gives an empty store; a damaged one is kept

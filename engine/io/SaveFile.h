@@ -11,6 +11,7 @@
 
 /// Keyed records in one file: a JSON object of key -> record, fields by name in their order.
 /// Every Save and DeleteKey writes the whole file at once through AtomicFile.
+/// Not synchronised: use it from one thread (the main thread).
 class SaveFile {
 public:
     /// Loads the file at path; a damaged file is kept aside and the previous copy used (see LastLoadProblem).

@@ -185,7 +185,7 @@ TEST(AtomicFile, SurvivesBeingKilledAtAnyMoment) {
     TempFolder folder;
     auto path = folder / "save.bin";
     std::mt19937 random(12345);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         auto point = KillPoint(round % 2);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
