@@ -9,6 +9,7 @@ namespace ringfort {
 /// A rectangle collider aligned with its node.
 class BoxCollider2D : public Collider2D {
 public:
+    /// A box of the full size about the node (plus the def's offset).
     explicit BoxCollider2D(Vec2 size = {1.0f, 1.0f}, const Collider2DDef& def = {});
 
     /// Full width and height before the node's scale.

@@ -7,6 +7,7 @@ namespace ringfort {
 /// A disc collider.
 class CircleCollider2D : public Collider2D {
 public:
+    /// A disc of the radius about the node (plus the def's offset).
     explicit CircleCollider2D(float radius = 0.5f, const Collider2DDef& def = {});
 
     /// Radius before the node's scale (the largest scale axis applies).

@@ -42,10 +42,10 @@ RigidBody2D* Collider2D::AttachedRigidBody() const {
 
 Vec2 Collider2D::WorldCenter() const {
     if (!_fixture) return GetNode().TransformPoint(_def.Offset);
-    b2Vec2 center = _fixture->GetAABB(0).GetCenter();
-    if (_fixture->GetType() == b2Shape::e_circle)
-        center = _fixture->GetBody()->GetWorldPoint(static_cast<const b2CircleShape*>(_fixture->GetShape())->m_p);
-    return PhysicsConvert::FromB2(center);
+    const b2Shape* shape = _fixture->GetShape();
+    b2Vec2 local = shape->GetType() == b2Shape::e_circle ? static_cast<const b2CircleShape*>(shape)->m_p
+                                                         : static_cast<const b2PolygonShape*>(shape)->m_centroid;
+    return PhysicsConvert::FromB2(_fixture->GetBody()->GetWorldPoint(local));
 }
 
 bool Collider2D::OverlapsCircle(Vec2 center, float radius) const {

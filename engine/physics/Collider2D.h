@@ -24,6 +24,7 @@ class RigidBody2D;
 /// read when the shape is made (on enable or after a change of size or offset).
 class Collider2D : public Component {
 public:
+    /// A shape with the def's settings; it joins the world when the component is enabled.
     explicit Collider2D(const Collider2DDef& def);
     ~Collider2D() override;
 

@@ -29,9 +29,12 @@ class Scene;
 /// colliders of the scene join it when they are enabled. Trigger contacts that begin during a
 /// step are delivered after it as OnTriggerEnter2D to every enabled component of both nodes, in
 /// the order Box2D found them. Bodies made, switched or freed while a step or its delivery runs
-/// are changed once it is safe, right after the delivery.
+/// are changed once it is safe, right after the delivery. Units are metres: Box2D's built-in
+/// tolerances (5 mm contact slop, at most 2 units of travel per step) suit an arena 10-20 units
+/// across with bodies of 0.1-1 unit. A world is found by its scene from its Awake on.
 class PhysicsWorld : public Component {
 public:
+    /// A world with the def's settings and no gravity.
     explicit PhysicsWorld(const PhysicsWorldDef& def = {});
     ~PhysicsWorld() override;
 

@@ -20,6 +20,7 @@ class PhysicsWorld;
 /// a node moved by code teleports its body; after the step the node follows the body.
 class RigidBody2D : public Component {
 public:
+    /// A body with the def's settings; it is made when the component is first enabled.
     explicit RigidBody2D(const RigidBody2DDef& def = {});
     ~RigidBody2D() override;
 

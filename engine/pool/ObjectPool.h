@@ -23,6 +23,7 @@ public:
     /// Builds one object of a template into root (named after the template, not yet active).
     using Factory = std::function<void(Node& root)>;
 
+    /// An empty pool; templates are registered next.
     ObjectPool() = default;
     ~ObjectPool() override;
 

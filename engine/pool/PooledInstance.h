@@ -14,6 +14,7 @@ class ObjectPool;
 /// whether it is out. When the node is freed (with its scene or by Destroy) the pool forgets it.
 class PooledInstance : public Component {
 public:
+    /// Made by the pool on the root of every object it builds.
     PooledInstance(ObjectPool& pool, std::string templateName);
     ~PooledInstance() override;
 

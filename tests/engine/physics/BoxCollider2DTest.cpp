@@ -54,3 +54,17 @@ TEST(BoxCollider2D, SizeChangeRebuildsTheShape) {
     EXPECT_TRUE(box->OverlapPoint({1.5f, 0.0f}));
     EXPECT_EQ(box->Size(), Vec2(4.0f, 1.0f));
 }
+
+TEST(BoxCollider2D, OffsetTurnsWithTheNode) {
+    Engine engine{1};
+    Scene& scene = engine.Scenes().PersistentScene();
+    scene.CreateNode("Physics")->AddComponent<PhysicsWorld>();
+    Node* node = scene.CreateNode("box");
+    node->SetPosition({2.0f, 0.0f});
+    node->SetRotation(90.0f);
+    auto* box = node->AddComponent<BoxCollider2D>(Vec2{0.5f, 0.5f}, Collider2DDef{.Offset = {1.0f, 0.0f}});
+    EXPECT_NEAR(box->WorldCenter().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(box->WorldCenter().y, 1.0f, 1e-5f);
+    EXPECT_TRUE(box->OverlapPoint({2.2f, 1.2f}));
+    EXPECT_FALSE(box->OverlapPoint({3.0f, 0.0f}));
+}
