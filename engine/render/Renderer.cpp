@@ -46,6 +46,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer), _surface(surface), _atlas(std::make_unique<GlyphAtlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // SDL's software rasteriser fills plain triangles much faster than textured ones, so there
+    // shapes go untextured (text then breaks batches, which costs little without a GPU).
+    _untexturedShapes = DriverName() == "software";
 }
 
 Renderer::~Renderer() {
@@ -95,10 +98,11 @@ void Renderer::Tessellate(const std::vector<DrawCommand>& commands, const DrawLi
     Tessellator shapes(_mesh, _atlas->WhiteUv());
     const std::vector<Vec2>& points = list.Points();
     for (const DrawCommand& c : commands) {
-        if (c.Clip != _batchClip || (c.Kind != DrawKind::Glyph && _batchPage != 0)) {
+        const int shapePage = _untexturedShapes ? -1 : 0;
+        if (c.Clip != _batchClip || (c.Kind != DrawKind::Glyph && _batchPage != shapePage)) {
             FlushBatch();
             _batchClip = c.Clip;
-            if (c.Kind != DrawKind::Glyph) _batchPage = 0;
+            if (c.Kind != DrawKind::Glyph) _batchPage = shapePage;
         }
         switch (c.Kind) {
             case DrawKind::Circle: shapes.FillCircle(c.A, c.Radius, c.Colour); break;
@@ -129,7 +133,7 @@ void Renderer::Submit(const DrawList& list) {
                 SDL_RenderSetClipRect(_renderer, &rect);
             }
         }
-        SDL_RenderGeometry(_renderer, _atlas->Page(batch.Page), vertices, vertexCount,
+        SDL_RenderGeometry(_renderer, batch.Page < 0 ? nullptr : _atlas->Page(batch.Page), vertices, vertexCount,
                            _mesh.Indices.data() + batch.FirstIndex, batch.IndexCount);
         ++_drawCalls;
         _triangles += batch.IndexCount / 3;
@@ -143,7 +147,7 @@ void Renderer::Render(const DrawList& list) {
     SDL_RenderClear(_renderer);
     _mesh.Clear();
     _batches.clear();
-    _batchPage = 0;
+    _batchPage = _untexturedShapes ? -1 : 0;
     _batchClip = -1;
     _batchStart = 0;
     _drawCalls = 0;

@@ -68,7 +68,8 @@ private:
     std::unique_ptr<GlyphAtlas> _atlas;
     Mesh _mesh;
     std::vector<Batch> _batches;
-    int _batchPage = 0;
+    int _batchPage = 0;  // -1: untextured
+    bool _untexturedShapes = false;
     int _batchClip = -1;
     int _batchStart = 0;
     int _drawCalls = 0;
