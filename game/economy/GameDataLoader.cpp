@@ -14,15 +14,16 @@ namespace
 
 using JsonValue = nlohmann::ordered_json;
 
-// Reads one file and hands its top-level object to `read`; collects every problem.
-void ReadFile(const std::filesystem::path& path, std::initializer_list<std::string_view> sections,
+// Reads one file and hands its top-level object to `read`; collects every problem. False when the
+// file could not be read as JSON at all.
+bool ReadFile(const std::filesystem::path& path, std::initializer_list<std::string_view> sections,
               std::vector<std::string>& problems, const std::function<void(const JsonValue&, GameDataParser&)>& read)
 {
     Json::Result document = Json::ReadFile(path, Json::Keys::RejectDuplicates);
     if (!document.Ok)
     {
         problems.push_back(document.Error);
-        return;
+        return false;
     }
     JsonReader reader(path.string());
     GameDataParser parser(reader);
@@ -34,6 +35,7 @@ void ReadFile(const std::filesystem::path& path, std::initializer_list<std::stri
         read(document.Value, parser);
     }
     problems.insert(problems.end(), reader.Errors().begin(), reader.Errors().end());
+    return true;
 }
 
 // "List[i] <identity>", or "List[i]" when the record has no readable identity.
@@ -132,14 +134,17 @@ void GameDataLoader::LoadUnits(const std::filesystem::path& folder, GameResource
 void GameDataLoader::LoadWorkshop(const std::filesystem::path& folder, GameResources& resources,
                                   std::vector<std::string>& problems)
 {
-    ReadFile(folder / WORKSHOP_UPGRADES_FILE, {"WorkshopUpgradeDatas"}, problems,
+    bool upgradesRead = ReadFile(folder / WORKSHOP_UPGRADES_FILE, {"WorkshopUpgradeDatas"}, problems,
              [&](const JsonValue& document, GameDataParser& parser) {
                  ForEach(document, "WorkshopUpgradeDatas", "WorkshopUpgrade", parser,
                          [&](const JsonValue& record, const std::string& label) {
                              resources.WorkshopUpgradeDatas.push_back(parser.ReadWorkshopUpgrade(record, label));
                          });
              });
-    // Groups point into the upgrade list, which is complete from here on.
+    // Groups point into the upgrade list, which is complete from here on; without it every
+    // reference would fail and bury the one problem that matters.
+    if (!upgradesRead)
+        return;
     ReadFile(folder / WORKSHOP_GROUPS_FILE, {"WorkshopUpgradeGroups"}, problems,
              [&](const JsonValue& document, GameDataParser& parser) {
                  ForEach(document, "WorkshopUpgradeGroups", "Name", parser,

@@ -37,6 +37,13 @@ std::optional<ringfort::Color> ParseHexColor(std::string_view text)
     return ringfort::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
+// True when `field` holds a number, so a range check does not repeat a type problem.
+bool HoldsNumber(const nlohmann::ordered_json& record, std::string_view field)
+{
+    auto found = record.find(field);
+    return found != record.end() && found->is_number();
+}
+
 } // namespace
 
 void GameDataParser::CheckFields(const Json& record, std::initializer_list<std::string_view> known)
@@ -154,9 +161,9 @@ UnitData GameDataParser::ReadUnit(const Json& record, const std::string& label, 
         else
             unit.FlockBehavior = found->second;
     }
-    if (unit.Mass <= 0.0f)
+    if (HoldsNumber(record, "Mass") && unit.Mass <= 0.0f)
         _reader.AddError("Mass", "must be above 0");
-    if (unit.BaseHealth <= 0.0f)
+    if (HoldsNumber(record, "BaseHealth") && unit.BaseHealth <= 0.0f)
         _reader.AddError("BaseHealth", "must be above 0");
     return unit;
 }
@@ -178,7 +185,7 @@ WorkshopUpgradeData GameDataParser::ReadWorkshopUpgrade(const Json& record, cons
     data.ValuePolynomialData = ReadPolynomial(record, "ValuePolynomialData", label);
     data.Sprite = _reader.Optional<std::string>(record, "Sprite", "");
     data.MaxLevel = _reader.Optional<int>(record, "MaxLevel", 25);
-    if (data.MaxLevel < 1)
+    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1)
         _reader.AddError("MaxLevel", "must be at least 1");
     return data;
 }
@@ -194,7 +201,7 @@ WorkshopUpgradeGroupData GameDataParser::ReadWorkshopUpgradeGroup(const Json& re
     group.Title = _reader.Require<std::string>(record, "Title");
     group.Cost = _reader.Require<double>(record, "Cost");
     group.Sprite = _reader.Optional<std::string>(record, "Sprite", "");
-    if (group.Cost < BigNumber(0))
+    if (HoldsNumber(record, "Cost") && group.Cost < BigNumber(0))
         _reader.AddError("Cost", "must not be negative");
     for (const std::string& name : ReadStrings(record, "WorkshopUpgradeDatas"))
     {
@@ -225,7 +232,7 @@ ResearchData GameDataParser::ReadResearch(const Json& record, const std::string&
     data.Suffix = _reader.Optional<std::string>(record, "Suffix", "");
     if (data.ResearchType == ResearchType::None && record.contains("ResearchType"))
         _reader.AddError("ResearchType", "None is not a research");
-    if (data.MaxLevel < 1)
+    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1)
         _reader.AddError("MaxLevel", "must be at least 1");
     return data;
 }
@@ -245,7 +252,7 @@ CardData GameDataParser::ReadCard(const Json& record, const std::string& label)
     int id = static_cast<int>(card.Card);
     if (record.contains("Card") && (id < 0 || id >= static_cast<int>(CardEnum::MaxCardCount)))
         _reader.AddError("Card", "must be a real card, not None or MaxCardCount");
-    if (card.Description.find("(v)") == std::string::npos)
+    if (!card.Description.empty() && card.Description.find("(v)") == std::string::npos)
         _reader.AddError("Description", "must contain the value placeholder \"(v)\"");
     return card;
 }
@@ -278,7 +285,7 @@ EventData GameDataParser::ReadEvent(const Json& record, const std::string& label
         else
             event.EventDays.push_back(*value);
     }
-    if (event.MaxLevel < 1)
+    if (HoldsNumber(record, "MaxLevel") && event.MaxLevel < 1)
         _reader.AddError("MaxLevel", "must be at least 1");
     return event;
 }
