@@ -16,12 +16,23 @@ function(ringfort_library name folder)
   endif()
 endfunction()
 
-# ringfort_program(name folder deps...): an executable of the folder's sources.
+# ringfort_program(name folder deps...): an executable of the folder's main.cpp; the folder's
+# other sources form the library <name>_app so that tests can link them.
 function(ringfort_program name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  string(REPLACE "-" "_" lib ${name}_app)
   if(sources)
-    add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_library(${lib} STATIC ${sources})
+    target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${lib} PUBLIC ${ARGN})
+  else()
+    add_library(${lib} INTERFACE)
+    target_link_libraries(${lib} INTERFACE ${ARGN})
+  endif()
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+    add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${lib})
   endif()
 endfunction()
 

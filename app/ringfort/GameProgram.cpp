@@ -1,0 +1,62 @@
+#include "app/ringfort/GameProgram.h"
+
+#include "engine/core/AppSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Prefs.h"
+#include "engine/platform/Application.h"
+#include "game/economy/GameDataLoader.h"
+#include "game/economy/GameResources.h"
+#include "game/profile/SettingsController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/PlayerPrefs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ringfort {
+
+std::filesystem::path GameProgram::GameDataFolder() {
+    if (const char* folder = std::getenv("RINGFORT_GAME_DATA"); folder && *folder) return folder;
+    return std::filesystem::path(RINGFORT_SOURCE_DIR) / "data";
+}
+
+int GameProgram::Run(const ProgramOptions& options) {
+    // Everything that keeps player files resolves the folder the same way.
+    if (!options.DataDir.empty()) setenv("RINGFORT_DATA_DIR", options.DataDir.c_str(), 1);
+    DataFolder dataFolder(options.DataDir);
+    if (!dataFolder.Create()) {
+        std::fprintf(stderr, "ringfort: cannot use the data folder: %s\n", dataFolder.LastError().c_str());
+        return 1;
+    }
+    setenv("RINGFORT_DATA_DIR", dataFolder.Path().c_str(), 1);
+
+    GameResources resources;
+    std::string error;
+    if (!GameDataLoader::Load(GameDataFolder(), resources, error)) {
+        std::fprintf(stderr, "ringfort: game data: %s\n", error.c_str());
+        return 2;
+    }
+    ControllerManager::LoadedGameResources = &resources;
+
+    Prefs prefs(dataFolder.File(SettingsController::PREFS_FILE_NAME));
+    PlayerPrefs::Set(&prefs);
+    ControllerManager::RandomSeedOverride = options.Seed;
+    AppSettings::ScreenWidth = options.App.Width;
+    AppSettings::ScreenHeight = options.App.Height;
+
+    int exitCode = 0;
+    {
+        Engine engine;
+        GameScenes::Register(engine.Scenes());
+        engine.Scenes().LoadScene(GameScenes::STARTER_SCENE);
+        Application application(engine, options.App);
+        exitCode = application.Run();
+    }
+    PlayerPrefs::Set(nullptr);
+    ControllerManager::LoadedGameResources = nullptr;
+    return exitCode;
+}
+
+}  // namespace ringfort

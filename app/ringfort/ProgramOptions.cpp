@@ -1,0 +1,62 @@
+#include "app/ringfort/ProgramOptions.h"
+
+#include <charconv>
+
+namespace ringfort {
+
+namespace {
+
+bool ParseSeed(const std::string& text, unsigned& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* ProgramOptions::Usage() {
+    return "usage: ringfort [--data-dir DIR] [--size WxH] [--seed N] [--headless] [--frames N]\n"
+           "                [--screenshot FILE] [--script FILE] [--stats] [--no-vsync]\n"
+           "  --data-dir DIR     where the profile, preferences and logs live\n"
+           "  --size WxH         window size in pixels (default 540x960)\n"
+           "  --seed N           seed of the random generator (default: from the clock)\n"
+           "  --headless         no window; a virtual clock of 60 frames per second, as fast as possible\n"
+           "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  write a PNG of the last frame on exit\n"
+           "  --script FILE      run an automation script (see README)\n"
+           "  --stats            log frame time percentiles on exit\n";
+}
+
+std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ProgramOptions o;
+    std::vector<std::string> rest;
+    if (!ApplicationOptions::Parse(args, o.App, rest, error)) return std::nullopt;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& a = rest[i];
+        bool hasValue = i + 1 < rest.size();
+        if (a == "--help" || a == "-h") {
+            o.ShowHelp = true;
+        } else if (a == "--data-dir" || a == "--seed") {
+            if (!hasValue) {
+                error = a + " needs a value";
+                return std::nullopt;
+            }
+            const std::string& v = rest[++i];
+            if (a == "--data-dir") {
+                o.DataDir = v;
+            } else {
+                unsigned seed = 0;
+                if (!ParseSeed(v, seed)) {
+                    error = "--seed wants a whole number, got \"" + v + "\"";
+                    return std::nullopt;
+                }
+                o.Seed = seed;
+            }
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace ringfort

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/ApplicationOptions.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ringfort {
+
+/// The game's command line: the window and run options of the platform plus the game's own.
+struct ProgramOptions {
+    ApplicationOptions App;
+    std::string DataDir;  // empty: the default data folder
+    std::optional<unsigned> Seed;
+    bool ShowHelp = false;
+
+    /// Parses the arguments after the program name; on a bad argument returns nullopt and
+    /// fills error with a message naming it.
+    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
+
+    /// The usage text printed by --help.
+    static const char* Usage();
+};
+
+}  // namespace ringfort

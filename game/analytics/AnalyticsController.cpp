@@ -1,0 +1,7 @@
+#include "game/analytics/AnalyticsController.h"
+
+namespace ringfort {
+
+void AnalyticsController::InitializeFirebase() { _initialized = true; }
+
+}  // namespace ringfort

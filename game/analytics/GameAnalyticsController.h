@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ringfort {
+
+/// Receives advertising events for the game-analytics service.
+class GameAnalyticsController : public Component {
+public:
+};
+
+}  // namespace ringfort

@@ -1,0 +1,141 @@
+#include "game/battle/LevelController.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/analytics/ByteBrewController.h"
+#include "game/battle/GameController.h"
+#include "game/battle/SpawnController.h"
+#include "game/economy/EconomyController.h"
+#include "game/economy/RunController.h"
+#include "game/monetisation/CreativeController.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ringfort {
+
+void LevelController::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        _byteBrewController = registry->ByteBrewController;
+        _creativeController = registry->CreativeController;
+        _userController = registry->UserController;
+    }
+    _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+}
+
+void LevelController::Init(GameController& gameController) {
+    _gameController = &gameController;
+    _spawnController = gameController.SpawnController;
+    _runController = gameController.RunController;
+    _economyController = gameController.EconomyController;
+}
+
+void LevelController::OnStateChanged(GameState state) {
+    switch (state) {
+        case GameState::LevelDataLoaded:
+            LoadLevelData();
+            break;
+        case GameState::Playing:
+            _isRunning = true;
+            if (!_isPaused) StartWave();
+            _isPaused = false;
+            break;
+        case GameState::Paused:
+            _isRunning = false;
+            _isPaused = true;
+            break;
+        case GameState::EndGame:
+            _isRunning = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelController::LoadLevelData() {
+    if (_runController) _currentWave = _runController->GetRunModel().Level;
+    if (_creativeController && _creativeController->IsStartWaveEnabled()) _currentWave = _creativeController->StartWave;
+}
+
+float LevelController::GameSpeed() const { return _economyController ? _economyController->GameSpeed : 1.0f; }
+
+void LevelController::Update() {
+    if (!_isRunning) return;
+    if (Input::HasHardwareKeyboard() && Input::GetKeyDown(Key::W)) _currentWave += 20;
+    float gameDelta = Time::DeltaTime() * GameSpeed();
+    if (_isWaveActive)
+        UpdateWave(gameDelta);
+    else if (_isCooldownActive)
+        UpdateCooldown(gameDelta);
+}
+
+void LevelController::StartWave() {
+    _isCooldownActive = false;
+    _currentWaveTime = 0.0f;
+    _hasBossSpawned = false;
+    _isWaveActive = true;
+    _spawnAccumulator = 0.0f;
+    ReportLevel(LEVEL_STATUS_STARTED);
+    WaveStarted.Raise();
+}
+
+void LevelController::UpdateWave(float gameDelta) {
+    _currentWaveTime += gameDelta;
+    if (_currentWaveTime >= WAVE_DURATION) {
+        CompleteWave();  // the frame that reaches the end releases nothing
+        return;
+    }
+    HandleEnemySpawning(gameDelta);
+}
+
+void LevelController::HandleEnemySpawning(float gameDelta) {
+    if (_currentWave % BOSS_WAVE_INTERVAL == 0 && !_hasBossSpawned) {
+        if (_spawnController) _spawnController->SpawnBoss(_currentWave);
+        _hasBossSpawned = true;
+    }
+    int count = GetEnemyCount(_currentWave);
+    // Frame time x rate x speed: gameDelta already carries the speed.
+    float step = gameDelta * (static_cast<float>(count) / WAVE_DURATION);
+    _spawnAccumulator += step;
+    while (_spawnAccumulator >= 1.0f) {
+        if (_spawnController) _spawnController->SpawnEnemy(_currentWave);
+        _spawnAccumulator -= 1.0f;
+    }
+}
+
+void LevelController::CompleteWave() {
+    _isWaveActive = false;
+    _isCooldownActive = true;
+    _currentCooldownTime = 0.0f;
+    ReportLevel(LEVEL_STATUS_COMPLETED);
+    WaveCompleted.Raise();
+}
+
+void LevelController::UpdateCooldown(float gameDelta) {
+    _currentCooldownTime += gameDelta;
+    if (_currentCooldownTime >= WAVE_COOLDOWN) {
+        _currentWave += 1;
+        StartWave();
+    }
+}
+
+void LevelController::ReportLevel(int status) {
+    if (!_byteBrewController || !_userController || !_userController->GetUser()) return;
+    _byteBrewController->SendLevelEvent(_currentWave, status, _userController->GetUser()->Crown);
+}
+
+int LevelController::GetEnemyCount(int wave) const {
+    float w = static_cast<float>(std::max(wave, 1));
+    float a = 14.9f * std::pow(w, 0.23f);
+    int whole = static_cast<int>(w);
+    if (whole < 300 && whole % 50 == 0)
+        a *= 1.3f;
+    else if (whole > 300)
+        a *= 1.0f + 0.005f * (w - 300.0f);
+    if (_creativeController && _creativeController->IsEnemyCountEnabled()) return _creativeController->EnemyCount;
+    return static_cast<int>(std::floor(std::min(a, 100.0f)));
+}
+
+}  // namespace ringfort

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/BigNumber.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ringfort {
+
+/// The record of the run in progress, kept in the profile so that a run interrupted by closing
+/// the app can be resumed. Fields in their saved order.
+class RunModel {
+public:
+    using LevelTable = std::map<std::string, int>;
+
+    /// The wave held by the wave clock when the last wave was completed.
+    int Level = 1;
+    /// The base's health, recorded when the base spawns.
+    BigNumber BaseHP = 0;
+    /// Living player units per unit id (the base included).
+    std::map<int, int> UnitCounts;
+    /// The run's cash.
+    BigNumber Cash = 0;
+    /// Crowns earned in this run.
+    BigNumber EarnedCrown = 0;
+    /// The run's upgrade levels by upgrade name: the same table the run controller uses.
+    std::shared_ptr<LevelTable> RunWorkshopUpgradeDataLevels = std::make_shared<LevelTable>();
+
+    void SetCash(const BigNumber& cash) { Cash = cash; }
+    void SetBaseHP(const BigNumber& baseHP) { BaseHP = baseHP; }
+    void SetLevel(int level) { Level = level; }
+    /// One more living unit of this id (the first sets the count to 1).
+    void IncreaseUnitCount(int unitId) { ++UnitCounts[unitId]; }
+    /// One fewer living unit of this id; nothing when the id is absent.
+    void DecreaseUnitCount(int unitId) {
+        auto it = UnitCounts.find(unitId);
+        if (it != UnitCounts.end()) --it->second;
+    }
+
+    /// The saved form, one member per field in declared order.
+    nlohmann::ordered_json ToJson() const;
+    /// The record saved as json; nullptr when it is not a readable run record.
+    static std::shared_ptr<RunModel> FromJson(const nlohmann::ordered_json& json);
+};
+
+}  // namespace ringfort

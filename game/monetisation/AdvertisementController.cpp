@@ -1,0 +1,7 @@
+#include "game/monetisation/AdvertisementController.h"
+
+namespace ringfort {
+
+void AdvertisementController::Init() { _initialized = true; }
+
+}  // namespace ringfort

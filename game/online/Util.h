@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ringfort {
+
+/// The device clock and the time texts the menus show.
+class Util {
+public:
+    /// The device clock's current UTC time in whole Unix seconds (truncated).
+    static int GetUTCNow();
+
+    /// The first length characters (code points) of data, or data unchanged when it is shorter.
+    static std::string LimitTo(std::string_view data, int length);
+    /// As above; an absent text stays absent.
+    static std::optional<std::string> LimitTo(const std::optional<std::string>& data, int length);
+
+    /// "1d 02h:03m:04s", "02h:03m:04s" or "03m:04s".
+    static std::string GetMinutesSecondsFromSeconds(int seconds);
+    /// "1d 02h:03m", "02h:03m:04s" or "03m:04s".
+    static std::string GetDaysHoursMinutesFromSeconds(int seconds);
+    /// "3m" or "3m:04s"; hours and days are dropped.
+    static std::string GetMinutesSecondsFromSecondsPopularDish(int seconds);
+    /// "3m" or "3m 04s"; hours and days are dropped.
+    static std::string GetMinutesSecondsFromSecondsSync(int seconds);
+    /// "02h 03m 04s"; days are dropped.
+    static std::string GetHoursMinutesSecondsFromSeconds(int seconds);
+};
+
+}  // namespace ringfort

@@ -1,0 +1,116 @@
+#include "game/shell/ControllerManager.h"
+
+#include "engine/core/AppSettings.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/analytics/AnalyticsController.h"
+#include "game/analytics/ByteBrewController.h"
+#include "game/analytics/FacebookController.h"
+#include "game/analytics/GameAnalyticsController.h"
+#include "game/analytics/TrackingController.h"
+#include "game/economy/GameResources.h"
+#include "game/monetisation/AdvertisementController.h"
+#include "game/monetisation/CreativeController.h"
+#include "game/online/ConfigController.h"
+#include "game/online/FunctionsController.h"
+#include "game/online/NetworkController.h"
+#include "game/online/TimeController.h"
+#include "game/profile/SessionController.h"
+#include "game/profile/SettingsController.h"
+#include "game/profile/UserController.h"
+#include "game/shell/PlayerPrefs.h"
+#include "game/shell/SceneLoadingController.h"
+#include "game/ui/AudioController.h"
+#include "game/ui/CountryFlagController.h"
+#include "game/ui/NotificationController.h"
+#include "game/ui/PWPopupController.h"
+#include "game/ui/VibrationController.h"
+
+#include <chrono>
+
+namespace ringfort {
+
+namespace {
+
+template <class T>
+T* AddController(Node& registry, const char* name) {
+    return registry.CreateChild(name)->AddComponent<T>();
+}
+
+unsigned MillisecondOfLocalTime() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+}
+
+}  // namespace
+
+ControllerManager& ControllerManager::Create(Scene& scene) {
+    Node* node = scene.CreateNode("ControllerManager");
+    auto* registry = node->AddComponent<ControllerManager>();
+    registry->AnalyticsController = AddController<class AnalyticsController>(*node, "AnalyticsController");
+    registry->FacebookController = AddController<class FacebookController>(*node, "FacebookController");
+    registry->UserController = AddController<class UserController>(*node, "UserController");
+    registry->ConfigController = AddController<class ConfigController>(*node, "ConfigController");
+    registry->SceneLoadingController = &SceneLoadingController::Create(*node);
+    registry->AudioController = AddController<class AudioController>(*node, "AudioController");
+    registry->SettingsController = AddController<class SettingsController>(*node, "SettingsController");
+    if (::Prefs* prefs = PlayerPrefs::Get()) registry->SettingsController->SetPrefs(prefs);
+    registry->PopupController = AddController<PWPopupController>(*node, "PopupController");
+    registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
+    registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
+    registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");
+    registry->NotificationController = AddController<class NotificationController>(*node, "NotificationController");
+    registry->CreativeController = AddController<class CreativeController>(*node, "CreativeController");
+    registry->TrackingController = AddController<class TrackingController>(*node, "TrackingController");
+    registry->CountryFlagController = AddController<class CountryFlagController>(*node, "CountryFlagController");
+    registry->GameAnalyticsController = AddController<class GameAnalyticsController>(*node, "GameAnalyticsController");
+    registry->SessionController = AddController<class SessionController>(*node, "SessionController");
+    registry->FunctionsController = AddController<class FunctionsController>(*node, "FunctionsController");
+    registry->GameResources = LoadedGameResources;
+    registry->TimeController = AddController<class TimeController>(*node, "TimeController");
+    registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
+    return *registry;
+}
+
+std::optional<std::pair<int, int>> ControllerManager::ReducedResolution(int width, int height) {
+    if (width < 1000) return std::nullopt;
+    return std::pair{static_cast<int>(static_cast<double>(width) * 0.75), static_cast<int>(static_cast<double>(height) * 0.75)};
+}
+
+void ControllerManager::Awake() {
+    // The app does not run in the background; the first switch only wakes the setting up.
+    AppSettings::RunInBackground = true;
+    AppSettings::DebugLogging = false;
+    AppSettings::RunInBackground = false;
+
+    AppSettings::TargetFrameRate = 60;
+    AppSettings::ScreenNeverSleeps = true;
+    AppSettings::MultiTouchEnabled = false;
+
+    Random::InitState(RandomSeedOverride.value_or(MillisecondOfLocalTime()));
+
+    if (auto reduced = ReducedResolution(AppSettings::ScreenWidth, AppSettings::ScreenHeight))
+        AppSettings::SetResolution(reduced->first, reduced->second, true);
+
+    if (!Instance) {
+        Instance = this;
+        _registered = true;
+        SceneManager::Main().DontDestroyOnLoad(GetNode());
+    }
+    NetworkController->Init();
+}
+
+void ControllerManager::OnDestroy() {
+    if (_registered && Instance == this) Instance = nullptr;
+}
+
+void ControllerManager::RestartGame() {
+    Instance = nullptr;
+    _registered = false;
+    SceneManager::Main().LoadScene("StarterScene");
+    GetNode().Destroy();
+}
+
+}  // namespace ringfort

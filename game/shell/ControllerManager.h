@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <optional>
+#include <utility>
+
+class GameResources;
+
+namespace ringfort {
+
+class Scene;
+class AnalyticsController;
+class FacebookController;
+class UserController;
+class ConfigController;
+class SceneLoadingController;
+class AudioController;
+class SettingsController;
+class PWPopupController;
+class AdvertisementController;
+class VibrationController;
+class NetworkController;
+class NotificationController;
+class CreativeController;
+class TrackingController;
+class CountryFlagController;
+class GameAnalyticsController;
+class SessionController;
+class FunctionsController;
+class TimeController;
+class ByteBrewController;
+
+/// The registry of the app-wide controllers. It lives in the first scene, survives every scene
+/// change, and every other object reaches the shared controllers through its one instance.
+class ControllerManager : public Component {
+public:
+    /// The registered registry, or nullptr.
+    static inline ControllerManager* Instance = nullptr;
+    /// When set, the random generator is seeded with this instead of the clock (tests, sim).
+    static inline std::optional<unsigned> RandomSeedOverride;
+    /// The game data the program loaded at start; every registry built refers to it.
+    static inline ::GameResources* LoadedGameResources = nullptr;
+
+    // One reference per app-wide controller, set when the registry is built, never changed.
+    class AnalyticsController* AnalyticsController = nullptr;
+    class FacebookController* FacebookController = nullptr;
+    class UserController* UserController = nullptr;
+    class ConfigController* ConfigController = nullptr;
+    class SceneLoadingController* SceneLoadingController = nullptr;
+    class AudioController* AudioController = nullptr;
+    class SettingsController* SettingsController = nullptr;
+    PWPopupController* PopupController = nullptr;
+    class AdvertisementController* AdvertisementController = nullptr;
+    class VibrationController* VibrationController = nullptr;
+    class NetworkController* NetworkController = nullptr;
+    class NotificationController* NotificationController = nullptr;
+    class CreativeController* CreativeController = nullptr;
+    class TrackingController* TrackingController = nullptr;
+    class CountryFlagController* CountryFlagController = nullptr;
+    class GameAnalyticsController* GameAnalyticsController = nullptr;
+    class SessionController* SessionController = nullptr;
+    class FunctionsController* FunctionsController = nullptr;
+    ::GameResources* GameResources = nullptr;
+    class TimeController* TimeController = nullptr;
+    class ByteBrewController* ByteBrewController = nullptr;
+
+    /// Builds the registry's node with one child node per controller, in the registry's order.
+    static ControllerManager& Create(Scene& scene);
+
+    /// Registry creation: app settings, random seed, resolution, registration, network.
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Tears the registry down and runs start-up again from the first scene (no fade).
+    void RestartGame();
+
+    /// The resolution rule: a screen 1000 pixels wide or wider drops to 0.75 of its size.
+    static std::optional<std::pair<int, int>> ReducedResolution(int width, int height);
+
+private:
+    bool _registered = false;
+};
+
+}  // namespace ringfort

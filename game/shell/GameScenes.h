@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ringfort {
+
+class Scene;
+class SceneManager;
+
+/// The game's three scenes, built in code: the start-up scene with the loading bar, the menu,
+/// and the battle.
+class GameScenes {
+public:
+    static constexpr const char* STARTER_SCENE = "StarterScene";
+    static constexpr const char* MENU_SCENE = "MenuScene";
+    static constexpr const char* GAMEPLAY_SCENE = "GameplayScene";
+
+    /// Registers the three builders with the scene manager.
+    static void Register(SceneManager& scenes);
+
+    static void BuildStarterScene(Scene& scene);
+    static void BuildMenuScene(Scene& scene);
+    static void BuildGameplayScene(Scene& scene);
+};
+
+}  // namespace ringfort

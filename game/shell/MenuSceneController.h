@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/BigNumber.h"
+
+class EconomyController;
+
+namespace ringfort {
+
+class MainPageUI;
+class UserController;
+class PWPopupController;
+class ByteBrewController;
+class FunctionsController;
+
+/// The root of the menu scene: initialises the menu pages and is reachable from every menu
+/// element while the menu is loaded.
+class MenuSceneController : public Component {
+public:
+    /// Crowns the developer key C adds.
+    static constexpr double DEVELOPER_CROWNS = 300000000.0;
+
+    /// The menu scene's controller while that scene is loaded.
+    static inline MenuSceneController* Instance = nullptr;
+
+    // Scene references read by the menu elements through Instance.
+    ::EconomyController* EconomyController = nullptr;
+    class MainPageUI* MainPageUI = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Adds gems to the profile.
+    void AddGems(int amount);
+    /// Adds crowns to the profile.
+    void AddCrowns(const BigNumber& amount);
+
+private:
+    UserController* _userController = nullptr;
+    PWPopupController* _popupController = nullptr;
+    ByteBrewController* _byteBrewController = nullptr;
+    FunctionsController* _functionsController = nullptr;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,62 @@
+#include "game/ui/UiFactory.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UiPalette.h"
+
+namespace ringfort {
+
+Node& UiFactory::Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+    Node* node = scene.CreateNode(name);
+    node->AddComponent<class Canvas>()->SortingOrder = sortingOrder;
+    node->AddComponent<RectTransform>()->SetStretch();
+    return *node;
+}
+
+Image& UiFactory::Backdrop(Node& parent, const std::string& name, Color colour) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetStretch();
+    auto* image = node->AddComponent<Image>();
+    image->Colour = colour;
+    image->RaycastTarget = false;
+    return *image;
+}
+
+Image& UiFactory::Panel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color colour,
+                        float cornerRadius) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
+    auto* image = node->AddComponent<Image>();
+    image->Colour = colour;
+    image->CornerRadius = cornerRadius;
+    image->RaycastTarget = false;
+    return *image;
+}
+
+Text& UiFactory::Label(Node& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 size,
+                       Vec2 position, float fontSize, Color colour, bool bold) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
+    auto* label = node->AddComponent<Text>();
+    label->SetText(text);
+    label->FontSize = fontSize;
+    label->Colour = colour;
+    label->Bold = bold;
+    return *label;
+}
+
+Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                               Vec2 size, Vec2 position, Color colour, Color textColour) {
+    Image& body = Panel(parent, name, anchor, size, position, colour, UiPalette::CornerRadius);
+    body.RaycastTarget = true;
+    auto* button = body.GetNode().AddComponent<Button>();
+    Label(body.GetNode(), name + "Text", label, {0.5f, 0.5f}, size, {}, UiPalette::HeadingSize, textColour, true);
+    return *button;
+}
+
+}  // namespace ringfort

@@ -1,0 +1,49 @@
+#include "app/ringfort/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace ringfort;
+
+TEST(ProgramOptions, ReadsTheGameFlagsAndThePlatformFlags) {
+    std::string error;
+    auto o = ProgramOptions::Parse({"--data-dir", "/tmp/d", "--size", "1080x1920", "--seed", "7", "--headless",
+                                    "--frames", "120", "--screenshot", "s.png", "--script", "run.txt", "--stats"},
+                                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->DataDir, "/tmp/d");
+    EXPECT_EQ(o->Seed, 7u);
+    EXPECT_EQ(o->App.Width, 1080);
+    EXPECT_EQ(o->App.Height, 1920);
+    EXPECT_TRUE(o->App.Headless);
+    EXPECT_EQ(o->App.Frames, 120);
+    EXPECT_EQ(o->App.ScreenshotPath, "s.png");
+    EXPECT_EQ(o->App.ScriptPath, "run.txt");
+    EXPECT_TRUE(o->App.Stats);
+}
+
+TEST(ProgramOptions, DefaultsWithNoArguments) {
+    std::string error;
+    auto o = ProgramOptions::Parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->DataDir.empty());
+    EXPECT_FALSE(o->Seed);
+    EXPECT_FALSE(o->App.Headless);
+}
+
+TEST(ProgramOptions, RefusesBadArgumentsNamingThem) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* ErrorPart;
+    } cases[] = {
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed"}, "needs a value"},
+        {{"--data-dir"}, "needs a value"},
+        {{"--bogus"}, "--bogus"},
+        {{"--size", "1080"}, "--size"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::Parse(c.Args, error)) << c.Args[0];
+        EXPECT_NE(error.find(c.ErrorPart), std::string::npos) << error;
+    }
+}
