@@ -173,6 +173,73 @@ TEST_F(ShippedDataTest, ThirteenTiersAndOneRecordPerEventType)
     }
 }
 
+// A polynomial that never falls over [0, last].
+bool NeverFalls(const PolynomialData& data, int last)
+{
+    for (int level = 0; level < last; ++level)
+        if (GameUtilities::GetPolynomial(level + 1, data) < GameUtilities::GetPolynomial(level, data))
+            return false;
+    return true;
+}
+
+TEST_F(ShippedDataTest, PricesDurationsAndValuesNeverFallWithTheLevel)
+{
+    for (const WorkshopUpgradeData& data : Resources().WorkshopUpgradeDatas)
+    {
+        EXPECT_TRUE(NeverFalls(data.CostPolynomailData, data.MaxLevel)) << EnumName(data.WorkshopUpgrade);
+        EXPECT_TRUE(NeverFalls(data.RunCostPolynomailData, data.MaxLevel)) << EnumName(data.WorkshopUpgrade);
+        EXPECT_TRUE(NeverFalls(data.ValuePolynomialData, data.MaxLevel)) << EnumName(data.WorkshopUpgrade);
+        EXPECT_GT(GameUtilities::GetPolynomial(0, data.CostPolynomailData), BigNumber(0));
+        EXPECT_GT(GameUtilities::GetPolynomial(0, data.RunCostPolynomailData), BigNumber(0));
+    }
+    for (const ResearchData& data : Resources().ResearchDatas)
+    {
+        EXPECT_TRUE(NeverFalls(data.CostPolynomialData, data.MaxLevel)) << EnumName(data.ResearchType);
+        EXPECT_TRUE(NeverFalls(data.TimePolynomialData, data.MaxLevel)) << EnumName(data.ResearchType);
+        EXPECT_TRUE(NeverFalls(data.ValuePolynomialData, data.MaxLevel)) << EnumName(data.ResearchType);
+        EXPECT_GE(GameUtilities::GetPolynomial(0, data.TimePolynomialData), BigNumber(60));
+    }
+    for (const CardData& card : Resources().CardDatas)
+        EXPECT_TRUE(NeverFalls(card.ValuePolynomialData, 6)) << card.Title;
+}
+
+TEST_F(ShippedDataTest, ANewPlayerCanBuySomethingInTheFirstRunAndAfterIt)
+{
+    // The start cash and the crowns of a few waves (4.5 each before factors) must buy levels.
+    const BigNumber startCash(80);
+    const BigNumber crownsOfTenWaves(45);
+    BigNumber cheapestCash = BigNumber::Max();
+    BigNumber cheapestCrowns = BigNumber::Max();
+    for (const WorkshopUpgradeGroupData& group : Resources().WorkshopUpgradeGroups)
+    {
+        if (!group.Name.starts_with("000") && group.Name != "Character0")
+            continue;
+        EXPECT_EQ(group.Cost, BigNumber(0)) << group.Name;
+        for (const WorkshopUpgradeData* upgrade : group.WorkshopUpgradeDatas)
+        {
+            cheapestCash = BigNumber::Min(cheapestCash, GameUtilities::GetPolynomial(0, upgrade->RunCostPolynomailData));
+            cheapestCrowns = BigNumber::Min(cheapestCrowns, GameUtilities::GetPolynomial(0, upgrade->CostPolynomailData));
+        }
+    }
+    EXPECT_LE(cheapestCash, startCash);
+    EXPECT_LE(cheapestCrowns, crownsOfTenWaves);
+}
+
+TEST_F(ShippedDataTest, AQuantityLevelFieldsOneMoreUnit)
+{
+    // The spawner fields the rounded quantity value; an in-run purchase adds exactly one unit.
+    for (WorkshopUpgrade upgrade : {WorkshopUpgrade::RangeCharacterQuantity, WorkshopUpgrade::RocketCharacterQuantity,
+                                    WorkshopUpgrade::BomberCharacterQuantity, WorkshopUpgrade::LaserCharacterQuantity})
+    {
+        const WorkshopUpgradeData* data = Resources().GetWorkshopUpgradeData(upgrade);
+        for (int level = 0; level < data->MaxLevel; ++level)
+            EXPECT_EQ(GameUtilities::GetPolynomial(level + 1, data->ValuePolynomialData).Round(),
+                      GameUtilities::GetPolynomial(level, data->ValuePolynomialData).Round() + BigNumber(1))
+                << EnumName(upgrade) << " level " << level;
+        EXPECT_GE(GameUtilities::GetPolynomial(0, data->ValuePolynomialData).Round(), BigNumber(1));
+    }
+}
+
 TEST_F(ShippedDataTest, LeaguesHaveANameASpriteAndAColourEach)
 {
     EXPECT_FALSE(Resources().TournamentLeagueNames.empty());
