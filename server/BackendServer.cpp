@@ -64,7 +64,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
         _mailer = std::make_unique<FileMailer>(settings.MailOutbox);
     _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings);
     _scoreHash = std::make_unique<ScoreHash>(settings.HashPrefix);
-    _tournaments = std::make_unique<TournamentFunctions>(*_storage, *_scoreHash, settings.TournamentCapacity);
+    _tournaments = std::make_unique<TournamentFunctions>(*_storage, *_scoreHash, settings.TournamentCapacity,
+                                                         settings.TournamentCacheMillis);
     _profiles = std::make_unique<ProfileFunctions>(*_storage);
     _metrics = std::make_unique<Metrics>();
     return true;

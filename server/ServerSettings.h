@@ -62,6 +62,9 @@ struct ServerSettings {
 
     /// Largest number of players in one tournament.
     int TournamentCapacity = 30;
+    /// How long standings read from the database may be served from memory, in milliseconds;
+    /// this instance's own changes show at once, other instances' after at most this long.
+    int TournamentCacheMillis = 1000;
 
     /// HTTP worker threads; each keep-alive connection holds one for its life.
     int HttpThreads = 64;

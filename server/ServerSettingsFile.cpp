@@ -77,6 +77,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeString(object, "mailOutbox", settings.MailOutbox, error) &&
               TakeString(object, "hashPrefix", settings.HashPrefix, error) &&
               TakeInteger(object, "tournamentCapacity", settings.TournamentCapacity, error) &&
+              TakeInteger(object, "tournamentCacheMillis", settings.TournamentCacheMillis, error) &&
               TakeInteger(object, "httpThreads", settings.HttpThreads, error) &&
               TakeInteger(object, "keepAliveMaxCount", settings.KeepAliveMaxCount, error);
     if (!ok) return false;

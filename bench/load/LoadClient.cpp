@@ -46,11 +46,15 @@ bool LoadClient::CallFunction(const std::string& name, const std::string& data, 
     httplib::Headers headers{{"Authorization", "Bearer " + _token}};
     auto res = _http->Post(("/v1/functions/" + name).c_str(), headers, "{\"data\":" + data + "}", "application/json");
     if (!res || res->status != 200) return false;
+    if (result == nullptr) {
+        // Hot path: a cheap look at the answer keeps the generator from being the bottleneck.
+        return res->body.rfind(R"({"result":"{)", 0) == 0 && res->body.find(R"(\"success\":true)") != std::string::npos;
+    }
     json body = json::parse(res->body, nullptr, false);
     if (!body.is_object() || !body["result"].is_string()) return false;
     json parsed = json::parse(body["result"].get<std::string>(), nullptr, false);
     if (!parsed.is_object() || !parsed.value("success", false)) return false;
-    if (result) *result = body["result"].get<std::string>();
+    *result = body["result"].get<std::string>();
     return true;
 }
 

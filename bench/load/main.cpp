@@ -25,6 +25,8 @@ constexpr int64_t WEDNESDAY_MILLIS = 1798624800000;
 struct Options {
     std::vector<int> ClientCounts = {64, 512};
     double Seconds = 4;
+    /// When set, only this route is measured alone (besides the ceiling), and no mix.
+    std::string Only;
 };
 
 Options Parse(int argc, char** argv) {
@@ -32,6 +34,7 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--seconds") options.Seconds = std::atof(argv[i + 1]);
+        if (flag == "--only") options.Only = argv[i + 1];
         if (flag == "--clients") {
             options.ClientCounts.clear();
             std::string list = argv[i + 1];
@@ -90,13 +93,16 @@ void Measure(const std::string& database, const Options& options) {
         Route signIn{"signIn", 1, [](LoadClient& c) { return c.SignIn(); }};
         double ceiling = runner.Run("ceiling", {probe}, options.Seconds);
         for (const Route& alone : {get, update, sync, signIn}) {
+            if (!options.Only.empty() && alone.Name != options.Only) continue;
             double rate = runner.Run(alone.Name + " alone", {alone}, options.Seconds);
             std::printf("  -> %.0f%% of the /generate_204 ceiling\n", 100.0 * rate / ceiling);
         }
-        runner.Run("mix (signIn 2, getTournament 50, updateTournament 24, syncData 24)",
-                   {{"signIn", 2, signIn.Send}, {"getTournament", 50, get.Send}, {"updateTournament", 24, update.Send},
-                    {"syncData", 24, sync.Send}},
-                   options.Seconds);
+        if (options.Only.empty())
+            // A player signs in once a session but plays many requests: 1 sign-in in 500.
+            runner.Run("mix (per 500: signIn 1, getTournament 250, updateTournament 125, syncData 124)",
+                       {{"signIn", 1, signIn.Send}, {"getTournament", 250, get.Send},
+                        {"updateTournament", 125, update.Send}, {"syncData", 124, sync.Send}},
+                       options.Seconds);
         server.Stop();
     }
 }

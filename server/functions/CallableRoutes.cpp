@@ -55,7 +55,8 @@ FunctionReply CallableRoutes::Call(const Function& function, const std::string& 
         if (userId->get_ref<const std::string&>() != claims.UserId)
             return FunctionReply::Error(FunctionStatus::PermissionDenied, "userId is not the signed-in user");
     }
-    return function(FunctionCall{claims.UserId, *data, _clock.NowSeconds()});
+    int64_t nowMillis = _clock.NowMillis();
+    return function(FunctionCall{claims.UserId, *data, nowMillis / 1000, nowMillis});
 }
 
 void CallableRoutes::Reply(httplib::Response& res, FunctionReply reply, int64_t now) {
@@ -64,8 +65,12 @@ void CallableRoutes::Reply(httplib::Response& res, FunctionReply reply, int64_t 
                         {{"error", {{"status", FunctionReply::StatusName(reply.Status)}, {"message", reply.Message}}}});
         return;
     }
-    reply.Result["serverTime"] = now;
     // The game parses the function's answer as one JSON text, so the result is that text.
+    if (!reply.RawResult.empty()) {
+        HttpReply::Json(res, 200, {{"result", std::move(reply.RawResult)}});
+        return;
+    }
+    reply.Result["serverTime"] = now;
     HttpReply::Json(res, 200, {{"result", reply.Result.dump(-1, ' ', false, json::error_handler_t::replace)}});
 }
 

@@ -18,6 +18,12 @@ FunctionReply FunctionReply::Refused(const std::string& message, nlohmann::json 
     return reply;
 }
 
+FunctionReply FunctionReply::Raw(std::string text) {
+    FunctionReply reply;
+    reply.RawResult = std::move(text);
+    return reply;
+}
+
 FunctionReply FunctionReply::Error(FunctionStatus status, const std::string& message) {
     FunctionReply reply;
     reply.Status = status;

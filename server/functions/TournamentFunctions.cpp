@@ -27,8 +27,22 @@ FunctionReply StorageFailed() { return FunctionReply::Error(FunctionStatus::Inte
 
 }  // namespace
 
-TournamentFunctions::TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity)
-    : _storage(storage), _hash(hash), _capacity(capacity) {}
+TournamentFunctions::TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity, int64_t cacheMillis)
+    : _storage(storage), _hash(hash), _capacity(capacity), _cache(cacheMillis) {}
+
+bool TournamentFunctions::Load(const std::string& tournamentId, int64_t nowMillis, TournamentCache::Entry& entry,
+                               StoreStatus& status) {
+    status = StoreStatus::Ok;
+    if (_cache.Find(tournamentId, nowMillis, entry)) return true;
+    auto found = _storage.GetTournament(tournamentId);
+    status = found.Status;
+    if (!found.Ok()) return false;
+    auto record = std::make_shared<const TournamentRecord>(std::move(found.Value));
+    entry = {record, std::make_shared<const std::string>(ToJson(*record).dump(-1, ' ', false, json::error_handler_t::replace)),
+             nowMillis};
+    _cache.Store(tournamentId, entry);
+    return true;
+}
 
 json TournamentFunctions::ToJson(const TournamentRecord& tournament) {
     json users = json::array();
@@ -45,11 +59,14 @@ FunctionReply TournamentFunctions::Get(const FunctionCall& call) {
     Arguments args(call.Data);
     auto tournamentId = args.String("tournamentId", MAX_ID_LENGTH);
     if (!tournamentId) return Invalid(args);
-    auto found = _storage.GetTournament(*tournamentId);
-    if (found.Status == StoreStatus::Failed) return StorageFailed();
-    if (!found.Ok() || !IsMember(found.Value, call.UserId))
+    TournamentCache::Entry entry;
+    StoreStatus status = StoreStatus::Ok;
+    if (!Load(*tournamentId, call.NowMillis, entry, status) && status == StoreStatus::Failed) return StorageFailed();
+    if (status != StoreStatus::Ok || !IsMember(*entry.Record, call.UserId))
         return FunctionReply::Success({{"isRemoved", true}}, "NOT_IN_TOURNAMENT");
-    return FunctionReply::Success({{"Tournament", ToJson(found.Value)}, {"isRemoved", false}});
+    // Spliced as text: the standings were serialised once for everyone who asks within the lifetime.
+    return FunctionReply::Raw("{\"Tournament\":" + *entry.Json + R"(,"isRemoved":false,"message":"OK","serverTime":)" +
+                              std::to_string(call.Now) + R"(,"success":true})");
 }
 
 FunctionReply TournamentFunctions::Join(const FunctionCall& call) {
@@ -66,6 +83,7 @@ FunctionReply TournamentFunctions::Join(const FunctionCall& call) {
     JoinRequest request{call.UserId, TournamentSchedule::FinishTimeFor(call.Now), _capacity, call.Now,
                         IdGenerator::Alphanumeric(TOURNAMENT_ID_LENGTH)};
     auto joined = _storage.JoinTournament(request);
+    if (joined.Ok()) _cache.Invalidate(joined.Value);
     if (joined.Status == StoreStatus::NotFound) return FunctionReply::Error(FunctionStatus::NotFound, "no such player");
     if (!joined.Ok()) return StorageFailed();
     auto tournament = _storage.GetTournament(joined.Value);
@@ -84,6 +102,7 @@ FunctionReply TournamentFunctions::Update(const FunctionCall& call) {
         return FunctionReply::Error(FunctionStatus::PermissionDenied, "hash does not match");
     auto outcome = _storage.SubmitScore(*tournamentId, call.UserId, static_cast<int>(*point), call.Now);
     if (!outcome.Ok()) return StorageFailed();
+    if (outcome.Value == ScoreOutcome::Raised) _cache.Invalidate(*tournamentId);
     switch (outcome.Value) {
         case ScoreOutcome::Raised: return FunctionReply::Success(json::object(), "SCORE_STORED");
         case ScoreOutcome::Kept: return FunctionReply::Success(json::object(), "BEST_SCORE_KEPT");

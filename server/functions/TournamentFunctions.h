@@ -4,6 +4,7 @@
 
 #include "server/functions/FunctionReply.h"
 #include "server/functions/ScoreHash.h"
+#include "server/functions/TournamentCache.h"
 #include "server/storage/Storage.h"
 
 namespace backend {
@@ -14,7 +15,8 @@ public:
     /// Highest score accepted (a wave number).
     static constexpr int64_t MAX_POINT = 10'000'000;
 
-    TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity);
+    /// cacheMillis: how long a read tournament may be answered from memory (0: never).
+    TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity, int64_t cacheMillis);
     /// The tournament with its participants, or isRemoved when the player is not in it.
     FunctionReply Get(const FunctionCall& call);
     /// Places the player in a tournament of their league (joining days only).
@@ -27,9 +29,12 @@ public:
     static nlohmann::json ToJson(const TournamentRecord& tournament);
 
 private:
+    bool Load(const std::string& tournamentId, int64_t nowMillis, TournamentCache::Entry& entry, StoreStatus& status);
+
     Storage& _storage;
     const ScoreHash& _hash;
     int _capacity;
+    TournamentCache _cache;
 };
 
 }  // namespace backend

@@ -18,6 +18,9 @@ constexpr int BUSY_TIMEOUT_MS = 5000;
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) {
+    // Memory statistics take a global mutex on every allocation; the backend never reads them.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "sqlite: cannot open %s: %s\n", path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");
@@ -48,6 +51,8 @@ SqliteStatement SqliteConnection::Prepare(const std::string& sql) {
     _cache.emplace(sql, stmt);
     return SqliteStatement(_db, stmt);
 }
+
+bool SqliteConnection::Run(const std::string& sql) { return Prepare(sql).Execute(); }
 
 bool SqliteConnection::Exec(const std::string& sql) {
     char* message = nullptr;

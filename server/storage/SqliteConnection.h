@@ -24,8 +24,10 @@ public:
     bool IsOpen() const { return _db != nullptr; }
     /// A cached prepared statement for sql (prepared on first use).
     SqliteStatement Prepare(const std::string& sql);
-    /// Runs one or more statements without parameters; true on success.
+    /// Runs one or more statements without parameters; true on success (set-up and migrations).
     bool Exec(const std::string& sql);
+    /// Runs one parameterless statement through the statement cache (transaction control on hot paths).
+    bool Run(const std::string& sql);
     /// Rows changed by the last statement.
     int Changes() const;
 

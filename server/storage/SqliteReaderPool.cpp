@@ -19,8 +19,8 @@ bool SqliteReaderPool::Read(const std::function<bool(SqliteConnection&)>& reader
         db = _free.back();
         _free.pop_back();
     }
-    bool ok = db->Exec("BEGIN") && reader(*db);
-    db->Exec("COMMIT");
+    bool ok = db->Run("BEGIN") && reader(*db);
+    db->Run("COMMIT");
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _free.push_back(db);

@@ -54,15 +54,15 @@ void SqliteWriter::Loop() {
 
 bool SqliteWriter::RunBatch(std::deque<Pending*>& batch) {
     SqliteConnection& db = *_connection;
-    if (!db.IsOpen() || !db.Exec("BEGIN IMMEDIATE")) return false;
+    if (!db.IsOpen() || !db.Run("BEGIN IMMEDIATE")) return false;
     for (Pending* pending : batch) {
         // A savepoint per job: a job that fails or refuses undoes only its own changes.
-        db.Exec("SAVEPOINT job");
-        if (!pending->Work(db)) db.Exec("ROLLBACK TO job");
-        db.Exec("RELEASE job");
+        db.Run("SAVEPOINT job");
+        if (!pending->Work(db)) db.Run("ROLLBACK TO job");
+        db.Run("RELEASE job");
     }
-    if (db.Exec("COMMIT")) return true;
-    db.Exec("ROLLBACK");
+    if (db.Run("COMMIT")) return true;
+    db.Run("ROLLBACK");
     return false;
 }
 

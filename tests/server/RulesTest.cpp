@@ -4,6 +4,7 @@
 #include "server/core/UtcDateTime.h"
 #include "server/functions/NicknameRules.h"
 #include "server/functions/ScoreHash.h"
+#include "server/functions/TournamentCache.h"
 #include "server/functions/TournamentRules.h"
 #include "server/functions/TournamentSchedule.h"
 
@@ -109,4 +110,21 @@ TEST(UtcDateTime, CalendarFields) {
         EXPECT_EQ(t.Millisecond, c.Milli) << c.Millis;
         EXPECT_EQ(t.DayOfWeek, c.Weekday) << c.Millis;
     }
+}
+
+TEST(TournamentCache, FreshEntriesOnlyAndInvalidation) {
+    TournamentCache cache(1000);
+    auto record = std::make_shared<const TournamentRecord>(TournamentRecord{"t1", 0, 0, {}});
+    cache.Store("t1", {record, std::make_shared<const std::string>("{}"), 5000});
+    TournamentCache::Entry entry;
+    EXPECT_TRUE(cache.Find("t1", 5999, entry));
+    EXPECT_EQ(entry.Record->TournamentId, "t1");
+    EXPECT_FALSE(cache.Find("t1", 6000, entry));  // expired
+    EXPECT_FALSE(cache.Find("t1", 4999, entry));  // clock went back: do not trust it
+    EXPECT_FALSE(cache.Find("t2", 5500, entry));
+    cache.Invalidate("t1");
+    EXPECT_FALSE(cache.Find("t1", 5500, entry));
+    TournamentCache off(0);
+    off.Store("t1", {record, nullptr, 5000});
+    EXPECT_FALSE(off.Find("t1", 5000, entry));
 }
