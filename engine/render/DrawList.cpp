@@ -43,7 +43,7 @@ void DrawList::PopAlpha() {
 }
 
 void DrawList::PushClip(Rect rect) {
-    Rect px = ToPixels(rect);
+    Rect px = RectToPixels(rect);
     int x0 = static_cast<int>(std::floor(px.x)), y0 = static_cast<int>(std::floor(px.y));
     int x1 = static_cast<int>(std::ceil(px.x + px.width)), y1 = static_cast<int>(std::ceil(px.y + px.height));
     if (!_clipStack.empty()) {
@@ -73,7 +73,7 @@ DrawCommand& DrawList::Add(DrawKind kind, Color colour) {
     return c;
 }
 
-Rect DrawList::ToPixels(Rect r) const {
+Rect DrawList::RectToPixels(Rect r) const {
     Vec2 topLeft = ToPixels(Vec2{r.x, r.y + r.height});
     return {topLeft.x, topLeft.y, r.width * _scale, r.height * _scale};
 }
@@ -92,7 +92,7 @@ void DrawList::Ring(Vec2 centre, float radius, float thickness, Color colour) {
 }
 
 void DrawList::RoundedRect(Rect rect, float radius, Color colour) {
-    Rect px = ToPixels(rect);
+    Rect px = RectToPixels(rect);
     DrawCommand& c = Add(DrawKind::RoundedRect, colour);
     c.A = {px.x, px.y};
     c.B = {px.width, px.height};
@@ -128,7 +128,7 @@ void DrawList::Icon(IconId icon, Vec2 centre, float size, Color colour) { Icons:
 
 void DrawList::Text(const std::string& richText, Rect rect, const TextStyle& style) {
     if (richText.empty() || style.Size <= 0.0f) return;
-    Rect px = ToPixels(rect);
+    Rect px = RectToPixels(rect);
     TextLayoutRequest request{style.Size * _scale, style.Bold, px.width, px.height, style.AlignH, style.AlignV,
                               style.Wrap, style.LineSpacing};
     const TextLayoutResult& layout = TextLayout::Layout(richText, request);

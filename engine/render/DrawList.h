@@ -101,7 +101,7 @@ public:
 
 private:
     DrawCommand& Add(DrawKind kind, Color colour);
-    Rect ToPixels(Rect r) const;
+    Rect RectToPixels(Rect r) const;
 
     Color _background = Color::Black();
     mutable std::vector<DrawCommand> _world;  // sorted lazily when read
