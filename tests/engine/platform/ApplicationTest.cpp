@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "tests/engine/platform/DemoScene.h"
 
 #include <SDL2/SDL.h>
@@ -59,6 +60,34 @@ TEST(ApplicationTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     ExpectColour(PngPixel(png, 145, 845), DemoSceneColours::PLAY_BUTTON, "play button");
     ExpectColour(PngPixel(png, 270, 478), DemoSceneColours::BASE, "base");
     ExpectColour(PngPixel(png, 20, 400), DemoSceneColours::BACKGROUND, "background");
+    SDL_FreeSurface(png);
+    if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
+}
+
+// The windowed path with whatever video driver SDL has (ctest runs it with the offscreen one).
+TEST(ApplicationTest, WindowedRunDrawsEveryFrameAndWritesTheLastOne) {
+    Engine engine(1);
+    engine.Scenes().RegisterScene("Demo", testing::BuildDemoScene);
+    engine.Scenes().LoadScene("Demo");
+    engine.Scenes().ApplyPendingLoad();
+    auto path = TempPng("ringfort_demo_window.png");
+    ApplicationOptions options;
+    options.Frames = 4;
+    options.Width = 360;
+    options.Height = 640;
+    options.Vsync = false;
+    options.ScreenshotPath = path.string();
+    Application app(engine, options);
+    if (!app.Start()) GTEST_SKIP() << "no video driver here";
+    while (app.Frame()) {
+    }
+    EXPECT_EQ(app.Finish(), 0);
+    EXPECT_EQ(app.Stats().DrawnFrames(), 4u);
+    ASSERT_NE(app.GetRenderer(), nullptr);
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, app.GetRenderer()->Width());
+    ExpectColour(PngPixel(png, png->w / 2, 4), DemoSceneColours::TOP_BAR, "top bar");
     SDL_FreeSurface(png);
     if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
 }
