@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldDef.h"
 #include "engine/physics/RigidBody2D.h"
 
 #include <benchmark/benchmark.h>
@@ -166,6 +167,7 @@ class BareCrowd {
 public:
     explicit BareCrowd(int enemies) : _world(b2Vec2(0.0f, 0.0f)) {
         _world.SetContactListener(&_counter);
+        _world.SetContinuousPhysics(PhysicsWorldDef{}.ContinuousPhysics);  // as the engine's default
         MakeBody(b2_staticBody, {0.0f, 0.0f}, BASE_RADIUS, BASE_LAYER, false);
         Lcg random;
         for (int i = 0; i < enemies; ++i)

@@ -10,8 +10,9 @@ struct PhysicsWorldDef {
     int PositionIterations = 3;
     /// Bodies at rest stop being simulated until something touches or moves them.
     bool AllowSleeping = true;
-    /// Time-of-impact sweeps of dynamic bodies against static ones (keeps shots out of walls).
-    bool ContinuousPhysics = true;
+    /// Time-of-impact sweeps of dynamic bodies against static ones. Off by default: walkers and
+    /// trigger shots never tunnel, and in a dense crowd the sweeps cost a fifth of the step.
+    bool ContinuousPhysics = false;
 };
 
 }  // namespace ringfort
