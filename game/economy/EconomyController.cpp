@@ -1,10 +1,16 @@
 #include "game/economy/EconomyController.h"
 
 #include "game/analytics/ByteBrewController.h"
+#include "game/battle/GameController.h"
+#include "game/battle/LevelController.h"
+#include "game/economy/RunController.h"
 #include "game/economy/GameResources.h"
 #include "game/economy/GameUtilities.h"
 #include "game/economy/Methods.h"
+#include "game/monetisation/CreativeController.h"
 #include "game/profile/User.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
 
 #include <algorithm>
 #include <array>
@@ -59,9 +65,23 @@ constexpr double FINISH_COST_PER_DAY = 180;
 
 const EnemyTuning EconomyController::DEFAULT_TUNING{};
 
+void EconomyController::Awake()
+{
+    ringfort::ControllerManager* registry = ringfort::ControllerManager::Instance;
+    if (!registry)
+        return;
+    _gameResources = registry->GameResources;
+    if (registry->UserController)
+        _user = registry->UserController->GetUser();
+    _byteBrew = registry->ByteBrewController;
+    _creative = registry->CreativeController;
+}
+
 void EconomyController::Init(ringfort::GameController& gameController)
 {
     _gameController = &gameController;
+    _runController = gameController.RunController;
+    _levelController = gameController.LevelController;
 }
 
 void EconomyController::SetGameSpeed(float speed)
@@ -75,7 +95,9 @@ void EconomyController::SetGameSpeed(float speed)
 
 int EconomyController::CurrentWave() const
 {
-    return _currentWave ? _currentWave() : 1;
+    if (_currentWave)
+        return _currentWave();
+    return _levelController ? _levelController->CurrentWave() : 1;
 }
 
 int EconomyController::CurrentTier() const
@@ -111,12 +133,23 @@ const std::optional<WaveDifficultyDTO>& EconomyController::DamageDifficulty() co
     return _byteBrew ? _byteBrew->EnemyDamageDifficulty : DEFAULT_TUNING.EnemyDamageDifficulty;
 }
 
+const EconomyController::LevelTable* EconomyController::RunLevels() const
+{
+    if (_runLevels)
+        return _runLevels;
+    // Read at every call: a resumed run swaps in the saved table after Init.
+    if (_runController && _runController->RunWorkshopUpgradeDataLevels)
+        return _runController->RunWorkshopUpgradeDataLevels.get();
+    return nullptr;
+}
+
 std::optional<int> EconomyController::RunLevel(WorkshopUpgrade upgrade) const
 {
-    if (!_runLevels)
+    const LevelTable* levels = RunLevels();
+    if (!levels)
         return std::nullopt;
-    auto found = _runLevels->find(std::string(EnumName(upgrade)));
-    if (found == _runLevels->end())
+    auto found = levels->find(std::string(EnumName(upgrade)));
+    if (found == levels->end())
         return std::nullopt;
     return found->second;
 }
@@ -194,9 +227,12 @@ float EconomyController::GetAttackSpeed(bool isHome, const UnitData& unitData) c
 
 float EconomyController::GetMoveSpeed(bool isHome, const UnitData& unitData) const
 {
-    if (!isHome && _creativeEnemySpeed)
-        if (std::optional<float> creative = _creativeEnemySpeed())
-            return *creative;
+    if (isHome)
+        return unitData.MoveSpeed;
+    if (_creativeEnemySpeed)
+        return _creativeEnemySpeed().value_or(unitData.MoveSpeed);
+    if (_creative && _creative->IsEnemyMoveSpeedEnabled())
+        return _creative->EnemyMoveSpeed;
     return unitData.MoveSpeed;
 }
 

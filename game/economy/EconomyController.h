@@ -16,7 +16,10 @@
 namespace ringfort
 {
 class ByteBrewController;
+class CreativeController;
 class GameController;
+class LevelController;
+class RunController;
 class User;
 } // namespace ringfort
 
@@ -41,6 +44,8 @@ public:
     /// The battle's speed factor; every battle clock advances by frame time times this.
     float GameSpeed = 1.0f;
 
+    /// Takes the data, the profile, the remote tuning and creative mode from the registry.
+    void Awake() override;
     /// Remembers the battle's run driver and takes the wave clock and the run's level table from
     /// it; called by the run driver before the battle's first state change.
     void Init(ringfort::GameController& gameController);
@@ -58,11 +63,11 @@ public:
     void SetTuningSource(const ringfort::ByteBrewController* byteBrew) { _byteBrew = byteBrew; }
     /// Fixed tuning values in place of the controller's (tests, simulations); null for none.
     void SetTuning(const EnemyTuning* tuning) { _tuning = tuning; }
-    /// The run's level table; null outside a battle.
+    /// A fixed run level table in place of the run controller's (tests); null for none.
     void SetRunLevels(const LevelTable* runLevels) { _runLevels = runLevels; }
-    /// The wave clock's current wave; unset reads wave 1.
+    /// A wave source in place of the wave clock (tests); without either the wave is 1.
     void SetCurrentWaveSource(std::function<int()> currentWave) { _currentWave = std::move(currentWave); }
-    /// Creative mode's enemy speed while its override is on, nullopt otherwise.
+    /// An enemy speed override in place of creative mode's (tests): a speed, or nullopt for none.
     void SetCreativeEnemySpeedSource(std::function<std::optional<float>()> source) { _creativeEnemySpeed = std::move(source); }
 
     // Unit stats: isHome true answers for a player-side unit, false for an enemy.
@@ -185,9 +190,14 @@ private:
     const ringfort::User* _user = nullptr;
     const ringfort::ByteBrewController* _byteBrew = nullptr;
     const EnemyTuning* _tuning = nullptr;
+    const ringfort::RunController* _runController = nullptr;
+    const ringfort::LevelController* _levelController = nullptr;
+    const ringfort::CreativeController* _creative = nullptr;
     const LevelTable* _runLevels = nullptr;
     std::function<int()> _currentWave;
     std::function<std::optional<float>()> _creativeEnemySpeed;
+
+    const LevelTable* RunLevels() const;
 
     int CurrentWave() const;
     int CurrentTier() const;
