@@ -43,6 +43,7 @@ bool GlyphAtlas::AddPage() {
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // glyphs drawn below their bucket size
     std::vector<std::uint32_t> clear(PAGE_SIZE * PAGE_SIZE, 0x00FFFFFFu);
     SDL_UpdateTexture(texture, nullptr, clear.data(), PAGE_SIZE * 4);
     _pages.push_back({texture, 0, 0, 0});

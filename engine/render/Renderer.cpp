@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -91,6 +92,11 @@ void Renderer::AddGlyph(const DrawCommand& c) {
     const float scale = c.Start;
     Rect dst{c.A.x + glyph->Offset.x * scale, c.A.y + glyph->Offset.y * scale, glyph->Size.x * scale,
              glyph->Size.y * scale};
+    // Unscaled glyphs land on whole pixels so each texel maps to one pixel: sharp text.
+    if (std::fabs(scale - 1.0f) < 1e-3f) {
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
     Tessellator(_mesh, _atlas->WhiteUv()).TexturedQuad(dst, glyph->Uv, c.Colour);
 }
 
