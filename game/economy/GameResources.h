@@ -47,6 +47,7 @@ public:
     /// Number of player-side unit types, the base included.
     static constexpr int TOTAL_UNIT = 5;
 
+    /// An empty registry; GameDataLoader fills it.
     GameResources() = default;
     GameResources(const GameResources&) = delete;
     GameResources& operator=(const GameResources&) = delete;
