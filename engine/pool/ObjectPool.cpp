@@ -64,6 +64,11 @@ Node* ObjectPool::Spawn(const std::string& name, Vec2 position, float rotation, 
         std::fprintf(stderr, "ObjectPool: no template named \"%s\"\n", name.c_str());
         return nullptr;
     }
+    if (parent && &parent->GetScene() != &GetNode().GetScene()) {
+        // Nodes cannot change scenes by reparenting; the pool of the parent's scene must be used.
+        std::fprintf(stderr, "ObjectPool: \"%s\" asked for under a parent of another scene\n", name.c_str());
+        return nullptr;
+    }
     Template& entry = it->second;
     PooledInstance* instance = TakeIdle(entry);
     if (!instance) instance = Build(name, entry);

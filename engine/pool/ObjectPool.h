@@ -38,7 +38,7 @@ public:
 
     /// Takes an idle object of the template (or builds one), puts it under parent (a root of the
     /// scene when nullptr) at the world position and rotation, activates it, then calls OnSpawn
-    /// on its IPoolable components. nullptr for an unknown template.
+    /// on its IPoolable components. nullptr for an unknown template or a parent in another scene.
     Node* Spawn(const std::string& name, Vec2 position = {}, float rotation = 0.0f, Node* parent = nullptr);
     /// Puts an object back: OnDespawn on its IPoolable components, then switched off and moved
     /// under the storage node. An object already back stays as it is; one that no pool built

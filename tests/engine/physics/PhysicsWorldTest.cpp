@@ -1,6 +1,9 @@
 #include "PhysicsTestScene.h"
 
+#include "engine/math/Mathf.h"
+
 #include <algorithm>
+#include <cmath>
 
 using namespace ringfort;
 using ringfort::testing::PhysicsTestScene;
@@ -107,6 +110,26 @@ TEST_F(PhysicsWorldTest, TriggersArriveInTheOrderTheyBegan) {
     MakeCircle("c", {3.0f, 0.0f}, 0.1f);
     StepTimes(20);
     EXPECT_EQ(log, (Log{"shot<a", "shot<b", "shot<c"}));
+}
+
+TEST_F(PhysicsWorldTest, SameSceneGivesTheSameDeliveryOrder) {
+    // Many contacts begin in the same steps; two identical runs must tell them identically.
+    auto run = [this] {
+        log.clear();
+        engine.Scenes().LoadScene("Battle");
+        engine.Scenes().ApplyPendingLoad();
+        for (int i = 0; i < 12; ++i) {
+            float angle = i * 30.0f * Mathf::DEG_TO_RAD;
+            MakeShot("shot" + std::to_string(i), {}, {6.0f * std::cos(angle), 6.0f * std::sin(angle)});
+        }
+        for (int i = 0; i < 40; ++i) MakeTarget("enemy" + std::to_string(i), {-3.0f + 0.15f * i, 0.4f * (i % 5) - 0.8f});
+        StepTimes(40);
+        return log;
+    };
+    Log first = run();
+    Log second = run();
+    EXPECT_GT(first.size(), 20u);
+    EXPECT_EQ(first, second);
 }
 
 TEST_F(PhysicsWorldTest, SolidsCollideWithoutTriggerCalls) {

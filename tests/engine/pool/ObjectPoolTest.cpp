@@ -160,6 +160,13 @@ TEST_F(ObjectPoolTest, SpawnPlacesUnderTheParentAtTheWorldPlace) {
     EXPECT_EQ(top->Rotation(), 0.0f);
 }
 
+TEST_F(ObjectPoolTest, ParentInAnotherSceneIsRefused) {
+    Node* kept = engine.Scenes().PersistentScene().CreateNode("Popups");
+    EXPECT_EQ(pool->Spawn("Enemy", {}, 0.0f, kept), nullptr);
+    EXPECT_EQ(pool->ActiveCount("Enemy"), 0);
+    EXPECT_TRUE(kept->Children().empty());
+}
+
 TEST_F(ObjectPoolTest, DelayedDespawnRunsOnTheClock) {
     Node* node = pool->Spawn("Enemy");
     pool->Despawn(node, 1.0f);
