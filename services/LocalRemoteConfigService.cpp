@@ -29,8 +29,9 @@ LocalRemoteConfigService::~LocalRemoteConfigService() {
 }
 
 void LocalRemoteConfigService::Start() {
+    if (_initialized) return;  // one start per service, as the real one
     _initialized = true;
-    if (!_deliveryDelay || _pendingWait != 0) return;
+    if (!_deliveryDelay) return;
     _pendingWait = Scheduler::Main().After(*_deliveryDelay, [this] {
         _pendingWait = 0;
         Deliver();
