@@ -122,6 +122,14 @@ public:
         _world->Step(DT);
     }
 
+    /// Neighbour queries around every tenth enemy, as flocking units make each frame.
+    std::size_t QueryNeighbours(std::vector<Collider2D*>& results) {
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < _enemies.size(); i += 10)
+            found += _world->OverlapCircle(_enemies[i]->Position(), 1.5f, PhysicsLayers::LayerBit(ENEMY_LAYER), results);
+        return found;
+    }
+
     std::int64_t Hits() const {
         std::int64_t hits = 0;
         for (RigidBody2D* shot : _shots) hits += shot->GetNode().GetComponent<HitCounter>()->Hits;
@@ -238,10 +246,22 @@ void StepCrowd(benchmark::State& state) {
 }
 
 void BM_PhysicsWorldStep(benchmark::State& state) { StepCrowd<EngineCrowd>(state); }
+
+void BM_OverlapCircle(benchmark::State& state) {
+    int enemies = static_cast<int>(state.range(0));
+    EngineCrowd crowd(enemies);
+    std::vector<Collider2D*> results;
+    std::size_t found = 0;
+    for (auto _ : state) found += crowd.QueryNeighbours(results);
+    std::size_t queries = static_cast<std::size_t>((enemies + 9) / 10);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * queries));
+    state.counters["found/query"] = static_cast<double>(found) / static_cast<double>(state.iterations() * queries);
+}
 void BM_BareBox2DStep(benchmark::State& state) { StepCrowd<BareCrowd>(state); }
 
 BENCHMARK(BM_PhysicsWorldStep)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStep)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapCircle)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual console table, then the wrapper's cost over bare Box2D for each crowd size.
 class RatioReporter : public benchmark::ConsoleReporter {
