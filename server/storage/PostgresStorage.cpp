@@ -158,7 +158,7 @@ StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::stri
         if (!stored.Ok() || stored.Rows() == 0) return PgOutcome::Failed;
         result.Value = {false, {stored.Int(0, 0), stored.Bytes(0, 1)}};
         return PgOutcome::Commit;
-    });
+    }, PgIsolation::ReadCommitted);  // the conditional upsert is atomic on its own row
     result.Status = outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
     return result;
 }

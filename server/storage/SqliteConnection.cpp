@@ -64,6 +64,10 @@ bool SqliteConnection::Exec(const std::string& sql) {
     return true;
 }
 
+bool SqliteConnection::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
+
 int SqliteConnection::Changes() const { return sqlite3_changes(_db); }
 
 }  // namespace backend

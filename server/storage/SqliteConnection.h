@@ -28,6 +28,8 @@ public:
     bool Exec(const std::string& sql);
     /// Runs one parameterless statement through the statement cache (transaction control on hot paths).
     bool Run(const std::string& sql);
+    /// A passive WAL checkpoint; true when it ran.
+    bool Checkpoint();
     /// Rows changed by the last statement.
     int Changes() const;
 

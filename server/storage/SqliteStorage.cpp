@@ -8,17 +8,22 @@ namespace {
 
 bool IsMemory(const std::string& path) { return path == ":memory:" || path.empty(); }
 
+constexpr int CHECKPOINT_MILLIS = 100;
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& path, int readerCount) {
     auto writeConnection = std::make_unique<SqliteConnection>(path);
     _open = writeConnection->IsOpen() && SqliteSchema::Migrate(*writeConnection);
-    _writer = std::make_unique<SqliteWriter>(std::move(writeConnection));
     // A private in-memory database exists on one connection only, so reads go through the writer.
     if (!IsMemory(path)) {
+        // Checkpoints run beside the writer instead of inside its commits.
+        _open = _open && writeConnection->Exec("PRAGMA wal_autocheckpoint=0");
         _readers = std::make_unique<SqliteReaderPool>(path, readerCount < 1 ? 1 : readerCount);
         _open = _open && _readers->IsOpen();
+        _checkpointer = std::make_unique<SqliteCheckpointer>(std::make_unique<SqliteConnection>(path), CHECKPOINT_MILLIS);
     }
+    _writer = std::make_unique<SqliteWriter>(std::move(writeConnection));
 }
 
 bool SqliteStorage::Read(const Reader& reader) {

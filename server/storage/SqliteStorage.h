@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "server/storage/SqliteCheckpointer.h"
 #include "server/storage/SqliteReaderPool.h"
 #include "server/storage/SqliteWriter.h"
 #include "server/storage/Storage.h"
@@ -48,6 +49,7 @@ private:
     bool Write(const SqliteWriter::Job& job);
 
     std::unique_ptr<SqliteWriter> _writer;
+    std::unique_ptr<SqliteCheckpointer> _checkpointer;
     std::unique_ptr<SqliteReaderPool> _readers;
     bool _open = false;
 };
