@@ -1,0 +1,44 @@
+#include "game/battle/FlockAgent.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider2D.h"
+#include "game/battle/GameController.h"
+#include "game/economy/EconomyController.h"
+#include "game/economy/UnitData.h"
+
+#include <cmath>
+
+namespace ringfort {
+
+FlockAgent::FlockAgent() : _instanceId(++_nextInstanceId) {}
+
+void FlockAgent::Awake() {
+    if (!_economyController && GameController::Instance)
+        _economyController = GameController::Instance->EconomyController;
+}
+
+void FlockAgent::Start() { TakeCollider(); }
+
+void FlockAgent::Initialize(FlockController& flockController, const ::UnitData& unitData) {
+    agentFlockController = &flockController;
+    MoveSpeed = unitData.MoveSpeed;
+    GetNode().SetLayer(NEIGHBOR_LAYER);
+    // A unit can be moved in the frame it is fielded, before its first run.
+    TakeCollider();
+}
+
+void FlockAgent::Move(Vec2 velocity) {
+    if (velocity.SqrMagnitude() > 0.0f)
+        GetNode().SetRotation(std::atan2(velocity.y, velocity.x) * Mathf::RAD_TO_DEG - 90.0f);
+    GetNode().SetPosition(GetNode().Position() + velocity * (Time::DeltaTime() * GameSpeed()));
+}
+
+float FlockAgent::GameSpeed() const { return _economyController ? _economyController->GameSpeed : 1.0f; }
+
+void FlockAgent::TakeCollider() {
+    if (!agentCollider) agentCollider = GetNode().GetComponent<Collider2D>();
+}
+
+}  // namespace ringfort

@@ -1,0 +1,97 @@
+#include "game/battle/FlockController.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/battle/FlockAgent.h"
+#include "game/battle/GameController.h"
+#include "game/battle/flocking/CompositeBehavior.h"
+#include "game/battle/flocking/FlockBehaviorFactory.h"
+#include "game/battle/flocking/WanderingBehavior.h"
+#include "game/economy/CompositeBehaviorData.h"
+#include "game/economy/FlockControllerData.h"
+
+#include <algorithm>
+
+namespace ringfort {
+
+void FlockController::Awake() {
+    if (!_spawnController && GameController::Instance) _spawnController = GameController::Instance->SpawnController;
+    _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) {
+        if (state == GameState::Paused) _isPaused = true;
+        if (state == GameState::Playing) _isPaused = false;
+    });
+}
+
+void FlockController::Update() {
+    if (!_isPaused) Step();
+}
+
+void FlockController::AddAgent(FlockAgent& agent) {
+    // Joining twice would move the agent twice per frame.
+    if (std::find(agents.begin(), agents.end(), &agent) != agents.end()) return;
+    agents.push_back(&agent);
+    if (!previousMoves.contains(agent.InstanceId()))
+        previousMoves[agent.InstanceId()] = Random::OnUnitCircle() * agent.MoveSpeed;
+}
+
+void FlockController::RemoveAgent(FlockAgent& agent) {
+    std::erase(agents, &agent);
+    previousMoves.erase(agent.InstanceId());
+}
+
+void FlockController::SetBehavior(const ::CompositeBehaviorData& data) {
+    Behavior = FlockBehaviorFactory::CreateComposite(data);
+}
+
+void FlockController::Configure(const ::FlockControllerData& data) {
+    NeighborRadius = data.NeighborRadius;
+    MovementSmoothing = data.MovementSmoothing;
+    WanderingBehavior = data.WanderingBehavior ? FlockBehaviorFactory::CreateWandering(*data.WanderingBehavior) : nullptr;
+}
+
+std::optional<Vec2> FlockController::PreviousMove(const FlockAgent& agent) const {
+    auto found = previousMoves.find(agent.InstanceId());
+    if (found == previousMoves.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<Node*> FlockController::GetNearbyObjects(const FlockAgent& agent) const {
+    std::vector<Node*> context;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return context;
+    for (Collider2D* collider :
+         world->OverlapCircle(agent.GetNode().Position(), NeighborRadius, FlockAgent::NEIGHBOR_LAYER_MASK))
+        if (collider != agent.AgentCollider()) context.push_back(&collider->GetNode());
+    return context;
+}
+
+void FlockController::Step() {
+    // A copy: a behaviour may lead to an agent leaving the flock (a death) mid-step.
+    std::vector<FlockAgent*> members = agents;
+    for (FlockAgent* agent : members) {
+        if (std::find(agents.begin(), agents.end(), agent) == agents.end()) continue;
+        Vec2 heading = SmoothedHeading(SteeringFor(*agent), PreviousMove(*agent).value_or(Vec2{}));
+        Vec2 velocity = heading * agent->MoveSpeed;
+        previousMoves[agent->InstanceId()] = velocity;
+        agent->Move(velocity);
+    }
+}
+
+Vec2 FlockController::SteeringFor(FlockAgent& agent) {
+    std::vector<Node*> context = GetNearbyObjects(agent);
+    Vec2 move = Behavior ? Behavior->CalculateMove(agent, context, *this) : Vec2{};
+    if (move.SqrMagnitude() < WANDER_THRESHOLD_SQR && WanderingBehavior)
+        move = WanderingBehavior->CalculateMove(agent, context, *this);
+    return move;
+}
+
+Vec2 FlockController::SmoothedHeading(Vec2 steering, Vec2 previous) const {
+    Vec2 desired = steering.Normalized();
+    Vec2 last = previous.Normalized();
+    float s = std::clamp(MovementSmoothing, 0.0f, 1.0f);
+    return (desired + (last - desired) * s).Normalized();
+}
+
+}  // namespace ringfort

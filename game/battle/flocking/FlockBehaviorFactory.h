@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+struct CompositeBehaviorData;
+struct ContextFilterData;
+struct FlockBehaviorData;
+
+namespace ringfort {
+
+class CompositeBehavior;
+class ContextFilter;
+class FlockBehavior;
+class WanderingBehavior;
+
+/// Builds the steering objects from their data records; a parameter the data leaves out keeps
+/// the class's own default.
+class FlockBehaviorFactory {
+public:
+    /// A composite with every slot and weight of the record.
+    static std::shared_ptr<CompositeBehavior> CreateComposite(const ::CompositeBehaviorData& data);
+    /// One behaviour of the record's kind.
+    static std::shared_ptr<FlockBehavior> CreateBehavior(const ::FlockBehaviorData& data);
+    /// A wandering behaviour (the flock's fallback) from a record of that kind.
+    static std::shared_ptr<WanderingBehavior> CreateWandering(const ::FlockBehaviorData& data);
+    /// One neighbour filter.
+    static std::shared_ptr<ContextFilter> CreateFilter(const ::ContextFilterData& data);
+};
+
+}  // namespace ringfort
