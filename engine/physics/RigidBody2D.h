@@ -98,7 +98,6 @@ public:
 
 private:
     void CreateBody(PhysicsWorld& world);
-    void ApplySettings();
     void AttachColliders();
     bool CanChangeBody() const;
     void RequestReconcile();
