@@ -18,6 +18,9 @@ namespace {
 
 constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall (debugger, drag of the window) is not replayed
 
+// The frame rate the game asked for; zero or less means the platform's default of 60.
+int TargetFrameRate() { return AppSettings::TargetFrameRate > 0 ? AppSettings::TargetFrameRate : 60; }
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -100,12 +103,19 @@ void Application::ApplyRequestedResolution() {
     if (!r.FullScreen) SDL_SetWindowSize(_window, r.Width, r.Height);
 }
 
+void Application::ApplyScreenSaver() {
+    if (!_window || _screenSaverOff == AppSettings::ScreenNeverSleeps) return;
+    _screenSaverOff = AppSettings::ScreenNeverSleeps;
+    if (*_screenSaverOff) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 float Application::NextDeltaTime() {
     if (_options.Headless) return HEADLESS_FRAME_SECONDS;
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - _lastFrame).count();
     _lastFrame = now;
-    if (_frames == 0 || dt <= 0.0f) dt = 1.0f / std::max(1, AppSettings::TargetFrameRate);
+    if (_frames == 0 || dt <= 0.0f) dt = 1.0f / TargetFrameRate();
     return std::min(dt, MAX_FRAME_SECONDS);
 }
 
@@ -127,7 +137,7 @@ void Application::WriteScreenshots() {
 
 void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
     if (_options.Headless) return;
-    const double budget = 1000.0 / std::max(1, AppSettings::TargetFrameRate);
+    const double budget = 1000.0 / TargetFrameRate();
     double left = budget - MillisecondsSince(frameStart);
     if (left > 1.0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 0.5));
 }
@@ -141,6 +151,7 @@ bool Application::Frame() {
         return true;
     }
     ApplyRequestedResolution();
+    ApplyScreenSaver();
     if (_renderer && !_options.Headless) {
         AppSettings::ScreenWidth = _renderer->Width();
         AppSettings::ScreenHeight = _renderer->Height();

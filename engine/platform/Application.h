@@ -62,6 +62,7 @@ private:
     bool OpenWindow();
     bool EnsureRenderer();
     void ApplyRequestedResolution();
+    void ApplyScreenSaver();
     void Draw();
     void WriteScreenshots();
     void Pace(std::chrono::steady_clock::time_point frameStart);
@@ -84,6 +85,7 @@ private:
     bool _started = false;
     bool _finalShotTaken = false;
     bool _videoReady = false;
+    std::optional<bool> _screenSaverOff;  // unknown until the first frame applies it
 };
 
 }  // namespace ringfort
