@@ -11,13 +11,16 @@
 #include "game/battle/flocking/WanderingBehavior.h"
 #include "game/economy/CompositeBehaviorData.h"
 #include "game/economy/FlockControllerData.h"
+#include "game/economy/GameResources.h"
+#include "game/shell/ControllerManager.h"
 
 #include <algorithm>
 
 namespace ringfort {
 
 void FlockController::Awake() {
-    if (!_spawnController && GameController::Instance) _spawnController = GameController::Instance->SpawnController;
+    if (!_isConfigured && ControllerManager::Instance && ControllerManager::Instance->GameResources)
+        Configure(ControllerManager::Instance->GameResources->FlockController);
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) {
         if (state == GameState::Paused) _isPaused = true;
         if (state == GameState::Playing) _isPaused = false;
@@ -45,7 +48,15 @@ void FlockController::SetBehavior(const ::CompositeBehaviorData& data) {
     Behavior = FlockBehaviorFactory::CreateComposite(data);
 }
 
+void FlockController::SetBehavior(const std::shared_ptr<const ::CompositeBehaviorData>& data) {
+    if (data)
+        SetBehavior(*data);
+    else
+        Behavior = nullptr;
+}
+
 void FlockController::Configure(const ::FlockControllerData& data) {
+    _isConfigured = true;
     NeighborRadius = data.NeighborRadius;
     MovementSmoothing = data.MovementSmoothing;
     WanderingBehavior = data.WanderingBehavior ? FlockBehaviorFactory::CreateWandering(*data.WanderingBehavior) : nullptr;

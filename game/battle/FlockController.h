@@ -18,7 +18,6 @@ namespace ringfort {
 class FlockAgent;
 class FlockBehavior;
 class Node;
-class SpawnController;
 class WanderingBehavior;
 
 /// Moves one unit type's agents as a flock: every frame each agent's steering vector is asked of
@@ -46,7 +45,10 @@ public:
     void SetBehavior(std::shared_ptr<FlockBehavior> behavior) { Behavior = std::move(behavior); }
     /// Sets Behavior to a composite built from a unit record's steering data.
     void SetBehavior(const ::CompositeBehaviorData& data);
+    /// As above from the unit record's FlockBehavior; none clears Behavior.
+    void SetBehavior(const std::shared_ptr<const ::CompositeBehaviorData>& data);
     /// Takes NeighborRadius, MovementSmoothing and the wandering fallback from the template data.
+    /// Unless configured first, a flock takes the registry's template data when it is created.
     void Configure(const ::FlockControllerData& data);
 
     /// Runs one flock step now (Update does so every frame unless paused).
@@ -61,10 +63,6 @@ public:
     /// True between the Paused and Playing states.
     bool IsPaused() const { return _isPaused; }
 
-    /// The spawner asked about threats; taken from the run driver when unset.
-    SpawnController* Spawner() const { return _spawnController; }
-    void SetSpawnController(SpawnController* spawnController) { _spawnController = spawnController; }
-
     void Awake() override;
     void Update() override;
 
@@ -75,7 +73,7 @@ private:
     std::vector<FlockAgent*> agents;
     std::unordered_map<std::uint64_t, Vec2> previousMoves;
     bool _isPaused = false;
-    SpawnController* _spawnController = nullptr;
+    bool _isConfigured = false;
     Subscription _stateChanged;
 };
 
