@@ -105,6 +105,24 @@ bool ServerSettingsFile::ApplyFile(const std::string& path, ServerSettings& sett
     return true;
 }
 
+bool ServerSettingsFile::LoadBuildSettings(const std::string& path, ServerSettings& settings, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    json object = json::parse(text, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        error = path + ": not a JSON object";
+        return false;
+    }
+    if (!TakeString(object, "HashPrefix", settings.HashPrefix, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
 bool ServerSettingsFile::LoadTuningFile(const std::string& path, ServerSettings& settings, std::string& error) {
     std::string text;
     if (!ReadFile(path, text)) {

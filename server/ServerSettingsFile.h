@@ -13,6 +13,8 @@ public:
     static bool Apply(const std::string& jsonText, ServerSettings& settings, std::string& error);
     /// Loads the file at path and applies it; false with error naming the file on failure.
     static bool ApplyFile(const std::string& path, ServerSettings& settings, std::string& error);
+    /// Takes the values the server shares with the game (the hash prefix) from its build settings file.
+    static bool LoadBuildSettings(const std::string& path, ServerSettings& settings, std::string& error);
     /// Loads a remote tuning file (an object keyed by tuning key) into settings.RemoteTuning.
     static bool LoadTuningFile(const std::string& path, ServerSettings& settings, std::string& error);
 };

@@ -17,9 +17,11 @@ const char* const USAGE =
     "usage: ringfort-server [--listen HOST:PORT] [--db sqlite:PATH | --db postgresql://...] [--config FILE]\n"
     "environment: RINGFORT_HASH_PREFIX, RINGFORT_SIGNING_KEY override the config file\n";
 
-std::string DefaultTuningFile() {
-    if (std::filesystem::exists("data/remote_tuning.json")) return "data/remote_tuning.json";
-    return std::string(RINGFORT_SOURCE_DIR) + "/data/remote_tuning.json";
+// Data files are looked up in ./data first, then in the source tree the program was built from.
+std::string DataFile(const std::string& name) {
+    std::string local = "data/" + name;
+    if (std::filesystem::exists(local)) return local;
+    return std::string(RINGFORT_SOURCE_DIR) + "/data/" + name;
 }
 
 bool ParseListen(const std::string& value, backend::ServerSettings& settings) {
@@ -64,6 +66,14 @@ bool ParseArguments(int argc, char** argv, backend::ServerSettings& settings, st
     return true;
 }
 
+// With SQLite the generated signing key lives beside the database unless a key file is set.
+void PlaceKeyBesideDatabase(backend::ServerSettings& settings, bool keyFileSet) {
+    const std::string scheme = "sqlite:";
+    if (keyFileSet || settings.Database.rfind(scheme, 0) != 0) return;
+    std::filesystem::path database = settings.Database.substr(scheme.size());
+    if (database.has_parent_path()) settings.SigningKeyFile = (database.parent_path() / settings.SigningKeyFile).string();
+}
+
 void ApplyEnvironment(backend::ServerSettings& settings) {
     if (const char* prefix = std::getenv("RINGFORT_HASH_PREFIX")) settings.HashPrefix = prefix;
     if (const char* key = std::getenv("RINGFORT_SIGNING_KEY")) settings.SigningKey = key;
@@ -74,13 +84,18 @@ void ApplyEnvironment(backend::ServerSettings& settings) {
 int main(int argc, char** argv) {
     backend::ServerSettings settings;
     std::string error;
-    if (settings.RemoteTuning.empty() && !backend::ServerSettingsFile::LoadTuningFile(DefaultTuningFile(), settings, error))
+    if (!backend::ServerSettingsFile::LoadTuningFile(DataFile("remote_tuning.json"), settings, error))
         std::fprintf(stderr, "ringfort-server: %s (remote-config will be empty)\n", error.c_str());
+    error.clear();
+    // The hash prefix is the game's build setting; a config file or the environment may override it.
+    if (!backend::ServerSettingsFile::LoadBuildSettings(DataFile("build_settings.json"), settings, error))
+        std::fprintf(stderr, "ringfort-server: %s\n", error.c_str());
     error.clear();
     if (!ParseArguments(argc, argv, settings, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
+    PlaceKeyBesideDatabase(settings, settings.SigningKeyFile != backend::ServerSettings().SigningKeyFile);
     ApplyEnvironment(settings);
 
     // Signals are taken by sigwait below, so every server thread must inherit them blocked.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "server/ServerSettingsFile.h"
@@ -130,4 +132,22 @@ TEST(Settings, StartRefusesAWrongLengthHashPrefix) {
     settings.HashPrefix = "short";
     EXPECT_EQ(server.Start(settings), -1);
     EXPECT_NE(server.LastError().find("7 characters"), std::string::npos);
+}
+
+TEST(Settings, HashPrefixComesFromTheGamesBuildSettings) {
+    TestDirectory dir;
+    {
+        std::ofstream(dir.File("build_settings.json")) << R"({"HashPrefix":"Ab3dEf9","TimeServiceHost":""})";
+        std::ofstream(dir.File("broken.json")) << R"({"HashPrefix":7})";
+    }
+    backend::ServerSettings settings;
+    std::string error;
+    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(dir.File("build_settings.json"), settings, error)) << error;
+    EXPECT_EQ(settings.HashPrefix, "Ab3dEf9");
+    EXPECT_FALSE(backend::ServerSettingsFile::LoadBuildSettings(dir.File("broken.json"), settings, error));
+    EXPECT_NE(error.find("broken.json"), std::string::npos);
+    backend::ServerSettings shipped;
+    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(std::string(RINGFORT_SOURCE_DIR) + "/data/build_settings.json",
+                                                               shipped, error));
+    EXPECT_EQ(shipped.HashPrefix.size(), 7u);
 }
