@@ -7,8 +7,12 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenSpaceRoot.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/IconRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ringfort {
 namespace {
@@ -154,6 +158,36 @@ TEST_F(SceneRendererTest, ParticleBurstRestartsAndFadesOut) {
     EXPECT_FALSE(burst->IsPlaying());
     burst->Play();
     EXPECT_EQ(burst->AliveCount(), 12u);
+}
+
+TEST_F(SceneRendererTest, WorldTextAndIconsSitOnTheirNode) {
+    Node* node = scene.CreateNode("Damage");
+    node->SetPosition({2, 1});
+    auto* text = node->AddComponent<TextRenderer>();
+    text->Text = "-125";
+    text->Style.Size = 1.0f;  // 10 pixels at 10 pixels per unit
+    auto* icon = node->AddComponent<IconRenderer>();
+    icon->Icon = IconId::Star;
+    list.BeginWorld({0, 0}, 5.0f, 100, 100);  // centre (50, 50), 10 pixels per unit
+    text->OnDraw(list);
+    const std::size_t glyphs = list.WorldCommands().size();
+    ASSERT_EQ(glyphs, 4u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const DrawCommand& c : list.WorldCommands()) {
+        EXPECT_EQ(c.Kind, DrawKind::Glyph);
+        EXPECT_EQ(c.SortKey, text->SortOrder);
+        minX = std::min(minX, c.A.x);
+        maxX = std::max(maxX, c.A.x);
+        EXPECT_NEAR(c.A.y, 40.0f + 3.5f, 4.0f);  // baseline a little below the node's pixel row (40)
+    }
+    EXPECT_NEAR((minX + maxX) * 0.5f, 70.0f, 6.0f);  // centred on x = 70
+    icon->OnDraw(list);
+    ASSERT_GT(list.WorldCommands().size(), glyphs);
+    const std::vector<Vec2>& points = list.Points();
+    for (Vec2 p : points) {
+        EXPECT_NEAR(p.x, 70.0f, 5.0f);
+        EXPECT_NEAR(p.y, 40.0f, 5.0f);
+    }
 }
 
 TEST(DrawListTest, AlphaAndClipsNest) {
