@@ -63,19 +63,20 @@ bool SqliteQueries::SelectProfile(SqliteConnection& db, const std::string& userI
 
 bool SqliteQueries::PutProfileIfNewer(SqliteConnection& db, const std::string& userId, const ProfileRecord& profile,
                                       int64_t now, StoreResult<ProfilePutResult>& result) {
-    StoreResult<ProfileRecord> stored;
-    if (!SelectProfile(db, userId, stored)) return false;
-    if (stored.Ok() && profile.SyncVersion <= stored.Value.SyncVersion) {
-        result.Value = {false, stored.Value};
-        result.Status = StoreStatus::Ok;
-        return true;
-    }
+    // One conditional upsert: the usual (newer) upload never reads the stored bytes.
     auto upsert = db.Prepare(
         "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES(?, ?, ?, ?) "
         "ON CONFLICT(user_id) DO UPDATE SET sync_version = excluded.sync_version, data = excluded.data, "
-        "updated_at = excluded.updated_at");
+        "updated_at = excluded.updated_at WHERE excluded.sync_version > profiles.sync_version");
     if (!upsert.Bind(1, userId).Bind(2, profile.SyncVersion).BindBlob(3, profile.Data).Bind(4, now).Execute()) return false;
-    result.Value = {true, profile};
+    if (db.Changes() > 0) {
+        result.Value = {true, profile};
+        result.Status = StoreStatus::Ok;
+        return true;
+    }
+    StoreResult<ProfileRecord> stored;
+    if (!SelectProfile(db, userId, stored) || !stored.Ok()) return false;
+    result.Value = {false, stored.Value};
     result.Status = StoreStatus::Ok;
     return true;
 }
@@ -165,6 +166,19 @@ bool SqliteQueries::SelectTournament(SqliteConnection& db, const std::string& to
 
 bool SqliteQueries::SubmitScore(SqliteConnection& db, const std::string& tournamentId, const std::string& userId,
                                 int point, int64_t now, bool write, StoreResult<ScoreOutcome>& result) {
+    if (write) {
+        // The reader already found a member below this score in a running tournament: try the
+        // raise directly, and classify again only if a racing change got in between.
+        auto raise = db.Prepare(
+            "UPDATE tournament_members SET point = ? WHERE tournament_id = ? AND user_id = ? AND point < ? "
+            "AND (SELECT finish_time FROM tournaments WHERE tournament_id = ?) > ?");
+        if (!raise.Bind(1, point).Bind(2, tournamentId).Bind(3, userId).Bind(4, point).Bind(5, tournamentId).Bind(6, now).Execute())
+            return false;
+        if (db.Changes() > 0) {
+            result = {StoreStatus::Ok, ScoreOutcome::Raised};
+            return true;
+        }
+    }
     auto select = db.Prepare(
         "SELECT t.finish_time, m.point FROM tournaments t LEFT JOIN tournament_members m "
         "ON m.tournament_id = t.tournament_id AND m.user_id = ? WHERE t.tournament_id = ?");
@@ -179,11 +193,10 @@ bool SqliteQueries::SubmitScore(SqliteConnection& db, const std::string& tournam
     } else if (select.Int(0) <= now) {
         result.Value = ScoreOutcome::Finished;
     } else {
-        result.Value = point > select.Int(1) ? ScoreOutcome::Raised : ScoreOutcome::Kept;
+        // After a failed raise the stored best is at least this point.
+        result.Value = !write && point > select.Int(1) ? ScoreOutcome::Raised : ScoreOutcome::Kept;
     }
-    if (!write || result.Value != ScoreOutcome::Raised) return true;
-    return db.Prepare("UPDATE tournament_members SET point = ? WHERE tournament_id = ? AND user_id = ?")
-        .Bind(1, point).Bind(2, tournamentId).Bind(3, userId).Execute();
+    return true;
 }
 
 bool SqliteQueries::SelectDue(SqliteConnection& db, int64_t now, int limit,

@@ -32,7 +32,7 @@ public:
     /// Selects a tournament and its members in join order.
     static bool SelectTournament(SqliteConnection& db, const std::string& tournamentId,
                                  StoreResult<TournamentRecord>& result);
-    /// Decides a score report; with write set, also stores a raised score.
+    /// Decides a score report; with write set, stores a raised score (Raised means stored).
     static bool SubmitScore(SqliteConnection& db, const std::string& tournamentId, const std::string& userId,
                             int point, int64_t now, bool write, StoreResult<ScoreOutcome>& result);
     /// Selects finished, unsettled tournaments.

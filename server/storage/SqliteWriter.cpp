@@ -1,5 +1,7 @@
 #include "server/storage/SqliteWriter.h"
 
+#include <pthread.h>
+
 namespace backend {
 namespace {
 
@@ -32,6 +34,7 @@ bool SqliteWriter::Run(Job job) {
 }
 
 void SqliteWriter::Loop() {
+    pthread_setname_np(pthread_self(), "sqlite-writer");
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
