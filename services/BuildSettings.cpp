@@ -1,5 +1,6 @@
 #include "services/BuildSettings.h"
 
+#include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 
 #include <cctype>
@@ -59,18 +60,10 @@ std::string BuildSettings::EnvironmentName(std::string_view name) {
 }
 
 std::filesystem::path BuildSettings::PlayerDataFolder() {
-    std::filesystem::path folder;
-    if (const char* dir = std::getenv("RINGFORT_DATA_DIR"); dir && *dir)
-        folder = dir;
-    else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        folder = std::filesystem::path(xdg) / "ringfort";
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        folder = std::filesystem::path(home) / ".local" / "share" / "ringfort";
-    else
-        folder = std::filesystem::current_path() / "ringfort-data";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return folder;
+    const char* named = std::getenv("RINGFORT_DATA_DIR");
+    DataFolder folder(named ? std::filesystem::path(named) : std::filesystem::path());
+    if (!folder.Create()) std::cerr << "data folder: " << folder.LastError() << '\n';
+    return folder.Path();
 }
 
 BuildSettings& BuildSettings::Main() {

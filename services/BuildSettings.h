@@ -31,8 +31,9 @@ public:
 
     /// The environment variable that overrides name.
     static std::string EnvironmentName(std::string_view name);
-    /// The player's data folder (saves, preferences, reported events): RINGFORT_DATA_DIR, else
-    /// $XDG_DATA_HOME/ringfort, else ~/.local/share/ringfort; created when missing.
+    /// The player's data folder (saves, preferences, reported events): the one named by
+    /// RINGFORT_DATA_DIR (the program sets it from its flags), else the data folder's default;
+    /// created when missing.
     static std::filesystem::path PlayerDataFolder();
     /// The settings of this process, loaded on first use from data/build_settings.json of the
     /// source tree, or from the file named by RINGFORT_BUILD_SETTINGS.

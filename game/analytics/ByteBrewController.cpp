@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 namespace ringfort {
@@ -57,8 +58,10 @@ void ByteBrewController::Init() {
 
 void ByteBrewController::MakeMissingServices() {
     if (!_remoteConfig) {
-        _ownedRemoteConfig = std::make_unique<LocalRemoteConfigService>(std::filesystem::path(RINGFORT_SOURCE_DIR) /
-                                                                        "data" / REMOTE_TUNING_FILE_NAME);
+        const char* gameData = std::getenv("RINGFORT_GAME_DATA");
+        std::filesystem::path folder = gameData && *gameData ? std::filesystem::path(gameData)
+                                                             : std::filesystem::path(RINGFORT_SOURCE_DIR) / "data";
+        _ownedRemoteConfig = std::make_unique<LocalRemoteConfigService>(folder / REMOTE_TUNING_FILE_NAME);
         _remoteConfig = _ownedRemoteConfig.get();
     }
     if (!_sender) {

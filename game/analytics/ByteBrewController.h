@@ -49,8 +49,9 @@ public:
     ~ByteBrewController() override;
 
     /// The profile controller (default: the registry's), the tuning service and the event sender
-    /// to use. Services left unset are made by Init: remote values from the data source's
-    /// remote_tuning.json, events appended to the data folder's analytics file.
+    /// to use. Services left unset are made by Init: remote values from remote_tuning.json of the
+    /// game data folder (RINGFORT_GAME_DATA, else the source tree's data/), events appended to
+    /// the player's data folder's analytics file.
     void SetServices(UserController* userController, RemoteConfigService* remoteConfig, AnalyticsSender* sender);
 
     /// Takes its controllers, starts the service and polls until it is ready.

@@ -2,6 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/profile/EncryptionHelper.h"
+#include "game/shell/PlayerPrefs.h"
 #include "services/BuildSettings.h"
 
 #include <iostream>
@@ -72,6 +73,7 @@ void SettingsController::ApplyVolume(float volume) {
 }
 
 ::Prefs& SettingsController::Store() {
+    if (!_prefs) _prefs = PlayerPrefs::Get();
     if (!_prefs) {
         _ownedPrefs = std::make_unique<::Prefs>(BuildSettings::PlayerDataFolder() / PREFS_FILE_NAME);
         _prefs = _ownedPrefs.get();

@@ -27,8 +27,8 @@ public:
     SettingsController();
     ~SettingsController() override;
 
-    /// The preference store to use (the process's shared one); without it the controller opens
-    /// its own store in the data folder on first use.
+    /// The preference store to use; by default the process's shared one, or, when the program
+    /// opened none, a store of its own in the data folder.
     void SetPrefs(::Prefs* prefs);
     /// Where the master volume goes (0 or 1); by default it is only remembered.
     void SetVolumeApplier(std::function<void(float)> applier);

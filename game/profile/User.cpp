@@ -1,5 +1,7 @@
 #include "game/profile/User.h"
 
+#include "game/economy/RunModel.h"
+
 #include <limits>
 
 using nlohmann::ordered_json;
@@ -77,7 +79,7 @@ void User::VisitFields(Profile& user, Visit&& visit) {
     visit("ResearchSlotDatas", user.ResearchSlotDatas);
     visit("UnlockedResearchSlotCount", user.UnlockedResearchSlotCount);
     visit("HighestWaves", user.HighestWaves);
-    visit("RunModel", user._runModelRecord);
+    visit("RunModel", user.RunModel);
     visit("HasConsentIOS14", user.HasConsentIOS14);
     visit("TutorialLevel", user.TutorialLevel);
     visit("LastGemOfferTime", user.LastGemOfferTime);
@@ -89,7 +91,7 @@ namespace {
 
 // --- writing ---
 
-ordered_json Encode(const ordered_json& value) { return value; }
+ordered_json Encode(const std::shared_ptr<RunModel>& run) { return run ? run->ToJson() : ordered_json(); }
 ordered_json Encode(const std::string& value) { return value; }
 ordered_json Encode(int value) { return value; }
 ordered_json Encode(bool value) { return value; }
@@ -184,9 +186,14 @@ bool Decode(const ordered_json& json, ::ResearchSlotData& out) {
     return ok;
 }
 
-bool Decode(const ordered_json& json, ordered_json& out) {
-    if (!json.is_null() && !json.is_object()) return false;
-    out = json;
+bool Decode(const ordered_json& json, std::shared_ptr<RunModel>& out) {
+    if (json.is_null()) {
+        out.reset();
+        return true;
+    }
+    auto run = RunModel::FromJson(json);
+    if (!run) return false;
+    out = std::move(run);
     return true;
 }
 

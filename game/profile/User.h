@@ -174,10 +174,6 @@ public:
 private:
     template <class Profile, class Visit>
     static void VisitFields(Profile& user, Visit&& visit);
-
-    // The saved run record, kept as read until the run model type can be built from it, so a
-    // profile never drops a run it carries.
-    nlohmann::ordered_json _runModelRecord;
 };
 
 }  // namespace ringfort

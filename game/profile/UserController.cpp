@@ -4,6 +4,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "game/economy/GameResources.h"
+#include "game/shell/ControllerManager.h"
 #include "services/BuildSettings.h"
 
 #include <algorithm>
@@ -155,6 +156,9 @@ void UserController::UnlockStartingGroups() {
     }
 }
 
-const ::GameResources* UserController::Resources() const { return _gameResources; }
+const ::GameResources* UserController::Resources() const {
+    if (_gameResources) return _gameResources;
+    return ControllerManager::Instance ? ControllerManager::Instance->GameResources : nullptr;
+}
 
 }  // namespace ringfort

@@ -1,5 +1,7 @@
 #include "game/profile/User.h"
 
+#include "game/economy/RunModel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +106,11 @@ User ChangedUser() {
                               {ResearchStatus::Locked, -1, ResearchType::None, 0}};
     user.UnlockedResearchSlotCount = 2;
     user.HighestWaves = {120, 80};
+    user.RunModel = std::make_shared<RunModel>();
+    user.RunModel->SetLevel(14);
+    user.RunModel->SetCash(BigNumber(1500));
+    user.RunModel->IncreaseUnitCount(50);
+    (*user.RunModel->RunWorkshopUpgradeDataLevels)["Damage"] = 6;
     user.HasConsentIOS14 = false;
     user.TutorialLevel = 3;
     user.LastGemOfferTime = 1700000400;
@@ -148,7 +155,7 @@ TEST(UserSavedForm, EveryFieldSurvivesTheRoundTrip) {
     ordered_json saved = original.ToJson();
     ordered_json defaults = User{}.ToJson();
     for (const auto& [key, value] : defaults.items()) {
-        if (key != "RunModel") EXPECT_NE(saved[key], value) << key << " was not changed by the fixture";
+        EXPECT_NE(saved[key], value) << key << " was not changed by the fixture";
     }
 
     User read;
@@ -157,6 +164,10 @@ TEST(UserSavedForm, EveryFieldSurvivesTheRoundTrip) {
     EXPECT_EQ(read.Crown, original.Crown);
     EXPECT_EQ(read.ResearchSlotDatas[0].ResearchType, ResearchType::AttackSpeed);
     EXPECT_EQ(read.ResearchSlotDatas[0].Status, ResearchStatus::Active);
+    ASSERT_NE(read.RunModel, nullptr);
+    EXPECT_NE(read.RunModel, original.RunModel) << "a read run is a record of its own";
+    EXPECT_EQ(read.RunModel->Level, 14);
+    EXPECT_EQ(read.RunModel->UnitCounts.at(50), 1);
 }
 
 TEST(UserSavedForm, EnumerationsAreSavedByName) {
@@ -164,12 +175,11 @@ TEST(UserSavedForm, EnumerationsAreSavedByName) {
     EXPECT_EQ(slot, ordered_json::parse(R"({"Status":"Active","StartTime":1700000300,"ResearchType":"AttackSpeed","Level":2})"));
 }
 
-TEST(UserSavedForm, AStoredRunRecordIsKeptAsItWasRead) {
-    ordered_json run = ordered_json::parse(R"({"Level": 14, "Cash": "1.5E3", "UnitCounts": {"50": 1}})");
-    User user;
-    ASSERT_TRUE(user.ReadJson(ordered_json{{"RunModel", run}}));
-    EXPECT_EQ(user.ToJson()["RunModel"], run);
+TEST(UserSavedForm, TheRunInProgressIsSavedWithTheProfileAndNoneIsNull) {
+    User user = ChangedUser();
+    EXPECT_EQ(user.ToJson()["RunModel"], user.RunModel->ToJson());
     ASSERT_TRUE(user.ReadJson(ordered_json{{"RunModel", nullptr}}));
+    EXPECT_EQ(user.RunModel, nullptr);
     EXPECT_TRUE(user.ToJson()["RunModel"].is_null());
 }
 
@@ -211,6 +221,7 @@ TEST(UserReadJson, ARecordWithAnyBadMemberChangesNothing) {
         R"({"ResearchSlotDatas": [{"ResearchType": "NoSuchResearch"}]})",
         R"({"ResearchSlotDatas": [{"Level": "1"}]})",
         R"({"RunModel": 5})",
+        R"({"RunModel": {"Level": "fourteen"}})",
         R"({"Gem": 99, "Ticket": "bad"})",
     };
     for (const char* text : cases) {
