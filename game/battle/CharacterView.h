@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+
+#include <span>
+
+namespace ringfort {
+
+class Character;
+
+/// The look of a character kind, drawn in code in the battle's flat style.
+enum class CharacterLook { Base, Ranger, Rocketeer, Bomber, Laser, Grunt, Slinger, Runner, Brute, Warlord };
+
+/// Draws a character: a soft shadow, a tinted body in the shape of its kind with an outline, a
+/// mark of its weapon, and a thin health bar once hurt (the base shows a ring instead).
+class CharacterView : public Component {
+public:
+    /// Which shape to draw.
+    CharacterLook Look = CharacterLook::Grunt;
+    /// Body colour.
+    Color Tint = Color::White();
+    /// Outline colour.
+    Color Outline = Color::Black();
+    /// Body radius in world units.
+    float Radius = 0.15f;
+    /// World draw order.
+    int SortOrder = 20;
+
+    /// Finds the character it shows (on its parent).
+    void Awake() override;
+    /// Adds the shapes to the frame.
+    void OnDraw(DrawList& list) override;
+    bool Draws() const override { return true; }
+
+private:
+    void DrawBase(DrawList& list, Vec2 centre) const;
+    void DrawBody(DrawList& list, Vec2 centre, float facing) const;
+    void DrawMark(DrawList& list, Vec2 centre, float facing) const;
+    void DrawHealthBar(DrawList& list, Vec2 centre) const;
+    void DrawOutlined(DrawList& list, std::span<const Vec2> points, float outline) const;
+    float HealthFraction() const;
+
+    Character* _character = nullptr;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,21 @@
+#pragma once
+
+struct UnitData;
+
+namespace ringfort {
+
+class FlockController;
+
+/// The run's bookkeeping of one player unit type.
+struct SpawnerData {
+    /// How many units of this type the run fields.
+    int MaxCount = 0;
+    /// How many are fielded now.
+    int CurrentCount = 0;
+    /// The type's record.
+    const ::UnitData* UnitData = nullptr;
+    /// The flock that moves every unit of this type; none when flocking is not available.
+    ringfort::FlockController* FlockController = nullptr;
+};
+
+}  // namespace ringfort
