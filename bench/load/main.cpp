@@ -68,7 +68,7 @@ void Measure(const std::string& database, const Options& options) {
         backend::ServerSettings settings;
         settings.Port = 0;
         settings.Database = database;
-        settings.DatabasePoolSize = 16;
+        settings.DatabasePoolSize = 32;
         settings.SigningKey = "load-test-signing-key-0123456789abcdef";
         settings.HashPrefix = HASH_PREFIX;
         settings.MailTransport = "none";

@@ -239,22 +239,28 @@ StoreResult<ScoreOutcome> PostgresStorage::SubmitScore(const std::string& tourna
                                                        int point, int64_t now) {
     StoreResult<ScoreOutcome> result;
     _pool->Use([&](PgConnection& db) {
-        PgResult state = db.Run("score_state", {tournamentId, userId});
-        if (!state.Ok()) return false;
+        // The raise checks best score and finish time itself, so a racing report cannot lower it;
+        // only when nothing was raised is a second look needed to say why.
+        PgResult raise = db.Run("raise_score", {tournamentId, userId, point, now});
+        if (!raise.Ok()) return false;
         result.Status = StoreStatus::Ok;
+        if (raise.Affected() > 0) {
+            result.Value = ScoreOutcome::Raised;
+            return true;
+        }
+        PgResult state = db.Run("score_state", {tournamentId, userId});
+        if (!state.Ok()) {
+            result.Status = StoreStatus::Failed;
+            return false;
+        }
         if (state.Rows() == 0) {
             result.Value = ScoreOutcome::NotFound;
         } else if (state.IsNull(0, 1)) {
             result.Value = ScoreOutcome::NotMember;
         } else if (state.Int(0, 0) <= now) {
             result.Value = ScoreOutcome::Finished;
-        } else if (point <= state.Int(0, 1)) {
-            result.Value = ScoreOutcome::Kept;
         } else {
-            // The update re-checks best and finish time itself, so a racing report cannot lower it.
-            PgResult raise = db.Run("raise_score", {tournamentId, userId, point, now});
-            if (!raise.Ok()) return false;
-            result.Value = raise.Affected() > 0 ? ScoreOutcome::Raised : ScoreOutcome::Kept;
+            result.Value = ScoreOutcome::Kept;
         }
         return true;
     });
