@@ -6,9 +6,11 @@
 #include "game/battle/flocking/CompositeBehavior.h"
 #include "game/battle/flocking/NoiseBehavior.h"
 #include "game/battle/flocking/PhysicsLayerFilter.h"
+#include "game/battle/flocking/RangedBehavior.h"
 #include "game/battle/flocking/SameFlockFilter.h"
 #include "game/battle/flocking/StayInRadiusBehavior.h"
 #include "game/battle/flocking/SteeredCohesionBehavior.h"
+#include "game/battle/flocking/TargetFollowBehavior.h"
 #include "game/battle/flocking/WanderingBehavior.h"
 #include "game/economy/CompositeBehaviorData.h"
 
@@ -71,6 +73,29 @@ std::shared_ptr<FlockBehavior> StayInRadius(const ::FlockBehaviorData& data) {
     return behavior;
 }
 
+std::shared_ptr<FlockBehavior> TargetFollow(const ::FlockBehaviorData& data) {
+    auto behavior = std::make_shared<TargetFollowBehavior>();
+    behavior->chaseStrength = data.Value("chaseStrength", behavior->chaseStrength);
+    behavior->addChaseJitter = data.Switch("addChaseJitter", behavior->addChaseJitter);
+    behavior->chaseJitterAmount = data.Value("chaseJitterAmount", behavior->chaseJitterAmount);
+    behavior->useDistanceWeighting = data.Switch("useDistanceWeighting", behavior->useDistanceWeighting);
+    return behavior;
+}
+
+std::shared_ptr<FlockBehavior> Ranged(const ::FlockBehaviorData& data) {
+    auto behavior = std::make_shared<RangedBehavior>();
+    behavior->chaseStrength = data.Value("chaseStrength", behavior->chaseStrength);
+    behavior->retreatStrength = data.Value("retreatStrength", behavior->retreatStrength);
+    behavior->useDistanceWeightingOnApproach =
+        data.Switch("useDistanceWeightingOnApproach", behavior->useDistanceWeightingOnApproach);
+    behavior->useDistanceWeightingOnRetreat =
+        data.Switch("useDistanceWeightingOnRetreat", behavior->useDistanceWeightingOnRetreat);
+    behavior->addJitter = data.Switch("addJitter", behavior->addJitter);
+    behavior->jitterAmount = data.Value("jitterAmount", behavior->jitterAmount);
+    TakeFilter(data, *behavior);
+    return behavior;
+}
+
 }  // namespace
 
 std::shared_ptr<CompositeBehavior> FlockBehaviorFactory::CreateComposite(const ::CompositeBehaviorData& data) {
@@ -105,8 +130,8 @@ std::shared_ptr<FlockBehavior> FlockBehaviorFactory::CreateBehavior(const ::Floc
         case FlockBehaviorKind::NoiseBehavior: return Noise(data);
         case FlockBehaviorKind::StayInRadiusBehavior: return StayInRadius(data);
         case FlockBehaviorKind::WanderingBehavior: return CreateWandering(data);
-        case FlockBehaviorKind::RangedBehavior:
-        case FlockBehaviorKind::TargetFollowBehavior: return nullptr;
+        case FlockBehaviorKind::TargetFollowBehavior: return TargetFollow(data);
+        case FlockBehaviorKind::RangedBehavior: return Ranged(data);
     }
     return nullptr;
 }
