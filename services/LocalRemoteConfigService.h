@@ -12,7 +12,8 @@ namespace ringfort {
 
 /// Remote tuning read from a local JSON file (a flat object of key to value), delivered a while
 /// after Start on the engine's clock, as the real service would. Strings are delivered as they
-/// stand, other values as their JSON text.
+/// stand, switches as "1" / "0", null as a key that is not configured, other values as their
+/// JSON text.
 class LocalRemoteConfigService : public RemoteConfigService {
 public:
     /// The delay of a normal start, in seconds of real time.
@@ -23,6 +24,7 @@ public:
     LocalRemoteConfigService(std::filesystem::path file, std::optional<double> deliveryDelay = DEFAULT_DELIVERY_DELAY);
     ~LocalRemoteConfigService() override;
 
+    /// Starts once (a second call does nothing) and schedules the delivery.
     void Start() override;
     bool IsInitialized() const override { return _initialized; }
     void SetUpdatedHandler(std::function<void()> handler) override;
