@@ -11,6 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace ringfort {
 namespace {
@@ -33,7 +36,7 @@ void ExpectColour(std::uint32_t actual, std::uint32_t expected, const char* wher
 
 std::filesystem::path TempPng(const char* name) {
     if (const char* keep = std::getenv("RINGFORT_DEMO_DIR")) return std::filesystem::path(keep) / name;
-    return std::filesystem::temp_directory_path() / name;
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name);
 }
 
 TEST(ApplicationTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
@@ -77,6 +80,9 @@ TEST(ApplicationTest, WindowedRunDrawsEveryFrameAndWritesTheLastOne) {
     options.Height = 640;
     options.Vsync = false;
     options.ScreenshotPath = path.string();
+    // SDL's dummy display: a real window loop with a software framebuffer on any machine (the
+    // GL stacks of headless machines leak on unload, which sanitised builds report).
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Application app(engine, options);
     if (!app.Start()) GTEST_SKIP() << "no video driver here";
     while (app.Frame()) {
@@ -89,6 +95,7 @@ TEST(ApplicationTest, WindowedRunDrawsEveryFrameAndWritesTheLastOne) {
     EXPECT_EQ(png->w, app.GetRenderer()->Width());
     ExpectColour(PngPixel(png, png->w / 2, 4), DemoSceneColours::TOP_BAR, "top bar");
     SDL_FreeSurface(png);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
 }
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace ringfort {
 namespace {
 
@@ -101,7 +103,10 @@ protected:
     }
 
     int RunScript(const std::string& text) {
-        auto path = std::filesystem::temp_directory_path() / "ringfort_script_test.txt";
+        // Unique per test: ctest runs tests in parallel.
+        auto path = std::filesystem::temp_directory_path() /
+                    ("ringfort_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "_" + std::to_string(getpid()) + ".txt");
         std::ofstream(path) << text;
         ApplicationOptions options;
         options.Headless = true;
@@ -163,7 +168,7 @@ TEST_F(ScriptRun, TappingANodeThatIsNotShownFails) {
 }
 
 TEST_F(ScriptRun, ScreenshotCommandWritesAFile) {
-    auto shot = std::filesystem::temp_directory_path() / "ringfort_script_shot.png";
+    auto shot = std::filesystem::temp_directory_path() / ("ringfort_script_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(shot);
     EXPECT_EQ(RunScript("at 0.5 screenshot " + shot.string() + "\nat 1 quit\n"), 0) << stderrText;
     EXPECT_TRUE(std::filesystem::exists(shot));

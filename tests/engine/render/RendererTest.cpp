@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace ringfort {
 namespace {
@@ -131,7 +134,7 @@ TEST_F(RendererTest, TextDrawsGlyphPixelsInItsColour) {
 TEST_F(RendererTest, SavesPng) {
     _list.Circle({100, 50}, 30, Color(0, 1, 0));
     Draw();
-    auto path = std::filesystem::temp_directory_path() / "ringfort_renderer_test.png";
+    auto path = std::filesystem::temp_directory_path() / ("ringfort_renderer_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(_renderer->SavePng(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
