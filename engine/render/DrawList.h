@@ -49,6 +49,7 @@ public:
 
     /// The colour the frame is cleared to.
     void SetBackground(Color colour) { _background = colour; }
+    /// The clear colour of the frame.
     Color Background() const { return _background; }
 
     /// Starts the world pass: units are world units seen through an orthographic camera at
@@ -60,22 +61,29 @@ public:
 
     /// Sort key of the world commands added from now on (higher draws later).
     void SetSortKey(int key) { _sortKey = key; }
+    /// The sort key new world commands get.
     int SortKey() const { return _sortKey; }
     /// Multiplies the alpha of what follows until the matching PopAlpha.
     void PushAlpha(float alpha);
+    /// Ends the innermost PushAlpha.
     void PopAlpha();
+    /// The product of the pushed alphas.
     float CurrentAlpha() const { return _alpha.empty() ? 1.0f : _alpha.back(); }
     /// Clips what follows to rect (current units), within the enclosing clip, until PopClip.
     void PushClip(Rect rect);
+    /// Ends the innermost PushClip.
     void PopClip();
 
     // --- shapes, in the current space's units ---
+    /// A filled circle.
     void Circle(Vec2 centre, float radius, Color colour);
+    /// A circle outline whose stroke of the given thickness is centred on radius.
     void Ring(Vec2 centre, float radius, float thickness, Color colour);
     /// A filled rectangle (min corner, y up) with corners rounded by radius.
     void RoundedRect(Rect rect, float radius, Color colour);
     /// A filled simple polygon (convex or not).
     void Polygon(std::span<const Vec2> points, Color colour);
+    /// A straight stroke; round caps add half the thickness at both ends.
     void Line(Vec2 a, Vec2 b, float thickness, Color colour, bool roundCaps = false);
     /// A ring segment (thickness > 0) or pie (thickness <= 0); degrees counter-clockwise from +x.
     void Arc(Vec2 centre, float radius, float thickness, float startDegrees, float sweepDegrees, Color colour);
@@ -94,9 +102,13 @@ public:
     // --- for the renderer ---
     /// World commands in drawing order (sorted by key, stable).
     const std::vector<DrawCommand>& WorldCommands() const;
+    /// Screen commands in drawing order.
     const std::vector<DrawCommand>& ScreenCommands() const { return _screen; }
+    /// Polygon points of every command, in window pixels.
     const std::vector<Vec2>& Points() const { return _points; }
+    /// Clip rectangles the commands refer to.
     const std::vector<ClipRect>& Clips() const { return _clips; }
+    /// Commands of both passes.
     std::size_t CommandCount() const { return _world.size() + _screen.size(); }
 
 private:

@@ -9,7 +9,9 @@ class DrawList;
 class DrawScope {
 public:
     virtual ~DrawScope() = default;
+    /// Before the node's own drawing and its children's.
     virtual void BeginScope(DrawList& list) = 0;
+    /// After the last child has drawn.
     virtual void EndScope(DrawList& list) = 0;
 };
 
