@@ -18,7 +18,7 @@ struct DateTimeResponseDTO {
     /// are all whole numbers in int range.
     static std::optional<DateTimeResponseDTO> FromJson(std::string_view body);
     /// Unix seconds of the date-time, or nothing when the fields are not a real calendar moment
-    /// or it falls outside the signed 32-bit range the game keeps times in.
+    /// or it falls before 1970 or beyond the signed 32-bit range the game keeps times in.
     std::optional<int> ToUnixSeconds() const;
 };
 

@@ -29,6 +29,9 @@ public:
             if (handler) handler(request, response);
             ++_served;
         });
+        // One request per connection: clients that outlive the server would otherwise hold its
+        // stop for the keep-alive idle time.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] {
             _server.listen_after_bind();
