@@ -58,11 +58,6 @@ std::string Util::LimitTo(std::string_view data, int length) {
     return std::string(data.substr(0, std::min(end, data.size())));
 }
 
-std::optional<std::string> Util::LimitTo(const std::optional<std::string>& data, int length) {
-    if (!data) return std::nullopt;
-    return LimitTo(std::string_view(*data), length);
-}
-
 std::string Util::GetMinutesSecondsFromSeconds(int seconds) {
     Span t(seconds);
     if (t.Days > 0) return Format("%dd %02dh:%02dm:%02ds", t.Days, t.Hours, t.Minutes, t.Seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,14 @@ public:
 
     /// The first length characters (code points) of data, or data unchanged when it is shorter.
     static std::string LimitTo(std::string_view data, int length);
-    /// As above; an absent text stays absent.
-    static std::optional<std::string> LimitTo(const std::optional<std::string>& data, int length);
+    /// As above; an absent text stays absent. (A template so that plain texts never find this
+    /// overload as an equally good match.)
+    template <class Text>
+        requires std::same_as<Text, std::optional<std::string>>
+    static std::optional<std::string> LimitTo(const Text& data, int length) {
+        if (!data) return std::nullopt;
+        return LimitTo(std::string_view(*data), length);
+    }
 
     /// "1d 02h:03m:04s", "02h:03m:04s" or "03m:04s".
     static std::string GetMinutesSecondsFromSeconds(int seconds);

@@ -108,6 +108,12 @@ TEST(UtilLimitTo, KeepsTheFirstCharactersOfLongerTexts) {
     for (const Case& c : cases) EXPECT_EQ(Util::LimitTo(std::string_view(c.Data), c.Length), c.Expected) << c.Data;
 }
 
+TEST(UtilLimitTo, TakesEveryKindOfText) {
+    std::string owned = "nickname";
+    EXPECT_EQ(Util::LimitTo(owned, 4), "nick");
+    EXPECT_EQ(Util::LimitTo("nickname", 4), "nick");
+}
+
 TEST(UtilLimitTo, AnAbsentTextStaysAbsent) {
     EXPECT_EQ(Util::LimitTo(std::optional<std::string>(), 3), std::nullopt);
     EXPECT_EQ(Util::LimitTo(std::optional<std::string>("abcdef"), 3), std::optional<std::string>("abc"));
