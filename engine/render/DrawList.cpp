@@ -134,7 +134,9 @@ void DrawList::Text(const std::string& richText, Rect rect, const TextStyle& sty
     const TextLayoutResult& layout = TextLayout::Layout(richText, request);
     const Vec2 origin{px.x, px.y};
     for (const LayoutGlyph& g : layout.Glyphs) {
-        DrawCommand& c = Add(DrawKind::Glyph, g.OwnColour ? g.Colour : style.Colour * Color(1, 1, 1, g.Colour.a));
+        // Tag colours keep the text's own alpha, so fading a text fades its coloured words too.
+        Color colour = g.OwnColour && !style.SingleColour ? g.Colour.WithAlpha(g.Colour.a * style.Colour.a) : style.Colour;
+        DrawCommand& c = Add(DrawKind::Glyph, colour);
         c.A = origin + g.Pen;
         c.Start = g.Scale;
         c.First = g.FontSize;
@@ -144,8 +146,8 @@ void DrawList::Text(const std::string& richText, Rect rect, const TextStyle& sty
     for (const LayoutIcon& icon : layout.Icons) {
         if (icon.Sprite < 0 || icon.Sprite >= static_cast<int>(style.IconSet.size())) continue;
         IconId id = style.IconSet[icon.Sprite];
-        Color colour = icon.OwnColour ? icon.Colour : Icons::NaturalColour(id);
-        colour.a *= style.Colour.a;
+        Color colour = style.SingleColour ? style.Colour : icon.OwnColour ? icon.Colour : Icons::NaturalColour(id);
+        if (!style.SingleColour) colour.a *= style.Colour.a;
         Icons::Draw(*this, id, FromPixels(origin + icon.Centre), icon.Size / _scale, colour);
     }
 }

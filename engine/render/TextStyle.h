@@ -23,6 +23,8 @@ struct TextStyle {
     bool Wrap = true;
     /// Line advance as a multiple of the font's line height.
     float LineSpacing = 1.0f;
+    /// Draws everything, inline icons included, in Colour regardless of <color> tags (shadows).
+    bool SingleColour = false;
     /// Icons that <sprite=N> refers to, by index.
     std::vector<IconId> IconSet;
 };

@@ -82,7 +82,14 @@ void Text::OnDraw(DrawList& list) {
     if (!rt || _text.empty()) return;
     Rect r = rt->CanvasRect();
     float scale = GetNode().LossyScale().y;
-    list.Text(_text, r, Style(ShownFontSize() * (scale > 0.0f ? scale : 1.0f)));
+    TextStyle style = Style(ShownFontSize() * (scale > 0.0f ? scale : 1.0f));
+    if (Shadow && ShadowColour.a > 0.0f) {
+        TextStyle shadow = style;
+        shadow.Colour = ShadowColour.WithAlpha(ShadowColour.a * Colour.a);
+        shadow.SingleColour = true;  // tags and icons colour the text, not its shadow
+        list.Text(_text, {r.x + ShadowOffset.x, r.y + ShadowOffset.y, r.width, r.height}, shadow);
+    }
+    list.Text(_text, r, style);
 }
 
 }  // namespace ringfort

@@ -25,6 +25,10 @@ public:
     bool AutoSize = false;
     float MinFontSize = 12.0f;
     bool RaycastTarget = false;
+    /// A copy drawn underneath, offset by ShadowOffset canvas units (readable over busy scenes).
+    bool Shadow = false;
+    Color ShadowColour{0.0f, 0.0f, 0.0f, 0.6f};
+    Vec2 ShadowOffset{3.0f, -3.0f};
 
     /// The text, tags included.
     const std::string& GetText() const { return _text; }

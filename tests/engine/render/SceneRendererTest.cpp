@@ -8,6 +8,7 @@
 #include "engine/render/ScreenSpaceRoot.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/IconRenderer.h"
+#include "engine/render/Icons.h"
 #include "engine/render/TextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,31 @@ TEST_F(SceneRendererTest, WorldTextAndIconsSitOnTheirNode) {
         EXPECT_NEAR(p.x, 70.0f, 5.0f);
         EXPECT_NEAR(p.y, 40.0f, 5.0f);
     }
+}
+
+TEST(DrawListTest, TextColoursFollowTagsAndTheTextsAlpha) {
+    DrawList list;
+    list.BeginScreen(1.0f, 100.0f);
+    TextStyle style;
+    style.Size = 20;
+    style.Colour = Color(1, 1, 1, 0.5f);
+    style.IconSet = {IconId::Gem};
+    list.Text("a<color=#FF0000>b</color><sprite=0>", {0, 0, 200, 100}, style);
+    const auto& c = list.ScreenCommands();
+    ASSERT_GT(c.size(), 2u);
+    EXPECT_EQ(c[0].Colour, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(c[1].Colour, Color(1, 0, 0, 0.5f));  // the tag's colour, faded with the text
+    EXPECT_NEAR(c[2].Colour.b, Icons::NaturalColour(IconId::Gem).b, 1e-6f);
+    EXPECT_FLOAT_EQ(c[2].Colour.a, 0.5f);
+    list.Clear();
+    list.BeginScreen(1.0f, 100.0f);
+    style.SingleColour = true;
+    style.Colour = Color(0, 0, 0, 0.6f);
+    list.Text("a<color=#FF0000>b</color><sprite=0>", {0, 0, 200, 100}, style);
+    const auto& shadow = list.ScreenCommands();
+    EXPECT_EQ(shadow[0].Colour, Color(0, 0, 0, 0.6f));
+    EXPECT_EQ(shadow[1].Colour, Color(0, 0, 0, 0.6f));  // the tag's colour is ignored
+    for (std::size_t i = 2; i < shadow.size(); ++i) EXPECT_FLOAT_EQ(shadow[i].Colour.a, 0.6f);  // icon shades
 }
 
 TEST(DrawListTest, AlphaAndClipsNest) {
