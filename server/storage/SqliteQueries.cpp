@@ -10,12 +10,11 @@ StoreStatus SqliteQueries::InsertAccount(SqliteConnection& db, const AccountReco
     return player.Bind(1, account.UserId).Execute() ? StoreStatus::Ok : StoreStatus::Failed;
 }
 
-bool SqliteQueries::SelectAccount(SqliteConnection& db, const char* column, const std::string& value,
+bool SqliteQueries::SelectAccount(SqliteConnection& db, AccountKey key, const std::string& value,
                                   StoreResult<AccountRecord>& result) {
-    std::string sql = "SELECT user_id, email, password_hash, created_at FROM accounts WHERE ";
-    sql += column;
-    sql += " = ?";
-    auto select = db.Prepare(sql);
+    auto select = db.Prepare(key == AccountKey::Email
+                                 ? "SELECT user_id, email, password_hash, created_at FROM accounts WHERE email = ?"
+                                 : "SELECT user_id, email, password_hash, created_at FROM accounts WHERE user_id = ?");
     select.Bind(1, value);
     if (select.Step()) {
         result.Value = {select.Text(0), select.Text(1), select.Text(2), select.Int(3)};
@@ -46,7 +45,7 @@ bool SqliteQueries::ResetPassword(SqliteConnection& db, const std::string& codeH
         result.Status = StoreStatus::Failed;
         return false;
     }
-    return SelectAccount(db, "user_id", userId, result) && result.Ok();
+    return SelectAccount(db, AccountKey::UserId, userId, result) && result.Ok();
 }
 
 bool SqliteQueries::SelectProfile(SqliteConnection& db, const std::string& userId, StoreResult<ProfileRecord>& result) {

@@ -14,8 +14,10 @@ class SqliteQueries {
 public:
     /// Inserts the account and its player row; Exists on a taken e-mail or id.
     static StoreStatus InsertAccount(SqliteConnection& db, const AccountRecord& account);
-    /// Selects one account where column (a fixed column name, never input) equals value.
-    static bool SelectAccount(SqliteConnection& db, const char* column, const std::string& value,
+    /// Which column an account is looked up by.
+    enum class AccountKey { Email, UserId };
+    /// Selects one account whose key column equals value.
+    static bool SelectAccount(SqliteConnection& db, AccountKey key, const std::string& value,
                               StoreResult<AccountRecord>& result);
     /// Consumes the code, sets the hash and revokes refresh tokens.
     static bool ResetPassword(SqliteConnection& db, const std::string& codeHash, const std::string& newHash,

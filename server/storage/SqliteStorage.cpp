@@ -62,14 +62,14 @@ StoreStatus SqliteStorage::CreateAccount(const AccountRecord& account) {
 
 StoreResult<AccountRecord> SqliteStorage::FindAccountByEmail(const std::string& email) {
     StoreResult<AccountRecord> result;
-    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, "email", email, result); }))
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::Email, email, result); }))
         result.Status = StoreStatus::Failed;
     return result;
 }
 
 StoreResult<AccountRecord> SqliteStorage::FindAccountById(const std::string& userId) {
     StoreResult<AccountRecord> result;
-    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, "user_id", userId, result); }))
+    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::UserId, userId, result); }))
         result.Status = StoreStatus::Failed;
     return result;
 }
