@@ -1,4 +1,4 @@
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiBuilder.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -22,7 +22,7 @@ UiPlacement UiPlacement::BottomBand(float height, float inset) {
     return {{0, 0}, {1, 0}, {0.5f, 0}, {0, inset}, {0, height}};
 }
 
-Node* UiFactory::Element(Node& parent, const std::string& name, const UiPlacement& p) {
+Node* UiBuilder::Element(Node& parent, const std::string& name, const UiPlacement& p) {
     Node* node = parent.CreateChild(name);
     auto* rt = node->AddComponent<RectTransform>();
     rt->AnchorMin = p.AnchorMin;
@@ -33,7 +33,7 @@ Node* UiFactory::Element(Node& parent, const std::string& name, const UiPlacemen
     return node;
 }
 
-Image* UiFactory::Panel(Node& parent, const std::string& name, const UiPlacement& placement, Color colour,
+Image* UiBuilder::Panel(Node& parent, const std::string& name, const UiPlacement& placement, Color colour,
                         float cornerRadius) {
     auto* image = Element(parent, name, placement)->AddComponent<Image>();
     image->Colour = colour;
@@ -41,7 +41,7 @@ Image* UiFactory::Panel(Node& parent, const std::string& name, const UiPlacement
     return image;
 }
 
-Text* UiFactory::Label(Node& parent, const std::string& name, const UiPlacement& placement, const std::string& text,
+Text* UiBuilder::Label(Node& parent, const std::string& name, const UiPlacement& placement, const std::string& text,
                        float fontSize, Color colour, bool bold) {
     auto* label = Element(parent, name, placement)->AddComponent<Text>();
     label->SetText(text);
@@ -51,7 +51,7 @@ Text* UiFactory::Label(Node& parent, const std::string& name, const UiPlacement&
     return label;
 }
 
-Button* UiFactory::LabelledButton(Node& parent, const std::string& name, const UiPlacement& placement,
+Button* UiBuilder::LabelledButton(Node& parent, const std::string& name, const UiPlacement& placement,
                                   const std::string& label, Color colour, float fontSize) {
     Image* background = Panel(parent, name, placement, colour, placement.Size.y * 0.25f);
     Node& node = background->GetNode();
@@ -59,7 +59,7 @@ Button* UiFactory::LabelledButton(Node& parent, const std::string& name, const U
     return node.AddComponent<Button>();
 }
 
-ScrollView* UiFactory::VerticalList(Node& parent, const std::string& name, const UiPlacement& placement, float spacing) {
+ScrollView* UiBuilder::VerticalList(Node& parent, const std::string& name, const UiPlacement& placement, float spacing) {
     Node* view = Element(parent, name, placement);
     auto* scroll = view->AddComponent<ScrollView>();
     Node* content = Element(*view, "Content", UiPlacement::TopBand(0.0f));

@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiBuilder.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@
 namespace ringfort {
 namespace {
 
-TEST(UiFactoryTest, PlacementsMatchTheirNames) {
+TEST(UiBuilderTest, PlacementsMatchTheirNames) {
     testing::UiFixture ui;
     Node* canvas = ui.MakeCanvas("Canvas");
     auto rect = [&](const UiPlacement& p) {
-        return UiFactory::Element(*canvas, "E", p)->GetComponent<RectTransform>()->CanvasRect();
+        return UiBuilder::Element(*canvas, "E", p)->GetComponent<RectTransform>()->CanvasRect();
     };
     EXPECT_EQ(rect(UiPlacement::Stretch(10, 20, 30, 40)), (Rect{10, 20, 1040, 1860}));
     EXPECT_EQ(rect(UiPlacement::TopBand(100, 5)), (Rect{0, 1815, 1080, 100}));
@@ -23,15 +23,15 @@ TEST(UiFactoryTest, PlacementsMatchTheirNames) {
     EXPECT_EQ(rect(UiPlacement::At({0.5f, 0.5f}, {200, 100}, {0, 50})), (Rect{440, 960, 200, 100}));
 }
 
-TEST(UiFactoryTest, ListOfButtonsScrollsAndClicks) {
+TEST(UiBuilderTest, ListOfButtonsScrollsAndClicks) {
     testing::UiFixture ui;
     Node* canvas = ui.MakeCanvas("Canvas");
-    ScrollView* list = UiFactory::VerticalList(*canvas, "List", UiPlacement::At({0.5f, 0.5f}, {600, 800}), 20);
+    ScrollView* list = UiBuilder::VerticalList(*canvas, "List", UiPlacement::At({0.5f, 0.5f}, {600, 800}), 20);
     Node& content = list->Content->GetNode();
     int clicked = -1;
     std::vector<Subscription> subscriptions;
     for (int i = 0; i < 20; ++i) {
-        Button* button = UiFactory::LabelledButton(content, "Item" + std::to_string(i),
+        Button* button = UiBuilder::LabelledButton(content, "Item" + std::to_string(i),
                                                    UiPlacement::At({0, 1}, {0, 120}), "Item " + std::to_string(i),
                                                    Color::FromHex(0x2ECC71));
         subscriptions.push_back(button->OnClick.Subscribe([&clicked, i] { clicked = i; }));

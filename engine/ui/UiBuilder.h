@@ -35,7 +35,7 @@ struct UiPlacement {
 
 /// Shorthands for building screens in code: elements, panels, labels, buttons and scroll lists.
 /// Every function creates the node under parent and returns the main component.
-class UiFactory {
+class UiBuilder {
 public:
     /// A node with a RectTransform placed as asked.
     static Node* Element(Node& parent, const std::string& name, const UiPlacement& placement);
