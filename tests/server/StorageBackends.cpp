@@ -17,6 +17,7 @@ public:
     std::unique_ptr<backend::Storage> Reopen() override {
         return std::make_unique<backend::SqliteStorage>(_dir.File("store.db"), 4);
     }
+    std::string Setting() const override { return "sqlite:" + _dir.File("store.db"); }
 
 private:
     TestDirectory _dir;
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<backend::Storage> Reopen() override {
         return std::make_unique<backend::PostgresStorage>(_conninfo, 4);
     }
+    std::string Setting() const override { return _conninfo; }
 
 private:
     void Admin(const std::string& sql) {

@@ -16,6 +16,8 @@ public:
     virtual backend::Storage* Get() = 0;
     /// Opens a second storage on the same database (a restart or a second instance).
     virtual std::unique_ptr<backend::Storage> Reopen() = 0;
+    /// The database setting that names this database (for a whole server on it).
+    virtual std::string Setting() const = 0;
 };
 
 /// The implementations the contract suite runs against: SQLite always, PostgreSQL when
