@@ -154,8 +154,12 @@ AccountOutcome AccountService::Refresh(const std::string& grantType, const std::
     return outcome;
 }
 
-TokenCheck AccountService::Authenticate(const std::string& idToken, TokenClaims& claims) const {
-    return _signer.Verify(idToken, _clock.NowSeconds(), claims);
+TokenCheck AccountService::Authenticate(const std::string& idToken, TokenClaims& claims) {
+    int64_t now = _clock.NowSeconds();
+    if (_verified.Find(idToken, claims)) return now < claims.ExpiresAt ? TokenCheck::Valid : TokenCheck::Expired;
+    TokenCheck check = _signer.Verify(idToken, now, claims);
+    if (check == TokenCheck::Valid) _verified.Store(idToken, claims);
+    return check;
 }
 
 }  // namespace backend

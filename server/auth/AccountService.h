@@ -7,6 +7,7 @@
 #include "server/auth/PasswordHasher.h"
 #include "server/auth/RateLimiter.h"
 #include "server/auth/TokenSigner.h"
+#include "server/auth/VerifiedTokenCache.h"
 #include "server/core/Clock.h"
 #include "server/storage/Storage.h"
 
@@ -46,8 +47,8 @@ public:
     AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword);
     /// A fresh ID token for a refresh token (grantType must be refresh_token).
     AccountOutcome Refresh(const std::string& grantType, const std::string& refreshToken);
-    /// Checks an ID token; fills claims when Valid.
-    TokenCheck Authenticate(const std::string& idToken, TokenClaims& claims) const;
+    /// Checks an ID token (signature once per token, expiry every time); fills claims when Valid.
+    TokenCheck Authenticate(const std::string& idToken, TokenClaims& claims);
 
 private:
     AccountOutcome IssueSession(const AccountRecord& account);
@@ -63,6 +64,7 @@ private:
     RateLimiter _accountFailures;
     RateLimiter _addressAttempts;
     RateLimiter _resetMails;
+    VerifiedTokenCache _verified;
 };
 
 }  // namespace backend
