@@ -1,21 +1,75 @@
 #include "game/economy/RunController.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/analytics/ByteBrewController.h"
+#include "game/battle/Character.h"
 #include "game/battle/GameController.h"
+#include "game/battle/LevelController.h"
 #include "game/economy/EconomyController.h"
+#include "game/economy/EnumNames.h"
+#include "game/economy/GameResources.h"
+#include "game/economy/GameUtilities.h"
+#include "game/economy/RunUpgradeElementUI.h"
+#include "game/economy/UnitData.h"
 #include "game/monetisation/CreativeController.h"
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 
 namespace ringfort {
 
+namespace {
+
+// Crowns of a kill are the kill bonus times this factor of the enemy kind.
+int KillCrownFactor(int unitId) {
+    switch (unitId) {
+        case ::GameResources::UNIT_ID_FAST_ENEMY:
+        case ::GameResources::UNIT_ID_RANGED_ENEMY: return 2;
+        case ::GameResources::UNIT_ID_TANK_ENEMY: return 4;
+        case ::GameResources::BOSS_UNIT_ID: return 5;
+        default: return 1;
+    }
+}
+
+// The analytics sender gains its in-run upgrade event separately; until then purchases go unreported.
+template <class Sender>
+void SendRunWorkshopUpgrade(Sender& sender, const std::string& upgrade, int level) {
+    if constexpr (requires { sender.SendRunWorkshopUpgradeEvent(upgrade, level); })
+        sender.SendRunWorkshopUpgradeEvent(upgrade, level);
+}
+
+}  // namespace
+
 void RunController::Awake() {
     if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _creativeController = registry->CreativeController;
+        if (!_userController) _userController = registry->UserController;
+        if (!_creativeController) _creativeController = registry->CreativeController;
+        if (!_byteBrewController) _byteBrewController = registry->ByteBrewController;
+        if (!_gameResources) _gameResources = registry->GameResources;
     }
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+    _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
+    _characterSpawned = Character::CharacterSpawned.Subscribe([this](Character& c) { OnCharacterSpawned(c); });
+    _waveCompleted = LevelController::WaveCompleted.Subscribe([this] { OnWaveCompleted(); });
+    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+        [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
+}
+
+void RunController::OnDestroy() {
+    _stateChanged.Reset();
+    _characterDied.Reset();
+    _characterSpawned.Reset();
+    _waveCompleted.Reset();
+    _upgraded.Reset();
+}
+
+void RunController::SetSources(UserController* userController, const ::GameResources* resources,
+                               ByteBrewController* byteBrew, CreativeController* creative) {
+    _userController = userController;
+    _gameResources = resources;
+    _byteBrewController = byteBrew;
+    _creativeController = creative;
 }
 
 void RunController::Init(GameController& gameController) {
@@ -30,7 +84,7 @@ void RunController::OnStateChanged(GameState state) {
 }
 
 void RunController::StartRun() {
-    User* user = _userController ? _userController->GetUser() : nullptr;
+    User* user = Profile();
     auto levels = std::make_shared<RunModel::LevelTable>();
     if (user) *levels = user->WorkshopUpgradeDataLevels;
     if (IsRunNeedsToLoad && user && user->RunModel) {
@@ -43,6 +97,7 @@ void RunController::StartRun() {
         _runModel = std::make_shared<RunModel>();
         _runModel->RunWorkshopUpgradeDataLevels = levels;
         RunWorkshopUpgradeDataLevels = levels;
+        EarnedCrown = 0;
         double research = _economyController ? _economyController->GetResearchUpgradeValue(::ResearchType::StartCash, 0.0f) : 0.0;
         SetCash(BigNumber(START_CASH + research));
     }
@@ -66,7 +121,150 @@ void RunController::Update() {
 }
 
 void RunController::AttachRecord() {
-    if (_userController && _userController->GetUser()) _userController->GetUser()->RunModel = _runModel;
+    if (User* user = Profile()) user->RunModel = _runModel;
 }
+
+void RunController::OnCharacterDied(Character& character) {
+    if (!character.UnitData) return;
+    if (!character.IsHome) {
+        OnEnemyKilled(character.UnitData->UnitId);
+        return;
+    }
+    _runModel->DecreaseUnitCount(character.UnitData->UnitId);
+}
+
+void RunController::OnCharacterSpawned(Character& character) {
+    if (!character.IsHome || !character.UnitData) return;
+    int unitId = character.UnitData->UnitId;
+    _runModel->IncreaseUnitCount(unitId);
+    if (unitId == ::GameResources::TOWER_UNIT_ID) _runModel->SetBaseHP(character.Health);
+}
+
+void RunController::OnEnemyKilled(int unitId) {
+    if (!_economyController) return;
+    SetCash(Cash + _economyController->GetCashKillBonus());
+    if (unitId == ::GameResources::UNIT_ID_BASIC_ENEMY) return;
+    AddCrowns(_economyController->GetCrownKillBonus() * static_cast<double>(KillCrownFactor(unitId)));
+}
+
+void RunController::AddCrowns(const BigNumber& crowns) {
+    EarnedCrown += crowns;
+    _runModel->EarnedCrown = EarnedCrown;
+    User* user = Profile();
+    if (!user) return;
+    _userController->SetCrown(user->Crown + crowns);
+    user->TotalCrownEarned += crowns;
+}
+
+void RunController::OnWaveCompleted() {
+    if (!_economyController) return;
+    AddCrowns(_economyController->GetCrownPerWaveBonus());
+    SetCash(Cash + _economyController->GetCashPerWaveBonus());
+    // The factor is a float on purpose: interest has always been figured in single precision.
+    float interest = _economyController->GetInterestPerLevel();
+    float factor = (interest + 100.0f) / 100.0f;
+    SetCash(Cash * static_cast<double>(factor));
+    if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
+    RollFreeUpgrades();
+}
+
+void RunController::RollFreeUpgrades() {
+    // All three chances are read before any draw, so an upgrade granted now cannot raise a later chance.
+    const float chances[] = {_economyController->GetFreeAttackUpgradeChance(),
+                             _economyController->GetFreeBaseUpgradeChance(),
+                             _economyController->GetFreeUtilityUpgradeChance()};
+    const ::WorkshopGroup groups[] = {::WorkshopGroup::Attack, ::WorkshopGroup::Base, ::WorkshopGroup::Utility};
+    for (int i = 0; i < 3; ++i) {
+        float roll = Random::Range(0.0f, CHANCE_RANGE);
+        if (chances[i] > roll) GrantFreeUpgrade(groups[i]);
+    }
+}
+
+std::vector<const WorkshopUpgradeData*> RunController::FreeUpgradeCandidates(::WorkshopGroup group) const {
+    std::vector<const WorkshopUpgradeData*> candidates;
+    const ::GameResources* resources = Resources();
+    if (!resources) return candidates;
+    for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) {
+        const WorkshopUpgradeData* data = resources->GetWorkshopUpgradeData(name);
+        if (!data || data->WorkshopGroup != group || level >= data->MaxLevel) continue;
+        if (group == ::WorkshopGroup::Utility && (data->WorkshopUpgrade == ::WorkshopUpgrade::FreeAttackUpgrade ||
+                                                  data->WorkshopUpgrade == ::WorkshopUpgrade::FreeBaseUpgrade ||
+                                                  data->WorkshopUpgrade == ::WorkshopUpgrade::FreeUtilityUpgrade))
+            continue;
+        candidates.push_back(data);
+    }
+    return candidates;
+}
+
+void RunController::GrantFreeUpgrade(::WorkshopGroup group) {
+    std::vector<const WorkshopUpgradeData*> candidates = FreeUpgradeCandidates(group);
+    if (candidates.empty()) return;
+    const WorkshopUpgradeData& chosen = *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    ++(*RunWorkshopUpgradeDataLevels)[Key(chosen)];
+    RunUpgradeUpgraded.Raise(chosen);
+}
+
+int RunController::GetStartLevel(const WorkshopUpgradeData& data) const {
+    User* user = Profile();
+    if (!user) return 0;
+    auto it = user->WorkshopUpgradeDataLevels.find(Key(data));
+    return it == user->WorkshopUpgradeDataLevels.end() ? 0 : it->second;
+}
+
+int RunController::GetRunLevel(const WorkshopUpgradeData& data) const {
+    auto it = RunWorkshopUpgradeDataLevels->find(Key(data));
+    return it == RunWorkshopUpgradeDataLevels->end() ? 0 : it->second;
+}
+
+BigNumber RunController::GetRunUpgradePrice(const WorkshopUpgradeData& data) const {
+    if (!_economyController) return 0;
+    return _economyController->GetRunWorkshopUpgradeCost(GetRunLevel(data) - GetStartLevel(data), data);
+}
+
+bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
+    int level = GetRunLevel(data);
+    if (level >= data.MaxLevel || !_economyController) return false;
+    BigNumber price = GetRunUpgradePrice(data);
+    if (Cash < price) return false;
+    (*RunWorkshopUpgradeDataLevels)[Key(data)] = level + 1;
+    SetCash(Cash - price);
+    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(data, level + 1);
+    return true;
+}
+
+std::vector<RunController::UpgradeOffer> RunController::BuyableUpgrades() const {
+    std::vector<UpgradeOffer> offers;
+    const ::GameResources* resources = Resources();
+    User* user = Profile();
+    if (!resources || !user) return offers;
+    for (int page = 0; page < 4; ++page) {
+        auto category = static_cast<WorkshopCategory>(page);
+        for (const auto* group : GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(
+                 *resources, user->UnlockedWorkshopUpgradeGroups, category)) {
+            for (const WorkshopUpgradeData* data : group->WorkshopUpgradeDatas) {
+                int level = GetRunLevel(*data);
+                if (level >= data->MaxLevel) continue;
+                BigNumber price = GetRunUpgradePrice(*data);
+                offers.push_back({data, category, level, price, Cash >= price});
+            }
+        }
+    }
+    return offers;
+}
+
+void RunController::OnRunUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level) {
+    _runModel->RunWorkshopUpgradeDataLevels = RunWorkshopUpgradeDataLevels;
+    SendUpgradeEvent(data, level);
+}
+
+void RunController::SendUpgradeEvent(const WorkshopUpgradeData& data, int level) {
+    if (_byteBrewController) SendRunWorkshopUpgrade(*_byteBrewController, Key(data), level);
+}
+
+User* RunController::Profile() const { return _userController ? _userController->GetUser() : nullptr; }
+
+const ::GameResources* RunController::Resources() const { return _gameResources; }
+
+std::string RunController::Key(const WorkshopUpgradeData& data) { return std::string(EnumName(data.WorkshopUpgrade)); }
 
 }  // namespace ringfort

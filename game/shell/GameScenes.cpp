@@ -19,6 +19,7 @@
 #include "game/battle_ui/BattleStatusUI.h"
 #include "game/economy/EconomyController.h"
 #include "game/economy/RunController.h"
+#include "game/economy/UpgradePagesUI.h"
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 #include "game/shell/LoadingUI.h"
@@ -142,6 +143,7 @@ void GameScenes::BuildGameplayScene(Scene& scene) {
                                              UiPalette::BodySize, UiPalette::TextMuted);
     status->EnemiesText = &UiFactory::Label(canvas, "EnemiesText", "", TOP, {1000, 70}, {0, -260},
                                             UiPalette::BodySize, UiPalette::Danger);
+    UpgradePagesUI::Build(canvas).Init(*game);
 }
 
 }  // namespace ringfort

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec2.h"
+
+#include <string>
+#include <vector>
+
+class EconomyController;
+class GameResources;
+
+namespace ringfort {
+
+class Image;
+class Node;
+class RunController;
+class RunUpgradeElementUI;
+class ScrollView;
+class Text;
+
+/// One unit's block on the units' upgrade page: its picture, its name and a fixed set of
+/// upgrade lines for the unit's group.
+class RunCharacterUpgradeElementUI : public Component {
+public:
+    /// Upgrade lines of a block (a unit group's quantity, spawn rate, damage and health).
+    static constexpr int LINE_COUNT = 4;
+    /// Size of a block in the reference canvas.
+    static constexpr Vec2 SIZE{1040.0f, 400.0f};
+
+    /// The unit's picture.
+    Image* Picture = nullptr;
+    /// The unit's name.
+    Text* TitleText = nullptr;
+    /// The block's lines, filled in order with the group's upgrades.
+    std::vector<RunUpgradeElementUI*> UpgradeElements;
+
+    /// Makes a block with LINE_COUNT lines under parent.
+    static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name);
+
+    /// The data, run and economy to read (default: the registry's and the battle's).
+    void SetControllers(const ::GameResources* resources, RunController* runController,
+                        ::EconomyController* economyController);
+    /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
+    void SetData(int unitId, ScrollView* scrollRect);
+    /// The unit shown, or -1 before SetData.
+    int UnitId() const { return _unitId; }
+
+    void Awake() override;
+
+private:
+    const ::GameResources* _gameResources = nullptr;
+    RunController* _runController = nullptr;
+    ::EconomyController* _economyController = nullptr;
+    int _unitId = -1;
+};
+
+}  // namespace ringfort

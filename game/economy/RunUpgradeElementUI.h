@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "engine/math/Vec2.h"
+
+#include <string>
+
+class EconomyController;
+struct WorkshopUpgradeData;
+
+namespace ringfort {
+
+class Button;
+class Node;
+class RunController;
+class ScrollView;
+class Text;
+
+/// One in-run upgrade line of the battle's upgrade pages: title, value at the run level, cash
+/// price and a buy button that is enabled exactly when the run can pay.
+class RunUpgradeElementUI : public Component {
+public:
+    /// Raised with the upgrade's record and its new run level when a level is bought.
+    static inline Hook<const WorkshopUpgradeData&, int> OnRunUpgradeElementUpgraded;
+    /// Cost text of an upgrade at its highest level.
+    static constexpr const char* MAXED_TEXT = "MAXED";
+    /// Seconds a held buy button waits before it starts repeating.
+    static constexpr double HOLD_DELAY = 0.5;
+    /// Size of a line in the reference canvas.
+    static constexpr Vec2 SIZE{510.0f, 150.0f};
+
+    /// The upgrade's name.
+    Text* TitleText = nullptr;
+    /// The upgrade's value at the run level.
+    Text* ValueText = nullptr;
+    /// "$" and the price, or MAXED_TEXT.
+    Text* CostText = nullptr;
+    /// Buys the next run level.
+    Button* BuyButton = nullptr;
+    /// Opens the upgrade's information popup.
+    Button* InformationButton = nullptr;
+    /// Held still while the buy button is touched; may be none.
+    ScrollView* ScrollRect = nullptr;
+
+    /// Makes a line under parent; SetData names it and its parts after the upgrade shown
+    /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...).
+    static RunUpgradeElementUI& Build(Node& parent, const std::string& name);
+
+    /// The run and economy to read and buy through (default: the battle's run driver's).
+    void SetControllers(RunController* runController, ::EconomyController* economyController);
+    /// Shows an upgrade: remembers its permanent level, then refreshes.
+    void SetData(const WorkshopUpgradeData& data, int level);
+    /// Re-reads the run level, the value, the price and whether the run can pay it.
+    void Refresh();
+    /// The buy action: one run level when the price is covered; false when nothing was bought.
+    bool OnBuyButtonClicked();
+    /// Opens the workshop information popup of the upgrade.
+    void OnInformationButtonClicked();
+
+    /// The upgrade shown, or none before SetData.
+    const WorkshopUpgradeData* Data() const { return _data; }
+    /// The run level shown.
+    int Level() const { return _level; }
+    /// The permanent level when the line was filled.
+    int StartLevel() const { return _startLevel; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void BindButtons();
+    void NameAfter(const std::string& upgradeName);
+    void OnBuyPressed(bool pressed);
+    void HoldRepeat();
+
+    const WorkshopUpgradeData* _data = nullptr;
+    int _level = 0;
+    int _startLevel = 0;
+    RunController* _runController = nullptr;
+    ::EconomyController* _economyController = nullptr;
+    double _pressTime = -1.0;
+    int _holdFrame = 0;
+    bool _scrollWasVertical = true;
+    Subscription _cashChanged;
+    Subscription _freeUpgrade;
+    Subscription _buyClicked;
+    Subscription _buyDown;
+    Subscription _buyUp;
+    Subscription _informationClicked;
+};
+
+}  // namespace ringfort
