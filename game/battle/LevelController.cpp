@@ -64,7 +64,7 @@ float LevelController::GameSpeed() const { return _economyController ? _economyC
 void LevelController::Update() {
     if (!_isRunning) return;
     if (Input::HasHardwareKeyboard() && Input::GetKeyDown(Key::W)) _currentWave += 20;
-    float gameDelta = Time::DeltaTime() * GameSpeed();
+    double gameDelta = static_cast<double>(Time::DeltaTime()) * GameSpeed();
     if (_isWaveActive)
         UpdateWave(gameDelta);
     else if (_isCooldownActive)
@@ -73,15 +73,16 @@ void LevelController::Update() {
 
 void LevelController::StartWave() {
     _isCooldownActive = false;
-    _currentWaveTime = 0.0f;
+    _currentWaveTime = 0.0;
     _hasBossSpawned = false;
     _isWaveActive = true;
-    _spawnAccumulator = 0.0f;
+    _spawnAccumulator = 0.0;
+    _enemiesReleasedInWave = 0;
     ReportLevel(LEVEL_STATUS_STARTED);
     WaveStarted.Raise();
 }
 
-void LevelController::UpdateWave(float gameDelta) {
+void LevelController::UpdateWave(double gameDelta) {
     _currentWaveTime += gameDelta;
     if (_currentWaveTime >= WAVE_DURATION) {
         CompleteWave();  // the frame that reaches the end releases nothing
@@ -90,30 +91,31 @@ void LevelController::UpdateWave(float gameDelta) {
     HandleEnemySpawning(gameDelta);
 }
 
-void LevelController::HandleEnemySpawning(float gameDelta) {
+void LevelController::HandleEnemySpawning(double gameDelta) {
     if (_currentWave % BOSS_WAVE_INTERVAL == 0 && !_hasBossSpawned) {
         if (_spawnController) _spawnController->SpawnBoss(_currentWave);
         _hasBossSpawned = true;
     }
     int count = GetEnemyCount(_currentWave);
     // Frame time x rate x speed: gameDelta already carries the speed.
-    float step = gameDelta * (static_cast<float>(count) / WAVE_DURATION);
+    double step = gameDelta * (static_cast<double>(count) / WAVE_DURATION);
     _spawnAccumulator += step;
-    while (_spawnAccumulator >= 1.0f) {
+    while (_spawnAccumulator >= 1.0) {
         if (_spawnController) _spawnController->SpawnEnemy(_currentWave);
-        _spawnAccumulator -= 1.0f;
+        ++_enemiesReleasedInWave;
+        _spawnAccumulator -= 1.0;
     }
 }
 
 void LevelController::CompleteWave() {
     _isWaveActive = false;
     _isCooldownActive = true;
-    _currentCooldownTime = 0.0f;
+    _currentCooldownTime = 0.0;
     ReportLevel(LEVEL_STATUS_COMPLETED);
     WaveCompleted.Raise();
 }
 
-void LevelController::UpdateCooldown(float gameDelta) {
+void LevelController::UpdateCooldown(double gameDelta) {
     _currentCooldownTime += gameDelta;
     if (_currentCooldownTime >= WAVE_COOLDOWN) {
         _currentWave += 1;

@@ -35,12 +35,14 @@ public:
     void Init(GameController& gameController);
 
     int CurrentWave() const { return _currentWave; }
-    float CurrentWaveTime() const { return _currentWaveTime; }
-    float CurrentCooldownTime() const { return _currentCooldownTime; }
+    float CurrentWaveTime() const { return static_cast<float>(_currentWaveTime); }
+    float CurrentCooldownTime() const { return static_cast<float>(_currentCooldownTime); }
     bool IsWaveActive() const { return _isWaveActive; }
     bool IsCooldownActive() const { return _isCooldownActive; }
     bool IsRunning() const { return _isRunning; }
     bool HasBossSpawned() const { return _hasBossSpawned; }
+    /// Regular enemies released in the current wave so far.
+    int EnemiesReleasedInWave() const { return _enemiesReleasedInWave; }
 
     /// The number of regular enemies a wave releases over its spawning phase.
     int GetEnemyCount(int wave) const;
@@ -52,17 +54,20 @@ private:
     void OnStateChanged(GameState state);
     void LoadLevelData();
     void StartWave();
-    void UpdateWave(float gameDelta);
-    void HandleEnemySpawning(float gameDelta);
+    void UpdateWave(double gameDelta);
+    void HandleEnemySpawning(double gameDelta);
     void CompleteWave();
-    void UpdateCooldown(float gameDelta);
+    void UpdateCooldown(double gameDelta);
     void ReportLevel(int status);
     float GameSpeed() const;
 
     int _currentWave = 1;
-    float _currentWaveTime = 0.0f;
-    float _currentCooldownTime = 0.0f;
-    float _spawnAccumulator = 0.0f;
+    // Sums of thousands of frame steps: held in double so that the wave time and the spawn
+    // accumulator, summed side by side, agree on when the wave ends.
+    double _currentWaveTime = 0.0;
+    double _currentCooldownTime = 0.0;
+    double _spawnAccumulator = 0.0;
+    int _enemiesReleasedInWave = 0;
     bool _hasBossSpawned = false;
     bool _isWaveActive = false;
     bool _isCooldownActive = false;

@@ -47,6 +47,8 @@ unsigned MillisecondOfLocalTime() {
 }  // namespace
 
 ControllerManager& ControllerManager::Create(Scene& scene) {
+    // The registry awakes only once every slot is filled.
+    scene.BeginBuild();
     Node* node = scene.CreateNode("ControllerManager");
     auto* registry = node->AddComponent<ControllerManager>();
     registry->AnalyticsController = AddController<class AnalyticsController>(*node, "AnalyticsController");
@@ -71,6 +73,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->GameResources = LoadedGameResources;
     registry->TimeController = AddController<class TimeController>(*node, "TimeController");
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
+    scene.EndBuild();
     return *registry;
 }
 

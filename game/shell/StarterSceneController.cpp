@@ -15,6 +15,7 @@ void StarterSceneController::Awake() {
 }
 
 void StarterSceneController::Start() {
+    if (!ControllerManager::Instance) return;  // the registry is being torn down for a restart
     ControllerManager& registry = *ControllerManager::Instance;
     _userController = registry.UserController;
     _analyticsController = registry.AnalyticsController;

@@ -47,3 +47,30 @@ TEST(ProgramOptions, RefusesBadArgumentsNamingThem) {
         EXPECT_NE(error.find(c.ErrorPart), std::string::npos) << error;
     }
 }
+
+#include "app/ringfort/SimOptions.h"
+
+TEST(SimOptions, ReadsEveryFlag) {
+    std::string error;
+    auto o = SimOptions::Parse({"--runs", "20", "--seed", "9", "--profile", "p.save", "--max-waves", "40", "--speed",
+                                "2.5", "--policy", "balanced", "--json", "out.json"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Runs, 20);
+    EXPECT_EQ(o->Seed, 9u);
+    EXPECT_EQ(o->ProfilePath, "p.save");
+    EXPECT_EQ(o->MaxWaves, 40);
+    EXPECT_FLOAT_EQ(o->Speed, 2.5f);
+    EXPECT_EQ(o->Policy, SimPolicy::Balanced);
+    EXPECT_EQ(o->JsonPath, "out.json");
+}
+
+TEST(SimOptions, RefusesBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--runs", "0"}, {"--speed", "-1"}, {"--policy", "greedy"}, {"--max-waves", "x"}, {"--runs"}, {"stray"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(SimOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/ringfort/SimOptions.h"
+
+#include <charconv>
+
+namespace ringfort {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* SimOptions::Usage() {
+    return "usage: ringfort sim [--runs N] [--seed S] [--profile FILE] [--max-waves W] [--speed X]\n"
+           "                    [--policy none|cheapest|balanced] [--json FILE]\n"
+           "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost\n";
+}
+
+const char* SimOptions::PolicyName(SimPolicy policy) {
+    switch (policy) {
+        case SimPolicy::None: return "none";
+        case SimPolicy::Cheapest: return "cheapest";
+        case SimPolicy::Balanced: return "balanced";
+    }
+    return "none";
+}
+
+std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    SimOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.ShowHelp = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--runs")
+            ok = ParseNumber(v, o.Runs) && o.Runs > 0;
+        else if (a == "--seed")
+            ok = ParseNumber(v, o.Seed);
+        else if (a == "--profile")
+            o.ProfilePath = v;
+        else if (a == "--max-waves")
+            ok = ParseNumber(v, o.MaxWaves) && o.MaxWaves >= 0;
+        else if (a == "--speed")
+            ok = ParseNumber(v, o.Speed) && o.Speed > 0.0f && o.Speed <= 100.0f;
+        else if (a == "--json")
+            o.JsonPath = v;
+        else if (a == "--policy") {
+            if (v == "none") o.Policy = SimPolicy::None;
+            else if (v == "cheapest") o.Policy = SimPolicy::Cheapest;
+            else if (v == "balanced") o.Policy = SimPolicy::Balanced;
+            else ok = false;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = a + " does not take \"" + v + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace ringfort

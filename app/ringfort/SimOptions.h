@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ringfort {
+
+/// How the simulator buys in-run upgrades: never, always the cheapest it can afford, or spread
+/// across the categories.
+enum class SimPolicy { None, Cheapest, Balanced };
+
+/// The command line of `ringfort sim`.
+struct SimOptions {
+    int Runs = 1;
+    unsigned Seed = 1;
+    std::string ProfilePath;  // empty: a new profile
+    int MaxWaves = 0;         // 0: until the base dies
+    float Speed = 1.0f;
+    SimPolicy Policy = SimPolicy::Cheapest;
+    std::string JsonPath;
+    bool ShowHelp = false;
+
+    /// Parses the arguments after "sim"; nullopt with a message naming the bad one.
+    static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+    static const char* PolicyName(SimPolicy policy);
+};
+
+}  // namespace ringfort

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <vector>
+
+namespace ringfort {
+
+/// What one simulated run produced.
+struct SimRunResult {
+    unsigned Seed = 0;
+    int WaveReached = 0;
+    double GameTime = 0.0;  // seconds of game time
+    long long Frames = 0;
+    bool BaseDied = false;
+    std::map<int, int> KillsByUnitId;
+    std::vector<double> CashPerWave;    // cash earned during each completed wave
+    std::vector<double> CrownsPerWave;  // crowns earned during each completed wave
+    int PeakEnemies = 0;
+    int PeakUnits = 0;
+    int PeakProjectiles = 0;
+    double FrameMeanMicros = 0.0;
+    double FrameP50Micros = 0.0;
+    double FrameP99Micros = 0.0;
+    double FrameMaxMicros = 0.0;
+    double WallSeconds = 0.0;
+
+    /// The run as a JSON record of the report.
+    nlohmann::ordered_json ToJson() const;
+    /// Fills the frame-cost figures from every frame's cost in microseconds.
+    void SetFrameCosts(std::vector<double> micros);
+};
+
+}  // namespace ringfort
