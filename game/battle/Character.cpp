@@ -6,11 +6,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "game/battle/CharacterGrid.h"
-#include "game/battle/CharacterUpgradeHook.h"
 #include "game/battle/CharacterView.h"
 #include "game/battle/GameController.h"
 #include "game/battle/SpawnController.h"
 #include "game/economy/EconomyController.h"
+#include "game/economy/RunUpgradeElementUI.h"
 #include "game/economy/GameResources.h"
 
 #include <cmath>
@@ -44,7 +44,7 @@ void Character::Awake() {
     }
     if (_spawnController && !_gameResources) _gameResources = _spawnController->GetGameResources();
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
-    _upgraded = CharacterUpgradeHook::Subscribe(
+    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
 }
 
@@ -53,7 +53,7 @@ void Character::OnDestroy() {
     _upgraded.Reset();
 }
 
-void Character::SetControllers(::EconomyController* economy, SpawnController* spawner) {
+void Character::SetControllers(ringfort::EconomyController* economy, SpawnController* spawner) {
     _economyController = economy;
     _spawnController = spawner;
     if (spawner) _gameResources = spawner->GetGameResources();
@@ -89,7 +89,7 @@ void Character::SetAlive(bool alive) {
     if (SpriteView) SpriteView->GetNode().SetActive(alive);
 }
 
-void Character::Initialize(const ::UnitData& unitData, bool isHome) {
+void Character::Initialize(const ringfort::UnitData& unitData, bool isHome) {
     SetAlive(true);
     UniqueId = NewGuidText();
     UnitData = &unitData;
@@ -106,8 +106,8 @@ void Character::Initialize(const ::UnitData& unitData, bool isHome) {
 
 void Character::UpdateStats(bool isInitial) {
     if (IsDead || !UnitData || !_economyController) return;
-    const ::EconomyController& e = *_economyController;
-    const ::UnitData& data = *UnitData;
+    const ringfort::EconomyController& e = *_economyController;
+    const ringfort::UnitData& data = *UnitData;
     MoveSpeed = e.GetMoveSpeed(IsHome, data);
     AttackSpeed = e.GetAttackSpeed(IsHome, data);
     AttackPower = e.GetDamage(IsHome, data);

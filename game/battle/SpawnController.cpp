@@ -8,7 +8,6 @@
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/CharacterLayers.h"
 #include "game/battle/CharacterTemplates.h"
-#include "game/battle/CharacterUpgradeHook.h"
 #include "game/battle/EnemyCharacter.h"
 #include "game/battle/FlockAgent.h"
 #include "game/battle/FlockController.h"
@@ -17,6 +16,7 @@
 #include "game/battle/Projectile.h"
 #include "game/battle/ProjectileTemplates.h"
 #include "game/economy/EconomyController.h"
+#include "game/economy/RunUpgradeElementUI.h"
 #include "game/economy/GameResources.h"
 #include "game/economy/GameUtilities.h"
 #include "game/economy/RunController.h"
@@ -46,7 +46,7 @@ void SpawnController::Awake() {
     CharacterLayers::Configure();
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
     _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
-    _upgraded = CharacterUpgradeHook::Subscribe(
+    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
 #ifdef RINGFORT_HAS_SETTINGS_POPUP
     _endRoundClicked = SettingsPopup::EndRoundButtonClicked.Subscribe([this] { EndRoundButtonClicked(); });
@@ -64,7 +64,7 @@ void SpawnController::OnDestroy() {
     _upgraded.Reset();
 }
 
-void SpawnController::SetSources(const ::GameResources* resources, User* user, CreativeController* creative) {
+void SpawnController::SetSources(const ringfort::GameResources* resources, User* user, CreativeController* creative) {
     _gameResources = resources;
     _user = user;
     _creativeController = creative;
@@ -96,9 +96,12 @@ void SpawnController::StartSpawn() {
     // Records handed over after Awake (headless scenes) still get their templates.
     if (_gameResources) CharacterTemplates::Register(*Pool(), *_gameResources);
     InitSpawners();
+    // The base's spawn records its fresh health in the run model, so take the saved one first.
+    const bool resume = RunController::IsRunNeedsToLoad && _runController;
+    const BigNumber savedBaseHealth = resume ? _runController->GetRunModel().BaseHP : BigNumber(0);
     SpawnBase();
-    if (RunController::IsRunNeedsToLoad)
-        LoadRun();
+    if (resume)
+        LoadRun(savedBaseHealth);
     else
         SpawnAllUnits();
 }
@@ -113,7 +116,7 @@ void SpawnController::InitSpawners() {
 }
 
 void SpawnController::InitSpawner(int unitId, const std::string& spawnRateKey, const std::string& maxCountKey) {
-    const ::UnitData* unitData = UnitDataById(unitId);
+    const ringfort::UnitData* unitData = UnitDataById(unitId);
     if (!unitData) return;
     static const std::map<std::string, int> NO_LEVELS;
     const auto& levels = _user ? _user->WorkshopUpgradeDataLevels : NO_LEVELS;
@@ -138,7 +141,7 @@ void SpawnController::InitSpawner(int unitId, const std::string& spawnRateKey, c
     }
 }
 
-void SpawnController::RegisterSpawner(const ::UnitData& unitData, int maxCount) {
+void SpawnController::RegisterSpawner(const ringfort::UnitData& unitData, int maxCount) {
     SpawnerData spawner;
     spawner.MaxCount = maxCount;
     spawner.CurrentCount = 0;
@@ -147,21 +150,21 @@ void SpawnController::RegisterSpawner(const ::UnitData& unitData, int maxCount) 
     _spawners[unitData.UnitId] = spawner;
 }
 
-FlockController* SpawnController::CreateFlock(const ::UnitData& unitData) {
+FlockController* SpawnController::CreateFlock(const ringfort::UnitData& unitData) {
     Node* node = Pool()->Spawn(FlockControllerTemplate, {}, 0.0f, Gameplay());
     auto* flock = node ? node->GetComponent<FlockController>() : nullptr;
     if (flock) flock->SetBehavior(unitData.FlockBehavior);
     return flock;
 }
 
-const ::UnitData* SpawnController::UnitDataById(int unitId) const {
+const ringfort::UnitData* SpawnController::UnitDataById(int unitId) const {
     return _gameResources ? _gameResources->GetUnitData(unitId) : nullptr;
 }
 
 // --- the player's side ---
 
 void SpawnController::SpawnBase() {
-    const ::UnitData* data = UnitDataById(GameResources::TOWER_UNIT_ID);
+    const ringfort::UnitData* data = UnitDataById(GameResources::TOWER_UNIT_ID);
     if (!data) return;
     Node* node = Pool()->Spawn(BaseTemplate, {}, 0.0f, Gameplay());
     auto* base = node ? node->GetComponent<class BaseCharacter>() : nullptr;
@@ -182,8 +185,7 @@ void SpawnController::SpawnAllUnits() {
     }
 }
 
-void SpawnController::LoadRun() {
-    if (!_runController) return;
+void SpawnController::LoadRun(const BigNumber& savedBaseHealth) {
     RunModel& model = _runController->GetRunModel();
     const std::map<int, int> counts = model.UnitCounts;
     model.UnitCounts.clear();
@@ -197,7 +199,10 @@ void SpawnController::LoadRun() {
             ++it->second.CurrentCount;
         }
     }
-    if (_baseCharacter) _baseCharacter->Health = model.BaseHP;
+    if (_baseCharacter) {
+        _baseCharacter->Health = savedBaseHealth;
+        model.SetBaseHP(savedBaseHealth);
+    }
 }
 
 void SpawnController::SpawnUnit(int unitId) {
@@ -307,8 +312,13 @@ EnemySpawnChances SpawnController::GetEnemySpawnChances(int wave) const {
 void SpawnController::SpawnEnemy(int wave) {
     ++_enemiesReleased;
     if (!_gameResources || _gameResources->EnemyUnitDatas.empty()) return;
+    const int type = ChooseEnemyType(wave, Random::Range(0.0f, 100.0f));
+    const auto& list = _gameResources->EnemyUnitDatas;
+    SpawnEnemyCharacter(list[static_cast<std::size_t>(std::min<int>(type, static_cast<int>(list.size()) - 1))], false);
+}
+
+int SpawnController::ChooseEnemyType(int wave, float roll) const {
     const EnemySpawnChances chances = GetEnemySpawnChances(wave);
-    const float roll = Random::Range(0.0f, 100.0f);
     int type = 3;
     if (roll < chances.Basic)
         type = 0;
@@ -318,8 +328,7 @@ void SpawnController::SpawnEnemy(int wave) {
         type = 2;
     if (type == 1 && wave < 50) type = 2;
     if (type == 3 && wave < 3) type = 2;
-    const auto& list = _gameResources->EnemyUnitDatas;
-    SpawnEnemyCharacter(list[static_cast<std::size_t>(std::min<int>(type, static_cast<int>(list.size()) - 1))], false);
+    return type;
 }
 
 void SpawnController::SpawnBoss(int wave) {
@@ -329,7 +338,7 @@ void SpawnController::SpawnBoss(int wave) {
     if (Character* boss = SpawnEnemyCharacter(_gameResources->BossUnitData, true)) _bossCharacter = boss;
 }
 
-Character* SpawnController::SpawnEnemyCharacter(const ::UnitData& unitData, bool isBoss) {
+Character* SpawnController::SpawnEnemyCharacter(const ringfort::UnitData& unitData, bool isBoss) {
     Node* node = Pool()->Spawn(unitData.Template, {}, 0.0f, Gameplay());
     auto* enemy = node ? node->GetComponent<EnemyCharacter>() : nullptr;
     if (!enemy) return nullptr;
@@ -351,7 +360,7 @@ Vec2 SpawnController::RandomRimPosition() const {
 
 // --- projectiles ---
 
-Projectile* SpawnController::SpawnProjectile(Character& source, Character* target, const ::UnitData& unitData,
+Projectile* SpawnController::SpawnProjectile(Character& source, Character* target, const ringfort::UnitData& unitData,
                                              float projectileSpeed, const BigNumber& damage, bool ricochet,
                                              int ricochetCount, bool isCritical, float knockbackForce,
                                              float areaDamageRadius) {

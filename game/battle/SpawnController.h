@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
+
+
+
+namespace ringfort {
 class EconomyController;
 class GameResources;
 struct UnitData;
 struct WorkshopUpgradeData;
-
-namespace ringfort {
 
 class BaseCharacter;
 class Character;
@@ -78,10 +80,13 @@ public:
     void SpawnBoss(int wave);
     /// The four enemy type percentages of a wave.
     EnemySpawnChances GetEnemySpawnChances(int wave) const;
+    /// The enemy type (0 basic, 1 ranged, 2 fast, 3 tank) a roll in [0, 100] gives at a wave:
+    /// ranged enemies come from wave 50 on and tanks from wave 3 on, fast ones in their place.
+    int ChooseEnemyType(int wave, float roll) const;
     /// Returns the character's object to the pool after delay seconds of real time.
     void DespawnCharacter(Character& character, float delay);
     /// Creates and launches a projectile of the unit record's template from source at target.
-    Projectile* SpawnProjectile(Character& source, Character* target, const ::UnitData& unitData, float projectileSpeed,
+    Projectile* SpawnProjectile(Character& source, Character* target, const ringfort::UnitData& unitData, float projectileSpeed,
                                 const BigNumber& damage, bool ricochet, int ricochetCount, bool isCritical,
                                 float knockbackForce, float areaDamageRadius);
     /// Returns every player-side character to the pool at once, without deaths or hooks.
@@ -98,6 +103,8 @@ public:
                                                                float attackDistance) const;
     /// Every living enemy closer than radius to position, in list order.
     std::vector<Character*> GetAllCharactersInRadius(Vec2 position, float radius) const;
+    /// Tells the queries that code moved characters outside a physics step (tools, tests).
+    void MarkCharactersMoved() { _awayDirty = true; }
 
     /// The base of this run, or none before it spawned.
     class BaseCharacter* BaseCharacter() const { return _baseCharacter; }
@@ -110,15 +117,15 @@ public:
     int BossesReleased() const { return _bossesReleased; }
 
     /// The data records in use.
-    const ::GameResources* GetGameResources() const { return _gameResources; }
+    const ringfort::GameResources* GetGameResources() const { return _gameResources; }
     /// The economy in use.
-    ::EconomyController* GetEconomyController() const { return _economyController; }
+    ringfort::EconomyController* GetEconomyController() const { return _economyController; }
     /// The colour of a side's characters and shots.
     Color SideColour(bool isHome) const;
     /// The current tier's enemy tint (the away colour when the tier has none).
     Color EnemyTierColour() const;
     /// Uses these records and this profile in place of the registry's (headless scenes).
-    void SetSources(const ::GameResources* resources, User* user, CreativeController* creative = nullptr);
+    void SetSources(const ringfort::GameResources* resources, User* user, CreativeController* creative = nullptr);
 
 private:
     void OnStateChanged(GameState state);
@@ -127,15 +134,15 @@ private:
     void EndRoundButtonClicked();
     void InitSpawners();
     void InitSpawner(int unitId, const std::string& spawnRateKey, const std::string& maxCountKey);
-    void RegisterSpawner(const ::UnitData& unitData, int maxCount);
-    FlockController* CreateFlock(const ::UnitData& unitData);
+    void RegisterSpawner(const ringfort::UnitData& unitData, int maxCount);
+    FlockController* CreateFlock(const ringfort::UnitData& unitData);
     void SpawnBase();
     void SpawnAllUnits();
-    void LoadRun();
+    void LoadRun(const BigNumber& savedBaseHealth);
     void EndRun();
-    Character* SpawnEnemyCharacter(const ::UnitData& unitData, bool isBoss);
+    Character* SpawnEnemyCharacter(const ringfort::UnitData& unitData, bool isBoss);
     Vec2 RandomRimPosition() const;
-    const ::UnitData* UnitDataById(int unitId) const;
+    const ringfort::UnitData* UnitDataById(int unitId) const;
     ObjectPool* Pool();
     Node* Gameplay();
     const std::vector<Character*>& ListFor(bool isHome) const { return isHome ? HomeCharacters : AwayCharacters; }
@@ -150,11 +157,11 @@ private:
     mutable std::uint64_t _awayGridStep = 0;
 
     CreativeController* _creativeController = nullptr;
-    const ::GameResources* _gameResources = nullptr;
+    const ringfort::GameResources* _gameResources = nullptr;
     User* _user = nullptr;
     GameController* _gameController = nullptr;
     LevelController* _levelController = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     RunController* _runController = nullptr;
     ObjectPool* _pool = nullptr;
     int _enemiesReleased = 0;
