@@ -7,7 +7,8 @@ namespace ringfort {
 /// The icons drawn in code (see Icons).
 enum class IconId : std::uint8_t {
     Crown, Gem, Cash, Unit, Lock, Heart, Sword, Shield, Clock, Gear, Play, Close,
-    ArrowLeft, ArrowRight, Star, Check, Pause, Plus, Count
+    ArrowLeft, ArrowRight, Star, Check, Pause, Plus,
+    Trophy, Lightning, Gift, Flask, Wrench, Card, Home, Info, Cart, Video, FastForward, Count
 };
 
 }  // namespace ringfort

@@ -175,6 +175,84 @@ void Plus(Pen& p) {
            p.Base());
 }
 
+void Trophy(Pen& p) {
+    // The cup as one outline, so no seam shows between its straight and round parts.
+    std::vector<Vec2> cup{{-0.3f, 0.4f}, {0.3f, 0.4f}};
+    for (int i = 0; i <= 16; ++i) cup.push_back(Vec2{0.0f, 0.18f} + Mathf::AngleToDirection(-11.25f * i) * 0.3f);
+    p.Poly(cup, p.Base());
+    p.Ring({-0.3f, 0.22f}, 0.11f, 0.06f, p.Base());  // handles
+    p.Ring({0.3f, 0.22f}, 0.11f, 0.06f, p.Base());
+    p.Box(-0.05f, -0.3f, 0.05f, -0.1f, 0.0f, p.Darker(0.2f));
+    p.Box(-0.22f, -0.44f, 0.22f, -0.3f, 0.04f, p.Darker(0.2f));
+    p.Box(-0.18f, 0.3f, -0.1f, 0.36f, 0.0f, p.Lighter(0.5f));
+}
+
+void Lightning(Pen& p) {
+    p.Poly({{0.08f, 0.47f}, {-0.3f, -0.04f}, {-0.02f, -0.04f}, {-0.12f, -0.47f}, {0.3f, 0.08f}, {0.02f, 0.08f}},
+           p.Base());
+}
+
+void Gift(Pen& p) {
+    p.Box(-0.36f, -0.42f, 0.36f, 0.08f, 0.04f, p.Base());
+    p.Box(-0.42f, 0.06f, 0.42f, 0.22f, 0.04f, p.Lighter(0.2f));
+    p.Box(-0.06f, -0.42f, 0.06f, 0.22f, 0.0f, p.Darker(0.3f));  // ribbon
+    p.Ring({-0.13f, 0.3f}, 0.09f, 0.06f, p.Darker(0.3f));
+    p.Ring({0.13f, 0.3f}, 0.09f, 0.06f, p.Darker(0.3f));
+}
+
+void Flask(Pen& p) {
+    p.Poly({{-0.09f, 0.4f}, {0.09f, 0.4f}, {0.09f, 0.08f}, {0.36f, -0.36f}, {0.3f, -0.44f}, {-0.3f, -0.44f},
+            {-0.36f, -0.36f}, {-0.09f, 0.08f}},
+           p.Base());
+    p.Poly({{-0.21f, -0.12f}, {0.21f, -0.12f}, {0.33f, -0.34f}, {0.28f, -0.4f}, {-0.28f, -0.4f}, {-0.33f, -0.34f}},
+           p.Lighter(0.4f));
+    p.Box(-0.15f, 0.38f, 0.15f, 0.46f, 0.02f, p.Base());
+}
+
+void Wrench(Pen& p) {
+    // A handle with an open jaw: a ring with a gap, turned along the diagonal.
+    p.Line({-0.3f, -0.3f}, {0.12f, 0.12f}, 0.14f, p.Base());
+    p.Arc({0.2f, 0.2f}, 0.22f, 0.12f, 90.0f, 270.0f, p.Base());
+}
+
+void Card(Pen& p) {
+    p.Box(-0.3f, -0.44f, 0.3f, 0.44f, 0.07f, p.Base());
+    p.Box(-0.22f, -0.36f, 0.22f, 0.36f, 0.04f, p.Darker(0.25f));
+    p.Poly({{0.0f, 0.18f}, {0.14f, 0.0f}, {0.0f, -0.18f}, {-0.14f, 0.0f}}, p.Base());
+}
+
+void Home(Pen& p) {
+    p.Poly({{0.0f, 0.44f}, {0.46f, 0.04f}, {0.34f, 0.04f}, {0.34f, -0.42f}, {0.1f, -0.42f}, {0.1f, -0.14f},
+            {-0.1f, -0.14f}, {-0.1f, -0.42f}, {-0.34f, -0.42f}, {-0.34f, 0.04f}, {-0.46f, 0.04f}},
+           p.Base());
+}
+
+void Info(Pen& p) {
+    p.Ring({0, 0}, 0.41f, 0.08f, p.Base());
+    p.Circle({0.0f, 0.2f}, 0.06f, p.Base());
+    p.Box(-0.05f, -0.24f, 0.05f, 0.08f, 0.02f, p.Base());
+}
+
+void Cart(Pen& p) {
+    p.Poly({{-0.36f, 0.24f}, {0.42f, 0.24f}, {0.32f, -0.12f}, {-0.26f, -0.12f}}, p.Base());
+    p.Line({-0.44f, 0.36f}, {-0.34f, 0.36f}, 0.07f, p.Base());
+    p.Line({-0.34f, 0.36f}, {-0.22f, -0.2f}, 0.07f, p.Base());
+    p.Line({-0.22f, -0.2f}, {0.32f, -0.2f}, 0.07f, p.Base());
+    p.Circle({-0.16f, -0.36f}, 0.07f, p.Base());
+    p.Circle({0.26f, -0.36f}, 0.07f, p.Base());
+}
+
+void Video(Pen& p) {
+    p.Box(-0.44f, -0.26f, 0.16f, 0.26f, 0.07f, p.Base());
+    p.Poly({{0.2f, 0.0f}, {0.44f, 0.2f}, {0.44f, -0.2f}}, p.Base());
+    p.Poly({{-0.2f, -0.12f}, {-0.2f, 0.12f}, {0.0f, 0.0f}}, p.Darker(0.4f));
+}
+
+void FastForward(Pen& p) {
+    p.Poly({{-0.44f, -0.32f}, {0.0f, 0.0f}, {-0.44f, 0.32f}}, p.Base());
+    p.Poly({{0.0f, -0.32f}, {0.44f, 0.0f}, {0.0f, 0.32f}}, p.Base());
+}
+
 }  // namespace
 
 void Icons::Draw(DrawList& list, IconId icon, Vec2 centre, float size, Color colour) {
@@ -201,6 +279,17 @@ void Icons::Draw(DrawList& list, IconId icon, Vec2 centre, float size, Color col
         case IconId::Star: return Star(pen);
         case IconId::Check: return Check(pen);
         case IconId::Plus: return Plus(pen);
+        case IconId::Trophy: return Trophy(pen);
+        case IconId::Lightning: return Lightning(pen);
+        case IconId::Gift: return Gift(pen);
+        case IconId::Flask: return Flask(pen);
+        case IconId::Wrench: return Wrench(pen);
+        case IconId::Card: return Card(pen);
+        case IconId::Home: return Home(pen);
+        case IconId::Info: return Info(pen);
+        case IconId::Cart: return Cart(pen);
+        case IconId::Video: return Video(pen);
+        case IconId::FastForward: return FastForward(pen);
         case IconId::Count: return;
     }
 }
@@ -216,6 +305,11 @@ Color Icons::NaturalColour(IconId icon) {
         case IconId::Shield: return Color::FromHex(0x4C8DFF);
         case IconId::Star: return Color::FromHex(0xFFD23F);
         case IconId::Check: return Color::FromHex(0x4CD964);
+        case IconId::Trophy: return Color::FromHex(0xFFC53D);
+        case IconId::Lightning: return Color::FromHex(0xFFD23F);
+        case IconId::Gift: return Color::FromHex(0xE8567A);
+        case IconId::Flask: return Color::FromHex(0x9B7BFF);
+        case IconId::Card: return Color::FromHex(0x5AA9FF);
         case IconId::Lock:
         case IconId::Gear: return Color::FromHex(0xB8C0CE);
         default: return Color::White();
@@ -225,7 +319,8 @@ Color Icons::NaturalColour(IconId icon) {
 std::string_view Icons::Name(IconId icon) {
     static constexpr std::array<std::string_view, static_cast<std::size_t>(IconId::Count)> NAMES = {
         "Crown", "Gem", "Cash", "Unit", "Lock", "Heart", "Sword", "Shield", "Clock",
-        "Gear", "Play", "Close", "ArrowLeft", "ArrowRight", "Star", "Check", "Pause", "Plus"};
+        "Gear", "Play", "Close", "ArrowLeft", "ArrowRight", "Star", "Check", "Pause", "Plus",
+        "Trophy", "Lightning", "Gift", "Flask", "Wrench", "Card", "Home", "Info", "Cart", "Video", "FastForward"};
     auto index = static_cast<std::size_t>(icon);
     return index < NAMES.size() ? NAMES[index] : std::string_view("?");
 }

@@ -132,9 +132,9 @@ void BuildHud(Node* canvas) {
 
     Node* icons = Box(canvas, "Icons", {0, 0}, {1, 0}, {0.5f, 0}, {0, 380}, {-60, 90});
     auto* iconRow = icons->AddComponent<HorizontalLayout>();
-    iconRow->Spacing = 6;
+    iconRow->Spacing = 4;
     for (int i = 0; i < static_cast<int>(IconId::Count); ++i) {
-        Node* icon = Box(icons, "Icon", {0, 0}, {0, 0}, {0, 1}, {0, 0}, {50, 50});
+        Node* icon = Box(icons, "Icon", {0, 0}, {0, 0}, {0, 1}, {0, 0}, {30, 30});
         auto* image = Fill(icon, 0xFFFFFF);
         image->Icon = static_cast<IconId>(i);
         image->Colour = Icons::NaturalColour(static_cast<IconId>(i));

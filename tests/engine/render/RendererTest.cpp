@@ -144,7 +144,7 @@ TEST_F(RendererTest, SavesPng) {
 // to a PNG path to look at the sheet.
 TEST(IconsTest, EveryIconDrawsInsideItsSquare) {
     const int cell = 96, count = static_cast<int>(IconId::Count);
-    auto renderer = Renderer::Offscreen(cell * count, cell);
+    auto renderer = Renderer::Offscreen(cell * count, cell);  // one row: a cell per icon
     ASSERT_NE(renderer, nullptr);
     DrawList list;
     list.SetBackground(Color::Black());
