@@ -90,3 +90,21 @@ TEST(SyncData, ProfileSizeLimitIsOneMebibyte) {
     FunctionAnswer empty = backend.Call("syncData", Upload(3, ""), session.IdToken);
     EXPECT_EQ(empty.ErrorStatus, "INVALID_ARGUMENT");
 }
+
+TEST(SyncData, OversizedBodiesAreRefusedBeforeParsing) {
+    TestBackend backend;
+    TestSession session = backend.SignUp("zed@example.com");
+    httplib::Headers headers{{"Authorization", "Bearer " + session.IdToken}};
+    struct Case {
+        const char* Function;
+        size_t Bytes;
+        int Status;
+    };
+    const Case cases[] = {{"syncData", 1536 * 1024 + 1, 413}, {"getTournament", 4 * 1024 + 1, 413}, {"getTournament", 4 * 1024, 400}};
+    for (const auto& c : cases) {
+        auto res = backend.Client()->Post((std::string("/v1/functions/") + c.Function).c_str(), headers,
+                                          std::string(c.Bytes, ' '), "application/json");
+        ASSERT_TRUE(res) << c.Function;
+        EXPECT_EQ(res->status, c.Status) << c.Function << " " << c.Bytes;
+    }
+}
