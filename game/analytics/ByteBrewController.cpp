@@ -49,6 +49,7 @@ void ByteBrewController::SetServices(UserController* userController, RemoteConfi
 }
 
 void ByteBrewController::Init() {
+    if (_poll != 0 || _listening) return;  // started already
     if (!_userController && ControllerManager::Instance)
         _userController = ControllerManager::Instance->UserController;
     MakeMissingServices();
@@ -113,10 +114,10 @@ bool ByteBrewController::ReadRemoteValues() {
            ReadDifficulty("EnemyHealthDifficulty", EnemyHealthDifficulty);
 }
 
-bool ByteBrewController::ReadDifficulty(const char* key, std::optional<::WaveDifficultyDTO>& field) {
+bool ByteBrewController::ReadDifficulty(const char* key, std::optional<ringfort::WaveDifficultyDTO>& field) {
     std::string text = _remoteConfig->GetValue(key, "");
     if (text.empty()) return true;
-    auto dto = ::WaveDifficultyDTO::FromJson(text);
+    auto dto = ringfort::WaveDifficultyDTO::FromJson(text);
     if (!dto) return false;
     field = std::move(*dto);
     return true;

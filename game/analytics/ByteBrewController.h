@@ -35,9 +35,9 @@ public:
     /// Enemy damage growth per wave.
     float EnemyDamageGrowth = 1.07f;
     /// Optional enemy health curve; none for the plain growth.
-    std::optional<::WaveDifficultyDTO> EnemyHealthDifficulty;
+    std::optional<ringfort::WaveDifficultyDTO> EnemyHealthDifficulty;
     /// Optional enemy damage curve; none for the plain growth.
-    std::optional<::WaveDifficultyDTO> EnemyDamageDifficulty;
+    std::optional<ringfort::WaveDifficultyDTO> EnemyDamageDifficulty;
     /// The first-time tutorial is on.
     bool IsTutorialEnabled = true;
     /// Research uses CustomResearchDuration instead of its own (a scene setting, not remote).
@@ -54,7 +54,7 @@ public:
     /// the player's data folder's analytics file.
     void SetServices(UserController* userController, RemoteConfigService* remoteConfig, AnalyticsSender* sender);
 
-    /// Takes its controllers, starts the service and polls until it is ready.
+    /// Takes its controllers, starts the service and polls until it is ready (once).
     void Init();
     /// The service's own flag that its start has finished.
     bool IsInitialized() const;
@@ -84,7 +84,7 @@ private:
     void MakeMissingServices();
     void PollReady();
     bool ReadRemoteValues();
-    bool ReadDifficulty(const char* key, std::optional<::WaveDifficultyDTO>& field);
+    bool ReadDifficulty(const char* key, std::optional<ringfort::WaveDifficultyDTO>& field);
     void Send(std::string name, Parameters parameters);
     const User& Profile() const;
 

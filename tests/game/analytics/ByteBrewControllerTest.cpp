@@ -159,7 +159,8 @@ TEST_F(ByteBrewControllerTest, AnnouncesEveryDeliveryAfterTheValuesAreSet) {
 
 TEST_F(ByteBrewControllerTest, ListensOnlyOnceTheServiceIsReady) {
     controller->Init();
-    EXPECT_EQ(remote.Starts, 1);
+    controller->Init();
+    EXPECT_EQ(remote.Starts, 1) << "started once";
     Run(5);
     EXPECT_FALSE(remote.Handler) << "not ready: still polling";
     EXPECT_FALSE(controller->IsInitialized());
