@@ -22,10 +22,17 @@ bool TournamentCache::Find(const std::string& tournamentId, int64_t nowMillis, E
     return true;
 }
 
-void TournamentCache::Store(const std::string& tournamentId, Entry entry) {
+uint64_t TournamentCache::Stamp(const std::string& tournamentId) {
+    Shard& shard = ShardFor(tournamentId);
+    std::lock_guard<std::mutex> lock(shard.Mutex);
+    return shard.Invalidations;
+}
+
+void TournamentCache::Store(const std::string& tournamentId, Entry entry, uint64_t stamp) {
     if (_lifetime <= 0) return;
     Shard& shard = ShardFor(tournamentId);
     std::lock_guard<std::mutex> lock(shard.Mutex);
+    if (shard.Invalidations != stamp) return;
     if (shard.Entries.size() >= MAX_PER_SHARD) shard.Entries.clear();
     shard.Entries[tournamentId] = std::move(entry);
 }
@@ -33,6 +40,7 @@ void TournamentCache::Store(const std::string& tournamentId, Entry entry) {
 void TournamentCache::Invalidate(const std::string& tournamentId) {
     Shard& shard = ShardFor(tournamentId);
     std::lock_guard<std::mutex> lock(shard.Mutex);
+    ++shard.Invalidations;
     shard.Entries.erase(tournamentId);
 }
 

@@ -28,8 +28,11 @@ public:
     explicit TournamentCache(int64_t lifetimeMillis);
     /// The entry for the id when it is fresh at nowMillis.
     bool Find(const std::string& tournamentId, int64_t nowMillis, Entry& entry);
-    /// Stores an entry (replacing any older one).
-    void Store(const std::string& tournamentId, Entry entry);
+    /// A stamp to take before reading the database; Store refuses an entry read before a later
+    /// Invalidate, so a slow read cannot put back what a write just replaced.
+    uint64_t Stamp(const std::string& tournamentId);
+    /// Stores an entry (replacing any older one) unless its shard was invalidated since stamp.
+    void Store(const std::string& tournamentId, Entry entry, uint64_t stamp);
     /// Forgets the id (after a change to it).
     void Invalidate(const std::string& tournamentId);
 
@@ -40,6 +43,7 @@ private:
     struct Shard {
         std::mutex Mutex;
         std::unordered_map<std::string, Entry> Entries;
+        uint64_t Invalidations = 0;
     };
     Shard& ShardFor(const std::string& tournamentId);
 

@@ -34,13 +34,14 @@ bool TournamentFunctions::Load(const std::string& tournamentId, int64_t nowMilli
                                StoreStatus& status) {
     status = StoreStatus::Ok;
     if (_cache.Find(tournamentId, nowMillis, entry)) return true;
+    uint64_t stamp = _cache.Stamp(tournamentId);
     auto found = _storage.GetTournament(tournamentId);
     status = found.Status;
     if (!found.Ok()) return false;
     auto record = std::make_shared<const TournamentRecord>(std::move(found.Value));
     entry = {record, std::make_shared<const std::string>(ToJson(*record).dump(-1, ' ', false, json::error_handler_t::replace)),
              nowMillis};
-    _cache.Store(tournamentId, entry);
+    _cache.Store(tournamentId, entry, stamp);
     return true;
 }
 

@@ -115,7 +115,7 @@ TEST(UtcDateTime, CalendarFields) {
 TEST(TournamentCache, FreshEntriesOnlyAndInvalidation) {
     TournamentCache cache(1000);
     auto record = std::make_shared<const TournamentRecord>(TournamentRecord{"t1", 0, 0, {}});
-    cache.Store("t1", {record, std::make_shared<const std::string>("{}"), 5000});
+    cache.Store("t1", {record, std::make_shared<const std::string>("{}"), 5000}, cache.Stamp("t1"));
     TournamentCache::Entry entry;
     EXPECT_TRUE(cache.Find("t1", 5999, entry));
     EXPECT_EQ(entry.Record->TournamentId, "t1");
@@ -124,7 +124,12 @@ TEST(TournamentCache, FreshEntriesOnlyAndInvalidation) {
     EXPECT_FALSE(cache.Find("t2", 5500, entry));
     cache.Invalidate("t1");
     EXPECT_FALSE(cache.Find("t1", 5500, entry));
+    // A read that began before an invalidation must not be cached.
+    uint64_t before = cache.Stamp("t1");
+    cache.Invalidate("t1");
+    cache.Store("t1", {record, nullptr, 5000}, before);
+    EXPECT_FALSE(cache.Find("t1", 5500, entry));
     TournamentCache off(0);
-    off.Store("t1", {record, nullptr, 5000});
+    off.Store("t1", {record, nullptr, 5000}, off.Stamp("t1"));
     EXPECT_FALSE(off.Find("t1", 5000, entry));
 }
