@@ -8,6 +8,8 @@
 #include <limits>
 #include <ostream>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -305,3 +307,5 @@ std::ostream& operator<<(std::ostream& out, const BigNumber& value)
 {
     return out << value.ToSaveString();
 }
+
+}  // namespace ringfort

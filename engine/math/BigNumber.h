@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 class NumberFormat;
 
 /// A number of practically unlimited range: value = mantissa * 10^exponent.
@@ -368,3 +370,5 @@ inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcep
 {
     return KeyOf(a) <=> KeyOf(b);
 }
+
+}  // namespace ringfort

@@ -8,6 +8,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -222,3 +224,5 @@ void NumberFormat::AppendGrouped(std::string& out, std::string_view digits) cons
         out += digits[i];
     }
 }
+
+}  // namespace ringfort

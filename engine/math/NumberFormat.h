@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// How a device writes plain numbers: decimal point, group separator (groups of three) and minus.
 ///
 /// The process-wide current format is read from the OS locale on first use and can be replaced
@@ -53,3 +55,5 @@ private:
     static NumberFormat FromLanguage(std::string_view localeName);
     void AppendGrouped(std::string& out, std::string_view digits) const;
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -52,3 +54,5 @@ std::optional<WaveDifficultyDTO> WaveDifficultyDTO::FromJson(std::string_view te
     }
     return dto;
 }
+
+}  // namespace ringfort

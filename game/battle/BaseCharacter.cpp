@@ -27,7 +27,7 @@ void BaseCharacter::TakeDamage(Character* source, Character* target, const BigNu
 
 void BaseCharacter::UpdateStats(bool isInitial) {
     if (IsDead || !UnitData || !_economyController) return;
-    const ::EconomyController& e = *_economyController;
+    const ringfort::EconomyController& e = *_economyController;
     AttackSpeed = 0.0f;
     MoveSpeed = 0.0f;
     AttackPower = 0;
@@ -39,8 +39,8 @@ void BaseCharacter::UpdateStats(bool isInitial) {
         Health = Health * (newMax / MaxHealth);
     MaxHealth = newMax;
     BaseHealthRegen = e.GetBaseHealthRegen();
-    DefenseAbsolute = e.GetRunWorkshopUpgradeValue(::WorkshopUpgrade::BaseDefenseAbsolute, 0.0f);
-    DefensePercentage = e.GetRunWorkshopUpgradeValue(::WorkshopUpgrade::BaseDefensePercentage, 0.0f);
+    DefenseAbsolute = e.GetRunWorkshopUpgradeValue(ringfort::WorkshopUpgrade::BaseDefenseAbsolute, 0.0f);
+    DefensePercentage = e.GetRunWorkshopUpgradeValue(ringfort::WorkshopUpgrade::BaseDefensePercentage, 0.0f);
 }
 
 }  // namespace ringfort

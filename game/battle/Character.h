@@ -10,12 +10,14 @@
 
 #include <string>
 
+
+
+
+namespace ringfort {
 class EconomyController;
 class GameResources;
 struct UnitData;
 struct WorkshopUpgradeData;
-
-namespace ringfort {
 
 class CharacterView;
 class Collider2D;
@@ -79,7 +81,7 @@ public:
     /// Set at death.
     bool IsDead = false;
     /// The type's record.
-    const ::UnitData* UnitData = nullptr;
+    const ringfort::UnitData* UnitData = nullptr;
     /// The current target (the flock chases it).
     Character* TargetCharacter = nullptr;
     /// True while the attack cooldown runs (the flock holds back).
@@ -99,7 +101,7 @@ public:
     void Update() override;
 
     /// Resets identity, flags and stats for a fresh life on the given side.
-    virtual void Initialize(const ::UnitData& unitData, bool isHome);
+    virtual void Initialize(const ringfort::UnitData& unitData, bool isHome);
     /// One frame of the attack cycle.
     virtual void HandleAttack();
     /// The enemy this character would attack now, or none.
@@ -135,7 +137,7 @@ public:
     /// The spawner this character asks (the run driver's unless set).
     SpawnController* Spawner() const { return _spawnController; }
     /// Uses these controllers in place of the run driver's (headless scenes, tools).
-    void SetControllers(::EconomyController* economy, SpawnController* spawner);
+    void SetControllers(ringfort::EconomyController* economy, SpawnController* spawner);
 
 protected:
     /// Frame time times the game speed.
@@ -154,7 +156,7 @@ protected:
     float _attackCooldown = 0.0f;
     bool _isInitialized = false;
     bool _isPaused = false;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     SpawnController* _spawnController = nullptr;
     const GameResources* _gameResources = nullptr;
 

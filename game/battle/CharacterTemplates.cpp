@@ -23,7 +23,7 @@ namespace {
 // Enemies slow down by themselves, so the walking force settles them near their move speed.
 constexpr float ENEMY_LINEAR_DRAG = 2.0f;
 
-CharacterLook LookOf(const ::UnitData& data) {
+CharacterLook LookOf(const ringfort::UnitData& data) {
     switch (data.UnitId) {
         case GameResources::TOWER_UNIT_ID: return CharacterLook::Base;
         case GameResources::UNIT_ID_RANGED: return CharacterLook::Ranger;
@@ -38,7 +38,7 @@ CharacterLook LookOf(const ::UnitData& data) {
     }
 }
 
-CharacterView* AddView(Node& root, const ::UnitData& data, int sortOrder) {
+CharacterView* AddView(Node& root, const ringfort::UnitData& data, int sortOrder) {
     auto* view = root.CreateChild("SpriteView")->AddComponent<CharacterView>();
     view->Look = LookOf(data);
     view->Radius = data.Radius;
@@ -49,20 +49,20 @@ CharacterView* AddView(Node& root, const ::UnitData& data, int sortOrder) {
 
 }  // namespace
 
-void CharacterTemplates::Register(ObjectPool& pool, const ::GameResources& resources) {
-    const auto add = [&pool](const ::UnitData& data, void (*build)(Node&, const ::UnitData&)) {
+void CharacterTemplates::Register(ObjectPool& pool, const ringfort::GameResources& resources) {
+    const auto add = [&pool](const ringfort::UnitData& data, void (*build)(Node&, const ringfort::UnitData&)) {
         if (data.Template.empty() || pool.HasTemplate(data.Template)) return;
         pool.RegisterTemplate(data.Template, [&data, build](Node& root) { build(root, data); });
     };
-    for (const ::UnitData& data : resources.UnitDatas)
+    for (const ringfort::UnitData& data : resources.UnitDatas)
         add(data, data.UnitId == GameResources::TOWER_UNIT_ID ? &BuildBase : &BuildUnit);
-    for (const ::UnitData& data : resources.EnemyUnitDatas) add(data, &BuildEnemy);
+    for (const ringfort::UnitData& data : resources.EnemyUnitDatas) add(data, &BuildEnemy);
     add(resources.BossUnitData, &BuildEnemy);
     if (!pool.HasTemplate(FLOCK_TEMPLATE))
         pool.RegisterTemplate(FLOCK_TEMPLATE, [](Node& root) { root.AddComponent<FlockController>(); });
 }
 
-void CharacterTemplates::AddDeathEffect(Node& root, const ::UnitData& data) {
+void CharacterTemplates::AddDeathEffect(Node& root, const ringfort::UnitData& data) {
     auto* burst = root.CreateChild("DeadParticleSystem")->AddComponent<ParticleBurst>();
     burst->PlayOnEnable = false;
     burst->Count = data.UnitId == GameResources::BOSS_UNIT_ID ? 40 : 14;
@@ -76,7 +76,7 @@ void CharacterTemplates::AddDeathEffect(Node& root, const ::UnitData& data) {
     if (auto* character = root.GetComponent<Character>()) character->DeadParticleSystem = burst;
 }
 
-void CharacterTemplates::BuildBase(Node& root, const ::UnitData& data) {
+void CharacterTemplates::BuildBase(Node& root, const ringfort::UnitData& data) {
     root.SetLayer(CharacterLayers::BASE_LAYER);
     auto* base = root.AddComponent<BaseCharacter>();
     base->Collider = root.AddComponent<CircleCollider2D>(data.Radius);
@@ -84,7 +84,7 @@ void CharacterTemplates::BuildBase(Node& root, const ::UnitData& data) {
     AddDeathEffect(root, data);
 }
 
-void CharacterTemplates::BuildUnit(Node& root, const ::UnitData& data) {
+void CharacterTemplates::BuildUnit(Node& root, const ringfort::UnitData& data) {
     root.SetLayer(CharacterLayers::UNIT_LAYER);
     PlayerCharacter* unit = nullptr;
     if (data.UnitId == GameResources::UNIT_ID_LASER)
@@ -102,7 +102,7 @@ void CharacterTemplates::BuildUnit(Node& root, const ::UnitData& data) {
     AddDeathEffect(root, data);
 }
 
-void CharacterTemplates::BuildEnemy(Node& root, const ::UnitData& data) {
+void CharacterTemplates::BuildEnemy(Node& root, const ringfort::UnitData& data) {
     root.SetLayer(CharacterLayers::ENEMY_LAYER);
     RigidBody2DDef body;
     body.Mass = data.Mass;

@@ -1,9 +1,9 @@
 #pragma once
 
-class GameResources;
-struct UnitData;
 
 namespace ringfort {
+class GameResources;
+struct UnitData;
 
 class Node;
 class ObjectPool;
@@ -18,13 +18,13 @@ public:
 
     /// Registers a template for every unit record of resources (and the flock), unless the pool
     /// already has one of that name.
-    static void Register(ObjectPool& pool, const ::GameResources& resources);
+    static void Register(ObjectPool& pool, const ringfort::GameResources& resources);
 
 private:
-    static void BuildBase(Node& root, const ::UnitData& data);
-    static void BuildUnit(Node& root, const ::UnitData& data);
-    static void BuildEnemy(Node& root, const ::UnitData& data);
-    static void AddDeathEffect(Node& root, const ::UnitData& data);
+    static void BuildBase(Node& root, const ringfort::UnitData& data);
+    static void BuildUnit(Node& root, const ringfort::UnitData& data);
+    static void BuildEnemy(Node& root, const ringfort::UnitData& data);
+    static void AddDeathEffect(Node& root, const ringfort::UnitData& data);
 };
 
 }  // namespace ringfort

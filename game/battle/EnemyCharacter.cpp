@@ -18,7 +18,7 @@ void EnemyCharacter::Awake() {
     Character::Awake();
 }
 
-void EnemyCharacter::Initialize(const ::UnitData& unitData, bool isHome) {
+void EnemyCharacter::Initialize(const ringfort::UnitData& unitData, bool isHome) {
     _attackCount = 0;
     _attackCooldown = 0.0f;
     if (_rigidbody) {

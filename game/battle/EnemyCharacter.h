@@ -23,7 +23,7 @@ public:
     void FixedUpdate() override;
 
     /// Resets the strike counter and cooldown, then initialises on the enemy side.
-    void Initialize(const ::UnitData& unitData, bool isHome) override;
+    void Initialize(const ringfort::UnitData& unitData, bool isHome) override;
     /// Strikes the base when it is within reach and the cooldown is over.
     void HandleAttack() override;
     /// Strikes the target with the grown power (not critical, no push).

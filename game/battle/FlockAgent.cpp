@@ -14,17 +14,16 @@ namespace ringfort {
 
 FlockAgent::FlockAgent() : _instanceId(++_nextInstanceId) {}
 
-void FlockAgent::Awake() {
-    if (!_economyController && GameController::Instance)
-        _economyController = GameController::Instance->EconomyController;
-}
+void FlockAgent::Awake() { TakeEconomyController(); }
 
 void FlockAgent::Start() { TakeCollider(); }
 
-void FlockAgent::Initialize(FlockController& flockController, const ::UnitData& unitData) {
+void FlockAgent::Initialize(FlockController& flockController, const ringfort::UnitData& unitData) {
     agentFlockController = &flockController;
     MoveSpeed = unitData.MoveSpeed;
     GetNode().SetLayer(NEIGHBOR_LAYER);
+    // Pooled units may have been built before the run driver existed.
+    TakeEconomyController();
     // A unit can be moved in the frame it is fielded, before its first run.
     TakeCollider();
 }
@@ -36,6 +35,11 @@ void FlockAgent::Move(Vec2 velocity) {
 }
 
 float FlockAgent::GameSpeed() const { return _economyController ? _economyController->GameSpeed : 1.0f; }
+
+void FlockAgent::TakeEconomyController() {
+    if (!_economyController && GameController::Instance)
+        _economyController = GameController::Instance->EconomyController;
+}
 
 void FlockAgent::TakeCollider() {
     if (!agentCollider) agentCollider = GetNode().GetComponent<Collider2D>();

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-class EconomyController;
-struct UnitData;
 
 namespace ringfort {
+class EconomyController;
+struct UnitData;
 
 class Collider2D;
 class FlockController;
@@ -29,7 +29,7 @@ public:
 
     /// Joins flockController's flock (the caller adds it with AddAgent), takes MoveSpeed from the
     /// unit record and puts the node on NEIGHBOR_LAYER.
-    void Initialize(FlockController& flockController, const ::UnitData& unitData);
+    void Initialize(FlockController& flockController, const ringfort::UnitData& unitData);
     /// Faces the node's up axis along velocity and moves it by velocity × frame time × game speed.
     void Move(Vec2 velocity);
 
@@ -41,7 +41,7 @@ public:
     std::uint64_t InstanceId() const { return _instanceId; }
 
     /// The economy controller whose GameSpeed scales moves; taken from the run driver when unset.
-    void SetEconomyController(::EconomyController* economyController) { _economyController = economyController; }
+    void SetEconomyController(ringfort::EconomyController* economyController) { _economyController = economyController; }
 
     void Awake() override;
     void Start() override;
@@ -49,12 +49,13 @@ public:
 private:
     float GameSpeed() const;
     void TakeCollider();
+    void TakeEconomyController();
 
     static inline std::uint64_t _nextInstanceId = 0;
 
     FlockController* agentFlockController = nullptr;
     Collider2D* agentCollider = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     std::uint64_t _instanceId;
 };
 

@@ -44,18 +44,18 @@ void FlockController::RemoveAgent(FlockAgent& agent) {
     previousMoves.erase(agent.InstanceId());
 }
 
-void FlockController::SetBehavior(const ::CompositeBehaviorData& data) {
+void FlockController::SetBehavior(const ringfort::CompositeBehaviorData& data) {
     Behavior = FlockBehaviorFactory::CreateComposite(data);
 }
 
-void FlockController::SetBehavior(const std::shared_ptr<const ::CompositeBehaviorData>& data) {
+void FlockController::SetBehavior(const std::shared_ptr<const ringfort::CompositeBehaviorData>& data) {
     if (data)
         SetBehavior(*data);
     else
         Behavior = nullptr;
 }
 
-void FlockController::Configure(const ::FlockControllerData& data) {
+void FlockController::Configure(const ringfort::FlockControllerData& data) {
     _isConfigured = true;
     NeighborRadius = data.NeighborRadius;
     MovementSmoothing = data.MovementSmoothing;

@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-struct CompositeBehaviorData;
-struct FlockControllerData;
 
 namespace ringfort {
+struct CompositeBehaviorData;
+struct FlockControllerData;
 
 class FlockAgent;
 class FlockBehavior;
@@ -44,12 +44,12 @@ public:
     /// Sets Behavior.
     void SetBehavior(std::shared_ptr<FlockBehavior> behavior) { Behavior = std::move(behavior); }
     /// Sets Behavior to a composite built from a unit record's steering data.
-    void SetBehavior(const ::CompositeBehaviorData& data);
+    void SetBehavior(const ringfort::CompositeBehaviorData& data);
     /// As above from the unit record's FlockBehavior; none clears Behavior.
-    void SetBehavior(const std::shared_ptr<const ::CompositeBehaviorData>& data);
+    void SetBehavior(const std::shared_ptr<const ringfort::CompositeBehaviorData>& data);
     /// Takes NeighborRadius, MovementSmoothing and the wandering fallback from the template data.
     /// Unless configured first, a flock takes the registry's template data when it is created.
-    void Configure(const ::FlockControllerData& data);
+    void Configure(const ringfort::FlockControllerData& data);
 
     /// Runs one flock step now (Update does so every frame unless paused).
     void Step();

@@ -4,9 +4,8 @@
 #include "engine/core/Hook.h"
 #include "game/battle/GameState.h"
 
-class EconomyController;
-
 namespace ringfort {
+class EconomyController;
 
 class SpawnController;
 class LevelController;
@@ -30,7 +29,7 @@ public:
     // Scene references, set by the scene's builder.
     class SpawnController* SpawnController = nullptr;
     class LevelController* LevelController = nullptr;
-    ::EconomyController* EconomyController = nullptr;
+    ringfort::EconomyController* EconomyController = nullptr;
     class CameraController* CameraController = nullptr;
     class RunController* RunController = nullptr;
 

@@ -4,9 +4,8 @@
 #include "engine/core/Hook.h"
 #include "game/battle/GameState.h"
 
-class EconomyController;
-
 namespace ringfort {
+class EconomyController;
 
 class GameController;
 class SpawnController;
@@ -77,7 +76,7 @@ private:
     GameController* _gameController = nullptr;
     SpawnController* _spawnController = nullptr;
     RunController* _runController = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
     CreativeController* _creativeController = nullptr;
     UserController* _userController = nullptr;

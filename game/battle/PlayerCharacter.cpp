@@ -4,7 +4,7 @@
 
 namespace ringfort {
 
-void PlayerCharacter::Initialize(const ::UnitData& unitData, bool isHome) {
+void PlayerCharacter::Initialize(const ringfort::UnitData& unitData, bool isHome) {
     (void)isHome;
     Character::Initialize(unitData, true);
     if (SpriteView) SpriteView->Tint = SideColour(true);

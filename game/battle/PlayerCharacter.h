@@ -13,7 +13,7 @@ public:
     ringfort::FlockAgent* FlockAgent = nullptr;
 
     /// Initialises on the player's side (whatever isHome says) and tints the unit.
-    void Initialize(const ::UnitData& unitData, bool isHome) override;
+    void Initialize(const ringfort::UnitData& unitData, bool isHome) override;
 };
 
 }  // namespace ringfort

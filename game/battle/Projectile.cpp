@@ -29,7 +29,7 @@ void Projectile::Awake() {
 
 void Projectile::OnDestroy() { _stateChanged.Reset(); }
 
-void Projectile::SetControllers(::EconomyController* economy, SpawnController* spawner) {
+void Projectile::SetControllers(ringfort::EconomyController* economy, SpawnController* spawner) {
     _economyController = economy;
     _spawnController = spawner;
 }

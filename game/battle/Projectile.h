@@ -8,9 +8,8 @@
 #include "engine/pool/IPoolable.h"
 #include "game/battle/GameState.h"
 
-class EconomyController;
-
 namespace ringfort {
+class EconomyController;
 
 class Character;
 class ProjectileView;
@@ -46,7 +45,7 @@ public:
     virtual void OnResume();
 
     /// Uses these controllers in place of the run driver's (headless scenes, tools).
-    void SetControllers(::EconomyController* economy, SpawnController* spawner);
+    void SetControllers(ringfort::EconomyController* economy, SpawnController* spawner);
     /// The shooter and the character the shot was fired at.
     Character* Source() const { return _source; }
     Character* Target() const { return _target; }
@@ -96,7 +95,7 @@ protected:
     bool _isCritical = false;
     float _knockbackForce = 0.0f;
     float _areaDamageRadius = 0.0f;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     SpawnController* _spawnController = nullptr;
 
 private:

@@ -1,8 +1,7 @@
 #pragma once
 
-struct UnitData;
-
 namespace ringfort {
+struct UnitData;
 
 class FlockController;
 
@@ -13,7 +12,7 @@ struct SpawnerData {
     /// How many are fielded now.
     int CurrentCount = 0;
     /// The type's record.
-    const ::UnitData* UnitData = nullptr;
+    const ringfort::UnitData* UnitData = nullptr;
     /// The flock that moves every unit of this type; none when flocking is not available.
     ringfort::FlockController* FlockController = nullptr;
 };

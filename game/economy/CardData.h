@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ringfort {
+
 /// How rare a card is; its name is shown.
 enum class CardRarity
 {
@@ -41,3 +43,5 @@ struct CardData
     /// Name of the card picture.
     std::string Sprite;
 };
+
+}  // namespace ringfort

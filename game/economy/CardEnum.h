@@ -2,6 +2,8 @@
 
 #include "game/economy/EnumNames.h"
 
+namespace ringfort {
+
 /// The cards; names are the keys of the card counts and the entries of the selected cards.
 /// MaxCardCount is the number of real cards, not a card.
 enum class CardEnum
@@ -58,3 +60,5 @@ struct EnumNames<CardEnum>
         {CardEnum::MaxCardCount, "MaxCardCount"},
     }};
 };
+
+}  // namespace ringfort

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace ringfort {
+
 /// A unit type's flock steering: nine behaviour slots with one weight each. The move is the
 /// weighted sum of the first eight present slots; Wandering is the flock's fallback, not summed.
 struct CompositeBehaviorData
@@ -48,3 +50,5 @@ struct CompositeBehaviorData
     /// Weight of slot `wandering`; not part of the sum.
     float WanderingWeight = 1.0f;
 };
+
+}  // namespace ringfort

@@ -17,6 +17,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -523,3 +525,5 @@ int EconomyController::GetResearchFinishCost(int remainingSeconds) const
     }
     return static_cast<int>(FINISH_COST_LINE.back().Gems);
 }
+
+}  // namespace ringfort

@@ -13,15 +13,14 @@
 #include <optional>
 #include <string>
 
-namespace ringfort
-{
+namespace ringfort {
+
 class ByteBrewController;
 class CreativeController;
 class GameController;
 class LevelController;
 class RunController;
 class User;
-} // namespace ringfort
 
 class GameResources;
 struct CardData;
@@ -167,15 +166,15 @@ public:
     std::string GetRunWorkshopUpgradeCostAsString(int level, const WorkshopUpgradeData& data) const;
     /// Value of an upgrade at the run's level (level -1) or at a given level; the default when
     /// the run has no level for it.
-    BigNumber GetRunWorkshopUpgradeValue(::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
+    BigNumber GetRunWorkshopUpgradeValue(ringfort::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
     /// The run value as text with the record's prefix and suffix.
-    std::string GetRunWorkshopUpgradeValueAsString(::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
+    std::string GetRunWorkshopUpgradeValueAsString(ringfort::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
     /// Value of a card at a level (star count - 1).
     BigNumber GetCardValue(int level, const CardData& cardData) const;
     /// Value of a research at the profile's level; the default without a level.
-    float GetResearchUpgradeValue(::ResearchType researchType, float defaultValue) const;
+    float GetResearchUpgradeValue(ringfort::ResearchType researchType, float defaultValue) const;
     /// Crowns to start a research level, after the research discount.
-    BigNumber GetResearchCost(::ResearchType researchType, int level) const;
+    BigNumber GetResearchCost(ringfort::ResearchType researchType, int level) const;
     /// Gems to unlock a research lab.
     int GetResearchSlotUnlockCost(int slotIndex) const;
     /// Gems to finish a running research at once.
@@ -205,10 +204,12 @@ private:
     float DamageGrowth() const;
     const std::optional<WaveDifficultyDTO>& HealthDifficulty() const;
     const std::optional<WaveDifficultyDTO>& DamageDifficulty() const;
-    std::optional<int> RunLevel(::WorkshopUpgrade upgrade) const;
-    float Run(::WorkshopUpgrade upgrade, float defaultValue) const;
-    float Research(::ResearchType researchType, float defaultValue) const;
+    std::optional<int> RunLevel(ringfort::WorkshopUpgrade upgrade) const;
+    float Run(ringfort::WorkshopUpgrade upgrade, float defaultValue) const;
+    float Research(ringfort::ResearchType researchType, float defaultValue) const;
     float Card(CardEnum card, float defaultValue) const;
     static std::string CostAsString(BigNumber cost);
     static BigNumber MilestoneFactor(int wave, const std::optional<WaveDifficultyDTO>& difficulty);
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace ringfort {
+
 /// The remote-tuned enemy growth the economy reads at every call; the defaults are the values in
 /// force until the remote tuning arrives.
 struct EnemyTuning
@@ -17,3 +19,5 @@ struct EnemyTuning
     /// Damage milestones, absent when not configured.
     std::optional<WaveDifficultyDTO> EnemyDamageDifficulty;
 };
+
+}  // namespace ringfort

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+namespace ringfort {
+
 /// The text names of an enumeration's members. Member names are save keys and analytics
 /// vocabulary, so every enumeration that is written as text specialises this with its table.
 template <class E>
@@ -29,3 +31,5 @@ std::optional<E> EnumFromName(std::string_view name)
             return member;
     return std::nullopt;
 }
+
+}  // namespace ringfort

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ringfort {
+
 /// The live event types.
 enum class EventTypeEnum
 {
@@ -64,3 +66,5 @@ struct EventData
     /// Days of the week on which the event is open.
     std::vector<DayOfWeek> EventDays;
 };
+
+}  // namespace ringfort

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace ringfort {
+
 /// The steering behaviour classes a flock can use, named as the classes that compute them.
 enum class FlockBehaviorKind
 {
@@ -90,3 +92,5 @@ struct FlockBehaviorData
         return found == Switches.end() ? fallback : found->second;
     }
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace ringfort {
+
 /// The settings of the flock template every unit type's flock is made from.
 struct FlockControllerData
 {
@@ -16,3 +18,5 @@ struct FlockControllerData
     /// Physics layer of the units' colliders; the neighbour query looks at this layer only.
     int AgentLayer = 9;
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -162,3 +164,5 @@ FlockControllerData FlockDataParser::ReadFlockController(const Json& record, con
     }
     return flock;
 }
+
+}  // namespace ringfort

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ringfort {
+
 /// Turns the JSON form of the flock steering data into records, checking every parameter name
 /// against the behaviour class it belongs to.
 class FlockDataParser
@@ -31,3 +33,5 @@ private:
                   std::optional<FlockBehaviorData>& behavior, float& weight);
     ContextFilterData ReadFilter(const Json& record);
 };
+
+}  // namespace ringfort

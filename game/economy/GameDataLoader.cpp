@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -210,3 +212,5 @@ void GameDataLoader::LoadLooks(const std::filesystem::path& folder, GameResource
                      reader.AddError("TournamentLeagueNames", "every league needs a name, a sprite and a colour");
              });
 }
+
+}  // namespace ringfort

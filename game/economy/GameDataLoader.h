@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ringfort {
+
 class GameResources;
 
 /// Reads the data folder into GameResources at start-up. Each record kind has its own JSON file;
@@ -49,3 +51,5 @@ private:
     static void LoadLooks(const std::filesystem::path& folder, GameResources& resources,
                           std::vector<std::string>& problems);
 };
+
+}  // namespace ringfort

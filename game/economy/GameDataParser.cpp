@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -289,3 +291,5 @@ EventData GameDataParser::ReadEvent(const Json& record, const std::string& label
         _reader.AddError("MaxLevel", "must be at least 1");
     return event;
 }
+
+}  // namespace ringfort

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 class GameResources;
 
 /// Turns the JSON form of the data records into records. Every problem goes to the reader and
@@ -88,3 +90,5 @@ public:
 private:
     JsonReader& _reader;
 };
+
+}  // namespace ringfort

@@ -7,6 +7,8 @@
 
 #include <set>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -210,3 +212,5 @@ void GameDataValidator::CheckProgression(const GameResources& resources, const s
                 file.Add("EventDatas", "EventType", "no record for the " + std::string(name) + " event");
     }
 }
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace ringfort {
+
 class GameResources;
 
 /// Checks the loaded records against each other and against what the code expects of them:
@@ -26,3 +28,5 @@ private:
     static void CheckProgression(const GameResources& resources, const std::filesystem::path& folder,
                                  std::vector<std::string>& problems);
 };
+
+}  // namespace ringfort

@@ -1,5 +1,7 @@
 #include "game/economy/GameResources.h"
 
+namespace ringfort {
+
 namespace
 {
 
@@ -35,7 +37,7 @@ bool GameResources::BuildLookupTables(std::string& error)
     _researchDataTable.clear();
     int unitId = 0;
     CardEnum card = CardEnum::None;
-    ::ResearchType research = ::ResearchType::None;
+    ringfort::ResearchType research = ringfort::ResearchType::None;
     if (!FillTable(_unitDataTable, UnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
         error = "UnitDatas: the unit id " + std::to_string(unitId) + " is taken twice";
     else if (!FillTable(_enemyUnitDataTable, EnemyUnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
@@ -69,7 +71,7 @@ const CardData* GameResources::GetCardData(CardEnum cardEnum) const
     return Find(_cardDataTable, cardEnum);
 }
 
-const ResearchData* GameResources::GetResearchData(::ResearchType researchType) const
+const ResearchData* GameResources::GetResearchData(ringfort::ResearchType researchType) const
 {
     return Find(_researchDataTable, researchType);
 }
@@ -98,7 +100,7 @@ const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(std::string_vie
     return nullptr;
 }
 
-const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(::WorkshopUpgrade upgrade) const
+const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(ringfort::WorkshopUpgrade upgrade) const
 {
     for (const WorkshopUpgradeData& data : WorkshopUpgradeDatas)
         if (data.WorkshopUpgrade == upgrade)
@@ -121,3 +123,5 @@ const WorkshopUpgradeGroupData* GameResources::GetWorkshopUpgradeGroupDataByName
             return &group;
     return nullptr;
 }
+
+}  // namespace ringfort

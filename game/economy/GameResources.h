@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ringfort {
+
 /// The registry of the game data records, loaded once at start-up from the data folder
 /// (GameDataLoader) and read by every controller. Groups point at the upgrade records held here,
 /// so the registry moves but never copies.
@@ -111,7 +113,7 @@ public:
     /// Card by enum; null when absent.
     const CardData* GetCardData(CardEnum cardEnum) const;
     /// Research by type; null when absent.
-    const ResearchData* GetResearchData(::ResearchType researchType) const;
+    const ResearchData* GetResearchData(ringfort::ResearchType researchType) const;
     /// First event record of the type; null when none.
     const EventData* GetEventData(EventTypeEnum eventType) const;
     /// The card whose name equals the text, scanning CardDatas in order; None when no card matches.
@@ -119,7 +121,7 @@ public:
     /// First upgrade whose WorkshopUpgrade name equals the text; null when none.
     const WorkshopUpgradeData* GetWorkshopUpgradeData(std::string_view key) const;
     /// The record of an upgrade; null when absent.
-    const WorkshopUpgradeData* GetWorkshopUpgradeData(::WorkshopUpgrade upgrade) const;
+    const WorkshopUpgradeData* GetWorkshopUpgradeData(ringfort::WorkshopUpgrade upgrade) const;
     /// First group whose Title equals the text; null when none.
     const WorkshopUpgradeGroupData* GetWorkshopUpgradeGroupData(std::string_view key) const;
     /// First group whose asset name equals the text; null when none.
@@ -129,5 +131,7 @@ private:
     std::map<int, const UnitData*> _unitDataTable;
     std::map<int, const UnitData*> _enemyUnitDataTable;
     std::map<CardEnum, const CardData*> _cardDataTable;
-    std::map<::ResearchType, const ResearchData*> _researchDataTable;
+    std::map<ringfort::ResearchType, const ResearchData*> _researchDataTable;
 };
+
+}  // namespace ringfort

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -160,3 +162,5 @@ int GameUtilities::GetSpawnRateUpgradeUnitId(WorkshopUpgrade workshopUpgrade)
         return -1;
     }
 }
+
+}  // namespace ringfort

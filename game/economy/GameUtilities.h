@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ringfort {
+
 class GameResources;
 
 /// The stateless formulas and fixed tables of the economy.
@@ -73,3 +75,5 @@ public:
     /// Unit id of a spawn-rate upgrade, or -1.
     static int GetSpawnRateUpgradeUnitId(WorkshopUpgrade workshopUpgrade);
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ringfort {
+
 namespace
 {
 
@@ -180,3 +182,5 @@ void Methods::AppendAbbreviation(std::string& out, int64_t exponent)
     name.ReplaceAll("UFM", "FM");
     out.append(name.Text, name.Length);
 }
+
+}  // namespace ringfort

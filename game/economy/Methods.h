@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// The game's number notation: every number shown to the player becomes text here.
 ///
 /// Below 1000 in magnitude numbers print in the device's number format (NumberFormat::Current());
@@ -46,3 +48,5 @@ private:
     static void AppendLarge(std::string& out, BigNumber number, int fractions);
     static void AppendAbbreviation(std::string& out, int64_t exponent);
 };
+
+}  // namespace ringfort

@@ -3,6 +3,8 @@
 #include "engine/math/BigNumber.h"
 #include "game/economy/EnumNames.h"
 
+namespace ringfort {
+
 /// Which formula a polynomial record applies.
 enum class PolynomialOption
 {
@@ -29,7 +31,7 @@ struct PolynomialData
     /// Power of the level.
     float Exponent = 1.0f;
     /// Which formula applies.
-    ::PolynomialOption PolynomialOption = ::PolynomialOption::BaseLevel;
+    ringfort::PolynomialOption PolynomialOption = ringfort::PolynomialOption::BaseLevel;
     /// Decimals when the value is shown as text.
     int Fractions = 0;
     /// When shown as text, values below 1000 are rounded down to whole numbers.
@@ -39,3 +41,5 @@ struct PolynomialData
     /// Preview value at Level for data editing; the game never reads it.
     BigNumber Value;
 };
+
+}  // namespace ringfort

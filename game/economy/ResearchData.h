@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ringfort {
+
 /// Tab of the research list.
 enum class ResearchCategory
 {
@@ -31,9 +33,9 @@ struct EnumNames<ResearchCategory>
 struct ResearchData
 {
     /// Identity; its name keys the research level in saves.
-    ::ResearchType ResearchType = ::ResearchType::None;
+    ringfort::ResearchType ResearchType = ringfort::ResearchType::None;
     /// Tab of the research list.
-    ::ResearchCategory ResearchCategory = ::ResearchCategory::Main;
+    ringfort::ResearchCategory ResearchCategory = ringfort::ResearchCategory::Main;
     /// Shown.
     std::string Name;
     /// Shown.
@@ -51,3 +53,5 @@ struct ResearchData
     /// Put after the value text.
     std::string Suffix;
 };
+
+}  // namespace ringfort

@@ -3,6 +3,8 @@
 #include "game/economy/EnumNames.h"
 #include "game/economy/ResearchType.h"
 
+namespace ringfort {
+
 /// State of a research lab.
 enum class ResearchStatus
 {
@@ -29,7 +31,9 @@ struct ResearchSlotData
     /// Server time in seconds when the running research started; -1 when none.
     int StartTime = -1;
     /// Research running in the lab.
-    ::ResearchType ResearchType = ::ResearchType::None;
+    ringfort::ResearchType ResearchType = ringfort::ResearchType::None;
     /// Level being researched.
     int Level = 0;
 };
+
+}  // namespace ringfort

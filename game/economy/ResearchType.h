@@ -2,6 +2,8 @@
 
 #include "game/economy/EnumNames.h"
 
+namespace ringfort {
+
 /// The researches; names are save keys of the research levels.
 enum class ResearchType
 {
@@ -55,3 +57,5 @@ struct EnumNames<ResearchType>
         {ResearchType::GameSpeed, "GameSpeed"},
     }};
 };
+
+}  // namespace ringfort

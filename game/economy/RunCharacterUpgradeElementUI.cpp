@@ -69,8 +69,8 @@ void RunCharacterUpgradeElementUI::Awake() {
     }
 }
 
-void RunCharacterUpgradeElementUI::SetControllers(const ::GameResources* resources, RunController* runController,
-                                                  ::EconomyController* economyController) {
+void RunCharacterUpgradeElementUI::SetControllers(const ringfort::GameResources* resources, RunController* runController,
+                                                  ringfort::EconomyController* economyController) {
     _gameResources = resources;
     _runController = runController;
     _economyController = economyController;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-class EconomyController;
-class GameResources;
 
 namespace ringfort {
+class EconomyController;
+class GameResources;
 
 class Image;
 class Node;
@@ -38,19 +38,20 @@ public:
     static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name);
 
     /// The data, run and economy to read (default: the registry's and the battle's).
-    void SetControllers(const ::GameResources* resources, RunController* runController,
-                        ::EconomyController* economyController);
+    void SetControllers(const ringfort::GameResources* resources, RunController* runController,
+                        ringfort::EconomyController* economyController);
     /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
     void SetData(int unitId, ScrollView* scrollRect);
     /// The unit shown, or -1 before SetData.
     int UnitId() const { return _unitId; }
 
+    /// Takes the registry's data and the battle's run and economy unless set.
     void Awake() override;
 
 private:
-    const ::GameResources* _gameResources = nullptr;
+    const ringfort::GameResources* _gameResources = nullptr;
     RunController* _runController = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     int _unitId = -1;
 };
 

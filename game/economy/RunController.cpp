@@ -24,10 +24,10 @@ namespace {
 // Crowns of a kill are the kill bonus times this factor of the enemy kind.
 int KillCrownFactor(int unitId) {
     switch (unitId) {
-        case ::GameResources::UNIT_ID_FAST_ENEMY:
-        case ::GameResources::UNIT_ID_RANGED_ENEMY: return 2;
-        case ::GameResources::UNIT_ID_TANK_ENEMY: return 4;
-        case ::GameResources::BOSS_UNIT_ID: return 5;
+        case ringfort::GameResources::UNIT_ID_FAST_ENEMY:
+        case ringfort::GameResources::UNIT_ID_RANGED_ENEMY: return 2;
+        case ringfort::GameResources::UNIT_ID_TANK_ENEMY: return 4;
+        case ringfort::GameResources::BOSS_UNIT_ID: return 5;
         default: return 1;
     }
 }
@@ -64,7 +64,7 @@ void RunController::OnDestroy() {
     _upgraded.Reset();
 }
 
-void RunController::SetSources(UserController* userController, const ::GameResources* resources,
+void RunController::SetSources(UserController* userController, const ringfort::GameResources* resources,
                                ByteBrewController* byteBrew, CreativeController* creative) {
     _userController = userController;
     _gameResources = resources;
@@ -98,7 +98,7 @@ void RunController::StartRun() {
         _runModel->RunWorkshopUpgradeDataLevels = levels;
         RunWorkshopUpgradeDataLevels = levels;
         EarnedCrown = 0;
-        double research = _economyController ? _economyController->GetResearchUpgradeValue(::ResearchType::StartCash, 0.0f) : 0.0;
+        double research = _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
         SetCash(BigNumber(START_CASH + research));
     }
     if (_creativeController && _creativeController->IsStartGoldEnabled()) SetCash(BigNumber(_creativeController->StartGold));
@@ -137,13 +137,13 @@ void RunController::OnCharacterSpawned(Character& character) {
     if (!character.IsHome || !character.UnitData) return;
     int unitId = character.UnitData->UnitId;
     _runModel->IncreaseUnitCount(unitId);
-    if (unitId == ::GameResources::TOWER_UNIT_ID) _runModel->SetBaseHP(character.Health);
+    if (unitId == ringfort::GameResources::TOWER_UNIT_ID) _runModel->SetBaseHP(character.Health);
 }
 
 void RunController::OnEnemyKilled(int unitId) {
     if (!_economyController) return;
     SetCash(Cash + _economyController->GetCashKillBonus());
-    if (unitId == ::GameResources::UNIT_ID_BASIC_ENEMY) return;
+    if (unitId == ringfort::GameResources::UNIT_ID_BASIC_ENEMY) return;
     AddCrowns(_economyController->GetCrownKillBonus() * static_cast<double>(KillCrownFactor(unitId)));
 }
 
@@ -173,30 +173,30 @@ void RunController::RollFreeUpgrades() {
     const float chances[] = {_economyController->GetFreeAttackUpgradeChance(),
                              _economyController->GetFreeBaseUpgradeChance(),
                              _economyController->GetFreeUtilityUpgradeChance()};
-    const ::WorkshopGroup groups[] = {::WorkshopGroup::Attack, ::WorkshopGroup::Base, ::WorkshopGroup::Utility};
+    const ringfort::WorkshopGroup groups[] = {ringfort::WorkshopGroup::Attack, ringfort::WorkshopGroup::Base, ringfort::WorkshopGroup::Utility};
     for (int i = 0; i < 3; ++i) {
         float roll = Random::Range(0.0f, CHANCE_RANGE);
         if (chances[i] > roll) GrantFreeUpgrade(groups[i]);
     }
 }
 
-std::vector<const WorkshopUpgradeData*> RunController::FreeUpgradeCandidates(::WorkshopGroup group) const {
+std::vector<const WorkshopUpgradeData*> RunController::FreeUpgradeCandidates(ringfort::WorkshopGroup group) const {
     std::vector<const WorkshopUpgradeData*> candidates;
-    const ::GameResources* resources = Resources();
+    const ringfort::GameResources* resources = Resources();
     if (!resources) return candidates;
     for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) {
         const WorkshopUpgradeData* data = resources->GetWorkshopUpgradeData(name);
         if (!data || data->WorkshopGroup != group || level >= data->MaxLevel) continue;
-        if (group == ::WorkshopGroup::Utility && (data->WorkshopUpgrade == ::WorkshopUpgrade::FreeAttackUpgrade ||
-                                                  data->WorkshopUpgrade == ::WorkshopUpgrade::FreeBaseUpgrade ||
-                                                  data->WorkshopUpgrade == ::WorkshopUpgrade::FreeUtilityUpgrade))
+        if (group == ringfort::WorkshopGroup::Utility && (data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeAttackUpgrade ||
+                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeBaseUpgrade ||
+                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeUtilityUpgrade))
             continue;
         candidates.push_back(data);
     }
     return candidates;
 }
 
-void RunController::GrantFreeUpgrade(::WorkshopGroup group) {
+void RunController::GrantFreeUpgrade(ringfort::WorkshopGroup group) {
     std::vector<const WorkshopUpgradeData*> candidates = FreeUpgradeCandidates(group);
     if (candidates.empty()) return;
     const WorkshopUpgradeData& chosen = *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
@@ -234,7 +234,7 @@ bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
 
 std::vector<RunController::UpgradeOffer> RunController::BuyableUpgrades() const {
     std::vector<UpgradeOffer> offers;
-    const ::GameResources* resources = Resources();
+    const ringfort::GameResources* resources = Resources();
     User* user = Profile();
     if (!resources || !user) return offers;
     for (int page = 0; page < 4; ++page) {
@@ -263,7 +263,7 @@ void RunController::SendUpgradeEvent(const WorkshopUpgradeData& data, int level)
 
 User* RunController::Profile() const { return _userController ? _userController->GetUser() : nullptr; }
 
-const ::GameResources* RunController::Resources() const { return _gameResources; }
+const ringfort::GameResources* RunController::Resources() const { return _gameResources; }
 
 std::string RunController::Key(const WorkshopUpgradeData& data) { return std::string(EnumName(data.WorkshopUpgrade)); }
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-class EconomyController;
-class GameResources;
 
 namespace ringfort {
+class EconomyController;
+class GameResources;
 
 class ByteBrewController;
 class Character;
@@ -70,7 +70,7 @@ public:
     /// Takes the game, economy and level controllers from the run driver.
     void Init(GameController& gameController);
     /// Uses these in place of the registry's controllers (headless scenes, tools); call before Init.
-    void SetSources(UserController* userController, const ::GameResources* resources,
+    void SetSources(UserController* userController, const ringfort::GameResources* resources,
                     ByteBrewController* byteBrew = nullptr, CreativeController* creative = nullptr);
     /// Stores the cash, raises CashChanged and mirrors it into the record.
     void SetCash(const BigNumber& cash);
@@ -92,8 +92,11 @@ public:
     /// with its price; the affordable ones are what a tap could buy now.
     std::vector<UpgradeOffer> BuyableUpgrades() const;
 
+    /// Takes the registry's controllers not set yet; subscribes to the run, death, spawn, wave and purchase hooks.
     void Awake() override;
+    /// Drops the subscriptions.
     void OnDestroy() override;
+    /// The developer cash key, and the record's attach to the profile every RECORD_INTERVAL seconds.
     void Update() override;
 
 private:
@@ -107,22 +110,22 @@ private:
     void OnRunUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level);
     void AddCrowns(const BigNumber& crowns);
     void RollFreeUpgrades();
-    void GrantFreeUpgrade(::WorkshopGroup group);
-    std::vector<const WorkshopUpgradeData*> FreeUpgradeCandidates(::WorkshopGroup group) const;
+    void GrantFreeUpgrade(ringfort::WorkshopGroup group);
+    std::vector<const WorkshopUpgradeData*> FreeUpgradeCandidates(ringfort::WorkshopGroup group) const;
     void SendUpgradeEvent(const WorkshopUpgradeData& data, int level);
     User* Profile() const;
-    const ::GameResources* Resources() const;
+    const ringfort::GameResources* Resources() const;
     static std::string Key(const WorkshopUpgradeData& data);
 
     std::shared_ptr<RunModel> _runModel = std::make_shared<RunModel>();
     double _lastRecordTime = -1.0;
     GameController* _gameController = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     LevelController* _levelController = nullptr;
     UserController* _userController = nullptr;
     CreativeController* _creativeController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
-    const ::GameResources* _gameResources = nullptr;
+    const ringfort::GameResources* _gameResources = nullptr;
     Subscription _stateChanged;
     Subscription _characterDied;
     Subscription _characterSpawned;

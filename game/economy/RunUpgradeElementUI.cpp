@@ -125,7 +125,7 @@ void RunUpgradeElementUI::NameAfter(const std::string& upgradeName) {
         if (part) part->GetNode().SetName(upgradeName + suffix);
 }
 
-void RunUpgradeElementUI::SetControllers(RunController* runController, ::EconomyController* economyController) {
+void RunUpgradeElementUI::SetControllers(RunController* runController, ringfort::EconomyController* economyController) {
     _runController = runController;
     _economyController = economyController;
 }

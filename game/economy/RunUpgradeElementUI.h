@@ -6,10 +6,10 @@
 
 #include <string>
 
-class EconomyController;
-struct WorkshopUpgradeData;
 
 namespace ringfort {
+class EconomyController;
+struct WorkshopUpgradeData;
 
 class Button;
 class Node;
@@ -48,7 +48,7 @@ public:
     static RunUpgradeElementUI& Build(Node& parent, const std::string& name);
 
     /// The run and economy to read and buy through (default: the battle's run driver's).
-    void SetControllers(RunController* runController, ::EconomyController* economyController);
+    void SetControllers(RunController* runController, ringfort::EconomyController* economyController);
     /// Shows an upgrade: remembers its permanent level, then refreshes.
     void SetData(const WorkshopUpgradeData& data, int level);
     /// Re-reads the run level, the value, the price and whether the run can pay it.
@@ -65,8 +65,11 @@ public:
     /// The permanent level when the line was filled.
     int StartLevel() const { return _startLevel; }
 
+    /// Takes the battle's run and economy unless set; refreshes on cash changes and free upgrades.
     void Awake() override;
+    /// Drops the subscriptions.
     void OnDestroy() override;
+    /// Repeats the purchase while the buy button is held.
     void Update() override;
 
 private:
@@ -79,7 +82,7 @@ private:
     int _level = 0;
     int _startLevel = 0;
     RunController* _runController = nullptr;
-    ::EconomyController* _economyController = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
     double _pressTime = -1.0;
     int _holdFrame = 0;
     bool _scrollWasVertical = true;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ringfort {
+
 /// The look of one difficulty tier.
 struct TierData
 {
@@ -12,3 +14,5 @@ struct TierData
     /// Name of the tier picture.
     std::string Sprite;
 };
+
+}  // namespace ringfort

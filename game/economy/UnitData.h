@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ringfort {
+
 /// Which side a unit record fights for.
 enum class UnitType
 {
@@ -75,3 +77,5 @@ struct UnitData
     /// Physics mass before the enemy mass growth.
     float Mass = 1.0f;
 };
+
+}  // namespace ringfort

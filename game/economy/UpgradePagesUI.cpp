@@ -134,12 +134,11 @@ void UpgradePagesUI::OnDestroy() {
 }
 
 void UpgradePagesUI::Init(GameController& gameController) {
-    _gameController = &gameController;
     _runController = gameController.RunController;
     _economyController = gameController.EconomyController;
 }
 
-void UpgradePagesUI::SetSources(const ::GameResources* resources, UserController* userController) {
+void UpgradePagesUI::SetSources(const ringfort::GameResources* resources, UserController* userController) {
     _gameResources = resources;
     _userController = userController;
 }

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-class EconomyController;
-class GameResources;
 
 namespace ringfort {
+class EconomyController;
+class GameResources;
 
 class GameController;
 class GameTabBarUI;
@@ -55,11 +55,13 @@ public:
     /// Takes the run and economy controllers of the run driver.
     void Init(GameController& gameController);
     /// Uses these in place of the registry's (headless scenes, tools).
-    void SetSources(const ::GameResources* resources, UserController* userController);
+    void SetSources(const ringfort::GameResources* resources, UserController* userController);
     /// Fills every page from the profile's unlocked groups, then selects the first tab.
     void LoadPages();
 
+    /// Takes the registry's data and profile unless set; listens to the run states and the tab bar.
     void Awake() override;
+    /// Drops the subscriptions.
     void OnDestroy() override;
 
 private:
@@ -70,10 +72,9 @@ private:
     void AddGroup(Node& content, const WorkshopUpgradeGroupData& group, ScrollView* scrollRect);
     void AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect);
 
-    GameController* _gameController = nullptr;
     RunController* _runController = nullptr;
-    ::EconomyController* _economyController = nullptr;
-    const ::GameResources* _gameResources = nullptr;
+    ringfort::EconomyController* _economyController = nullptr;
+    const ringfort::GameResources* _gameResources = nullptr;
     UserController* _userController = nullptr;
     Subscription _stateChanged;
     Subscription _tabSelected;

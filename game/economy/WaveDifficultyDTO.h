@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ringfort {
+
 /// One step rule of the enemy growth: from wave SW on, M percent more every S waves.
 struct DifficultyMilestoneDTO
 {
@@ -25,3 +27,5 @@ struct WaveDifficultyDTO
     /// nullopt when the text is not that form.
     static std::optional<WaveDifficultyDTO> FromJson(std::string_view text);
 };
+
+}  // namespace ringfort

@@ -2,6 +2,8 @@
 
 #include "game/economy/EnumNames.h"
 
+namespace ringfort {
+
 /// The permanent and in-run upgrades, numbered by hundreds: 1xx attack, 2xx base, 3xx utility,
 /// 4xx per unit (quantity, spawn rate, damage, health of units 0 to 3). Names are save keys.
 enum class WorkshopUpgrade
@@ -102,3 +104,5 @@ struct EnumNames<WorkshopUpgrade>
         {WorkshopUpgrade::LaserCharacterHealth, "LaserCharacterHealth"},
     }};
 };
+
+}  // namespace ringfort

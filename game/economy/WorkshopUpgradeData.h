@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ringfort {
+
 /// Which random free-upgrade draw an upgrade belongs to.
 enum class WorkshopGroup
 {
@@ -29,9 +31,9 @@ struct EnumNames<WorkshopGroup>
 struct WorkshopUpgradeData
 {
     /// Identity; its name keys the upgrade's level in saves.
-    ::WorkshopUpgrade WorkshopUpgrade = ::WorkshopUpgrade::Damage;
+    ringfort::WorkshopUpgrade WorkshopUpgrade = ringfort::WorkshopUpgrade::Damage;
     /// Free-upgrade draw it belongs to.
-    ::WorkshopGroup WorkshopGroup = ::WorkshopGroup::Attack;
+    ringfort::WorkshopGroup WorkshopGroup = ringfort::WorkshopGroup::Attack;
     /// Shown in the lists and the information popup.
     std::string Title;
     /// Shown in the information popup.
@@ -51,3 +53,5 @@ struct WorkshopUpgradeData
     /// Highest level.
     int MaxLevel = 25;
 };
+
+}  // namespace ringfort

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ringfort {
+
 /// Workshop tab of a group.
 enum class WorkshopCategory
 {
@@ -32,7 +34,7 @@ struct WorkshopUpgradeGroupData
     /// Asset name: "000..." marks a group every player owns; "Character<id>" is a unit's group.
     std::string Name;
     /// Workshop tab.
-    ::WorkshopCategory WorkshopCategory = ::WorkshopCategory::Characters;
+    ringfort::WorkshopCategory WorkshopCategory = ringfort::WorkshopCategory::Characters;
     /// Shown, and the group's identity in the profile's list of unlocked groups.
     std::string Title;
     /// Crowns to unlock the group.
@@ -42,3 +44,5 @@ struct WorkshopUpgradeGroupData
     /// Name of the icon or unit picture.
     std::string Sprite;
 };
+
+}  // namespace ringfort

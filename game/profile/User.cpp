@@ -98,7 +98,7 @@ ordered_json Encode(bool value) { return value; }
 ordered_json Encode(float value) { return value; }
 ordered_json Encode(const BigNumber& value) { return value.ToSaveString(); }
 
-ordered_json Encode(const ::ResearchSlotData& slot) {
+ordered_json Encode(const ringfort::ResearchSlotData& slot) {
     ordered_json record = ordered_json::object();
     record["Status"] = std::string(EnumName(slot.Status));
     record["StartTime"] = slot.StartTime;
@@ -174,9 +174,9 @@ bool DecodeName(const ordered_json& json, E& out) {
     return true;
 }
 
-bool Decode(const ordered_json& json, ::ResearchSlotData& out) {
+bool Decode(const ordered_json& json, ringfort::ResearchSlotData& out) {
     if (!json.is_object()) return false;
-    ::ResearchSlotData slot;
+    ringfort::ResearchSlotData slot;
     bool ok = true;
     if (auto it = json.find("Status"); it != json.end()) ok = ok && DecodeName(*it, slot.Status);
     if (auto it = json.find("StartTime"); it != json.end()) ok = ok && Decode(*it, slot.StartTime);

@@ -147,7 +147,7 @@ public:
     /// Research level per research type name.
     std::map<std::string, int> ResearchLevels;
     /// Research lab slots, lab i at entry i.
-    std::vector<::ResearchSlotData> ResearchSlotDatas;
+    std::vector<ringfort::ResearchSlotData> ResearchSlotDatas;
     /// Unlocked lab slots.
     int UnlockedResearchSlotCount = 0;
     /// Best wave per tier: entry t-1 holds tier t.

@@ -33,7 +33,7 @@ void UserController::SetSavePath(std::filesystem::path path) {
     _saveFile.reset();
 }
 
-void UserController::SetGameResources(const ::GameResources* resources) { _gameResources = resources; }
+void UserController::SetGameResources(const ringfort::GameResources* resources) { _gameResources = resources; }
 
 std::filesystem::path UserController::SavePath() const {
     return _savePath.empty() ? BuildSettings::PlayerDataFolder() / SAVE_FILE_NAME : _savePath;
@@ -141,7 +141,7 @@ void UserController::OnApplicationPause(bool paused) {
 void UserController::OnApplicationQuit() { SaveUser(); }
 
 void UserController::UnlockStartingGroups() {
-    const ::GameResources* resources = Resources();
+    const ringfort::GameResources* resources = Resources();
     if (!resources) {
         Log("no game data: the new profile starts without workshop groups");
         return;
@@ -156,7 +156,7 @@ void UserController::UnlockStartingGroups() {
     }
 }
 
-const ::GameResources* UserController::Resources() const {
+const ringfort::GameResources* UserController::Resources() const {
     if (_gameResources) return _gameResources;
     return ControllerManager::Instance ? ControllerManager::Instance->GameResources : nullptr;
 }

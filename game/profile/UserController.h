@@ -11,10 +11,11 @@
 #include <string>
 #include <string_view>
 
-class GameResources;
+
 class SaveFile;
 
 namespace ringfort {
+class GameResources;
 
 /// Owns the live profile and its local save. The profile is written whole, and only when a new
 /// profile is made, when the app pauses or quits, and when a session ends.
@@ -38,7 +39,7 @@ public:
     /// Keeps the save at path instead of the data folder's save file (tests, tools).
     void SetSavePath(std::filesystem::path path);
     /// Game data used to unlock a new profile's starting groups (default: the registry's).
-    void SetGameResources(const ::GameResources* resources);
+    void SetGameResources(const ringfort::GameResources* resources);
 
     /// Loads the saved profile, or makes, fills and saves a new one when none was ever saved.
     void InitUser();
@@ -70,13 +71,13 @@ private:
     bool MoveSaveAside(bool current);
     void NoteProblem(const std::string& problem);
     void UnlockStartingGroups();
-    const ::GameResources* Resources() const;
+    const ringfort::GameResources* Resources() const;
 
     User _user;
     std::filesystem::path _savePath;
     std::unique_ptr<::SaveFile> _saveFile;
     bool _isLoaded = false;
-    const ::GameResources* _gameResources = nullptr;
+    const ringfort::GameResources* _gameResources = nullptr;
     std::string _lastLoadProblem;
 };
 

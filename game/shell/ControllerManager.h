@@ -5,9 +5,8 @@
 #include <optional>
 #include <utility>
 
-class GameResources;
-
 namespace ringfort {
+class GameResources;
 
 class Scene;
 class AnalyticsController;
@@ -40,7 +39,7 @@ public:
     /// When set, the random generator is seeded with this instead of the clock (tests, sim).
     static inline std::optional<unsigned> RandomSeedOverride;
     /// The game data the program loaded at start; every registry built refers to it.
-    static inline ::GameResources* LoadedGameResources = nullptr;
+    static inline ringfort::GameResources* LoadedGameResources = nullptr;
 
     // One reference per app-wide controller, set when the registry is built, never changed.
     class AnalyticsController* AnalyticsController = nullptr;
@@ -61,7 +60,7 @@ public:
     class GameAnalyticsController* GameAnalyticsController = nullptr;
     class SessionController* SessionController = nullptr;
     class FunctionsController* FunctionsController = nullptr;
-    ::GameResources* GameResources = nullptr;
+    ringfort::GameResources* GameResources = nullptr;
     class TimeController* TimeController = nullptr;
     class ByteBrewController* ByteBrewController = nullptr;
 

@@ -37,8 +37,8 @@ constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 
 // The economy of a scene reads the profile and the data through the registry.
-::EconomyController* AddEconomy(Node& node) {
-    auto* economy = node.AddComponent<::EconomyController>();
+ringfort::EconomyController* AddEconomy(Node& node) {
+    auto* economy = node.AddComponent<ringfort::EconomyController>();
     if (auto* registry = ControllerManager::Instance) {
         economy->SetGameResources(registry->GameResources);
         if (registry->UserController) economy->SetUser(registry->UserController->GetUser());

@@ -3,9 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/BigNumber.h"
 
-class EconomyController;
-
 namespace ringfort {
+class EconomyController;
 
 class MainPageUI;
 class UserController;
@@ -24,7 +23,7 @@ public:
     static inline MenuSceneController* Instance = nullptr;
 
     // Scene references read by the menu elements through Instance.
-    ::EconomyController* EconomyController = nullptr;
+    ringfort::EconomyController* EconomyController = nullptr;
     class MainPageUI* MainPageUI = nullptr;
 
     void Awake() override;

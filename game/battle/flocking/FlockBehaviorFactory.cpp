@@ -18,29 +18,29 @@ namespace ringfort {
 
 namespace {
 
-void Slot(const std::optional<::FlockBehaviorData>& data, std::shared_ptr<FlockBehavior>& slot) {
+void Slot(const std::optional<ringfort::FlockBehaviorData>& data, std::shared_ptr<FlockBehavior>& slot) {
     if (data) slot = FlockBehaviorFactory::CreateBehavior(*data);
 }
 
-void TakeFilter(const ::FlockBehaviorData& data, FilteredFlockBehavior& behavior) {
+void TakeFilter(const ringfort::FlockBehaviorData& data, FilteredFlockBehavior& behavior) {
     if (data.Filter) behavior.filter = FlockBehaviorFactory::CreateFilter(*data.Filter);
 }
 
-std::shared_ptr<FlockBehavior> Alignment(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> Alignment(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<AlignmentBehavior>();
     behavior->friendRadius = data.Value("friendRadius", behavior->friendRadius);
     TakeFilter(data, *behavior);
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> Avoidance(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> Avoidance(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<AvoidanceBehavior>();
     behavior->crowdRadius = data.Value("crowdRadius", behavior->crowdRadius);
     TakeFilter(data, *behavior);
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> Cohesion(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> Cohesion(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<CohesionBehavior>();
     behavior->coheseRadius = data.Value("coheseRadius", behavior->coheseRadius);
     behavior->cohesionMagnitude = data.Value("cohesionMagnitude", behavior->cohesionMagnitude);
@@ -48,7 +48,7 @@ std::shared_ptr<FlockBehavior> Cohesion(const ::FlockBehaviorData& data) {
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> SteeredCohesion(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> SteeredCohesion(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<SteeredCohesionBehavior>();
     behavior->cohesionRadius = data.Value("cohesionRadius", behavior->cohesionRadius);
     behavior->cohesionMagnitude = data.Value("cohesionMagnitude", behavior->cohesionMagnitude);
@@ -56,13 +56,13 @@ std::shared_ptr<FlockBehavior> SteeredCohesion(const ::FlockBehaviorData& data) 
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> Noise(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> Noise(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<NoiseBehavior>();
     behavior->noiseStrength = data.Value("noiseStrength", behavior->noiseStrength);
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> StayInRadius(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> StayInRadius(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<StayInRadiusBehavior>();
     behavior->center = data.Center;
     behavior->radius = data.Value("radius", behavior->radius);
@@ -73,7 +73,7 @@ std::shared_ptr<FlockBehavior> StayInRadius(const ::FlockBehaviorData& data) {
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> TargetFollow(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> TargetFollow(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<TargetFollowBehavior>();
     behavior->chaseStrength = data.Value("chaseStrength", behavior->chaseStrength);
     behavior->addChaseJitter = data.Switch("addChaseJitter", behavior->addChaseJitter);
@@ -82,7 +82,7 @@ std::shared_ptr<FlockBehavior> TargetFollow(const ::FlockBehaviorData& data) {
     return behavior;
 }
 
-std::shared_ptr<FlockBehavior> Ranged(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> Ranged(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<RangedBehavior>();
     behavior->chaseStrength = data.Value("chaseStrength", behavior->chaseStrength);
     behavior->retreatStrength = data.Value("retreatStrength", behavior->retreatStrength);
@@ -98,7 +98,7 @@ std::shared_ptr<FlockBehavior> Ranged(const ::FlockBehaviorData& data) {
 
 }  // namespace
 
-std::shared_ptr<CompositeBehavior> FlockBehaviorFactory::CreateComposite(const ::CompositeBehaviorData& data) {
+std::shared_ptr<CompositeBehavior> FlockBehaviorFactory::CreateComposite(const ringfort::CompositeBehaviorData& data) {
     auto composite = std::make_shared<CompositeBehavior>();
     Slot(data.Alignment, composite->alignment);
     composite->alignmentWeight = data.AlignmentWeight;
@@ -121,7 +121,7 @@ std::shared_ptr<CompositeBehavior> FlockBehaviorFactory::CreateComposite(const :
     return composite;
 }
 
-std::shared_ptr<FlockBehavior> FlockBehaviorFactory::CreateBehavior(const ::FlockBehaviorData& data) {
+std::shared_ptr<FlockBehavior> FlockBehaviorFactory::CreateBehavior(const ringfort::FlockBehaviorData& data) {
     switch (data.Kind) {
         case FlockBehaviorKind::AlignmentBehavior: return Alignment(data);
         case FlockBehaviorKind::AvoidanceBehavior: return Avoidance(data);
@@ -136,7 +136,7 @@ std::shared_ptr<FlockBehavior> FlockBehaviorFactory::CreateBehavior(const ::Floc
     return nullptr;
 }
 
-std::shared_ptr<WanderingBehavior> FlockBehaviorFactory::CreateWandering(const ::FlockBehaviorData& data) {
+std::shared_ptr<WanderingBehavior> FlockBehaviorFactory::CreateWandering(const ringfort::FlockBehaviorData& data) {
     auto behavior = std::make_shared<WanderingBehavior>();
     behavior->directionChangeInterval = data.Value("directionChangeInterval", behavior->directionChangeInterval);
     behavior->wanderStrength = data.Value("wanderStrength", behavior->wanderStrength);
@@ -146,7 +146,7 @@ std::shared_ptr<WanderingBehavior> FlockBehaviorFactory::CreateWandering(const :
     return behavior;
 }
 
-std::shared_ptr<ContextFilter> FlockBehaviorFactory::CreateFilter(const ::ContextFilterData& data) {
+std::shared_ptr<ContextFilter> FlockBehaviorFactory::CreateFilter(const ringfort::ContextFilterData& data) {
     if (data.Kind == ContextFilterKind::PhysicsLayerFilter) {
         auto filter = std::make_shared<PhysicsLayerFilter>();
         filter->mask = static_cast<std::uint32_t>(data.Mask);

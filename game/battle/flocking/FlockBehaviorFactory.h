@@ -2,11 +2,12 @@
 
 #include <memory>
 
+
+
+namespace ringfort {
 struct CompositeBehaviorData;
 struct ContextFilterData;
 struct FlockBehaviorData;
-
-namespace ringfort {
 
 class CompositeBehavior;
 class ContextFilter;
@@ -18,13 +19,13 @@ class WanderingBehavior;
 class FlockBehaviorFactory {
 public:
     /// A composite with every slot and weight of the record.
-    static std::shared_ptr<CompositeBehavior> CreateComposite(const ::CompositeBehaviorData& data);
+    static std::shared_ptr<CompositeBehavior> CreateComposite(const ringfort::CompositeBehaviorData& data);
     /// One behaviour of the record's kind.
-    static std::shared_ptr<FlockBehavior> CreateBehavior(const ::FlockBehaviorData& data);
+    static std::shared_ptr<FlockBehavior> CreateBehavior(const ringfort::FlockBehaviorData& data);
     /// A wandering behaviour (the flock's fallback) from a record of that kind.
-    static std::shared_ptr<WanderingBehavior> CreateWandering(const ::FlockBehaviorData& data);
+    static std::shared_ptr<WanderingBehavior> CreateWandering(const ringfort::FlockBehaviorData& data);
     /// One neighbour filter.
-    static std::shared_ptr<ContextFilter> CreateFilter(const ::ContextFilterData& data);
+    static std::shared_ptr<ContextFilter> CreateFilter(const ringfort::ContextFilterData& data);
 };
 
 }  // namespace ringfort

@@ -40,7 +40,7 @@ protected:
         Game = root->AddComponent<GameController>();
         World = root->AddComponent<PhysicsWorld>();
         Physics = root->AddComponent<PhysicsController>();
-        Game->EconomyController = Economy = root->AddComponent<::EconomyController>();
+        Game->EconomyController = Economy = root->AddComponent<ringfort::EconomyController>();
         Game->LevelController = Level = root->AddComponent<LevelController>();
     }
 
@@ -55,7 +55,7 @@ protected:
     Engine _engine{1};
     GameController* Game = nullptr;
     LevelController* Level = nullptr;
-    ::EconomyController* Economy = nullptr;
+    ringfort::EconomyController* Economy = nullptr;
     PhysicsController* Physics = nullptr;
     PhysicsWorld* World = nullptr;
 };

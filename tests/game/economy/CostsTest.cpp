@@ -1,5 +1,7 @@
 #include "EconomyFixture.h"
 
+using namespace ringfort;
+
 namespace
 {
 

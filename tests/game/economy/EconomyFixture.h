@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace ringfort;
+
 // A small registry with round numbers, so expected values can be worked out by hand, and an
 // economy reading it, a profile, a run level table and a wave the tests set.
 class EconomyFixture : public testing::Test

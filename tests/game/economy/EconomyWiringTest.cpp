@@ -4,6 +4,8 @@
 #include "game/battle/LevelController.h"
 #include "game/economy/RunController.h"
 
+using namespace ringfort;
+
 namespace
 {
 

@@ -2,6 +2,8 @@
 
 #include "game/economy/GameUtilities.h"
 
+using namespace ringfort;
+
 namespace
 {
 
