@@ -7,6 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
 
 namespace ringfort {
 
@@ -36,17 +39,35 @@ Rect UiQuery::ScreenRect(const Node& node) {
     return rt ? rt->ScreenRect() : Rect{};
 }
 
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Rect UiQuery::VisibleRect(const Node& node) {
+    Rect visible = Intersect(ScreenRect(node), {0.0f, 0.0f, static_cast<float>(AppSettings::ScreenWidth),
+                                                static_cast<float>(AppSettings::ScreenHeight)});
+    for (const Node* n = node.Parent(); n; n = n->Parent())
+        if (auto* scroll = n->GetComponent<ScrollView>(); scroll && scroll->IsEnabled())
+            visible = Intersect(visible, ScreenRect(*n));
+    return visible;
+}
+
 bool UiQuery::IsShown(const Node& node) {
     if (!node.ActiveInHierarchy() || node.IsDestroyed()) return false;
     auto* canvas = node.GetComponentInParent<Canvas>();
     if (!canvas || !canvas->IsEnabled() || !node.GetComponent<RectTransform>()) return false;
     if (CanvasGroup::EffectiveAlpha(node) <= 0.0f) return false;
-    Rect r = ScreenRect(node);
-    const float w = static_cast<float>(AppSettings::ScreenWidth), h = static_cast<float>(AppSettings::ScreenHeight);
-    return r.width > 0.0f && r.height > 0.0f && r.x < w && r.y < h && r.x + r.width > 0.0f && r.y + r.height > 0.0f;
+    Rect r = VisibleRect(node);
+    return r.width > 0.0f && r.height > 0.0f;
 }
 
-void UiQuery::Tap(const Node& node) { TapAt(ScreenRect(node).Center()); }
+void UiQuery::Tap(const Node& node) { TapAt(VisibleRect(node).Center()); }
 
 void UiQuery::TapAt(Vec2 windowPixels) {
     Input::FeedPointerButton(windowPixels, true);

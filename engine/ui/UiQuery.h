@@ -15,11 +15,14 @@ class UiQuery {
 public:
     /// The element's rectangle in window pixels (min corner top-left, y down); empty without a RectTransform.
     static Rect ScreenRect(const Node& node);
+    /// The part of the element that can be seen: its screen rectangle cut by the window and by
+    /// the scroll views around it (empty when none shows).
+    static Rect VisibleRect(const Node& node);
     /// Active in the hierarchy, on an enabled canvas, effective alpha above zero, and at least
-    /// partly inside the window.
+    /// partly visible (inside the window and its scroll views).
     static bool IsShown(const Node& node);
-    /// Presses and releases the pointer at the element's centre (the event system handles it
-    /// in the next frame's tick).
+    /// Presses and releases the pointer at the centre of the element's visible part (the event
+    /// system handles it in the coming frame's tick).
     static void Tap(const Node& node);
     /// Presses and releases the pointer at a window point.
     static void TapAt(Vec2 windowPixels);

@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -35,6 +37,25 @@ TEST_F(WidgetTest, IsShownNeedsActiveCanvasAlphaAndWindow) {
     Node* loose = ui.World().CreateNode("Loose");  // not on a canvas
     loose->AddComponent<RectTransform>();
     EXPECT_FALSE(UiQuery::IsShown(*loose));
+}
+
+TEST_F(WidgetTest, ScrollViewsHideWhatTheyClipAndTapsAimAtTheVisiblePart) {
+    Node* canvas = ui.MakeCanvas("Canvas");
+    Node* viewNode = ui.MakeBox(canvas, "View", {500, 500}, {400, 400});  // x 300..700, y 300..700
+    viewNode->AddComponent<ScrollView>();
+    Node* item = ui.MakeBox(viewNode, "Item", {200, 430}, {200, 100});  // y 680..780: mostly clipped
+    auto* button = item->AddComponent<Button>();
+    int clicks = 0;
+    auto subscription = button->OnClick.Subscribe([&] { ++clicks; });
+    EXPECT_TRUE(UiQuery::IsShown(*item));
+    Rect visible = UiQuery::VisibleRect(*item);  // window pixels, y down: canvas y 680..700
+    EXPECT_FLOAT_EQ(visible.height, 20.0f);
+    EXPECT_FLOAT_EQ(visible.y, 1920.0f - 700.0f);
+    UiQuery::Tap(*item);
+    ui.Frame();
+    EXPECT_EQ(clicks, 1);  // the item's own centre (y 730) lies outside the view
+    item->GetComponent<RectTransform>()->AnchoredPosition.y = 500;  // y 750..850: all clipped
+    EXPECT_FALSE(UiQuery::IsShown(*item));
 }
 
 TEST_F(WidgetTest, FindShownSkipsHiddenNamesakes) {
