@@ -25,6 +25,7 @@ public:
     /// Speed the flock moves this agent at, in units per second of game time.
     float MoveSpeed = 0.0f;
 
+    /// An agent with a new identity, in no flock yet.
     FlockAgent();
 
     /// Joins flockController's flock (the caller adds it with AddAgent), takes MoveSpeed from the
