@@ -77,6 +77,36 @@ TEST_F(RendererTest, AlphaBlendsOverWhatIsBelow) {
     ExpectNear(PixelAt(pixels, 200, 10, 10), {0, 0, 255});
 }
 
+TEST_F(RendererTest, ConcavePolygonLeavesItsNotchEmpty) {
+    // An L: the upper-right quarter of the 80x80 square is cut away. Both windings, starting
+    // where a fan from the first point would spill into the notch.
+    std::vector<Vec2> l{{90, 50}, {50, 50}, {50, 90}, {10, 90}, {10, 10}, {90, 10}};
+    _list.Polygon(l, Color(1, 0, 1));
+    std::vector<Vec2> reversed(l.rbegin(), l.rend());
+    for (Vec2& p : reversed) p.x += 100;
+    _list.Polygon(reversed, Color(0, 1, 1));
+    auto pixels = Draw();
+    for (int offset : {0, 100}) {
+        ExpectNear(PixelAt(pixels, 200, offset + 30, 70), offset ? Rgb{0, 255, 255} : Rgb{255, 0, 255});  // lower arm
+        ExpectNear(PixelAt(pixels, 200, offset + 30, 30), offset ? Rgb{0, 255, 255} : Rgb{255, 0, 255});  // upper arm
+        ExpectNear(PixelAt(pixels, 200, offset + 70, 70), offset ? Rgb{0, 255, 255} : Rgb{255, 0, 255});  // right arm
+        ExpectNear(PixelAt(pixels, 200, offset + 70, 30), {0, 0, 0});                                     // the notch
+        ExpectNear(PixelAt(pixels, 200, offset + 58, 42), {0, 0, 0});
+    }
+}
+
+TEST_F(RendererTest, RingIsHollowAndLineHasItsThickness) {
+    _list.Ring({50, 50}, 30, 6, Color::White());
+    _list.Line({120, 20}, {180, 20}, 10, Color(1, 0, 0));
+    auto pixels = Draw();
+    ExpectNear(PixelAt(pixels, 200, 50, 50), {0, 0, 0});          // centre
+    ExpectNear(PixelAt(pixels, 200, 80, 50), {255, 255, 255});    // on the stroke
+    ExpectNear(PixelAt(pixels, 200, 88, 50), {0, 0, 0});          // outside
+    ExpectNear(PixelAt(pixels, 200, 150, 80), {255, 0, 0});       // line at y 20 up = row 80
+    ExpectNear(PixelAt(pixels, 200, 150, 83), {255, 0, 0});  // 10 thick: rows 75..85
+    ExpectNear(PixelAt(pixels, 200, 150, 88), {0, 0, 0});
+}
+
 TEST_F(RendererTest, ClipRectangleCutsDrawing) {
     _list.PushClip({0, 0, 100, 100});
     _list.RoundedRect({0, 0, 200, 100}, 0, Color(1, 1, 0));
