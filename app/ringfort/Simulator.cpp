@@ -1,0 +1,163 @@
+#include "app/ringfort/Simulator.h"
+
+#include "app/ringfort/SimProbe.h"
+#include "app/ringfort/SimUpgradeBuyer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/io/AtomicFile.h"
+#include "game/analytics/ByteBrewController.h"
+#include "game/battle/GameController.h"
+#include "game/battle/LevelController.h"
+#include "game/battle/SpawnController.h"
+#include "game/economy/EconomyController.h"
+#include "game/economy/RunController.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/shell/GameScenes.h"
+#include "services/AnalyticsSender.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace ringfort {
+
+namespace {
+
+class DiscardingSender : public AnalyticsSender {
+public:
+    void Send(const AnalyticsEvent&) override {}
+};
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+Simulator::Simulator(SimOptions options, const GameResources& resources)
+    : _options(std::move(options)), _resources(resources) {
+    _workFolder = std::filesystem::temp_directory_path() / ("ringfort-sim-" + std::to_string(::getpid()));
+}
+
+SimRunResult Simulator::PlayOne(unsigned seed) {
+    SimRunResult result;
+    result.Seed = seed;
+    std::filesystem::create_directories(_workFolder);
+    std::filesystem::path save = _workFolder / ("run-" + std::to_string(seed) + ".save");
+    std::filesystem::remove(save);
+    if (!_options.ProfilePath.empty()) std::filesystem::copy_file(_options.ProfilePath, save);
+
+    ControllerManager::LoadedGameResources = const_cast<GameResources*>(&_resources);
+    ControllerManager::RandomSeedOverride = seed;
+    Input::SetHasHardwareKeyboard(false);  // no developer keys in a simulated run
+    DiscardingSender sender;
+    auto started = std::chrono::steady_clock::now();
+    {
+        Engine engine(1);
+        ControllerManager& registry = ControllerManager::Create(engine.Scenes().PersistentScene());
+        registry.UserController->SetSavePath(save);
+        registry.ByteBrewController->SetServices(registry.UserController, nullptr, &sender);
+        registry.ByteBrewController->IsTutorialEnabled = false;
+        registry.UserController->InitUser();
+        GameScenes::Register(engine.Scenes());
+        RunController::IsRunNeedsToLoad = false;
+        engine.Scenes().LoadScene(GameScenes::GAMEPLAY_SCENE);
+        engine.Tick(FRAME_SECONDS);
+
+        GameController& game = *GameController::Instance;
+        game.EconomyController->SetGameSpeed(_options.Speed);
+        SimUpgradeBuyer buyer(_options.Policy, game);
+        BigNumber lastCash = game.RunController->Cash, cashEarned = 0, crownsAtWave = 0, cashAtWave = 0;
+        auto cashSub = RunController::CashChanged.Subscribe([&] {
+            BigNumber now = game.RunController->Cash;
+            if (now > lastCash) cashEarned += now - lastCash;
+            lastCash = now;
+        });
+        auto waveSub = LevelController::WaveCompleted.Subscribe([&] {
+            result.CashPerWave.push_back((cashEarned - cashAtWave).ToDouble());
+            result.CrownsPerWave.push_back((game.RunController->EarnedCrown - crownsAtWave).ToDouble());
+            cashAtWave = cashEarned;
+            crownsAtWave = game.RunController->EarnedCrown;
+        });
+        SimProbe probe(game);
+
+        std::vector<double> frameMicros;
+        frameMicros.reserve(1 << 16);
+        double gameTime = 0.0;
+        while (game.CurrentState() != GameState::EndGame && gameTime < MAX_GAME_SECONDS) {
+            if (_options.MaxWaves > 0 && game.LevelController->CurrentWave() > _options.MaxWaves) break;
+            auto frameStart = std::chrono::steady_clock::now();
+            engine.Tick(FRAME_SECONDS);
+            frameMicros.push_back(Seconds(std::chrono::steady_clock::now() - frameStart) * 1e6);
+            gameTime += FRAME_SECONDS * game.EconomyController->GameSpeed;
+            buyer.Step();
+            probe.Sample(result);
+        }
+        result.BaseDied = game.CurrentState() == GameState::EndGame;
+        result.WaveReached = game.LevelController->CurrentWave();
+        result.GameTime = gameTime;
+        result.Frames = static_cast<long long>(frameMicros.size());
+        probe.Finish(result);
+        result.SetFrameCosts(std::move(frameMicros));
+    }
+    result.WallSeconds = Seconds(std::chrono::steady_clock::now() - started);
+    ControllerManager::LoadedGameResources = nullptr;
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".bak");
+    return result;
+}
+
+int Simulator::Run() {
+    std::vector<SimRunResult> results;
+    for (int i = 0; i < _options.Runs; ++i) {
+        unsigned seed = _options.Seed + static_cast<unsigned>(i);
+        SimRunResult r = PlayOne(seed);
+        std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
+                    "frame mean %.1f us p99 %.1f us\n",
+                    i + 1, _options.Runs, seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
+                    r.WallSeconds > 0 ? r.Frames * FRAME_SECONDS / r.WallSeconds : 0.0, r.FrameMeanMicros,
+                    r.FrameP99Micros);
+        std::fflush(stdout);
+        results.push_back(std::move(r));
+    }
+    PrintSummary(results);
+    std::filesystem::remove_all(_workFolder);
+    if (!_options.JsonPath.empty() && !WriteReport(results)) return 1;
+    return 0;
+}
+
+void Simulator::PrintSummary(const std::vector<SimRunResult>& results) const {
+    std::vector<int> waves;
+    double frames = 0, wall = 0, mean = 0;
+    for (const auto& r : results) {
+        waves.push_back(r.WaveReached);
+        frames += static_cast<double>(r.Frames);
+        wall += r.WallSeconds;
+        mean += r.FrameMeanMicros * static_cast<double>(r.Frames);
+    }
+    std::sort(waves.begin(), waves.end());
+    std::printf("summary: %zu runs, policy %s, speed %.2f: wave min %d median %d max %d; "
+                "%.0fx real time; frame mean %.1f us\n",
+                results.size(), SimOptions::PolicyName(_options.Policy), _options.Speed, waves.front(),
+                waves[waves.size() / 2], waves.back(), wall > 0 ? frames * FRAME_SECONDS / wall : 0.0,
+                frames > 0 ? mean / frames : 0.0);
+}
+
+bool Simulator::WriteReport(const std::vector<SimRunResult>& results) const {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    for (const auto& r : results) runs.push_back(r.ToJson());
+    nlohmann::ordered_json report = {{"policy", SimOptions::PolicyName(_options.Policy)},
+                                     {"speed", _options.Speed},
+                                     {"maxWaves", _options.MaxWaves},
+                                     {"profile", _options.ProfilePath},
+                                     {"runs", runs}};
+    AtomicFile file(_options.JsonPath);
+    if (!file.Write(report.dump(2) + "\n")) {
+        std::fprintf(stderr, "ringfort sim: cannot write %s: %s\n", _options.JsonPath.c_str(), file.LastError().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ringfort

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/ringfort/SimOptions.h"
+#include "app/ringfort/SimRunResult.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace ringfort {
+
+class GameResources;
+
+/// Plays whole runs of the real battle scene headless on a virtual clock, as fast as the CPU
+/// allows, and reports waves reached, rewards per wave, peaks and the frame cost of game logic
+/// plus physics. The same seed gives the same run.
+class Simulator {
+public:
+    /// Seconds of real time per simulated frame (60 frames per second).
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    /// A run that has not ended after this much game time is stopped (a stalemate).
+    static constexpr double MAX_GAME_SECONDS = 6.0 * 3600.0;
+
+    Simulator(SimOptions options, const GameResources& resources);
+
+    /// Plays every run, prints a line per run and a summary, writes the JSON report; returns the
+    /// process exit code.
+    int Run();
+    /// Plays one run with the given seed.
+    SimRunResult PlayOne(unsigned seed);
+
+private:
+    void PrintSummary(const std::vector<SimRunResult>& results) const;
+    bool WriteReport(const std::vector<SimRunResult>& results) const;
+
+    SimOptions _options;
+    const GameResources& _resources;
+    std::filesystem::path _workFolder;
+};
+
+}  // namespace ringfort
