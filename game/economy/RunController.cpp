@@ -91,6 +91,7 @@ void RunController::StartRun() {
         _runModel = user->RunModel;
         Cash = _runModel->Cash;
         EarnedCrown = _runModel->EarnedCrown;
+        if (!_runModel->RunWorkshopUpgradeDataLevels) _runModel->RunWorkshopUpgradeDataLevels = levels;
         RunWorkshopUpgradeDataLevels = _runModel->RunWorkshopUpgradeDataLevels;
         CashChanged.Raise();
     } else {
