@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextEntry.h"
 
 #include <SDL2/SDL.h>
 
@@ -110,6 +111,13 @@ void Application::ApplyScreenSaver() {
     else SDL_EnableScreenSaver();
 }
 
+void Application::ApplyTextInput() {
+    // Open the platform's text input (an on-screen keyboard, an input method) only for a field.
+    if (!_window || TextEntry::Wanted() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (TextEntry::Wanted()) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 float Application::NextDeltaTime() {
     if (_options.Headless) return HEADLESS_FRAME_SECONDS;
     auto now = std::chrono::steady_clock::now();
@@ -152,6 +160,7 @@ bool Application::Frame() {
     }
     ApplyRequestedResolution();
     ApplyScreenSaver();
+    ApplyTextInput();
     if (_renderer && !_options.Headless) {
         AppSettings::ScreenWidth = _renderer->Width();
         AppSettings::ScreenHeight = _renderer->Height();

@@ -63,6 +63,7 @@ private:
     bool EnsureRenderer();
     void ApplyRequestedResolution();
     void ApplyScreenSaver();
+    void ApplyTextInput();
     void Draw();
     void WriteScreenshots();
     void Pace(std::chrono::steady_clock::time_point frameStart);

@@ -6,6 +6,7 @@
 #include "engine/render/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/UiQuery.h"
 
 #include <charconv>
@@ -66,13 +67,16 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
             why = "unknown key '" + w[3] + "'";
             return false;
         }
+    } else if (action == "type" && w.size() >= 4) {
+        out.Type = ScriptCommand::Kind::Type;
+        out.Argument = RestAfter(line, 3);
     } else if (action == "screenshot" && w.size() >= 4) {
         out.Type = ScriptCommand::Kind::Screenshot;
         out.Argument = RestAfter(line, 3);
     } else if (action == "quit" && w.size() == 3) {
         out.Type = ScriptCommand::Kind::Quit;
     } else {
-        why = "unknown or incomplete action '" + action + "' (tap NODE, tap X Y, key KEY, screenshot FILE, quit)";
+        why = "unknown or incomplete action '" + action + "' (tap NODE, tap X Y, key KEY, type TEXT, screenshot FILE, quit)";
         return false;
     }
     return true;
@@ -163,6 +167,13 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
         case ScriptCommand::Kind::Key:
             Input::FeedKey(c.KeyValue, true);
             _heldKey = c.KeyValue;
+            return false;
+        case ScriptCommand::Kind::Type:
+            if (!TextEntry::Wanted()) {
+                status = Fail(c, "type: no input field has the focus");
+                return false;
+            }
+            TextEntry::Feed(c.Argument);
             return false;
         case ScriptCommand::Kind::Screenshot:
             if (OnScreenshot) OnScreenshot(c.Argument);

@@ -13,19 +13,20 @@ class SceneManager;
 
 /// One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { TapNode, TapPoint, Key, Screenshot, Quit, Wait, Expect };
+    enum class Kind { TapNode, TapPoint, Key, Type, Screenshot, Quit, Wait, Expect };
     Kind Type = Kind::Quit;
     int Line = 0;
     double Time = 0.0;     ///< "at" commands: game-clock seconds
     std::string Name;      ///< node name
-    std::string Argument;  ///< expected text, screenshot file
+    std::string Argument;  ///< expected text, typed text, screenshot file
     Vec2 Point;            ///< tap point in reference canvas units
     Key KeyValue = Key::None;
     double Timeout = 0.0;  ///< waits
 };
 
 /// A plain-text script of UI actions and checks run against the game, one command a line:
-///   at SECONDS tap NODE | at SECONDS tap X Y | at SECONDS key KEY | at SECONDS screenshot FILE
+///   at SECONDS tap NODE | at SECONDS tap X Y | at SECONDS key KEY | at SECONDS type TEXT
+///   at SECONDS screenshot FILE
 ///   at SECONDS quit | wait NODE TIMEOUT | expect NODE TEXT
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
 /// waits for its time on the game clock, a wait holds everything after it. A tap or key takes

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/KeyMap.h"
+#include "engine/ui/TextEntry.h"
 
 #include <SDL2/SDL.h>
 
@@ -63,6 +64,7 @@ void SdlEvents::Handle(Engine& engine, const SDL_Event& event) {
             if (Key key = KeyMap::FromSdl(event.key.keysym.sym); key != Key::None)
                 Input::FeedKey(key, event.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT: TextEntry::Feed(event.text.text); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::FeedPointerMove({event.motion.x * rx, event.motion.y * ry});

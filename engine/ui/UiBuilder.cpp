@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,20 @@ Button* UiBuilder::LabelledButton(Node& parent, const std::string& name, const U
     Node& node = background->GetNode();
     Label(node, "Label", UiPlacement::Stretch(16, 8, 16, 8), label, fontSize, Color::White(), true)->AutoSize = true;
     return node.AddComponent<Button>();
+}
+
+InputField* UiBuilder::InputBox(Node& parent, const std::string& name, const UiPlacement& placement,
+                                const std::string& placeholder, Color background, float fontSize) {
+    Image* box = Panel(parent, name, placement, background, 20.0f);
+    Node& node = box->GetNode();
+    node.AddComponent<Button>()->PressedScale = 1.0f;
+    Text* label = Label(node, "Label", UiPlacement::Stretch(28, 8, 28, 8), placeholder, fontSize);
+    label->AlignH = TextAlignH::Left;
+    label->Wrap = false;
+    auto* field = node.AddComponent<InputField>();
+    field->Label = label;
+    field->Placeholder = placeholder;
+    return field;
 }
 
 ScrollView* UiBuilder::VerticalList(Node& parent, const std::string& name, const UiPlacement& placement, float spacing) {

@@ -10,6 +10,7 @@ namespace ringfort {
 
 class Button;
 class Image;
+class InputField;
 class Node;
 class RectTransform;
 class ScrollView;
@@ -48,6 +49,9 @@ public:
     /// A rounded button with a label child named "Label" filling it.
     static Button* LabelledButton(Node& parent, const std::string& name, const UiPlacement& placement,
                                   const std::string& label, Color colour, float fontSize = 48.0f);
+    /// A rounded text box: the field's node (with a Button to take the focus) and a "Label" child.
+    static InputField* InputBox(Node& parent, const std::string& name, const UiPlacement& placement,
+                                const std::string& placeholder, Color background, float fontSize = 44.0f);
     /// A vertical scroll list: the view (clipping) and a "Content" child with a column layout
     /// that grows with its children; add items under ScrollView::Content's node.
     static ScrollView* VerticalList(Node& parent, const std::string& name, const UiPlacement& placement,

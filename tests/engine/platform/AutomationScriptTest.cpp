@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,7 @@ TEST(AutomationScriptTest, ParsesEveryCommand) {
                                         "at 0.5 tap PlayButton\n"
                                         "  at 1 tap 540 960  \n"
                                         "at 1.5 key Escape\n"
+                                        "at 1.7 type  hello world \n"
                                         "at 2 screenshot out/menu shot.png\n"
                                         "wait Wave Label 7.5\n"
                                         "expect WaveText Wave 12 of 40\n"
@@ -59,7 +62,7 @@ TEST(AutomationScriptTest, ParsesEveryCommand) {
                                         script, error))
         << error;
     const auto& c = script.Commands();
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].Type, ScriptCommand::Kind::TapNode);
     EXPECT_EQ(c[0].Name, "PlayButton");
     EXPECT_DOUBLE_EQ(c[0].Time, 0.5);
@@ -67,13 +70,15 @@ TEST(AutomationScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(c[1].Type, ScriptCommand::Kind::TapPoint);
     EXPECT_EQ(c[1].Point, (Vec2{540, 960}));
     EXPECT_EQ(c[2].KeyValue, Key::Escape);
-    EXPECT_EQ(c[3].Argument, "out/menu shot.png");
-    EXPECT_EQ(c[4].Type, ScriptCommand::Kind::Wait);
-    EXPECT_EQ(c[4].Name, "Wave Label");
-    EXPECT_DOUBLE_EQ(c[4].Timeout, 7.5);
-    EXPECT_EQ(c[5].Name, "WaveText");
-    EXPECT_EQ(c[5].Argument, "Wave 12 of 40");
-    EXPECT_EQ(c[6].Type, ScriptCommand::Kind::Quit);
+    EXPECT_EQ(c[3].Type, ScriptCommand::Kind::Type);
+    EXPECT_EQ(c[3].Argument, "hello world");
+    EXPECT_EQ(c[4].Argument, "out/menu shot.png");
+    EXPECT_EQ(c[5].Type, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(c[5].Name, "Wave Label");
+    EXPECT_DOUBLE_EQ(c[5].Timeout, 7.5);
+    EXPECT_EQ(c[6].Name, "WaveText");
+    EXPECT_EQ(c[6].Argument, "Wave 12 of 40");
+    EXPECT_EQ(c[7].Type, ScriptCommand::Kind::Quit);
 }
 
 // A scene with a button that shows a label two seconds after it is clicked.
@@ -180,6 +185,18 @@ TEST_F(ScriptRun, ParseErrorStopsBeforeTheFirstFrame) {
     EXPECT_NE(stderrText.find("line 2: unknown command 'bogus'"), std::string::npos) << stderrText;
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(clickCount, 0);
+}
+
+TEST_F(ScriptRun, TypesIntoTheFocusedField) {
+    Node* canvas = engine.Scenes().PersistentScene().Find("Canvas");
+    InputField* field = UiBuilder::InputBox(*canvas, "Nickname", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Name",
+                                            Color::Black());
+    std::string submitted;
+    auto subscription = field->OnSubmit.Subscribe([&](const std::string& text) { submitted = text; });
+    EXPECT_EQ(RunScript("at 0.2 tap Nickname\nat 0.4 type Sir Ringo\nat 0.6 key Return\n"), 0) << stderrText;
+    EXPECT_EQ(submitted, "Sir Ringo");
+    EXPECT_NE(RunScript("at 0.2 type lost\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: type: no input field has the focus"), std::string::npos) << stderrText;
 }
 
 TEST_F(ScriptRun, KeysArePressedForOneFrame) {
