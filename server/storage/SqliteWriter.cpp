@@ -29,7 +29,7 @@ bool SqliteWriter::Run(Job job) {
     if (_stopping) return false;
     _queue.push_back(&pending);
     _wake.notify_one();
-    _finished.wait(lock, [&] { return pending.Done; });
+    pending.Finished.wait(lock, [&] { return pending.Done; });
     return pending.Committed;
 }
 
@@ -50,8 +50,8 @@ void SqliteWriter::Loop() {
         for (Pending* pending : batch) {
             pending->Committed = committed;
             pending->Done = true;
+            pending->Finished.notify_one();
         }
-        _finished.notify_all();
     }
 }
 

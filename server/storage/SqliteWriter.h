@@ -34,6 +34,8 @@ private:
         Job Work;
         bool Done = false;
         bool Committed = false;
+        // One per caller: finishing a batch wakes exactly its callers, not everyone still queued.
+        std::condition_variable Finished;
     };
 
     void Loop();
@@ -42,7 +44,6 @@ private:
     std::unique_ptr<SqliteConnection> _connection;
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::condition_variable _finished;
     std::deque<Pending*> _queue;
     bool _stopping = false;
     std::thread _thread;
