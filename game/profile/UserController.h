@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-
 class SaveFile;
 
 namespace ringfort {
+
 class GameResources;
 
 /// Owns the live profile and its local save. The profile is written whole, and only when a new
