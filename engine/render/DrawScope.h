@@ -13,6 +13,9 @@ public:
     virtual void BeginScope(DrawList& list) = 0;
     /// After the last child has drawn.
     virtual void EndScope(DrawList& list) = 0;
+    /// True for scopes that apply even while their component is switched off (a scroll view's
+    /// clip stays when its scrolling is held still).
+    virtual bool ScopesWhileDisabled() const { return false; }
 };
 
 }  // namespace ringfort

@@ -21,11 +21,15 @@ void ForEachScene(SceneManager& scenes, Fn&& fn) {
 
 bool IsLive(const Component& c) { return c.IsEnabled() && !c.GetNode().IsDestroyed(); }
 
+bool Scopes(const Component& c, const DrawScope& scope) {
+    return !c.GetNode().IsDestroyed() && (c.IsEnabled() || scope.ScopesWhileDisabled());
+}
+
 // Calls the scopes of a node's components; returns how many began.
 int BeginScopes(Node& node, DrawList& list) {
     int count = 0;
     for (const auto& c : node.Components()) {
-        if (auto* scope = dynamic_cast<DrawScope*>(c.get()); scope && IsLive(*c)) {
+        if (auto* scope = dynamic_cast<DrawScope*>(c.get()); scope && Scopes(*c, *scope)) {
             scope->BeginScope(list);
             ++count;
         }
@@ -36,7 +40,7 @@ int BeginScopes(Node& node, DrawList& list) {
 void EndScopes(Node& node, DrawList& list) {
     const auto& components = node.Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it)
-        if (auto* scope = dynamic_cast<DrawScope*>(it->get()); scope && IsLive(**it)) scope->EndScope(list);
+        if (auto* scope = dynamic_cast<DrawScope*>(it->get()); scope && Scopes(**it, *scope)) scope->EndScope(list);
 }
 
 void DrawComponents(Node& node, DrawList& list, int sortKey) {

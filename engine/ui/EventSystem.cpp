@@ -38,7 +38,7 @@ Node* HitNode(Node& node, Vec2 point) {
     if (auto* group = node.GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->BlocksRaycasts)
         return nullptr;
     // A scroll view's content shows only inside it, so it only takes touches there.
-    if (HasEnabled<ScrollView>(node) && !Contains(node, point)) return nullptr;
+    if (node.GetComponent<ScrollView>() && !Contains(node, point)) return nullptr;
     const auto& children = node.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Node* hit = HitNode(**it, point)) return hit;
@@ -104,6 +104,12 @@ void EventSystem::PointerDown(Vec2 pixels) {
 
 void EventSystem::PointerMove(Vec2 pixels) {
     if (!_dragTarget) return;
+    // A scroll view switched off while pressed (a button holding its list still) does not drag.
+    if (!_dragTarget->IsActiveAndEnabled()) {
+        if (_dragging) _dragTarget->EndDrag();
+        _dragging = false;
+        return;
+    }
     if (!_dragging) {
         if (Vec2::Distance(ToCanvas(pixels), ToCanvas(_pressPixels)) <= DRAG_THRESHOLD) return;
         _dragging = true;

@@ -13,7 +13,8 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
 /// A view onto a larger Content rectangle (a child element) that the pointer drags, that keeps
 /// moving after release and slows down, and that springs back (or stops) at the edges. Drawing
-/// is clipped to the view's rectangle.
+/// and touches are clipped to the view's rectangle, also while the component is switched off
+/// (which only holds the scrolling still).
 class ScrollView : public Component, public DrawScope {
 public:
     RectTransform* Content = nullptr;
@@ -44,6 +45,7 @@ public:
     void LateUpdate() override;
     void BeginScope(DrawList& list) override;
     void EndScope(DrawList& list) override;
+    bool ScopesWhileDisabled() const override { return true; }
 
     /// A Unity-style elastic damper step (also used by tests to reason about the spring).
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

@@ -1,3 +1,5 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -179,6 +181,25 @@ TEST_F(ScrollFixture, DragBeyondTheThresholdCancelsTheClickAndScrolls) {
     EXPECT_NEAR(content->AnchoredPosition.y, 100.0f, 0.01f);  // followed the pointer from the press
     ui.Release({500, 750});
     EXPECT_EQ(log, (Log_t{"Item down", "Item up"}));
+}
+
+TEST_F(ScrollFixture, ButtonThatSwitchesItsListOffOnPressKeepsItStill) {
+    auto hold = button->Target->OnPointerDown.Subscribe([this] { view->SetEnabled(false); });
+    auto letGo = button->Target->OnPointerUp.Subscribe([this] { view->SetEnabled(true); });
+    ui.Press({500, 600});
+    ui.MoveTo({500, 640});
+    ui.MoveTo({500, 700});
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_FLOAT_EQ(content->AnchoredPosition.y, 0.0f);
+    EXPECT_TRUE(button->Target->IsPressed());
+    DrawList list;  // still clipped while held
+    SceneRenderer().Collect(ui.engine.Scenes(), list, 1080, 1920);
+    ASSERT_FALSE(list.ScreenCommands().empty());
+    EXPECT_GE(list.ScreenCommands().back().Clip, 0);
+    ui.MoveTo({500, 610});
+    ui.Release({500, 610});
+    EXPECT_EQ(log, (Log_t{"Item down", "Item up", "Item click"}));
+    EXPECT_TRUE(view->IsEnabled());
 }
 
 TEST_F(ScrollFixture, ContentOutsideTheViewTakesNoTouches) {
