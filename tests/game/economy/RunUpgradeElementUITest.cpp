@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -132,6 +133,25 @@ TEST_F(RunUpgradeElementUITest, HeldBuyButtonRepeatsWhileAffordableAndHoldsTheSc
     EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 0);
     buy.PointerUp();
     EXPECT_TRUE(scroll->Vertical);
+}
+
+TEST_F(RunUpgradeElementUITest, PlayerTapsThroughTheTabsAndBuysOnTheShownPage) {
+    EventSystem events;
+    _engine.AddSystem(events);
+    OpenBattle(true);
+    Run->SetCash(100);
+    UiQuery::Tap(Find("CriticalChanceBuyButton"));
+    _engine.Tick(FRAME);
+    EXPECT_EQ(RunLevel(U::CriticalChance), 0) << "the hidden attack page lets the tap through";
+    UiQuery::Tap(Find("AttackTab"));
+    _engine.Tick(FRAME);
+    ASSERT_EQ(Pages->TabBar->SelectedIndex(), 1);
+    EXPECT_TRUE(UiQuery::IsShown(Find("CriticalChanceBuyButton")));
+    UiQuery::Tap(Find("CriticalChanceBuyButton"));
+    _engine.Tick(FRAME);
+    EXPECT_EQ(RunLevel(U::CriticalChance), 1);
+    EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 90);
+    _engine.RemoveSystem(events);
 }
 
 // Pages
