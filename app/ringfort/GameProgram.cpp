@@ -1,5 +1,7 @@
 #include "app/ringfort/GameProgram.h"
 
+#include "app/ringfort/EmbeddedBackend.h"
+
 #include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
@@ -46,6 +48,11 @@ int GameProgram::Run(const ProgramOptions& options) {
     AppSettings::ScreenWidth = options.App.Width;
     AppSettings::ScreenHeight = options.App.Height;
 
+    EmbeddedBackend backend;
+    if (!backend.Connect(options.Backend, dataFolder.Path(), error))
+        std::fprintf(stderr, "ringfort: %s; playing offline\n", error.c_str());
+    ControllerManager::SharedRemoteConfig = &backend.RemoteConfig();
+
     int exitCode = 0;
     {
         Engine engine;
@@ -56,6 +63,8 @@ int GameProgram::Run(const ProgramOptions& options) {
     }
     PlayerPrefs::Set(nullptr);
     ControllerManager::LoadedGameResources = nullptr;
+    ControllerManager::SharedRemoteConfig = nullptr;
+    backend.Stop();
     return exitCode;
 }
 

@@ -16,6 +16,7 @@ bool ParseSeed(const std::string& text, unsigned& out) {
 const char* ProgramOptions::Usage() {
     return "usage: ringfort [--data-dir DIR] [--size WxH] [--seed N] [--headless] [--frames N]\n"
            "                [--screenshot FILE] [--script FILE] [--stats] [--no-vsync]\n"
+           "                [--backend embedded|offline|URL]\n"
            "  --data-dir DIR     where the profile, preferences and logs live\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --seed N           seed of the random generator (default: from the clock)\n"
@@ -23,7 +24,8 @@ const char* ProgramOptions::Usage() {
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame on exit\n"
            "  --script FILE      run an automation script (see README)\n"
-           "  --stats            log frame time percentiles on exit\n";
+           "  --stats            log frame time percentiles on exit\n"
+           "  --backend B        embedded (default: a server inside the game), offline, or a URL\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -35,7 +37,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         bool hasValue = i + 1 < rest.size();
         if (a == "--help" || a == "-h") {
             o.ShowHelp = true;
-        } else if (a == "--data-dir" || a == "--seed") {
+        } else if (a == "--data-dir" || a == "--seed" || a == "--backend") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -43,6 +45,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             const std::string& v = rest[++i];
             if (a == "--data-dir") {
                 o.DataDir = v;
+            } else if (a == "--backend") {
+                o.Backend = v;
             } else {
                 unsigned seed = 0;
                 if (!ParseSeed(v, seed)) {

@@ -13,6 +13,7 @@ struct ProgramOptions {
     ApplicationOptions App;
     std::string DataDir;  // empty: the default data folder
     std::optional<unsigned> Seed;
+    std::string Backend = "embedded";  // embedded, offline, or the URL of a running backend
     bool ShowHelp = false;
 
     /// Parses the arguments after the program name; on a bad argument returns nullopt and

@@ -73,6 +73,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->GameResources = LoadedGameResources;
     registry->TimeController = AddController<class TimeController>(*node, "TimeController");
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
+    if (SharedRemoteConfig) registry->ByteBrewController->SetServices(nullptr, SharedRemoteConfig, nullptr);
     scene.EndBuild();
     return *registry;
 }

@@ -28,6 +28,7 @@ class GameAnalyticsController;
 class SessionController;
 class FunctionsController;
 class TimeController;
+class RemoteConfigService;
 class ByteBrewController;
 
 /// The registry of the app-wide controllers. It lives in the first scene, survives every scene
@@ -40,6 +41,8 @@ public:
     static inline std::optional<unsigned> RandomSeedOverride;
     /// The game data the program loaded at start; every registry built refers to it.
     static inline ringfort::GameResources* LoadedGameResources = nullptr;
+    /// The remote tuning source the program chose; the tuning controller's own default when null.
+    static inline RemoteConfigService* SharedRemoteConfig = nullptr;
 
     // One reference per app-wide controller, set when the registry is built, never changed.
     class AnalyticsController* AnalyticsController = nullptr;
