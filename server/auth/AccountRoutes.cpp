@@ -52,7 +52,8 @@ void AccountRoutes::ReplySession(httplib::Response& res, const AccountOutcome& o
 void AccountRoutes::SignUp(const httplib::Request& req, httplib::Response& res) {
     auto body = ReadBody(req, res);
     if (!body) return;
-    auto outcome = _accounts.SignUp(HttpReply::StringField(*body, "email"), HttpReply::StringField(*body, "password"));
+    auto outcome = _accounts.SignUp(HttpReply::StringField(*body, "email"), HttpReply::StringField(*body, "password"),
+                                    req.remote_addr);
     if (!outcome.Ok()) return ReplyError(res, outcome);
     ReplySession(res, outcome, "identitytoolkit#SignupNewUserResponse", false);
 }

@@ -56,13 +56,17 @@ AccountOutcome AccountService::IssueSession(const AccountRecord& account) {
     return outcome;
 }
 
-AccountOutcome AccountService::SignUp(const std::string& email, const std::string& password) {
+AccountOutcome AccountService::SignUp(const std::string& email, const std::string& password,
+                                      const std::string& address) {
     if (email.empty()) return Refuse("MISSING_EMAIL");
     if (!EmailRules::IsValid(email)) return Refuse("INVALID_EMAIL");
     std::string problem = PasswordProblem(password);
     if (!problem.empty()) return Refuse(problem);
-    AccountRecord account{IdGenerator::Alphanumeric(USER_ID_LENGTH), EmailRules::Normalize(email), "",
-                          _clock.NowSeconds()};
+    // Every sign-up costs a password hash, so a flood of them is limited like sign-in attempts.
+    int64_t now = _clock.NowSeconds();
+    if (_addressAttempts.Exceeded(address, now)) return Refuse(TOO_MANY);
+    _addressAttempts.Record(address, now);
+    AccountRecord account{IdGenerator::Alphanumeric(USER_ID_LENGTH), EmailRules::Normalize(email), "", now};
     account.PasswordHash = _hasher.Hash(password);
     if (account.PasswordHash.empty()) return Refuse("INTERNAL_ERROR", 500);
     StoreStatus status = _storage.CreateAccount(account);

@@ -37,8 +37,8 @@ public:
     AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
                    const Clock& clock, const ServerSettings& settings);
 
-    /// Creates the account and signs it in.
-    AccountOutcome SignUp(const std::string& email, const std::string& password);
+    /// Creates the account and signs it in; sign-ups count against the address's attempts too.
+    AccountOutcome SignUp(const std::string& email, const std::string& password, const std::string& address);
     /// Checks the password; rate-limited per account and per client address.
     AccountOutcome SignIn(const std::string& email, const std::string& password, const std::string& address);
     /// Mails a reset code (requestType must be PASSWORD_RESET).

@@ -108,7 +108,8 @@ TEST(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
 }
 
 TEST(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
-    TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 4; });
+    // The sign-up is the first of the address's five attempts.
+    TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 5; });
     backend.SignUp("dave@example.com", "password1");
     for (int i = 0; i < 4; ++i) {
         std::string email = "user" + std::to_string(i) + "@example.com";
@@ -117,6 +118,15 @@ TEST(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
     }
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "dave@example.com"}, {"password", "password1"}})),
               "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
+TEST(AccountFlow, SignUpFloodsFromOneAddressAreLimited) {
+    TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 3; });
+    for (int i = 0; i < 3; ++i) backend.SignUp("flood" + std::to_string(i) + "@example.com");
+    json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}});
+    EXPECT_EQ(ErrorCode(answer), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    backend.Clock().Advance(600);
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}})), "");
 }
 
 TEST(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
