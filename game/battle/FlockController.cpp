@@ -72,8 +72,8 @@ std::vector<Node*> FlockController::GetNearbyObjects(const FlockAgent& agent) co
     std::vector<Node*> context;
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) return context;
-    for (Collider2D* collider :
-         world->OverlapCircle(agent.GetNode().Position(), NeighborRadius, FlockAgent::NEIGHBOR_LAYER_MASK))
+    world->OverlapCircle(agent.GetNode().Position(), NeighborRadius, FlockAgent::NEIGHBOR_LAYER_MASK, _overlaps);
+    for (Collider2D* collider : _overlaps)
         if (collider != agent.AgentCollider()) context.push_back(&collider->GetNode());
     return context;
 }

@@ -15,6 +15,7 @@ namespace ringfort {
 struct CompositeBehaviorData;
 struct FlockControllerData;
 
+class Collider2D;
 class FlockAgent;
 class FlockBehavior;
 class Node;
@@ -74,6 +75,8 @@ private:
     std::unordered_map<std::uint64_t, Vec2> previousMoves;
     bool _isPaused = false;
     bool _isConfigured = false;
+    // Reused by every neighbour query so that a frame allocates no result lists.
+    mutable std::vector<Collider2D*> _overlaps;
     Subscription _stateChanged;
 };
 
