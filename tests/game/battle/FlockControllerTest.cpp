@@ -1,6 +1,8 @@
 #include "FlockTestScene.h"
 
 #include "game/battle/GameController.h"
+#include "game/battle/flocking/AlignmentBehavior.h"
+#include "game/battle/flocking/CompositeBehavior.h"
 #include "game/battle/flocking/WanderingBehavior.h"
 
 #include <cmath>
@@ -125,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(Threshold, WanderingFallbackTest,
                                            FallbackCase{"JustAbove", {0.58f, 0.0f}, false},  // 0.3364
                                            FallbackCase{"Strong", {-3.0f, 4.0f}, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FlockControllerTest, ALoneAgentAligningAtFullWeightNeverWanders) {
+    auto wandering = StraightWandering();
+    auto composite = std::make_shared<CompositeBehavior>();
+    composite->alignment = std::make_shared<AlignmentBehavior>();
+    flock->SetBehavior(composite);
+    FlockAgent& agent = MakeAgent(*flock, {}, -90.0f, SPEED);  // facing east
+    flock->AddAgent(agent);
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.Tick(DT);
+        SyncPhysics();
+    }
+    EXPECT_TRUE(wandering->agentWanderData.empty());
+    EXPECT_NEAR(flock->PreviousMove(agent)->Magnitude(), SPEED, TOLERANCE);
+}
 
 TEST_F(FlockControllerTest, WeakSteeringWithoutFallbackIsStillFollowed) {
     FlockAgent& agent = MakeAgent(*flock, {}, 0.0f, SPEED);
