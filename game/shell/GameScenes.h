@@ -2,7 +2,6 @@
 
 namespace ringfort {
 
-class Scene;
 class SceneManager;
 
 /// The game's three scenes, built in code: the start-up scene with the loading bar, the menu,
@@ -15,10 +14,6 @@ public:
 
     /// Registers the three builders with the scene manager.
     static void Register(SceneManager& scenes);
-
-    static void BuildStarterScene(Scene& scene);
-    static void BuildMenuScene(Scene& scene);
-    static void BuildGameplayScene(Scene& scene);
 };
 
 }  // namespace ringfort

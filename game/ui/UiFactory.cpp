@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyController.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -57,6 +60,15 @@ Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std:
     auto* button = body.GetNode().AddComponent<Button>();
     Label(body.GetNode(), name + "Text", label, {0.5f, 0.5f}, size, {}, UiPalette::HeadingSize, textColour, true);
     return *button;
+}
+
+EconomyController& UiFactory::SceneEconomy(Node& node) {
+    auto* economy = node.AddComponent<EconomyController>();
+    if (auto* registry = ControllerManager::Instance) {
+        economy->SetGameResources(registry->GameResources);
+        if (registry->UserController) economy->SetUser(registry->UserController->GetUser());
+    }
+    return *economy;
 }
 
 }  // namespace ringfort

@@ -12,6 +12,7 @@ class Image;
 class Node;
 class Scene;
 class Text;
+class EconomyController;
 
 /// Builds the common pieces of the game's screens in the game's look. Positions and sizes are
 /// in the 1080x1920 reference canvas.
@@ -30,6 +31,8 @@ public:
     /// A rounded button with a centred label; the button's node carries name, its label name + "Text".
     static Button& LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
                                Vec2 position, Color colour, Color textColour);
+    /// The economy of a scene, reading the profile and the data through the registry.
+    static EconomyController& SceneEconomy(Node& node);
 };
 
 }  // namespace ringfort
