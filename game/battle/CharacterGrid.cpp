@@ -28,8 +28,8 @@ void CharacterGrid::Rebuild(const std::vector<Character*>& characters) {
     _entries.clear();
     Vec2 lo{INF, INF};
     Vec2 hi{-INF, -INF};
-    std::vector<Entry> live;
-    live.reserve(characters.size());
+    std::vector<Entry>& live = _live;
+    live.clear();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         Character* c = characters[i];
         if (!c || c->IsDead) continue;
@@ -53,7 +53,8 @@ void CharacterGrid::Rebuild(const std::vector<Character*>& characters) {
     for (const Entry& e : live) ++_cellStart[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x)) + 1];
     for (std::size_t i = 1; i < _cellStart.size(); ++i) _cellStart[i] += _cellStart[i - 1];
     _entries.resize(live.size());
-    std::vector<std::uint32_t> fill(_cellStart.begin(), _cellStart.end() - 1);
+    std::vector<std::uint32_t>& fill = _fill;
+    fill.assign(_cellStart.begin(), _cellStart.end() - 1);
     for (const Entry& e : live) _entries[fill[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x))]++] = e;
 }
 

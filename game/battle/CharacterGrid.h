@@ -48,6 +48,8 @@ private:
 
     std::vector<Entry> _entries;            // grouped by cell, list order inside a cell
     std::vector<std::uint32_t> _cellStart;  // size cells + 1
+    std::vector<Entry> _live;               // reused by Rebuild
+    std::vector<std::uint32_t> _fill;       // reused by Rebuild
     Vec2 _min{};
     float _cellSize = CELL_SIZE;
     int _width = 0;

@@ -30,6 +30,8 @@ std::array<Vec2, N> RegularPolygon(Vec2 centre, float radius, float angle) {
 
 }  // namespace
 
+float CharacterView::DrawnRadius() const { return Look == CharacterLook::Base ? Radius : Radius * DRAW_SCALE; }
+
 void CharacterView::Awake() { _character = GetNode().GetComponentInParent<Character>(); }
 
 float CharacterView::HealthFraction() const {
@@ -40,7 +42,7 @@ float CharacterView::HealthFraction() const {
 void CharacterView::OnDraw(DrawList& list) {
     const Vec2 centre = GetNode().Position();
     list.SetSortKey(SortOrder);
-    list.Circle(centre + Vec2{0.03f, -0.05f} * (Radius / 0.15f), Radius * 1.05f, SHADOW);
+    list.Circle(centre + Vec2{0.03f, -0.05f} * (DrawnRadius() / 0.15f), DrawnRadius() * 1.05f, SHADOW);
     if (Look == CharacterLook::Base) {
         DrawBase(list, centre);
         return;
@@ -63,7 +65,7 @@ void CharacterView::DrawOutlined(DrawList& list, std::span<const Vec2> points, f
 }
 
 void CharacterView::DrawBody(DrawList& list, Vec2 centre, float facing) const {
-    const float r = Radius;
+    const float r = DrawnRadius();
     switch (Look) {
         case CharacterLook::Slinger: {
             auto tri = RegularPolygon<3>(centre, r * 1.15f, facing);
@@ -96,7 +98,7 @@ void CharacterView::DrawBody(DrawList& list, Vec2 centre, float facing) const {
 }
 
 void CharacterView::DrawMark(DrawList& list, Vec2 centre, float facing) const {
-    const float r = Radius;
+    const float r = DrawnRadius();
     const Vec2 ahead = Mathf::AngleToDirection(facing);
     switch (Look) {
         case CharacterLook::Ranger:
@@ -127,9 +129,9 @@ void CharacterView::DrawMark(DrawList& list, Vec2 centre, float facing) const {
 }
 
 void CharacterView::DrawHealthBar(DrawList& list, Vec2 centre) const {
-    const float width = std::max(Radius * 2.2f, 0.26f);
+    const float width = std::max(DrawnRadius() * 2.2f, 0.26f);
     const float thickness = 0.045f;
-    const Vec2 left = centre + Vec2{-width * 0.5f, Radius * 1.55f + 0.04f};
+    const Vec2 left = centre + Vec2{-width * 0.5f, DrawnRadius() * 1.55f + 0.04f};
     const float fraction = HealthFraction();
     list.Line(left, left + Vec2{width, 0.0f}, thickness + 0.02f, BAR_BACK, true);
     if (fraction > 0.0f)
@@ -137,8 +139,9 @@ void CharacterView::DrawHealthBar(DrawList& list, Vec2 centre) const {
 }
 
 void CharacterView::DrawBase(DrawList& list, Vec2 centre) const {
-    const float r = Radius;
-    // Eight towers on the wall, then the wall, the keep and the health ring around it all.
+    const float r = DrawnRadius();
+    // A ditch, eight towers on the wall, then the wall, the keep and the health ring around it all.
+    list.Circle(centre, r * 1.5f, BAR_BACK);
     for (int i = 0; i < 8; ++i) {
         const Vec2 at = centre + Mathf::AngleToDirection(22.5f + 45.0f * static_cast<float>(i)) * r * 0.98f;
         list.Circle(at, r * 0.24f, Outline);

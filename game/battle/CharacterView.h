@@ -23,6 +23,9 @@ public:
     Color Tint = Color::White();
     /// Outline colour.
     Color Outline = Color::Black();
+    /// Fighters are drawn larger than their colliders so they read on a phone screen.
+    static constexpr float DRAW_SCALE = 1.3f;
+
     /// Body radius in world units.
     float Radius = 0.15f;
     /// World draw order.
@@ -41,6 +44,7 @@ private:
     void DrawHealthBar(DrawList& list, Vec2 centre) const;
     void DrawOutlined(DrawList& list, std::span<const Vec2> points, float outline) const;
     float HealthFraction() const;
+    float DrawnRadius() const;
 
     Character* _character = nullptr;
 };

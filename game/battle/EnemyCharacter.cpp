@@ -1,6 +1,7 @@
 #include "game/battle/EnemyCharacter.h"
 
 #include "engine/core/Node.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/CharacterGrid.h"
@@ -69,7 +70,10 @@ void EnemyCharacter::MoveTowardsTarget() {
     const Vec2 p = _rigidbody->Position();
     if (p.SqrMagnitude() < CENTRE_SQR_DISTANCE) return;
     const Vec2 d = -p / p.Magnitude();
-    _rigidbody->SetRotation(std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float> - 90.0f);
+    // Turning teleports the body in the broad-phase; skip it when the heading has not changed.
+    const float rotation = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
+    if (std::fabs(Mathf::DeltaAngle(_rigidbody->Rotation(), rotation)) > ROTATION_TOLERANCE)
+        _rigidbody->SetRotation(rotation);
     if (_rigidbody->LinearVelocity().Magnitude() < MoveSpeed) _rigidbody->AddForce(d * _acceleration);
 }
 

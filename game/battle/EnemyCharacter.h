@@ -14,6 +14,8 @@ public:
     static constexpr double STRIKE_GROWTH = 1.04;
     /// Squared distance from the centre under which an enemy stops steering.
     static constexpr float CENTRE_SQR_DISTANCE = 0.03f;
+    /// Degrees under which a change of heading is not applied to the body.
+    static constexpr float ROTATION_TOLERANCE = 0.01f;
 
     /// Takes its rigid body, then the common set-up.
     void Awake() override;
