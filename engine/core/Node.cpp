@@ -135,6 +135,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    _lookupCache.clear();
     _scene->OnAttached(ref);
 }
 

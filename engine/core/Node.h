@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace ringfort {
@@ -85,9 +86,19 @@ public:
     /// The first component of type T on this node, or nullptr.
     template <class T>
     T* GetComponent() const {
+        // Lookups repeat every frame (layouts, rect transforms): remember each type's answer
+        // until the node's components change.
+        const std::type_info* type = &typeid(T);
+        for (const auto& entry : _lookupCache)
+            if (entry.Type == type) return static_cast<T*>(entry.Found);
+        T* found = nullptr;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+                found = t;
+                break;
+            }
+        _lookupCache.push_back({type, found});
+        return found;
     }
     /// The first T on this node or a descendant (depth first).
     template <class T>
@@ -132,6 +143,11 @@ private:
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    struct Lookup {
+        const std::type_info* Type;
+        void* Found;  // the T* found for Type, or nullptr
+    };
+    mutable std::vector<Lookup> _lookupCache;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyQueued = false;

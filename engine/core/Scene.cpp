@@ -158,6 +158,7 @@ void Scene::Teardown(Node& node) {
         if (c->_destroyed) continue;
         Deactivate(*c);
         c->_destroyed = true;
+        node._lookupCache.clear();
         if (c->_awoken) c->OnDestroy();
     }
     for (auto& child : node._children) Teardown(*child);

@@ -164,3 +164,26 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
     EXPECT_NEAR(back.x, 1.0f, 1e-4);
     EXPECT_NEAR(back.y, 1.0f, 1e-4);
 }
+
+namespace {
+class Marker : public Component {};
+class OtherMarker : public Component {};
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    Node* node = scene.CreateNode("n");
+    EXPECT_EQ(node->GetComponent<Marker>(), nullptr);  // a remembered miss...
+    auto* marker = node->AddComponent<Marker>();
+    EXPECT_EQ(node->GetComponent<Marker>(), marker);  // ...is forgotten when a component comes
+    EXPECT_EQ(node->GetComponent<Component>(), marker);
+    auto* other = node->AddComponent<OtherMarker>();
+    EXPECT_EQ(node->GetComponent<OtherMarker>(), other);
+    Node* child = node->CreateChild("c");
+    auto* childMarker = child->AddComponent<Marker>();
+    EXPECT_EQ(child->GetComponentInParent<OtherMarker>(), other);
+    child->Destroy();
+    engine.Tick(0.016f);
+    EXPECT_EQ(node->GetComponent<Marker>(), marker);
+    (void)childMarker;
+}
