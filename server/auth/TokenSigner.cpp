@@ -17,12 +17,18 @@ std::string EncodedHeader() {
     return header;
 }
 
+// json::value() throws when the member has another type; token parts come from strangers.
+std::string StringMember(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 bool HeaderIsHs256(const std::string& encoded) {
     auto text = Crypto::Base64UrlDecode(encoded);
     if (!text) return false;
     json header = json::parse(*text, nullptr, false);
     // Only our one algorithm: "none" or an asymmetric algorithm must never be honoured.
-    return header.is_object() && header.value("alg", "") == "HS256";
+    return header.is_object() && StringMember(header, "alg") == "HS256";
 }
 
 bool ReadClaims(const json& payload, const std::string& issuer, TokenClaims& claims) {
@@ -33,9 +39,9 @@ bool ReadClaims(const json& payload, const std::string& issuer, TokenClaims& cla
     if (sub == payload.end() || !sub->is_string() || sub->get<std::string>().empty()) return false;
     if (iat == payload.end() || !iat->is_number_integer() || exp == payload.end() || !exp->is_number_integer())
         return false;
-    if (payload.value("iss", "") != issuer || payload.value("aud", "") != issuer) return false;
+    if (StringMember(payload, "iss") != issuer || StringMember(payload, "aud") != issuer) return false;
     claims.UserId = sub->get<std::string>();
-    claims.Email = payload.value("email", "");
+    claims.Email = StringMember(payload, "email");
     claims.IssuedAt = iat->get<int64_t>();
     claims.ExpiresAt = exp->get<int64_t>();
     return true;

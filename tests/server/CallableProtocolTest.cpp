@@ -43,7 +43,8 @@ TEST(CallableProtocol, TokensThatMustBeRefused) {
     std::string tampered = session.IdToken;
     tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
     const std::string cases[] = {"", "not-a-jwt", "a.b.c", session.IdToken + "x", tampered, foreignToken, unsignedToken,
-                                 ForgeToken(R"({"alg":"none"})", payload, "")};
+                                 ForgeToken(R"({"alg":"none"})", payload, ""), ForgeToken(R"({"alg":5})", payload, ""),
+                                 ForgeToken(R"([1,2])", payload, ""), "..", "a..b"};
     for (const auto& token : cases) {
         FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", "Leroy"}}, token);
         EXPECT_EQ(answer.HttpStatus, 401) << token;
