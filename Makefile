@@ -1,5 +1,7 @@
 # Ringfort: the two commands a newcomer needs are `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# Paths inside the tree are hashed relative to it, so a fresh clone reuses earlier compilations.
+export CCACHE_BASEDIR := $(CURDIR)
 ARGS ?=
 RELEASE_BIN := build/release/bin
 DEV_BIN := build/dev/bin
