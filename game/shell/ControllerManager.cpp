@@ -59,7 +59,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->AudioController = AddController<class AudioController>(*node, "AudioController");
     registry->SettingsController = AddController<class SettingsController>(*node, "SettingsController");
     if (::Prefs* prefs = PlayerPrefs::Get()) registry->SettingsController->SetPrefs(prefs);
-    registry->PopupController = AddController<PWPopupController>(*node, "PopupController");
+    registry->PopupController = &PWPopupController::Create(*node);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
     registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");

@@ -1,0 +1,59 @@
+#include "game/ui/Popup.h"
+
+#include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ui/PopupController.h"
+
+namespace ringfort {
+
+CanvasGroup& Popup::Group() {
+    if (!_canvasGroup) _canvasGroup = GetNode().GetComponent<CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = GetNode().AddComponent<CanvasGroup>();
+    return *_canvasGroup;
+}
+
+void Popup::KillTweens() {
+    if (_pulse) _pulse->Kill();
+    if (_fade) _fade->Kill();
+    _pulse.reset();
+    _fade.reset();
+}
+
+void Popup::Show(bool scale) {
+    KillTweens();
+    _scale = scale;
+    Group().Alpha = 1.0f;
+    GetNode().SetLocalScale({1.0f, 1.0f});
+    if (!scale) return;
+    _pulse = NodeTweens::Scale(GetNode(), SHOW_PULSE_SCALE, SHOW_PULSE_DURATION);
+    _pulse->SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
+}
+
+void Popup::Kill() {
+    KillTweens();
+    Group().Alpha = 0.0f;
+    GetNode().Destroy();
+}
+
+void Popup::Hide(std::function<void()> onComplete, bool destroy) {
+    KillTweens();
+    GetNode().SetLocalScale({0.0f, 0.0f});
+    OnHide();
+    _fade = UiTweens::Fade(Group(), 0.0f, HIDE_DURATION);
+    _fade->SetEase(Ease::InQuad).OnComplete([this, onComplete = std::move(onComplete), destroy] {
+        if (onComplete) onComplete();
+        if (destroy) GetNode().Destroy();
+    });
+}
+
+void Popup::Close() {
+    if (_controller) _controller->CloseActivePopup(true, Callback);
+}
+
+void Popup::OnDestroy() {
+    KillTweens();
+}
+
+}  // namespace ringfort
