@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include "SourceDir.h"
 
 namespace ringfort {
 

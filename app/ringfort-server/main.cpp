@@ -10,6 +10,7 @@
 
 #include "server/BackendServer.h"
 #include "server/ServerSettingsFile.h"
+#include "SourceDir.h"
 
 namespace {
 

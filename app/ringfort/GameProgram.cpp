@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include "SourceDir.h"
 
 namespace ringfort {
 

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
+#include "SourceDir.h"
 
 namespace ringfort {
 namespace {

@@ -5,6 +5,7 @@
 #include "server/ServerSettingsFile.h"
 #include "server/storage/Storage.h"
 #include "tests/server/TestBackend.h"
+#include "SourceDir.h"
 
 using nlohmann::json;
 

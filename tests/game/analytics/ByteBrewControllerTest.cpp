@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "SourceDir.h"
 
 using namespace ringfort;
 

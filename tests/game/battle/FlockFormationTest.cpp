@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "SourceDir.h"
 
 using namespace ringfort;
 using ringfort::testing::FlockTestScene;

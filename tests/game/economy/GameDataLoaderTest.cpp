@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include "SourceDir.h"
 
 using namespace ringfort;
 

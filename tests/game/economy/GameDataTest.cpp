@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "SourceDir.h"
 
 using namespace ringfort;
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <vector>
+#include "SourceDir.h"
 
 using namespace ringfort;
 

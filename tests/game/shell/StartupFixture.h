@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "SourceDir.h"
 
 namespace ringfort {
 
