@@ -6,6 +6,7 @@
 #include "game/battle/CameraController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/SpawnController.h"
+#include "game/battle_ui/GameplayUI.h"
 #include "game/economy/EconomyController.h"
 #include "game/economy/RunController.h"
 #include "game/shell/ControllerManager.h"
@@ -41,6 +42,7 @@ void GameController::InitControllers() {
     if (RunController) RunController->Init(*this);
     if (EconomyController) EconomyController->Init(*this);
     if (CameraController) CameraController->Init(*this);
+    if (GameplayUI) GameplayUI->Init(*this);
     if (SpawnController) SpawnController->Init(*this);
     if (LevelController) LevelController->Init(*this);
 }

@@ -32,6 +32,7 @@ public:
     ringfort::EconomyController* EconomyController = nullptr;
     class CameraController* CameraController = nullptr;
     class RunController* RunController = nullptr;
+    class GameplayUI* GameplayUI = nullptr;
 
     GameState CurrentState() const { return _currentState; }
     bool IsPlaying() const { return _currentState == GameState::Playing; }

@@ -62,6 +62,27 @@ Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std:
     return *button;
 }
 
+Image& UiFactory::Bar(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color track,
+                      Color fill, float padding) {
+    Image& body = Panel(parent, name, anchor, size, position, track, size.y * 0.5f);
+    float inner = size.y - 2.0f * padding;
+    Image& bar = Panel(body.GetNode(), name + "Fill", {0.0f, 0.5f}, {size.x - 2.0f * padding, inner}, {padding, 0.0f},
+                       fill, inner * 0.5f);
+    bar.GetNode().GetComponent<RectTransform>()->Pivot = {0.0f, 0.5f};
+    return bar;
+}
+
+Button& UiFactory::IconButton(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side,
+                              Vec2 position, Color colour, Color iconColour) {
+    Image& body = Panel(parent, name, anchor, {side, side}, position, colour, UiPalette::CornerRadius);
+    body.RaycastTarget = true;
+    auto* button = body.GetNode().AddComponent<Button>();
+    Image& glyph = Panel(body.GetNode(), name + "Icon", {0.5f, 0.5f}, {side, side}, {}, iconColour, 0.0f);
+    glyph.Icon = icon;
+    glyph.IconScale = 0.6f;
+    return *button;
+}
+
 EconomyController& UiFactory::SceneEconomy(Node& node) {
     auto* economy = node.AddComponent<EconomyController>();
     if (auto* registry = ControllerManager::Instance) {

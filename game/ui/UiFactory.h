@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/IconId.h"
 
 #include <string>
 
@@ -31,6 +32,13 @@ public:
     /// A rounded button with a centred label; the button's node carries name, its label name + "Text".
     static Button& LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
                                Vec2 position, Color colour, Color textColour);
+    /// A rounded track with a fill bar inside it, inset by padding; returns the fill, whose
+    /// node is a child named name + "Fill" anchored at the track's left edge (width = its size.x).
+    static Image& Bar(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color track,
+                      Color fill, float padding);
+    /// A rounded square button showing an icon; it presses down visibly like every button.
+    static Button& IconButton(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side,
+                              Vec2 position, Color colour, Color iconColour);
     /// The economy of a scene, reading the profile and the data through the registry.
     static EconomyController& SceneEconomy(Node& node);
 };

@@ -1,0 +1,212 @@
+#include "game/battle_ui/GameplayUI.h"
+
+#include "engine/core/Node.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/Character.h"
+#include "game/battle/GameController.h"
+#include "game/battle_ui/AnimationTextUI.h"
+#include "game/battle_ui/BossUI.h"
+#include "game/battle_ui/HealthUI.h"
+#include "game/battle_ui/WaveUI.h"
+#include "game/economy/EconomyController.h"
+#include "game/economy/GameResources.h"
+#include "game/economy/Methods.h"
+#include "game/economy/RunController.h"
+#include "game/economy/UnitData.h"
+#include "game/economy/UpgradePagesUI.h"
+#include "game/monetisation/CreativeController.h"
+#include "game/profile/User.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/ui/PWPopupController.h"
+#include "game/ui/SettingsPopup.h"
+
+namespace ringfort {
+
+void GameplayUI::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_userController) _userController = registry->UserController;
+        if (!_popupController) _popupController = registry->PopupController;
+        if (!_creativeController) _creativeController = registry->CreativeController;
+        if (!_gameResources) _gameResources = registry->GameResources;
+    }
+    _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+    _damaged = Character::CharacterReceivedDamaged.Subscribe(
+        [this](Character*, Character* target, BigNumber damage, bool critical) {
+            OnCharacterReceivedDamaged(target, damage, critical);
+        });
+    _died = Character::CharacterDied.Subscribe([this](Character& character) { OnCharacterDied(character); });
+    _textCompleted = AnimationTextUI::AnimationTextUICompleted.Subscribe(
+        [this](AnimationTextUI& text, const std::optional<std::string>& key) { OnAnimationTextCompleted(text, key); });
+    _cashChanged = RunController::CashChanged.Subscribe([this] {
+        if (_runController) SetCash(_runController->Cash);
+    });
+    _crownChanged = UserController::CrownChanged.Subscribe([this] { RefreshCurrencies(); });
+    _gemChanged = UserController::GemChanged.Subscribe([this] { RefreshCurrencies(); });
+}
+
+void GameplayUI::Start() {
+    if (SettingsButton) _settingsClicked = SettingsButton->OnClick.Subscribe([this] { OnSettingsButtonClicked(); });
+}
+
+void GameplayUI::OnDestroy() {
+    _settingsClicked.Reset();
+    _stateChanged.Reset();
+    _damaged.Reset();
+    _died.Reset();
+    _textCompleted.Reset();
+    _cashChanged.Reset();
+    _crownChanged.Reset();
+    _gemChanged.Reset();
+}
+
+void GameplayUI::SetSources(UserController* users, PWPopupController* popups, CreativeController* creative,
+                            const GameResources* resources) {
+    _userController = users;
+    _popupController = popups;
+    _creativeController = creative;
+    _gameResources = resources;
+}
+
+void GameplayUI::Init(GameController& gameController) {
+    _gameController = &gameController;
+    _levelController = gameController.LevelController;
+    _runController = gameController.RunController;
+    _economyController = gameController.EconomyController;
+    if (UpgradePagesUI) UpgradePagesUI->Init(gameController);
+    if (WaveUI) WaveUI->Init(gameController);
+    if (HealthUI) HealthUI->Init(gameController);
+    if (BossUI) BossUI->Init(gameController);
+    if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE))
+        _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, SettingsPopup::BuildTemplate);
+    ApplyCreativeMode();
+}
+
+void GameplayUI::ApplyCreativeMode() {
+    if (!_creativeController) return;
+    if (TopBarParent && _creativeController->IsTopBarDisabled()) TopBarParent->SetActive(false);
+    if (BottomMenuParent && _creativeController->IsBottomMenuDisabled()) BottomMenuParent->SetActive(false);
+}
+
+void GameplayUI::OnStateChanged(GameState state) {
+    if (state == GameState::Playing) {
+        _isPlaying = true;
+        RefreshCurrencies();
+    } else if (state == GameState::Paused || state == GameState::EndGame) {
+        _isPlaying = false;
+    }
+}
+
+void GameplayUI::RefreshCurrencies() {
+    if (_runController) SetCash(_runController->Cash);
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!user) return;
+    SetCrown(user->Crown);
+    SetGem(user->Gem);
+}
+
+void GameplayUI::SetCash(const BigNumber& cash) {
+    if (CashText) CashText->SetText("$" + Methods::Notate(cash, 2));
+}
+
+void GameplayUI::SetCrown(const BigNumber& crowns) {
+    if (CrownText) CrownText->SetText("<sprite=0>" + Methods::Notate(crowns, 2));
+}
+
+void GameplayUI::SetGem(int gems) {
+    if (GemText) GemText->SetText("<sprite=0>" + std::to_string(gems));
+}
+
+void GameplayUI::OnSettingsButtonClicked() {
+    // Only a running battle pauses: resuming after the base fell would bring a lost run back.
+    if (!_gameController || !_gameController->IsPlaying()) return;
+    _gameController->PauseGame(true);
+    if (!_popupController) return;
+    GameController* game = _gameController;
+    _popupController->ShowPopup(SETTINGS_POPUP_TEMPLATE, [game] {
+        if (GameController::Instance == game) game->PauseGame(false);
+    });
+}
+
+AnimationTextUI* GameplayUI::DamageTextOf(const std::string& uniqueId) const {
+    auto found = _damageTextUIByUniqueId.find(uniqueId);
+    return found == _damageTextUIByUniqueId.end() ? nullptr : found->second;
+}
+
+void GameplayUI::OnCharacterReceivedDamaged(Character* target, const BigNumber& damage, bool isCritical) {
+    if (!target || target->IsHome || target->IsDead) return;
+    std::string text = Methods::Notate(BigNumber::Max(damage, BigNumber(1)), 2);
+    Color colour = isCritical ? CriticalDamageTextColor : DamageTextColor;
+    if (AnimationTextUI* shown = DamageTextOf(target->UniqueId)) {
+        shown->UpdateText(text, target->Position());
+        shown->SetColor(colour);
+        return;
+    }
+    AnimationTextUI* fresh = SpawnText(DAMAGE_OFFSET_Y);
+    if (!fresh) return;
+    fresh->SetTransform(&target->GetNode());
+    fresh->SetKey(target->UniqueId);
+    fresh->ShowText(text, target->Position());
+    fresh->SetColor(colour);
+    _damageTextUIByUniqueId[target->UniqueId] = fresh;
+}
+
+void GameplayUI::OnCharacterDied(Character& character) {
+    if (character.IsHome) return;
+    if (auto found = _damageTextUIByUniqueId.find(character.UniqueId); found != _damageTextUIByUniqueId.end()) {
+        AnimationTextUI* text = found->second;
+        _damageTextUIByUniqueId.erase(found);
+        Despawn(*text);
+    }
+    if (!_economyController) return;
+    bool basic = character.UnitData && character.UnitData->UnitId == GameResources::UNIT_ID_BASIC_ENEMY;
+    if (!basic)
+        ShowReward(character, "<sprite=0> " + Methods::Notate(_economyController->GetCrownKillBonus(), 2),
+                   CrownTextColor, CROWN_OFFSET_Y, true);
+    ShowReward(character, "$ " + Methods::Notate(_economyController->GetCashKillBonus(), 2), CashTextColor,
+               CASH_OFFSET_Y, false);
+}
+
+void GameplayUI::ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon) {
+    AnimationTextUI* reward = SpawnText(offsetY);
+    if (!reward) return;
+    reward->SetColor(colour);
+    // The game resources name the crown's icon set; in this renderer that is the crown icon.
+    if (crownIcon) reward->SetSpriteAsset({IconId::Crown});
+    reward->ShowText(text, enemy.Position());
+}
+
+void GameplayUI::OnAnimationTextCompleted(AnimationTextUI& text, const std::optional<std::string>& key) {
+    if (key) {
+        auto found = _damageTextUIByUniqueId.find(*key);
+        if (found != _damageTextUIByUniqueId.end() && found->second == &text) _damageTextUIByUniqueId.erase(found);
+    }
+    Despawn(text);
+}
+
+AnimationTextUI* GameplayUI::SpawnText(float offsetY) {
+    ObjectPool* pool = Pool();
+    if (!pool) return nullptr;
+    Node* node = pool->Spawn(AnimationTextUITemplate, {}, 0.0f, AnimationTextParentTransform);
+    auto* text = node ? node->GetComponent<AnimationTextUI>() : nullptr;
+    if (!text) return nullptr;
+    text->OffsetY = offsetY;
+    text->SetKey(std::nullopt);
+    return text;
+}
+
+void GameplayUI::Despawn(AnimationTextUI& text) {
+    if (ObjectPool* pool = Pool()) pool->Despawn(&text.GetNode());
+}
+
+ObjectPool* GameplayUI::Pool() {
+    if (!_pool) _pool = ObjectPool::ForScene(GetNode().GetScene());
+    if (!_pool) _pool = GetNode().AddComponent<ObjectPool>();
+    if (_pool && !_pool->HasTemplate(AnimationTextUITemplate))
+        _pool->RegisterTemplate(AnimationTextUITemplate, AnimationTextUI::BuildTemplate);
+    return _pool;
+}
+
+}  // namespace ringfort
