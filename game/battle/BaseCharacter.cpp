@@ -1,9 +1,15 @@
 #include "game/battle/BaseCharacter.h"
 
+#include "game/battle/CharacterView.h"
 #include "game/economy/EconomyController.h"
 #include "game/economy/WorkshopUpgrade.h"
 
 namespace ringfort {
+
+void BaseCharacter::Initialize(const ringfort::UnitData& unitData, bool isHome) {
+    Character::Initialize(unitData, isHome);
+    if (SpriteView) SpriteView->Tint = SideColour(true);
+}
 
 void BaseCharacter::Update() {
     if (!_isInitialized || IsDead || Health >= MaxHealth) return;

@@ -15,6 +15,8 @@ public:
     /// Percent of every hit taken off first.
     BigNumber DefensePercentage = 0;
 
+    /// Initialises on the player's side and tints the base.
+    void Initialize(const ringfort::UnitData& unitData, bool isHome) override;
     /// Heals whatever the run state (the base also heals while paused).
     void Update() override;
     /// Never attacks.

@@ -35,7 +35,6 @@ void Projectile::SetControllers(ringfort::EconomyController* economy, SpawnContr
 }
 
 void Projectile::OnStateChanged(GameState state) {
-    if (!GetNode().ActiveInHierarchy()) return;
     if (state == GameState::Paused) OnPause();
     if (state == GameState::Playing) OnResume();
 }

@@ -25,11 +25,8 @@
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 
-#if __has_include("game/ui/SettingsPopup.h")
-#include "game/ui/SettingsPopup.h"
 #include "game/ui/PWPopupController.h"
-#define RINGFORT_HAS_SETTINGS_POPUP 1
-#endif
+#include "game/ui/SettingsPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +45,7 @@ void SpawnController::Awake() {
     _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
     _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
-#ifdef RINGFORT_HAS_SETTINGS_POPUP
     _endRoundClicked = SettingsPopup::EndRoundButtonClicked.Subscribe([this] { EndRoundButtonClicked(); });
-#endif
     ObjectPool* pool = Pool();
     if (_gameResources) CharacterTemplates::Register(*pool, *_gameResources);
     ProjectileTemplates::Register(*pool);
@@ -62,6 +57,12 @@ void SpawnController::OnDestroy() {
     _characterDied.Reset();
     _endRoundClicked.Reset();
     _upgraded.Reset();
+}
+
+void SpawnController::LateUpdate() {
+    // The record would otherwise only hold the health the base had when it was placed.
+    if (_baseCharacter && !_baseCharacter->IsDead && _runController)
+        _runController->GetRunModel().SetBaseHP(_baseCharacter->Health);
 }
 
 void SpawnController::SetSources(const ringfort::GameResources* resources, User* user, CreativeController* creative) {
@@ -264,10 +265,8 @@ void SpawnController::EndRun() {
 }
 
 void SpawnController::EndRoundButtonClicked() {
-#ifdef RINGFORT_HAS_SETTINGS_POPUP
     if (auto* registry = ControllerManager::Instance; registry && registry->PopupController)
         registry->PopupController->CloseActivePopup(true, nullptr);
-#endif
     OnEndRoundButtonClicked.Raise();
 }
 

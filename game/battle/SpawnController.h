@@ -67,6 +67,8 @@ public:
     void Awake() override;
     /// Drops the subscriptions.
     void OnDestroy() override;
+    /// Keeps the run record's base health current, so a resumed run gets the health it left with.
+    void LateUpdate() override;
 
     /// Takes the level, economy and run controllers from the run driver.
     void Init(GameController& gameController);

@@ -67,6 +67,15 @@ TEST_F(SpawnerSetupTest, ResumedRunFieldsTheSavedCountsAndBaseHealth) {
     EXPECT_EQ(Spawner->Spawners().at(GameResources::UNIT_ID_ROCKET).CurrentCount, 2);
 }
 
+TEST_F(SpawnerSetupTest, RunRecordFollowsTheBaseHealth) {
+    OpenBattle();
+    BaseCharacter& base = *Spawner->BaseCharacter();
+    base.TakeDamage(nullptr, &base, 250, false, 0.0f);
+    Frames(1);
+    EXPECT_EQ(Run->GetRunModel().BaseHP, base.Health);
+    EXPECT_EQ(Run->GetRunModel().BaseHP, BigNumber(750));
+}
+
 TEST_F(SpawnerSetupTest, ResumedRunSkipsTypesWithoutASpawner) {
     RunController::IsRunNeedsToLoad = true;
     Subscription restore = GameController::StateChanged.Subscribe([this](GameState state) {
