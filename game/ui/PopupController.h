@@ -84,6 +84,9 @@ public:
     /// Where the breadcrumbs of closing and killing go (the crash reporter's log), if anywhere.
     void SetBreadcrumbs(std::function<void(const std::string&)> sink) { _breadcrumbs = std::move(sink); }
 
+    /// Writes a line to the crash reporter's log when a sink is set.
+    void LeaveBreadcrumb(const std::string& line) const;
+
     void OnDestroy() override;
 
 protected:
@@ -95,8 +98,6 @@ protected:
     Node* Instantiate(const std::string& templateName);
     /// Records a request in Requests.
     void RecordRequest(std::string request) { _requests.push_back(std::move(request)); }
-    /// Writes a breadcrumb when a sink is set.
-    void LeaveBreadcrumb(const std::string& line) const;
 
 private:
     void OpenNow(const std::string& templateName, const std::function<void(Popup&)>& prepare,
