@@ -2,19 +2,38 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/shell/MenuSceneController.h"
 #include "game/ui/MainPageUI.h"
+#include "game/ui/MenuTopBar.h"
+#include "game/ui/PagesEnum.h"
+#include "game/ui/TabBarUI.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
+
+#include <array>
 
 namespace ringfort {
 
 namespace {
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr std::array<IconId, PAGE_COUNT> PAGE_ICONS = {IconId::Wrench, IconId::Card, IconId::Sword, IconId::Flask,
+                                                       IconId::Cart};
+
+// Pages whose screens have not arrived show their picture and title.
+void PagePlaceholder(Node& page, int index) {
+    Node* placeholder = page.CreateChild("PagePlaceholder");
+    placeholder->AddComponent<RectTransform>()->SetStretch();
+    Image& icon = UiFactory::Panel(*placeholder, "PageIcon", CENTRE, {260.0f, 260.0f}, {0.0f, 120.0f},
+                                   UiPalette::PanelLight, 0.0f);
+    icon.Icon = PAGE_ICONS[index];
+    UiFactory::Label(*placeholder, "PageName", std::string(PAGE_TITLES[index]), CENTRE, {900.0f, 120.0f},
+                     {0.0f, -90.0f}, UiPalette::HeadingSize, UiPalette::TextMuted, true);
+}
 
 }  // namespace
 
@@ -25,16 +44,30 @@ void MenuSceneBuilder::Build(Scene& scene) {
 
     Node& canvas = UiFactory::Canvas(scene, "MenuCanvas");
     UiFactory::Backdrop(canvas, "MenuBackground", UiPalette::Background);
-    UiFactory::Label(canvas, "PageTitleText", "BATTLE", TOP, {1000, 120}, {0, -120}, UiPalette::HeadingSize,
-                     UiPalette::Text, true);
-    Image& ring = UiFactory::Panel(canvas, "ArenaPreview", CENTRE, {560, 560}, {0, 160}, UiPalette::Panel, 280);
-    ring.OutlineWidth = 10;
-    ring.OutlineColour = UiPalette::Accent;
-    auto* mainPage = canvas.CreateChild("MainPageUI")->AddComponent<MainPageUI>();
-    Button& play = UiFactory::LabelButton(canvas, "PlayButton", "PLAY", {0.5f, 0.25f}, {520, 170}, {}, UiPalette::Accent,
-                                          UiPalette::ButtonText);
-    mainPage->PlayButton = &play;
-    menu->MainPageUI = mainPage;
+    Node* pages = canvas.CreateChild("Pages");
+    pages->AddComponent<RectTransform>()->SetStretch(0.0f, TabBarUI::BAR_HEIGHT, 0.0f, MenuTopBar::BAR_HEIGHT);
+    std::vector<CanvasGroup*> groups;
+    std::vector<Node*> pageNodes;
+    for (int i = 0; i < PAGE_COUNT; ++i) {
+        static constexpr std::array<const char*, PAGE_COUNT> NAMES = {"WorkshopPage", "CardsPage", "BattlePage",
+                                                                      "ResearchPage", "StorePage"};
+        Node* page = pages->CreateChild(NAMES[i]);
+        page->AddComponent<RectTransform>()->SetStretch();
+        groups.push_back(page->AddComponent<CanvasGroup>());
+        pageNodes.push_back(page);
+    }
+    Node& store = *pageNodes[static_cast<int>(PagesEnum::StorePage)];
+    Node* storeContent = store.CreateChild("StoreContent");
+    storeContent->AddComponent<RectTransform>()->SetStretch();
+    for (int i : {0, 1, 3}) PagePlaceholder(*pageNodes[i], i);
+    PagePlaceholder(*storeContent, static_cast<int>(PagesEnum::StorePage));
+    menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);
+
+    MenuTopBar::Build(canvas);
+    TabBarUI& tabBar = TabBarUI::Build(canvas);
+    tabBar.Pages = groups;
+    tabBar.StoreContent = storeContent->GetComponent<RectTransform>();
+    menu->TabBarUI = &tabBar;
 }
 
 }  // namespace ringfort

@@ -6,6 +6,7 @@
 #include "game/shell/SceneLoadingController.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/PWPopupController.h"
+#include "game/ui/TabBarUI.h"
 
 namespace ringfort {
 
@@ -26,6 +27,7 @@ void MenuSceneController::OnDestroy() {
 void MenuSceneController::Start() {
     // The pages initialise in the menu's fixed order; each arrives with its screen.
     if (MainPageUI) MainPageUI->Init(*this);
+    if (TabBarUI) TabBarUI->Init(*this);
 }
 
 void MenuSceneController::Update() {

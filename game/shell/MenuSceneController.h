@@ -7,6 +7,7 @@ namespace ringfort {
 class EconomyController;
 
 class MainPageUI;
+class TabBarUI;
 class UserController;
 class PWPopupController;
 class ByteBrewController;
@@ -25,6 +26,7 @@ public:
     // Scene references read by the menu elements through Instance.
     ringfort::EconomyController* EconomyController = nullptr;
     class MainPageUI* MainPageUI = nullptr;
+    class TabBarUI* TabBarUI = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -1,28 +1,93 @@
 #include "game/ui/MainPageUI.h"
 
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/analytics/ByteBrewController.h"
 #include "game/economy/RunController.h"
+#include "game/economy/RunModel.h"
 #include "game/profile/UserController.h"
+#include "game/progression/TierUI.h"
 #include "game/shell/ControllerManager.h"
 #include "game/shell/SceneLoadingController.h"
+#include "game/ui/PWPopupController.h"
+#include "game/ui/PressButtonUI.h"
+#include "game/ui/UiFactory.h"
+#include "game/ui/UiPalette.h"
+
+#include <algorithm>
 
 namespace ringfort {
+
+MainPageUI& MainPageUI::Build(Node& page) {
+    auto* main = page.AddComponent<MainPageUI>();
+    main->TierUI = &TierUI::Build(page, 30.0f);
+    Image& ring = UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel,
+                                   260.0f);
+    ring.OutlineWidth = 10.0f;
+    ring.OutlineColour = UiPalette::Accent;
+    Image& base = UiFactory::Panel(ring.GetNode(), "ArenaBase", {0.5f, 0.5f}, {120.0f, 120.0f}, {}, UiPalette::Accent, 60.0f);
+    base.Icon = IconId::Shield;
+    base.Colour = UiPalette::Text;
+    PressButtonUI& play = PressButtonUI::Build(page, "PlayButton", "PLAY", {0.5f, 0.0f}, {560.0f, 190.0f},
+                                               {0.0f, 200.0f}, UiPalette::Accent, UiPalette::ButtonText);
+    main->PlayButton = play.GetNode().GetComponent<Button>();
+    main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
+                                                  {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
+    return *main;
+}
 
 void MainPageUI::Awake() {
     if (auto* registry = ControllerManager::Instance) {
         _userController = registry->UserController;
         _byteBrewController = registry->ByteBrewController;
+        _popupController = registry->PopupController;
     }
     if (PlayButton) _playClicked = PlayButton->OnClick.Subscribe([this] { OnPlayButtonClicked(); });
 }
 
-void MainPageUI::Init(MenuSceneController& menuSceneController) { _menuSceneController = &menuSceneController; }
+void MainPageUI::Init(MenuSceneController& menuSceneController) {
+    _menuSceneController = &menuSceneController;
+    if (TierUI) TierUI->Init(menuSceneController);
+}
+
+void MainPageUI::Start() {
+    if (SettingsButton) SettingsButton->GetNode().SetActive(false);
+    if (IsSavedRunResumable() && _popupController) _popupController->ShowResumePopup();
+}
+
+bool MainPageUI::IsSavedRunResumable() const {
+    if (!_userController) return false;
+    const User& user = *_userController->GetUser();
+    return user.IsInGame && user.RunModel && user.RunModel->Level != 1;
+}
+
+void MainPageUI::Update() {
+    if (Input::HasHardwareKeyboard()) OnDeveloperKeys();
+}
+
+void MainPageUI::OnDeveloperKeys() {
+    if (!_userController) return;
+    User& user = *_userController->GetUser();
+    bool changed = false;
+    if (Input::GetKeyDown(Key::S)) {
+        user.EpisodeAttemptCounts.push_back(0);
+        user.HighestWaves.push_back(1);
+        changed = true;
+    }
+    if (Input::GetKeyDown(Key::T)) {
+        user.HighestTier = std::min(user.HighestTier + 1, MAX_DEVELOPER_TIER);
+        changed = true;
+    }
+    // The tier line would otherwise keep showing the old best wave and arrows.
+    if (changed && TierUI) TierUI->Refresh();
+}
 
 void MainPageUI::OnPlayButtonClicked() {
     if (_userController) {
         User& user = *_userController->GetUser();
-        user.IsUserInGame = true;
+        user.IsInGame = true;
         user.RunCount += 1;
         int highestWave = user.HighestWaves.empty() ? 0 : user.HighestWaves.front();
         if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);

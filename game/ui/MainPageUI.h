@@ -6,29 +6,49 @@
 namespace ringfort {
 
 class Button;
-class MenuSceneController;
-class UserController;
 class ByteBrewController;
+class MenuSceneController;
+class Node;
+class PWPopupController;
+class TierUI;
+class UserController;
 
-/// The battle page of the menu, with the play button.
+/// The battle page of the menu: the play button, the tier line, and the offer to resume a run
+/// that was left unfinished.
 class MainPageUI : public Component {
 public:
     /// The "Run" event's status for a started run.
     static constexpr int RUN_STATUS_STARTED = 0;
+    /// Highest tier the developer key T reaches.
+    static constexpr int MAX_DEVELOPER_TIER = 13;
 
-    /// The play button of the page.
+    /// Starts a new run.
     Button* PlayButton = nullptr;
+    /// The page's own settings button (hidden on the menu).
+    Button* SettingsButton = nullptr;
+    /// The tier line.
+    class TierUI* TierUI = nullptr;
+
+    /// Fills a page node with the battle page's content.
+    static MainPageUI& Build(Node& page);
 
     void Awake() override;
-    /// Called by the menu scene controller when the menu starts.
+    void Start() override;
+    void Update() override;
+
+    /// Called by the menu scene controller when the menu starts; initialises the tier line.
     void Init(MenuSceneController& menuSceneController);
     /// Starts a new run: counts it, reports it and opens the battle.
     void OnPlayButtonClicked();
 
 private:
+    bool IsSavedRunResumable() const;
+    void OnDeveloperKeys();
+
     MenuSceneController* _menuSceneController = nullptr;
     UserController* _userController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
+    PWPopupController* _popupController = nullptr;
     Subscription _playClicked;
 };
 
