@@ -1,0 +1,178 @@
+#include "game/progression/WorkshopPageUI.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/economy/EnumNames.h"
+#include "game/economy/GameResources.h"
+#include "game/economy/GameUtilities.h"
+#include "game/profile/UserController.h"
+#include "game/progression/WorkshopCharacterElementUI.h"
+#include "game/progression/WorkshopTabBar.h"
+#include "game/progression/WorkshopUnlockGroupUI.h"
+#include "game/progression/WorkshopUpgradeElementUI.h"
+#include "game/shell/ControllerManager.h"
+#include "game/shell/MenuSceneController.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace ringfort {
+
+namespace {
+
+constexpr float MARGIN = 20.0f;
+constexpr float SPACING = 12.0f;
+
+std::string CategoryName(int page) { return std::string(EnumName(static_cast<WorkshopCategory>(page))); }
+
+// One category: a vertical scroll list under the tab bar.
+void BuildList(WorkshopPageUI& page, Node& area, int index) {
+    std::string name = "Workshop" + CategoryName(index);
+    Node* view = area.CreateChild(name + "ScrollView");
+    view->AddComponent<RectTransform>()->SetStretch();
+    auto* scroll = view->AddComponent<ScrollView>();
+    Node* content = view->CreateChild(name + "Content");
+    auto* contentRect = content->AddComponent<RectTransform>();
+    contentRect->AnchorMin = {0.0f, 1.0f};
+    contentRect->AnchorMax = {1.0f, 1.0f};
+    contentRect->Pivot = {0.5f, 1.0f};
+    contentRect->SizeDelta = {0.0f, 0.0f};
+    auto* column = content->AddComponent<VerticalLayout>();
+    column->Spacing = SPACING;
+    column->Padding = {MARGIN, MARGIN, SPACING, MARGIN};
+    column->FitContent = true;
+    scroll->Content = contentRect;
+    page.ScrollRects.push_back(scroll);
+    page.Contents.push_back(contentRect);
+}
+
+}  // namespace
+
+WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
+    Node* node = parent.CreateChild("WorkshopPageUI");
+    node->AddComponent<RectTransform>()->SetStretch();
+    auto* page = node->AddComponent<WorkshopPageUI>();
+    page->TabBar = &WorkshopTabBar::Build(*node, "WorkshopTabBar");
+    Node* area = node->CreateChild("WorkshopLists");
+    area->AddComponent<RectTransform>()->SetStretch(0, 0, 0, WorkshopTabBar::HEIGHT + MARGIN);
+    for (int i = 0; i < PAGE_COUNT; ++i) BuildList(*page, *area, i);
+    return *page;
+}
+
+void WorkshopPageUI::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_gameResources) _gameResources = registry->GameResources;
+        if (!_userController) _userController = registry->UserController;
+        if (!_popupController) _popupController = registry->PopupController;
+    }
+    _tabSelected = WorkshopTabBar::TabBarSelected.Subscribe([this](WorkshopCategory c) { OnTabBarSelected(c); });
+    _groupUnlocked = WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
+    _upgraded = WorkshopUpgradeElementUI::WorkshopUpgradeElementUpgraded.Subscribe(
+        [this](const WorkshopUpgradeData& data, int level) { _analytics.OnWorkshopUpgradeElementUpgraded(data, level); });
+}
+
+void WorkshopPageUI::OnDestroy() {
+    _tabSelected.Reset();
+    _groupUnlocked.Reset();
+    _upgraded.Reset();
+}
+
+void WorkshopPageUI::SetSources(const GameResources* resources, UserController* userController,
+                                EconomyController* economyController, PWPopupController* popupController) {
+    _gameResources = resources;
+    _userController = userController;
+    _economyController = economyController;
+    _popupController = popupController;
+    _analytics.SetControllers(userController, nullptr);
+}
+
+void WorkshopPageUI::Init(MenuSceneController& menuSceneController) {
+    if (!_economyController) _economyController = menuSceneController.EconomyController;
+    SelectedCategory = WorkshopCategory::Characters;
+    for (int page = 0; page < PAGE_COUNT; ++page) LoadPage(static_cast<WorkshopCategory>(page));
+    if (TabBar) TabBar->SelectTabBar(0, false);
+}
+
+void WorkshopPageUI::OnTabBarSelected(WorkshopCategory category) {
+    SelectedCategory = category;
+    for (int page = 0; page < static_cast<int>(ScrollRects.size()); ++page)
+        ScrollRects[page]->GetNode().SetActive(page == static_cast<int>(category));
+}
+
+void WorkshopPageUI::LoadPage(WorkshopCategory category) {
+    auto page = static_cast<std::size_t>(category);
+    if (page >= Contents.size() || !Contents[page]) return;
+    RectTransform& content = *Contents[page];
+    ClearContent(content);
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!_gameResources || !user) return;
+    ScrollView* scrollRect = page < ScrollRects.size() ? ScrollRects[page] : nullptr;
+    const auto& unlocked = user->UnlockedWorkshopUpgradeGroups;
+    for (const WorkshopUpgradeGroupData* group :
+         GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(*_gameResources, unlocked, category))
+        AddGroup(content.GetNode(), *group, scrollRect);
+    if (const WorkshopUpgradeGroupData* offer =
+            GameUtilities::GetNextWorkshopUpgradeGroupCategory(unlocked, _gameResources->WorkshopUpgradeGroups, category))
+        AddOffer(content.GetNode(), *offer, category);
+}
+
+void WorkshopPageUI::ClearContent(RectTransform& content) {
+    // Destruction waits for the end of the frame; inactive, the old elements drop out of the layout now.
+    for (const auto& child : content.GetNode().Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
+int WorkshopPageUI::PermanentLevel(const WorkshopUpgradeData& data) const {
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!user) return 0;
+    auto entry = user->WorkshopUpgradeDataLevels.find(std::string(EnumName(data.WorkshopUpgrade)));
+    return entry == user->WorkshopUpgradeDataLevels.end() ? 0 : entry->second;
+}
+
+void WorkshopPageUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& group, ScrollView* scrollRect) {
+    std::string_view name = group.Name;
+    std::string_view prefix = CHARACTER_GROUP_PREFIX;
+    if (name.starts_with(prefix)) {
+        int unitId = -1;
+        std::string_view id = name.substr(prefix.size());
+        std::from_chars(id.data(), id.data() + id.size(), unitId);
+        AddUnitBlock(content, unitId, scrollRect);
+        return;
+    }
+    Node* row = nullptr;
+    for (std::size_t i = 0; i < group.WorkshopUpgradeDatas.size(); ++i) {
+        const WorkshopUpgradeData* data = group.WorkshopUpgradeDatas[i];
+        if (!data) continue;
+        if (i % 2 == 0 || !row) {
+            row = content.CreateChild(group.Name + "Row" + std::to_string(i / 2));
+            row->AddComponent<RectTransform>()->SetAnchor(
+                {0.5f, 0.5f}, {2 * WorkshopUpgradeElementUI::SIZE.x + SPACING, WorkshopUpgradeElementUI::SIZE.y});
+            row->AddComponent<HorizontalLayout>()->Spacing = SPACING;
+        }
+        auto& line = WorkshopUpgradeElementUI::Build(*row, std::string(EnumName(data->WorkshopUpgrade)));
+        line.ScrollRect = scrollRect;
+        line.SetControllers(_userController, _economyController);
+        if (_popupController) line.SetPopupController(_popupController);
+        line.SetData(*data, PermanentLevel(*data));
+    }
+}
+
+void WorkshopPageUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
+    auto& block = WorkshopCharacterElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId));
+    block.SetControllers(_gameResources, _userController, _economyController, _popupController);
+    block.SetData(unitId, scrollRect);
+}
+
+void WorkshopPageUI::AddOffer(Node& content, const WorkshopUpgradeGroupData& group, WorkshopCategory category) {
+    std::string prefix = CategoryName(static_cast<int>(category));
+    auto& offer = WorkshopUnlockGroupUI::Build(content, prefix + "WorkshopUnlockGroupUI", prefix);
+    offer.SetUserController(_userController);
+    offer.SetData(group);
+}
+
+}  // namespace ringfort
