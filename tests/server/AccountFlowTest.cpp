@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Crypto.h"
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
+
+class AccountFlow : public BackendSuite {};
 
 namespace {
 
@@ -26,9 +29,19 @@ std::string LatestResetCode(const TestBackend& backend) {
     return match.size() > 1 ? match[1].str() : "";
 }
 
+// The database files' bytes, write-ahead log included (SQLite only).
+std::string DatabaseBytes(const TestBackend& backend) {
+    std::string bytes;
+    for (const char* suffix : {"", "-wal"}) {
+        std::ifstream in(backend.Directory().File(std::string("backend.db") + suffix), std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return bytes;
+}
+
 }  // namespace
 
-TEST(AccountFlow, SignUpAnswersTheIdentityShapeAndTheTokenWorks) {
+TEST_P(AccountFlow, SignUpAnswersTheIdentityShapeAndTheTokenWorks) {
     TestBackend backend;
     int status = 0;
     json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "Ada@Example.com"}, {"password", "secret123"}}, &status);
@@ -41,7 +54,7 @@ TEST(AccountFlow, SignUpAnswersTheIdentityShapeAndTheTokenWorks) {
     EXPECT_TRUE(call.Succeeded());
 }
 
-TEST(AccountFlow, SignUpRefusals) {
+TEST_P(AccountFlow, SignUpRefusals) {
     TestBackend backend;
     backend.SignUp("taken@example.com");
     struct Case {
@@ -68,7 +81,7 @@ TEST(AccountFlow, SignUpRefusals) {
     }
 }
 
-TEST(AccountFlow, SignInChecksThePassword) {
+TEST_P(AccountFlow, SignInChecksThePassword) {
     TestBackend backend;
     TestSession created = backend.SignUp("bob@example.com", "hunter22");
     json ok = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "BOB@example.com"}, {"password", "hunter22"}});
@@ -82,7 +95,7 @@ TEST(AccountFlow, SignInChecksThePassword) {
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}})), "MISSING_PASSWORD");
 }
 
-TEST(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
+TEST_P(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
     TestBackend backend([](backend::ServerSettings& s) {
         s.SignInFailuresPerAccount = 3;
         s.RateWindowSeconds = 600;
@@ -98,7 +111,7 @@ TEST(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "rightpass"}})), "");
 }
 
-TEST(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
+TEST_P(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
     TestBackend backend([](backend::ServerSettings& s) { s.SignInFailuresPerAccount = 2; });
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "ghost@example.com"}, {"password", "whatever"}})),
@@ -107,7 +120,7 @@ TEST(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
-TEST(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
+TEST_P(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
     // The sign-up is the first of the address's five attempts.
     TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 5; });
     backend.SignUp("dave@example.com", "password1");
@@ -120,7 +133,7 @@ TEST(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
-TEST(AccountFlow, SignUpFloodsFromOneAddressAreLimited) {
+TEST_P(AccountFlow, SignUpFloodsFromOneAddressAreLimited) {
     TestBackend backend([](backend::ServerSettings& s) { s.SignInAttemptsPerAddress = 3; });
     for (int i = 0; i < 3; ++i) backend.SignUp("flood" + std::to_string(i) + "@example.com");
     json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}});
@@ -129,7 +142,7 @@ TEST(AccountFlow, SignUpFloodsFromOneAddressAreLimited) {
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}})), "");
 }
 
-TEST(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
+TEST_P(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
     TestBackend backend;
     TestSession session = backend.SignUp("erin@example.com", "oldpassword");
     json sent = backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "erin@example.com"}});
@@ -152,7 +165,7 @@ TEST(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
               "TOKEN_EXPIRED");
 }
 
-TEST(AccountFlow, ResetCodesExpireAfterAnHour) {
+TEST_P(AccountFlow, ResetCodesExpireAfterAnHour) {
     TestBackend backend;
     backend.SignUp("fay@example.com");
     backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "fay@example.com"}});
@@ -162,7 +175,7 @@ TEST(AccountFlow, ResetCodesExpireAfterAnHour) {
               "INVALID_OOB_CODE");
 }
 
-TEST(AccountFlow, SendOobCodeRefusals) {
+TEST_P(AccountFlow, SendOobCodeRefusals) {
     TestBackend backend([](backend::ServerSettings& s) { s.ResetMailsPerAccount = 1; });
     backend.SignUp("gus@example.com");
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"email", "gus@example.com"}})),
@@ -176,7 +189,7 @@ TEST(AccountFlow, SendOobCodeRefusals) {
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
-TEST(AccountFlow, RefreshGivesAFreshIdTokenInFormOrJson) {
+TEST_P(AccountFlow, RefreshGivesAFreshIdTokenInFormOrJson) {
     TestBackend backend;
     TestSession session = backend.SignUp("hal@example.com");
     backend.Clock().Advance(3700);  // the first ID token has expired by now
@@ -196,7 +209,7 @@ TEST(AccountFlow, RefreshGivesAFreshIdTokenInFormOrJson) {
     EXPECT_EQ(viaJson["user_id"], session.UserId);
 }
 
-TEST(AccountFlow, RefreshRefusals) {
+TEST_P(AccountFlow, RefreshRefusals) {
     TestBackend backend;
     TestSession session = backend.SignUp("ida@example.com");
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", "made-up"}})),
@@ -206,7 +219,7 @@ TEST(AccountFlow, RefreshRefusals) {
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}})), "MISSING_REFRESH_TOKEN");
 }
 
-TEST(AccountFlow, BodiesThatAreNotJsonObjectsAreRefused) {
+TEST_P(AccountFlow, BodiesThatAreNotJsonObjectsAreRefused) {
     TestBackend backend;
     for (const char* body : {"", "[]", "{\"email\":", "\"text\""}) {
         auto res = backend.Client()->Post("/v1/accounts:signUp", body, "application/json");
@@ -218,7 +231,7 @@ TEST(AccountFlow, BodiesThatAreNotJsonObjectsAreRefused) {
     EXPECT_EQ(huge->status, 413);
 }
 
-TEST(AccountFlow, GeneratedSigningKeyIsOwnerOnlyAndSurvivesRestart) {
+TEST_P(AccountFlow, GeneratedSigningKeyIsOwnerOnlyAndSurvivesRestart) {
     TestDirectory dir;
     std::string token;
     auto settingsFor = [&](backend::ServerSettings& s) { s.SigningKeyFile = dir.File("key"); };
@@ -234,3 +247,51 @@ TEST(AccountFlow, GeneratedSigningKeyIsOwnerOnlyAndSurvivesRestart) {
     TestBackend other;
     EXPECT_EQ(other.Call("userSetNickname", {{"nickname", "Joe"}}, token).ErrorStatus, "UNAUTHENTICATED");
 }
+
+TEST_P(AccountFlow, SecretsAreKeptOnlyAsArgon2idHashesAndDigests) {
+    TestBackend backend;
+    const std::string password = "correct-horse-77";
+    TestSession session = backend.SignUp("kai@example.com", password);
+    backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "kai@example.com"}});
+    std::string code = LatestResetCode(backend);
+    backend::Storage& storage = *backend.Server().GetStorage();
+
+    auto account = storage.FindAccountByEmail("kai@example.com");
+    ASSERT_TRUE(account.Ok());
+    EXPECT_EQ(account.Value.PasswordHash.rfind("$argon2id$", 0), 0u) << account.Value.PasswordHash;
+    EXPECT_EQ(account.Value.PasswordHash.find(password), std::string::npos);
+    // The refresh token is found by its digest only: the token itself is no key.
+    EXPECT_EQ(storage.FindRefreshToken(session.RefreshToken).Status, backend::StoreStatus::NotFound);
+    auto byDigest = storage.FindRefreshToken(Crypto::Sha256Hex(session.RefreshToken));
+    ASSERT_TRUE(byDigest.Ok());
+    EXPECT_EQ(byDigest.Value.UserId, session.UserId);
+    EXPECT_FALSE(byDigest.Value.Revoked);
+
+    if (GetParam() == "sqlite") {
+        std::string bytes = DatabaseBytes(backend);
+        ASSERT_NE(bytes.find("kai@example.com"), std::string::npos);  // the scan does see the rows
+        for (const std::string& secret : {password, session.RefreshToken, code})
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << "a secret is stored in clear";
+    }
+}
+
+TEST_P(AccountFlow, NoPasswordTokenCodeOrProfileReachesTheLog) {
+    TestBackend backend;
+    const std::string password = "log-me-not-1";
+    const std::string profile = "profile-bytes-that-stay-private";
+    testing::internal::CaptureStderr();
+    TestSession session = backend.SignUp("lia@example.com", password);
+    backend.PostJson("/v1/accounts:signUp", {{"email", "lia@example.com"}, {"password", password}});
+    backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "lia@example.com"}, {"password", password + "x"}});
+    backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "lia@example.com"}});
+    backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken + "x"}});
+    backend.Call("syncData", {{"syncVersion", 1}, {"userData", Crypto::Base64Encode(profile)}}, session.IdToken);
+    backend.Call("syncData", {{"syncVersion", "bad"}, {"userData", Crypto::Base64Encode(profile)}}, session.IdToken + "x");
+    std::string log = testing::internal::GetCapturedStderr();
+    std::string code = LatestResetCode(backend);
+    for (const std::string& secret : {password, session.IdToken, session.RefreshToken, code, profile,
+                                      Crypto::Base64Encode(profile)})
+        EXPECT_EQ(log.find(secret), std::string::npos) << log;
+}
+
+INSTANTIATE_BACKEND_SUITE(AccountFlow);

@@ -6,6 +6,8 @@
 
 using nlohmann::json;
 
+class CallableProtocol : public BackendSuite {};
+
 namespace {
 
 std::string ForgeToken(const std::string& header, const std::string& payload, const std::string& key) {
@@ -15,7 +17,7 @@ std::string ForgeToken(const std::string& header, const std::string& payload, co
 
 }  // namespace
 
-TEST(CallableProtocol, ResultIsTheFunctionsJsonAsTextWithTheCommonFields) {
+TEST_P(CallableProtocol, ResultIsTheFunctionsJsonAsTextWithTheCommonFields) {
     TestBackend backend;
     TestSession session = backend.SignUp("kim@example.com");
     httplib::Headers headers{{"Authorization", "Bearer " + session.IdToken}};
@@ -32,7 +34,7 @@ TEST(CallableProtocol, ResultIsTheFunctionsJsonAsTextWithTheCommonFields) {
     EXPECT_EQ(result["serverTime"], TestBackend::WEDNESDAY_10AM);
 }
 
-TEST(CallableProtocol, TokensThatMustBeRefused) {
+TEST_P(CallableProtocol, TokensThatMustBeRefused) {
     TestBackend backend;
     TestSession session = backend.SignUp("lee@example.com");
     backend::TokenSigner foreign("a-key-that-is-not-the-servers-key", "ringfort", 3600);
@@ -55,7 +57,7 @@ TEST(CallableProtocol, TokensThatMustBeRefused) {
     EXPECT_EQ(res->status, 401);
 }
 
-TEST(CallableProtocol, ExpiredTokenIsRefusedAtTheHour) {
+TEST_P(CallableProtocol, ExpiredTokenIsRefusedAtTheHour) {
     TestBackend backend;
     TestSession session = backend.SignUp("max@example.com");
     backend.Clock().Advance(3599);
@@ -64,7 +66,7 @@ TEST(CallableProtocol, ExpiredTokenIsRefusedAtTheHour) {
     EXPECT_EQ(backend.Call("userSetNickname", {{"nickname", "Maxim"}}, session.IdToken).ErrorStatus, "UNAUTHENTICATED");
 }
 
-TEST(CallableProtocol, AnotherUsersIdIsPermissionDenied) {
+TEST_P(CallableProtocol, AnotherUsersIdIsPermissionDenied) {
     TestBackend backend;
     TestSession mine = backend.SignUp("ned@example.com");
     TestSession theirs = backend.SignUp("oli@example.com");
@@ -77,7 +79,7 @@ TEST(CallableProtocol, AnotherUsersIdIsPermissionDenied) {
               "INVALID_ARGUMENT");
 }
 
-TEST(CallableProtocol, MalformedCallsAreInvalidArgument) {
+TEST_P(CallableProtocol, MalformedCallsAreInvalidArgument) {
     TestBackend backend;
     TestSession session = backend.SignUp("pam@example.com");
     httplib::Headers headers{{"Authorization", "Bearer " + session.IdToken}};
@@ -109,10 +111,12 @@ TEST(CallableProtocol, MalformedCallsAreInvalidArgument) {
     }
 }
 
-TEST(CallableProtocol, UnknownFunctionIsNotFound) {
+TEST_P(CallableProtocol, UnknownFunctionIsNotFound) {
     TestBackend backend;
     TestSession session = backend.SignUp("quin@example.com");
     FunctionAnswer answer = backend.Call("dropTables", json::object(), session.IdToken);
     EXPECT_EQ(answer.HttpStatus, 404);
     EXPECT_EQ(answer.ErrorStatus, "NOT_FOUND");
 }
+
+INSTANTIATE_BACKEND_SUITE(CallableProtocol);

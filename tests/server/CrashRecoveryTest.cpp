@@ -22,13 +22,13 @@ namespace {
 // A backend in a forked child process, so it can be killed with SIGKILL mid-write.
 class ChildServer {
 public:
-    explicit ChildServer(const TestDirectory& dir) {
+    ChildServer(const TestDirectory& dir, const std::string& database) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
         _pid = fork();
         if (_pid == 0) {
             close(fds[0]);
-            RunChild(dir, fds[1]);
+            RunChild(dir, database, fds[1]);
         }
         close(fds[1]);
         EXPECT_EQ(read(fds[0], &_port, sizeof _port), static_cast<ssize_t>(sizeof _port));
@@ -45,10 +45,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void RunChild(const TestDirectory& dir, int out) {
+    [[noreturn]] static void RunChild(const TestDirectory& dir, const std::string& database, int out) {
         backend::ServerSettings settings;
         settings.Port = 0;
-        settings.Database = "sqlite:" + dir.File("crash.db");
+        settings.Database = database;
         settings.SigningKeyFile = dir.File("key");
         settings.HashPrefix = TEST_HASH_PREFIX;
         settings.PasswordOpsLimit = 1;
@@ -73,13 +73,21 @@ struct Writer {
 
 }  // namespace
 
-TEST(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
+class CrashRecovery : public BackendSuite {};
+
+TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
     TestDirectory dir;
+    std::unique_ptr<StorageUnderTest> database;
+    std::string setting = "sqlite:" + dir.File("crash.db");
+    if (GetParam() != "sqlite") {
+        database = StorageBackends::Open(GetParam());
+        setting = database->Setting();
+    }
     constexpr int WRITERS = 12;
     constexpr int ACKS_BEFORE_KILL = 400;
     std::vector<std::unique_ptr<Writer>> writers;
     {
-        ChildServer child(dir);
+        ChildServer child(dir, setting);
         ASSERT_GT(child.Port(), 0);
         httplib::Client setup("127.0.0.1", child.Port());
         for (int i = 0; i < WRITERS; ++i) {
@@ -117,7 +125,7 @@ TEST(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
         for (auto& thread : threads) thread.join();
     }
 
-    ChildServer restarted(dir);
+    ChildServer restarted(dir, setting);
     httplib::Client client("127.0.0.1", restarted.Port());
     for (const auto& writer : writers) {
         // Version 0 is older than anything stored, so the answer reports the stored version.
@@ -133,3 +141,5 @@ TEST(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
         EXPECT_EQ(Crypto::Base64Decode(result["userData"].get<std::string>()).value_or(""), expected);
     }
 }
+
+INSTANTIATE_BACKEND_SUITE(CrashRecovery);

@@ -4,7 +4,9 @@
 
 using nlohmann::json;
 
-TEST(NicknameFunction, ValidNamesShowInStandingsAndInvalidOnesAreRefusedAsResults) {
+class NicknameFunction : public BackendSuite {};
+
+TEST_P(NicknameFunction, ValidNamesShowInStandingsAndInvalidOnesAreRefusedAsResults) {
     TestBackend backend;
     TestSession s = backend.SignUp("nina@example.com");
     std::string salt = "99";
@@ -35,3 +37,5 @@ TEST(NicknameFunction, ValidNamesShowInStandingsAndInvalidOnesAreRefusedAsResult
         EXPECT_EQ(standings.Result["Tournament"]["users"][0]["nickname"], shown) << c.Name;
     }
 }
+
+INSTANTIATE_BACKEND_SUITE(NicknameFunction);

@@ -9,6 +9,9 @@
 
 using nlohmann::json;
 
+class Events : public BackendSuite {};
+class Ops : public BackendSuite {};
+
 TEST(TimeEndpoint, AnswersThePublicServicesShapeInUtc) {
     TestBackend backend;
     backend.Clock().SetMillis(1798624800000 + 3723456);  // 2026-12-30 11:02:03.456 UTC
@@ -71,7 +74,7 @@ TEST(RemoteConfig, ShippedTuningFileHoldsTheGamesDefaults) {
     EXPECT_EQ(settings.RemoteTuning["IsTutorialEnabled"], true);
 }
 
-TEST(Events, BatchesAreStoredAndBadBatchesRefused) {
+TEST_P(Events, BatchesAreStoredAndBadBatchesRefused) {
     TestBackend backend;
     int status = 0;
     json answer = backend.PostJson("/v1/events", {{"events", json::array({{{"name", "Run"}, {"params", {{"wave", 3}}}}, {{"name", "Crown"}}})}}, &status);
@@ -92,7 +95,7 @@ TEST(Events, BatchesAreStoredAndBadBatchesRefused) {
     EXPECT_EQ(backend.Server().GetStorage()->CountEvents().Value, 3);
 }
 
-TEST(Ops, HealthAndMetrics) {
+TEST_P(Ops, HealthAndMetrics) {
     TestBackend backend;
     auto health = backend.Client()->Get("/healthz");
     ASSERT_TRUE(health);
@@ -152,3 +155,6 @@ TEST(Settings, HashPrefixComesFromTheGamesBuildSettings) {
                                                                shipped, error));
     EXPECT_EQ(shipped.HashPrefix.size(), 7u);
 }
+
+INSTANTIATE_BACKEND_SUITE(Events);
+INSTANTIATE_BACKEND_SUITE(Ops);

@@ -34,13 +34,16 @@ public:
         bool url = _admin.rfind("postgres", 0) == 0 && _admin.find("://") != std::string::npos;
         _conninfo = url ? _admin + (_admin.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + _schema
                         : _admin + " options='-c search_path=" + _schema + "'";
-        _storage = std::make_unique<backend::PostgresStorage>(_conninfo, 4);
     }
     ~PostgresUnderTest() override {
         _storage.reset();
         Admin("DROP SCHEMA " + _schema + " CASCADE");
     }
-    backend::Storage* Get() override { return _storage->IsOpen() ? _storage.get() : nullptr; }
+    // Opened on first use: a whole server on this schema needs no connections of the test's own.
+    backend::Storage* Get() override {
+        if (!_storage) _storage = std::make_unique<backend::PostgresStorage>(_conninfo, 4);
+        return _storage->IsOpen() ? _storage.get() : nullptr;
+    }
     std::unique_ptr<backend::Storage> Reopen() override {
         return std::make_unique<backend::PostgresStorage>(_conninfo, 4);
     }

@@ -5,6 +5,8 @@
 
 using nlohmann::json;
 
+class SyncData : public BackendSuite {};
+
 namespace {
 
 json Upload(int version, const std::string& profile) {
@@ -13,7 +15,7 @@ json Upload(int version, const std::string& profile) {
 
 }  // namespace
 
-TEST(SyncData, FirstUploadIsStored) {
+TEST_P(SyncData, FirstUploadIsStored) {
     TestBackend backend;
     TestSession session = backend.SignUp("sam@example.com");
     FunctionAnswer answer = backend.Call("syncData", Upload(1, R"({"Gem":10})"), session.IdToken);
@@ -22,7 +24,7 @@ TEST(SyncData, FirstUploadIsStored) {
     EXPECT_EQ(answer.Result["syncVersion"], 1);
 }
 
-TEST(SyncData, VersionRuleDecidesBetween200And201) {
+TEST_P(SyncData, VersionRuleDecidesBetween200And201) {
     TestBackend backend;
     TestSession session = backend.SignUp("tia@example.com");
     ASSERT_EQ(backend.Call("syncData", Upload(5, "cloud copy v5"), session.IdToken).Result["responseCode"], 200);
@@ -45,7 +47,7 @@ TEST(SyncData, VersionRuleDecidesBetween200And201) {
     EXPECT_EQ(Crypto::Base64Decode(conflict.Result["userData"].get<std::string>()).value_or(""), "upload v6");
 }
 
-TEST(SyncData, OverrideErasesTheCloudCopy) {
+TEST_P(SyncData, OverrideErasesTheCloudCopy) {
     TestBackend backend;
     TestSession session = backend.SignUp("uma@example.com");
     backend.Call("syncData", Upload(9, "cloud"), session.IdToken);
@@ -58,7 +60,7 @@ TEST(SyncData, OverrideErasesTheCloudCopy) {
     EXPECT_EQ(next.Result["syncVersion"], 4);
 }
 
-TEST(SyncData, ProfilesAreKeptPerUser) {
+TEST_P(SyncData, ProfilesAreKeptPerUser) {
     TestBackend backend;
     TestSession a = backend.SignUp("vic@example.com");
     TestSession b = backend.SignUp("wes@example.com");
@@ -68,7 +70,7 @@ TEST(SyncData, ProfilesAreKeptPerUser) {
     EXPECT_EQ(Crypto::Base64Decode(answer.Result["userData"].get<std::string>()).value_or(""), "vic's");
 }
 
-TEST(SyncData, ByteArrayFormIsAcceptedAndBinaryRoundTrips) {
+TEST_P(SyncData, ByteArrayFormIsAcceptedAndBinaryRoundTrips) {
     TestBackend backend;
     TestSession session = backend.SignUp("xav@example.com");
     std::string bytes("\x00\x01\xff\x7f{}", 6);
@@ -81,7 +83,7 @@ TEST(SyncData, ByteArrayFormIsAcceptedAndBinaryRoundTrips) {
               "INVALID_ARGUMENT");
 }
 
-TEST(SyncData, ProfileSizeLimitIsOneMebibyte) {
+TEST_P(SyncData, ProfileSizeLimitIsOneMebibyte) {
     TestBackend backend;
     TestSession session = backend.SignUp("yan@example.com");
     EXPECT_EQ(backend.Call("syncData", Upload(1, std::string(1024 * 1024, 'p')), session.IdToken).Result["responseCode"], 200);
@@ -91,7 +93,7 @@ TEST(SyncData, ProfileSizeLimitIsOneMebibyte) {
     EXPECT_EQ(empty.ErrorStatus, "INVALID_ARGUMENT");
 }
 
-TEST(SyncData, OversizedBodiesAreRefusedBeforeParsing) {
+TEST_P(SyncData, OversizedBodiesAreRefusedBeforeParsing) {
     TestBackend backend;
     TestSession session = backend.SignUp("zed@example.com");
     httplib::Headers headers{{"Authorization", "Bearer " + session.IdToken}};
@@ -108,3 +110,5 @@ TEST(SyncData, OversizedBodiesAreRefusedBeforeParsing) {
         EXPECT_EQ(res->status, c.Status) << c.Function << " " << c.Bytes;
     }
 }
+
+INSTANTIATE_BACKEND_SUITE(SyncData);

@@ -6,11 +6,27 @@
 
 using nlohmann::json;
 
+namespace {
+
+std::string& StorageOfNewBackends() {
+    static std::string name = "sqlite";
+    return name;
+}
+
+}  // namespace
+
+void TestBackend::UseStorage(std::string name) { StorageOfNewBackends() = std::move(name); }
+
 TestBackend::TestBackend(const std::function<void(backend::ServerSettings&)>& adjust)
     : _clock(std::make_shared<ManualClock>(WEDNESDAY_10AM)) {
     backend::ServerSettings settings;
     settings.Port = 0;
-    settings.Database = "sqlite:" + _dir.File("backend.db");
+    if (StorageOfNewBackends() == "sqlite") {
+        settings.Database = "sqlite:" + _dir.File("backend.db");
+    } else {
+        _database = StorageBackends::Open(StorageOfNewBackends());
+        settings.Database = _database->Setting();
+    }
     settings.DatabasePoolSize = 2;
     settings.SigningKeyFile = _dir.File("signing.key");
     settings.MailOutbox = _dir.File("outbox");

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "server/BackendServer.h"
 #include "tests/server/ManualClock.h"
+#include "tests/server/StorageBackends.h"
 #include "tests/server/TestDirectory.h"
 
 /// The hash prefix the tests' server and requests share.
@@ -32,10 +34,14 @@ struct FunctionAnswer {
     bool Succeeded() const { return HttpStatus == 200 && Result.value("success", false); }
 };
 
-/// A backend on an ephemeral loopback port with a temp SQLite file, the minimum Argon2 cost and
-/// a manual clock (Wednesday 2026-12-30 10:00 UTC unless moved).
+/// A backend on an ephemeral loopback port with a fresh database (a temp SQLite file unless a
+/// BackendSuite test asks for another implementation), the minimum Argon2 cost and a manual clock
+/// (Wednesday 2026-12-30 10:00 UTC unless moved).
 class TestBackend {
 public:
+    /// The storage implementation of the backends made from now on ("sqlite", "postgresql").
+    static void UseStorage(std::string name);
+
     /// 2026-12-30 10:00:00 UTC, a Wednesday.
     static constexpr int64_t WEDNESDAY_10AM = 1798624800;
 
@@ -64,7 +70,22 @@ public:
 
 private:
     TestDirectory _dir;
+    // Declared before the server so the database outlives it.
+    std::unique_ptr<StorageUnderTest> _database;
     std::shared_ptr<ManualClock> _clock;
     backend::BackendServer _server;
     int _port = -1;
 };
+
+/// Fixture of suites whose tests run once per storage implementation (SQLite, and PostgreSQL
+/// when RINGFORT_TEST_PG names a database): every TestBackend of the test uses that one.
+class BackendSuite : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { TestBackend::UseStorage(GetParam()); }
+    void TearDown() override { TestBackend::UseStorage("sqlite"); }
+};
+
+/// Names the instances of a BackendSuite after the storage ("Backends/AccountFlow.X/postgresql").
+#define INSTANTIATE_BACKEND_SUITE(Suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(StorageBackends::Available()), \
+                             [](const auto& info) { return info.param; })

@@ -4,6 +4,12 @@
 
 using nlohmann::json;
 
+class TournamentJoin : public BackendSuite {};
+class TournamentGrouping : public BackendSuite {};
+class TournamentScores : public BackendSuite {};
+class TournamentGet : public BackendSuite {};
+class TournamentLeagues : public BackendSuite {};
+
 namespace {
 
 constexpr int64_t DAY = 86400;
@@ -34,7 +40,7 @@ std::vector<TestSession> Players(const TestBackend& backend, int count, const st
 
 }  // namespace
 
-TEST(TournamentJoin, OpenOnlyOnWednesdayAndSaturdayUntil2330) {
+TEST_P(TournamentJoin, OpenOnlyOnWednesdayAndSaturdayUntil2330) {
     struct Case {
         int64_t Time;
         bool Open;
@@ -62,7 +68,7 @@ TEST(TournamentJoin, OpenOnlyOnWednesdayAndSaturdayUntil2330) {
     }
 }
 
-TEST(TournamentJoin, AnswerCarriesTheTournamentAndTheRoundsFinishTime) {
+TEST_P(TournamentJoin, AnswerCarriesTheTournamentAndTheRoundsFinishTime) {
     TestBackend backend;
     TestSession s = backend.SignUp("ann@example.com");
     backend.Call("userSetNickname", {{"nickname", "Annie"}}, s.IdToken);
@@ -80,7 +86,7 @@ TEST(TournamentJoin, AnswerCarriesTheTournamentAndTheRoundsFinishTime) {
     EXPECT_NE(saturday.Result["Tournament"]["tournamentId"], tournament["tournamentId"]);
 }
 
-TEST(TournamentJoin, HashMustMatchThePointOneAndTheUser) {
+TEST_P(TournamentJoin, HashMustMatchThePointOneAndTheUser) {
     TestBackend backend;
     TestSession s = backend.SignUp("bea@example.com");
     TestSession other = backend.SignUp("cal@example.com");
@@ -101,7 +107,7 @@ TEST(TournamentJoin, HashMustMatchThePointOneAndTheUser) {
     EXPECT_TRUE(backend.Call("joinTournament", upper, s.IdToken).Succeeded());
 }
 
-TEST(TournamentGrouping, ThirtyPerTournamentFilledInJoinOrder) {
+TEST_P(TournamentGrouping, ThirtyPerTournamentFilledInJoinOrder) {
     TestBackend backend;
     auto players = Players(backend, 31, "g");
     std::vector<std::string> ids;
@@ -113,7 +119,7 @@ TEST(TournamentGrouping, ThirtyPerTournamentFilledInJoinOrder) {
     EXPECT_EQ(full.Result["Tournament"]["users"][29]["userId"], players[29].UserId);
 }
 
-TEST(TournamentScores, BestScoreIsKeptAndNothingAfterTheFinish) {
+TEST_P(TournamentScores, BestScoreIsKeptAndNothingAfterTheFinish) {
     TestBackend backend;
     TestSession s = backend.SignUp("dan@example.com");
     std::string id = Join(backend, s);
@@ -137,7 +143,7 @@ TEST(TournamentScores, BestScoreIsKeptAndNothingAfterTheFinish) {
     EXPECT_EQ(backend.Call("getTournament", {{"tournamentId", id}}, s.IdToken).Result["Tournament"]["users"][0]["point"], 30);
 }
 
-TEST(TournamentScores, RefusedReports) {
+TEST_P(TournamentScores, RefusedReports) {
     TestBackend backend;
     TestSession member = backend.SignUp("eve@example.com");
     TestSession outsider = backend.SignUp("fin@example.com");
@@ -151,7 +157,7 @@ TEST(TournamentScores, RefusedReports) {
               "NOT_FOUND");
 }
 
-TEST(TournamentGet, PlayerOutsideTheTournamentGetsIsRemoved) {
+TEST_P(TournamentGet, PlayerOutsideTheTournamentGetsIsRemoved) {
     TestBackend backend;
     TestSession member = backend.SignUp("gil@example.com");
     TestSession outsider = backend.SignUp("hip@example.com");
@@ -166,7 +172,7 @@ TEST(TournamentGet, PlayerOutsideTheTournamentGetsIsRemoved) {
     }
 }
 
-TEST(TournamentLeagues, TopRanksArePromotedAndIdlePlayersRelegatedWhenTheRoundEnds) {
+TEST_P(TournamentLeagues, TopRanksArePromotedAndIdlePlayersRelegatedWhenTheRoundEnds) {
     TestBackend backend;
     auto players = Players(backend, 10, "p");
     std::string id;
@@ -191,7 +197,7 @@ TEST(TournamentLeagues, TopRanksArePromotedAndIdlePlayersRelegatedWhenTheRoundEn
     EXPECT_EQ(next.Result["Tournament"]["league"], 0);
 }
 
-TEST(TournamentLeagues, TiesRankByJoinOrder) {
+TEST_P(TournamentLeagues, TiesRankByJoinOrder) {
     TestBackend backend;
     auto players = Players(backend, 9, "t");
     std::string id;
@@ -202,3 +208,9 @@ TEST(TournamentLeagues, TiesRankByJoinOrder) {
     EXPECT_EQ(backend.Call("joinTournament", JoinArgs(players[7].UserId), players[7].IdToken).Result["Tournament"]["league"], 1);
     EXPECT_EQ(backend.Call("joinTournament", JoinArgs(players[8].UserId), players[8].IdToken).Result["Tournament"]["league"], 0);
 }
+
+INSTANTIATE_BACKEND_SUITE(TournamentJoin);
+INSTANTIATE_BACKEND_SUITE(TournamentGrouping);
+INSTANTIATE_BACKEND_SUITE(TournamentScores);
+INSTANTIATE_BACKEND_SUITE(TournamentGet);
+INSTANTIATE_BACKEND_SUITE(TournamentLeagues);
