@@ -98,10 +98,16 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
     if (!HeadersAreSafe(options.Headers, options.BearerToken))
         return Failure(method, url, "a header name or value is malformed");
     Exchange exchange{method, *parsed, body, options};
-    auto client = Acquire(*parsed, exchange.Limits);
+    bool reused = false;
+    auto client = Acquire(*parsed, exchange.Limits, reused);
     if (!client->is_valid())
         return Failure(method, url, "this build cannot open " + parsed->Scheme() + " connections");
     httplib::Result result = Perform(*client, exchange);
+    if (!result && reused && MayRetryOnFreshConnection(method, result.error())) {
+        // The server may have closed the pooled connection just as it was taken.
+        client = NewClient(*parsed, exchange.Limits);
+        result = Perform(*client, exchange);
+    }
     if (!result)
         return Failure(method, url, Describe(result.error()));
     HttpResponse response;
@@ -138,19 +144,31 @@ httplib::Result HttpClient::Perform(httplib::Client& client, const Exchange& exc
     }
 }
 
-std::unique_ptr<httplib::Client> HttpClient::Acquire(const Url& url, Settings& settings) {
-    std::string origin = url.Origin();
+bool HttpClient::MayRetryOnFreshConnection(std::string_view method, httplib::Error error) {
+    // A request that could not be written never reached the server; a GET may be repeated anyway.
+    if (error == httplib::Error::Write)
+        return true;
+    return method == "GET" && error == httplib::Error::Read;
+}
+
+std::unique_ptr<httplib::Client> HttpClient::Acquire(const Url& url, Settings& settings, bool& reused) {
     {
         std::lock_guard lock(_mutex);
         settings = _settings;
-        auto& idle = _idle[origin];
+        auto& idle = _idle[url.Origin()];
         if (!idle.empty()) {
             auto client = std::move(idle.back());
             idle.pop_back();
+            reused = true;
             return client;
         }
     }
-    auto client = std::make_unique<httplib::Client>(origin);
+    reused = false;
+    return NewClient(url, settings);
+}
+
+std::unique_ptr<httplib::Client> HttpClient::NewClient(const Url& url, const Settings& settings) {
+    auto client = std::make_unique<httplib::Client>(url.Origin());
     client->set_keep_alive(true);
     if (url.Scheme() == "https") {
         client->enable_server_certificate_verification(true);

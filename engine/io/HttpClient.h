@@ -12,6 +12,7 @@
 namespace httplib {
 class Client;
 class Result;
+enum class Error;
 }
 
 class Url;
@@ -78,7 +79,10 @@ private:
 
     HttpResponse Send(std::string_view method, std::string_view url, std::string_view body, const RequestOptions& options);
     static httplib::Result Perform(httplib::Client& client, const Exchange& exchange);
-    std::unique_ptr<httplib::Client> Acquire(const Url& url, Settings& settings);
+    static bool MayRetryOnFreshConnection(std::string_view method, httplib::Error error);
+    // Takes a pooled connection to the URL's origin (reused = true) or opens a new one.
+    std::unique_ptr<httplib::Client> Acquire(const Url& url, Settings& settings, bool& reused);
+    static std::unique_ptr<httplib::Client> NewClient(const Url& url, const Settings& settings);
     void Release(const std::string& origin, std::unique_ptr<httplib::Client> client);
 
     std::mutex _mutex;
