@@ -42,31 +42,39 @@ bool LoadClient::Prepare() {
     return true;
 }
 
+bool LoadClient::Fail(const httplib::Result& res) {
+    constexpr size_t SHOWN = 160;
+    _lastFailure = res ? "HTTP " + std::to_string(res->status) + " " + res->body.substr(0, SHOWN)
+                       : "no answer: " + httplib::to_string(res.error());
+    return false;
+}
+
 bool LoadClient::CallFunction(const std::string& name, const std::string& data, std::string* result) {
     httplib::Headers headers{{"Authorization", "Bearer " + _token}};
     auto res = _http->Post(("/v1/functions/" + name).c_str(), headers, "{\"data\":" + data + "}", "application/json");
-    if (!res || res->status != 200) return false;
+    if (!res || res->status != 200) return Fail(res);
     if (result == nullptr) {
         // Hot path: a cheap look at the answer keeps the generator from being the bottleneck.
-        return res->body.rfind(R"({"result":"{)", 0) == 0 && res->body.find(R"(\"success\":true)") != std::string::npos;
+        bool ok = res->body.rfind(R"({"result":"{)", 0) == 0 && res->body.find(R"(\"success\":true)") != std::string::npos;
+        return ok || Fail(res);
     }
     json body = json::parse(res->body, nullptr, false);
     if (!body.is_object() || !body["result"].is_string()) return false;
     json parsed = json::parse(body["result"].get<std::string>(), nullptr, false);
-    if (!parsed.is_object() || !parsed.value("success", false)) return false;
+    if (!parsed.is_object() || !parsed.value("success", false)) return Fail(res);
     *result = body["result"].get<std::string>();
     return true;
 }
 
 bool LoadClient::Probe() {
     auto res = _http->Get("/generate_204");
-    return res && res->status == 204;
+    return (res && res->status == 204) || Fail(res);
 }
 
 bool LoadClient::SignIn() {
     auto res = _http->Post("/v1/accounts:signInWithPassword", json{{"email", _email}, {"password", PASSWORD}}.dump(),
                            "application/json");
-    if (!res || res->status != 200) return false;
+    if (!res || res->status != 200) return Fail(res);
     _token = json::parse(res->body)["idToken"];
     return true;
 }

@@ -22,8 +22,11 @@ public:
     bool UpdateTournament();
     /// Uploads a 4 KiB profile with a higher version each time (every upload is a write).
     bool SyncData();
+    /// Why the latest failed request failed (status and the start of the answer).
+    const std::string& LastFailure() const { return _lastFailure; }
 
 private:
+    bool Fail(const httplib::Result& res);
     bool CallFunction(const std::string& name, const std::string& data, std::string* result = nullptr);
 
     std::unique_ptr<httplib::Client> _http;
@@ -35,4 +38,5 @@ private:
     std::string _profile;
     int _point = 0;
     int _version = 0;
+    std::string _lastFailure;
 };

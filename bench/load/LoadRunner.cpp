@@ -13,6 +13,8 @@ double LoadRunner::Run(const std::string& title, const std::vector<Route>& route
     int totalWeight = 0;
     for (const auto& route : routes) totalWeight += route.Weight;
     std::vector<std::vector<LatencyStats>> perThread(_clients.size(), std::vector<LatencyStats>(routes.size()));
+    // One failure reason per route and thread, so a table with failures says what they were.
+    std::vector<std::vector<std::string>> failureSamples(_clients.size(), std::vector<std::string>(routes.size()));
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     auto start = Clock::now();
@@ -27,6 +29,7 @@ double LoadRunner::Run(const std::string& title, const std::vector<Route>& route
                 auto begin = Clock::now();
                 bool ok = routes[r].Send(*_clients[t]);
                 perThread[t][r].Add(std::chrono::duration<double, std::micro>(Clock::now() - begin).count(), ok);
+                if (!ok && failureSamples[t][r].empty()) failureSamples[t][r] = _clients[t]->LastFailure();
             }
         });
     }
@@ -46,6 +49,12 @@ double LoadRunner::Run(const std::string& title, const std::vector<Route>& route
         std::printf("  %-18s %10.0f %9.2f %9.2f %9zu\n", routes[r].Name.c_str(), rate, merged.QuantileMs(0.50),
                     merged.QuantileMs(0.99), merged.Failures());
     }
+    for (size_t r = 0; r < routes.size(); ++r)
+        for (const auto& samples : failureSamples)
+            if (!samples[r].empty()) {
+                std::printf("  %s failed with: %s\n", routes[r].Name.c_str(), samples[r].c_str());
+                break;
+            }
     std::fflush(stdout);
     return total;
 }
