@@ -53,14 +53,18 @@ std::vector<std::unique_ptr<LoadClient>> Prepare(int port, int count, const std:
     for (int i = 0; i < count; ++i)
         clients.push_back(std::make_unique<LoadClient>(port, tag + std::to_string(i) + "@load.example", HASH_PREFIX));
     std::vector<std::thread> threads;
-    std::atomic<int> failed{0};
-    for (auto& client : clients)
-        threads.emplace_back([&, c = client.get()] {
-            if (!c->Prepare()) ++failed;
-        });
+    std::vector<char> prepared(clients.size(), 0);
+    for (size_t i = 0; i < clients.size(); ++i)
+        threads.emplace_back([&, i] { prepared[i] = clients[i]->Prepare(); });
     for (auto& thread : threads) thread.join();
-    if (failed > 0) std::fprintf(stderr, "%d clients failed to prepare\n", failed.load());
-    return clients;
+    // A client without an account would only measure refusals: leave it out, and say so.
+    std::vector<std::unique_ptr<LoadClient>> ready;
+    for (size_t i = 0; i < clients.size(); ++i)
+        if (prepared[i]) ready.push_back(std::move(clients[i]));
+    if (ready.size() < clients.size())
+        std::fprintf(stderr, "%zu of %zu clients failed to prepare and are left out\n", clients.size() - ready.size(),
+                     clients.size());
+    return ready;
 }
 
 void Measure(const std::string& database, const Options& options) {

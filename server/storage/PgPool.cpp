@@ -1,6 +1,7 @@
 #include "server/storage/PgPool.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -57,7 +58,8 @@ PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& bod
                                                                : "BEGIN ISOLATION LEVEL READ COMMITTED";
     PgConnection* db = Acquire();
     PgOutcome outcome = PgOutcome::Failed;
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+    int attempt = 0;
+    for (; attempt < MAX_ATTEMPTS; ++attempt) {
         if (attempt > 0) Backoff(attempt);
         if (!db->EnsureOpen()) break;
         if (!db->Exec(begin).Ok()) continue;
@@ -75,6 +77,8 @@ PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& bod
         if (!IsRetryable(commit.SqlState())) break;
     }
     Release(db);
+    // Otherwise the caller only sees a failure: say that it was contention, not a broken database.
+    if (attempt == MAX_ATTEMPTS) std::fprintf(stderr, "postgresql: transaction abandoned after %d conflicts\n", MAX_ATTEMPTS);
     return outcome;
 }
 

@@ -55,7 +55,8 @@ StoreStatus PostgresStorage::CreateAccount(const AccountRecord& account) {
         }
         status = StoreStatus::Ok;
         return CommitIf(db.Run("insert_player", {account.UserId}).Ok());
-    });
+    }, PgIsolation::ReadCommitted);  // the unique e-mail decides between racing sign-ups; SERIALIZABLE
+                                     // made concurrent sign-ups fail on index-page conflicts
     if (outcome == PgOutcome::Rollback) return status;
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
@@ -292,7 +293,7 @@ StoreStatus PostgresStorage::ApplySettlement(const Settlement& settlement) {
             if (!db.Run("set_league", {userId, league}).Ok()) return PgOutcome::Failed;
         }
         return PgOutcome::Commit;
-    });
+    }, PgIsolation::ReadCommitted);  // a racing settler waits on the row and then finds it settled
     return outcome == PgOutcome::Failed ? StoreStatus::Failed : StoreStatus::Ok;
 }
 
@@ -303,7 +304,7 @@ StoreStatus PostgresStorage::AppendEvents(const std::vector<EventRecord>& events
                 return PgOutcome::Failed;
         }
         return PgOutcome::Commit;
-    });
+    }, PgIsolation::ReadCommitted);  // inserts only
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
 

@@ -12,23 +12,25 @@ namespace {
 
 class SqliteUnderTest : public StorageUnderTest {
 public:
-    SqliteUnderTest() : _storage(std::make_unique<backend::SqliteStorage>(_dir.File("store.db"), 4)) {}
+    explicit SqliteUnderTest(int poolSize)
+        : _poolSize(poolSize), _storage(std::make_unique<backend::SqliteStorage>(_dir.File("store.db"), poolSize)) {}
     backend::Storage* Get() override { return _storage->IsOpen() ? _storage.get() : nullptr; }
     std::unique_ptr<backend::Storage> Reopen() override {
-        return std::make_unique<backend::SqliteStorage>(_dir.File("store.db"), 4);
+        return std::make_unique<backend::SqliteStorage>(_dir.File("store.db"), _poolSize);
     }
     std::string Setting() const override { return "sqlite:" + _dir.File("store.db"); }
 
 private:
     TestDirectory _dir;
+    int _poolSize;
     std::unique_ptr<backend::SqliteStorage> _storage;
 };
 
 // Each test works in a schema of its own, so tests may run in parallel against one database.
 class PostgresUnderTest : public StorageUnderTest {
 public:
-    explicit PostgresUnderTest(std::string conninfo)
-        : _admin(std::move(conninfo)), _schema("t_" + backend::IdGenerator::Alphanumeric(12)) {
+    PostgresUnderTest(std::string conninfo, int poolSize)
+        : _admin(std::move(conninfo)), _poolSize(poolSize), _schema("t_" + backend::IdGenerator::Alphanumeric(12)) {
         for (char& c : _schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Admin("CREATE SCHEMA " + _schema);
         bool url = _admin.rfind("postgres", 0) == 0 && _admin.find("://") != std::string::npos;
@@ -41,11 +43,11 @@ public:
     }
     // Opened on first use: a whole server on this schema needs no connections of the test's own.
     backend::Storage* Get() override {
-        if (!_storage) _storage = std::make_unique<backend::PostgresStorage>(_conninfo, 4);
+        if (!_storage) _storage = std::make_unique<backend::PostgresStorage>(_conninfo, _poolSize);
         return _storage->IsOpen() ? _storage.get() : nullptr;
     }
     std::unique_ptr<backend::Storage> Reopen() override {
-        return std::make_unique<backend::PostgresStorage>(_conninfo, 4);
+        return std::make_unique<backend::PostgresStorage>(_conninfo, _poolSize);
     }
     std::string Setting() const override { return _conninfo; }
 
@@ -58,6 +60,7 @@ private:
     }
 
     std::string _admin;
+    int _poolSize;
     std::string _schema;
     std::string _conninfo;
     std::unique_ptr<backend::PostgresStorage> _storage;
@@ -72,7 +75,7 @@ std::vector<std::string> StorageBackends::Available() {
     return names;
 }
 
-std::unique_ptr<StorageUnderTest> StorageBackends::Open(const std::string& name) {
-    if (name == "postgresql") return std::make_unique<PostgresUnderTest>(std::getenv("RINGFORT_TEST_PG"));
-    return std::make_unique<SqliteUnderTest>();
+std::unique_ptr<StorageUnderTest> StorageBackends::Open(const std::string& name, int poolSize) {
+    if (name == "postgresql") return std::make_unique<PostgresUnderTest>(std::getenv("RINGFORT_TEST_PG"), poolSize);
+    return std::make_unique<SqliteUnderTest>(poolSize);
 }

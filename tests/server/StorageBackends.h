@@ -26,6 +26,6 @@ class StorageBackends {
 public:
     /// Names of the available implementations ("sqlite", "postgresql").
     static std::vector<std::string> Available();
-    /// A fresh, empty storage of the named implementation.
-    static std::unique_ptr<StorageUnderTest> Open(const std::string& name);
+    /// A fresh, empty storage of the named implementation with poolSize connections.
+    static std::unique_ptr<StorageUnderTest> Open(const std::string& name, int poolSize = 4);
 };

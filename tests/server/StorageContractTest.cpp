@@ -53,6 +53,36 @@ TEST_P(StorageContract, AccountsAreUniqueByEmailAndFoundByEmailOrId) {
     EXPECT_EQ(player.Value.Badge, -1);
 }
 
+TEST_P(StorageContract, ConcurrentSignUpsAllSucceedAndRacingOnesForOneEmailLeaveOneAccount) {
+    // As many connections as a server pools: conflicts between them must never fail a sign-up.
+    constexpr int THREADS = 32;
+    constexpr int EMAILS = 160;
+    auto busy = StorageBackends::Open(GetParam(), THREADS);
+    Storage* shared = busy->Get();
+    ASSERT_NE(shared, nullptr);
+    std::vector<std::thread> threads;
+    std::atomic<int> created{0};
+    std::atomic<int> exists{0};
+    std::atomic<int> failed{0};
+    // Each thread signs up its own five addresses and races every other thread for a common one.
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&, t] {
+            for (int e = 0; e < EMAILS / THREADS + 1; ++e) {
+                std::string email = e == 0 ? "everyone@example.com" : "racer" + std::to_string(t * 5 + e - 1) + "@example.com";
+                StoreStatus status = shared->CreateAccount({"id-" + std::to_string(t) + "-" + email, email, "h", NOW});
+                ++(status == StoreStatus::Ok ? created : status == StoreStatus::Exists ? exists : failed);
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(created.load(), EMAILS + 1);
+    EXPECT_EQ(exists.load(), THREADS - 1);
+    auto account = shared->FindAccountByEmail("everyone@example.com");
+    ASSERT_TRUE(account.Ok());
+    EXPECT_TRUE(shared->GetPlayer(account.Value.UserId).Ok());  // the player row came with it
+}
+
 TEST_P(StorageContract, ResetPasswordSpendsTheCodeAndRevokesTokens) {
     std::string id = Account("bob");
     ASSERT_EQ(store->StoreRefreshToken("rt1", id, NOW), StoreStatus::Ok);
