@@ -155,6 +155,55 @@ void ByteBrewController::SendSessionLengthEvent(int sessionLength, int sessionCo
                            {"Crown", ToText(Profile().Crown)}});
 }
 
+void ByteBrewController::SendWorkshopUpgradeEvent(const std::string& workshopUpgrade, int level) {
+    Send("WorkshopUpgrade", UpgradeParameters("WorkshopUpgrade", workshopUpgrade, level));
+}
+
+void ByteBrewController::SendRunWorkshopUpgradeEvent(const std::string& runWorkshopUpgrade, int level) {
+    Send("RunWorkshopUpgrade", UpgradeParameters("RunWorkshopUpgrade", runWorkshopUpgrade, level));
+}
+
+void ByteBrewController::SendCharacterObtainedEvent(const std::string& characterName, int count, int highestWave) {
+    const User& user = Profile();
+    Send("CharacterObtained", {{"CharacterName", characterName},
+                               {"Count", ToText(count)},
+                               {"HighestWave", ToText(highestWave)},
+                               {"CurrentTier", ToText(user.CurrentTier)},
+                               {"HighestTier", ToText(user.HighestTier)},
+                               {"Crown", ToText(user.Crown)},
+                               {"TotalCrownEarned", ToText(user.TotalCrownEarned)}});
+}
+
+void ByteBrewController::SendCardObtainedEvent(const std::string& cardName, int cardCount, int starCount) {
+    const User& user = Profile();
+    Send("CardObtained", {{"CardName", cardName},
+                          {"CardCount", ToText(cardCount)},
+                          {"StarCount", ToText(starCount)},
+                          {"CurrentTier", ToText(user.CurrentTier)},
+                          {"HighestTier", ToText(user.HighestTier)},
+                          {"Crown", ToText(user.Crown)}});
+}
+
+void ByteBrewController::SendResearchEvent(const std::string& researchType, int level) {
+    const User& user = Profile();
+    Send("Research", {{"ResearchType", researchType},
+                      {"Level", ToText(level)},
+                      {"CurrentTier", ToText(user.CurrentTier)},
+                      {"HighestTier", ToText(user.HighestTier)},
+                      {"Crown", ToText(user.Crown)},
+                      {"TotalCrownEarned", ToText(user.TotalCrownEarned)}});
+}
+
+ByteBrewController::Parameters ByteBrewController::UpgradeParameters(const char* key, const std::string& upgrade,
+                                                                     int level) const {
+    const User& user = Profile();
+    return {{key, upgrade},
+            {"Level", ToText(level)},
+            {"CurrentTier", ToText(user.CurrentTier)},
+            {"HighestTier", ToText(user.HighestTier)},
+            {"Crown", ToText(user.Crown)}};
+}
+
 std::string ByteBrewController::ToText(long long value) { return std::to_string(value); }
 
 std::string ByteBrewController::ToText(const BigNumber& value) {

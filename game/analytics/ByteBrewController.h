@@ -70,6 +70,17 @@ public:
     void SendCustomEvent(const std::string& eventName);
     /// "SessionLength" with the length in whole seconds and the session count.
     void SendSessionLengthEvent(int sessionLength, int sessionCount);
+    /// "WorkshopUpgrade": a permanent level was bought (the upgrade's name and its new level).
+    void SendWorkshopUpgradeEvent(const std::string& workshopUpgrade, int level);
+    /// "RunWorkshopUpgrade": an in-run level was bought (the upgrade's name and its new run level).
+    void SendRunWorkshopUpgradeEvent(const std::string& runWorkshopUpgrade, int level);
+    /// "CharacterObtained": a unit quantity upgrade was bought in the workshop.
+    void SendCharacterObtainedEvent(const std::string& characterName, int count, int highestWave);
+    /// "Research": a research was started (its type's name and the level it started from).
+    void SendResearchEvent(const std::string& researchType, int level);
+
+    /// "CardObtained": a drawn card was revealed (its name, the copies now held, its stars).
+    void SendCardObtainedEvent(const std::string& cardName, int cardCount, int starCount);
 
     /// A number as event text: integers as plain digits.
     static std::string ToText(long long value);
@@ -86,6 +97,7 @@ private:
     bool ReadRemoteValues();
     bool ReadDifficulty(const char* key, std::optional<ringfort::WaveDifficultyDTO>& field);
     void Send(std::string name, Parameters parameters);
+    Parameters UpgradeParameters(const char* key, const std::string& upgrade, int level) const;
     const User& Profile() const;
 
     UserController* _userController = nullptr;

@@ -13,6 +13,7 @@
 #include "game/economy/GameUtilities.h"
 #include "game/economy/RunController.h"
 #include "game/economy/WorkshopUpgradeData.h"
+#include "game/progression/WorkshopInformationPopup.h"
 #include "game/shell/ControllerManager.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/UiPalette.h"
@@ -25,17 +26,6 @@ namespace {
 
 constexpr Color BUY_COLOUR = UiPalette::Cash;
 constexpr Color DISABLED_COLOUR = UiPalette::Panel;
-
-// The popup framework gains the workshop information popup separately; until it has it the
-// information button stays hidden.
-template <class Popups>
-constexpr bool HAS_INFORMATION_POPUP =
-    requires(Popups& popups, const WorkshopUpgradeData& data) { popups.ShowWorkshopInformationPopup(data); };
-
-template <class Popups>
-void ShowInformation(Popups& popups, const WorkshopUpgradeData& data) {
-    if constexpr (HAS_INFORMATION_POPUP<Popups>) popups.ShowWorkshopInformationPopup(data);
-}
 
 // A text whose rectangle's pivot sits at anchor + position of its parent.
 Text* AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
@@ -83,7 +73,6 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     AddText(line->InformationButton->GetNode(), upgradeName + "InformationText", {0.5f, 0.5f}, {48, 48}, {}, 30.0f,
             TextAlignH::Center, UiPalette::TextMuted, true)
         ->SetText("i");
-    line->InformationButton->GetNode().SetActive(HAS_INFORMATION_POPUP<PWPopupController>);
     line->BuyButton = AddButton(*node, upgradeName + "BuyButton", {1.0f, 0.5f}, {150, 110}, {-91, 0}, BUY_COLOUR);
     line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {136, 96}, {},
                              UiPalette::BodySize, TextAlignH::Center, GameUtilities::WhiteColor, true);
@@ -175,7 +164,7 @@ bool RunUpgradeElementUI::OnBuyButtonClicked() {
 
 void RunUpgradeElementUI::OnInformationButtonClicked() {
     if (!_data || !ControllerManager::Instance || !ControllerManager::Instance->PopupController) return;
-    ShowInformation(*ControllerManager::Instance->PopupController, *_data);
+    WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data);
 }
 
 void RunUpgradeElementUI::OnBuyPressed(bool pressed) {

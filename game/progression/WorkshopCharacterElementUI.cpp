@@ -8,8 +8,6 @@
 #include "game/economy/GameResources.h"
 #include "game/profile/UserController.h"
 #include "game/progression/WorkshopUpgradeElementUI.h"
-#include "game/shell/ControllerManager.h"
-#include "game/shell/MenuSceneController.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -62,26 +60,10 @@ WorkshopCharacterElementUI& WorkshopCharacterElementUI::Build(Node& parent, cons
     return *block;
 }
 
-void WorkshopCharacterElementUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_gameResources) _gameResources = registry->GameResources;
-        if (!_userController) _userController = registry->UserController;
-    }
-    if (!_economyController && MenuSceneController::Instance)
-        _economyController = MenuSceneController::Instance->EconomyController;
-}
-
-void WorkshopCharacterElementUI::SetControllers(const GameResources* resources, UserController* userController,
-                                                EconomyController* economyController,
-                                                PWPopupController* popupController) {
-    _gameResources = resources;
-    _userController = userController;
-    _economyController = economyController;
-    _popupController = popupController;
-}
+void WorkshopCharacterElementUI::Awake() { _sources = _sources.Or(WorkshopSources::FromRegistry()); }
 
 int WorkshopCharacterElementUI::PermanentLevel(const std::string& upgradeName) const {
-    User* user = _userController ? _userController->GetUser() : nullptr;
+    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
     if (!user) return 0;
     auto entry = user->WorkshopUpgradeDataLevels.find(upgradeName);
     return entry == user->WorkshopUpgradeDataLevels.end() ? 0 : entry->second;
@@ -90,7 +72,7 @@ int WorkshopCharacterElementUI::PermanentLevel(const std::string& upgradeName) c
 void WorkshopCharacterElementUI::SetData(int unitId, ScrollView* scrollRect) {
     _unitId = unitId;
     const WorkshopUpgradeGroupData* group =
-        _gameResources ? _gameResources->GetWorkshopUpgradeGroupDataByName(CHARACTER_GROUP_PREFIX + std::to_string(unitId))
+        _sources.Resources ? _sources.Resources->GetWorkshopUpgradeGroupDataByName(CHARACTER_GROUP_PREFIX + std::to_string(unitId))
                        : nullptr;
     if (TitleText) TitleText->SetText(group ? group->Title : "");
     if (Picture) Picture->Colour = group ? UiPalette::Gem : UiPalette::TextMuted;
@@ -100,9 +82,8 @@ void WorkshopCharacterElementUI::SetData(int unitId, ScrollView* scrollRect) {
         line->GetNode().SetActive(used);
         if (!used) continue;
         const WorkshopUpgradeData& data = *group->WorkshopUpgradeDatas[i];
-        line->ScrollRect = scrollRect;
-        line->SetControllers(_userController, _economyController);
-        if (_popupController) line->SetPopupController(_popupController);
+        line->SetScrollRect(scrollRect);
+        line->SetSources(_sources);
         line->SetData(data, PermanentLevel(std::string(EnumName(data.WorkshopUpgrade))));
     }
 }

@@ -2,20 +2,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
+#include "game/progression/WorkshopSources.h"
 
 #include <string>
 #include <vector>
 
 namespace ringfort {
 
-class EconomyController;
-class GameResources;
 class Image;
 class Node;
-class PWPopupController;
 class ScrollView;
 class Text;
-class UserController;
 class WorkshopUpgradeElementUI;
 
 /// One unit's block on the workshop's units tab: its picture, its name and a fixed set of
@@ -39,9 +36,9 @@ public:
     /// Makes a block with LINE_COUNT lines under parent.
     static WorkshopCharacterElementUI& Build(Node& parent, const std::string& name);
 
-    /// The data, profile and economy to read (default: the registry's and the menu's).
-    void SetControllers(const GameResources* resources, UserController* userController,
-                        EconomyController* economyController, PWPopupController* popupController = nullptr);
+    /// The data, profile, economy, popups and analytics its lines use (unset ones: the
+    /// registry's and the menu's).
+    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
     /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
     void SetData(int unitId, ScrollView* scrollRect);
     /// The unit shown, or -1 before SetData.
@@ -53,10 +50,7 @@ public:
 private:
     int PermanentLevel(const std::string& upgradeName) const;
 
-    const GameResources* _gameResources = nullptr;
-    UserController* _userController = nullptr;
-    EconomyController* _economyController = nullptr;
-    PWPopupController* _popupController = nullptr;
+    WorkshopSources _sources;
     int _unitId = -1;
 };
 

@@ -12,7 +12,7 @@
 #include "game/economy/RunController.h"
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
-#include "game/ui/PopupController.h"
+#include "game/ui/PWPopupController.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
@@ -63,13 +63,19 @@ void WorkshopInformationPopup::Register(PopupController& controller) {
     if (!controller.HasTemplate(TEMPLATE_NAME)) controller.SetTemplate(TEMPLATE_NAME, &WorkshopInformationPopup::Build);
 }
 
+void WorkshopInformationPopup::Open(PWPopupController& controller, const WorkshopUpgradeData& data,
+                                    std::function<void()> onComplete) {
+    Register(controller);
+    controller.ShowWorkshopInformationPopup(data, std::move(onComplete));
+}
+
 void WorkshopInformationPopup::Awake() {
     if (!_userController && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
 void WorkshopInformationPopup::Init(std::function<void()> onComplete) {
-    Breadcrumb.Raise(OPENED_BREADCRUMB);
+    if (PopupController* controller = Controller()) controller->LeaveBreadcrumb(OPENED_BREADCRUMB);
     Callback = std::move(onComplete);
     if (TitleText) TitleText->SetText(Data.Title);
     if (DescriptionText) DescriptionText->SetText(Data.Description);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Hook.h"
+#include "engine/core/Subscription.h"
 #include "game/economy/WorkshopUpgradeData.h"
 #include "game/ui/Popup.h"
 
@@ -12,6 +12,7 @@ namespace ringfort {
 class Button;
 class Node;
 class PopupController;
+class PWPopupController;
 class Text;
 class UserController;
 
@@ -23,8 +24,6 @@ public:
     static constexpr const char* TEMPLATE_NAME = "WorkshopInformationPopup";
     /// The crash reporter's log line written when the popup opens.
     static constexpr const char* OPENED_BREADCRUMB = "WorkshopInformationPopup Opened";
-    /// Raised with a line for the crash reporter's log (the reporter listens).
-    static inline Hook<const std::string&> Breadcrumb;
 
     /// The upgrade shown (written by the opener before Init).
     WorkshopUpgradeData Data;
@@ -44,6 +43,10 @@ public:
     static void Build(Node& root);
     /// Registers the template with a popup controller unless it has one already.
     static void Register(PopupController& controller);
+    /// Opens the popup about an upgrade through the popup controller (registering the template
+    /// first); what the workshop lines and the in-run lines call.
+    static void Open(PWPopupController& controller, const WorkshopUpgradeData& data,
+                     std::function<void()> onComplete = {});
 
     /// The profile to read the permanent level from (default: the registry's).
     void SetUserController(UserController* userController) { _userController = userController; }
@@ -52,7 +55,7 @@ public:
 
     /// Takes the registry's profile unless set; binds the close button.
     void Awake() override;
-    /// Leaves the breadcrumb, stores the callback and fills the texts from Data.
+    /// Leaves the crash reporter's breadcrumb, stores the callback and fills the texts from Data.
     void Init(std::function<void()> onComplete) override;
     /// Closes through the popup controller and runs the callback.
     void OnCloseButtonClicked();

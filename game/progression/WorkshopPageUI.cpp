@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/analytics/ByteBrewController.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameResources.h"
 #include "game/economy/GameUtilities.h"
@@ -13,7 +14,6 @@
 #include "game/progression/WorkshopTabBar.h"
 #include "game/progression/WorkshopUnlockGroupUI.h"
 #include "game/progression/WorkshopUpgradeElementUI.h"
-#include "game/shell/ControllerManager.h"
 #include "game/shell/MenuSceneController.h"
 
 #include <charconv>
@@ -63,15 +63,15 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
 }
 
 void WorkshopPageUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_gameResources) _gameResources = registry->GameResources;
-        if (!_userController) _userController = registry->UserController;
-        if (!_popupController) _popupController = registry->PopupController;
-    }
+    _sources = _sources.Or(WorkshopSources::FromRegistry());
     _tabSelected = WorkshopTabBar::TabBarSelected.Subscribe([this](WorkshopCategory c) { OnTabBarSelected(c); });
     _groupUnlocked = WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
     _upgraded = WorkshopUpgradeElementUI::WorkshopUpgradeElementUpgraded.Subscribe(
-        [this](const WorkshopUpgradeData& data, int level) { _analytics.OnWorkshopUpgradeElementUpgraded(data, level); });
+        [this](const WorkshopUpgradeData& data, int level) { OnWorkshopUpgradeElementUpgraded(data, level); });
+}
+
+void WorkshopPageUI::Start() {
+    if (!_initialized && MenuSceneController::Instance) Init(*MenuSceneController::Instance);
 }
 
 void WorkshopPageUI::OnDestroy() {
@@ -80,20 +80,16 @@ void WorkshopPageUI::OnDestroy() {
     _upgraded.Reset();
 }
 
-void WorkshopPageUI::SetSources(const GameResources* resources, UserController* userController,
-                                EconomyController* economyController, PWPopupController* popupController) {
-    _gameResources = resources;
-    _userController = userController;
-    _economyController = economyController;
-    _popupController = popupController;
-    _analytics.SetControllers(userController, nullptr);
-}
-
 void WorkshopPageUI::Init(MenuSceneController& menuSceneController) {
-    if (!_economyController) _economyController = menuSceneController.EconomyController;
+    _initialized = true;
+    if (!_sources.Economy) _sources.Economy = menuSceneController.EconomyController;
     SelectedCategory = WorkshopCategory::Characters;
     for (int page = 0; page < PAGE_COUNT; ++page) LoadPage(static_cast<WorkshopCategory>(page));
     if (TabBar) TabBar->SelectTabBar(0, false);
+}
+
+void WorkshopPageUI::OnWorkshopUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level) {
+    if (_sources.ByteBrew) _sources.ByteBrew->SendWorkshopUpgradeEvent(std::string(EnumName(data.WorkshopUpgrade)), level);
 }
 
 void WorkshopPageUI::OnTabBarSelected(WorkshopCategory category) {
@@ -107,15 +103,15 @@ void WorkshopPageUI::LoadPage(WorkshopCategory category) {
     if (page >= Contents.size() || !Contents[page]) return;
     RectTransform& content = *Contents[page];
     ClearContent(content);
-    User* user = _userController ? _userController->GetUser() : nullptr;
-    if (!_gameResources || !user) return;
+    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
+    if (!_sources.Resources || !user) return;
     ScrollView* scrollRect = page < ScrollRects.size() ? ScrollRects[page] : nullptr;
     const auto& unlocked = user->UnlockedWorkshopUpgradeGroups;
     for (const WorkshopUpgradeGroupData* group :
-         GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(*_gameResources, unlocked, category))
+         GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(*_sources.Resources, unlocked, category))
         AddGroup(content.GetNode(), *group, scrollRect);
     if (const WorkshopUpgradeGroupData* offer =
-            GameUtilities::GetNextWorkshopUpgradeGroupCategory(unlocked, _gameResources->WorkshopUpgradeGroups, category))
+            GameUtilities::GetNextWorkshopUpgradeGroupCategory(unlocked, _sources.Resources->WorkshopUpgradeGroups, category))
         AddOffer(content.GetNode(), *offer, category);
 }
 
@@ -128,7 +124,7 @@ void WorkshopPageUI::ClearContent(RectTransform& content) {
 }
 
 int WorkshopPageUI::PermanentLevel(const WorkshopUpgradeData& data) const {
-    User* user = _userController ? _userController->GetUser() : nullptr;
+    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
     if (!user) return 0;
     auto entry = user->WorkshopUpgradeDataLevels.find(std::string(EnumName(data.WorkshopUpgrade)));
     return entry == user->WorkshopUpgradeDataLevels.end() ? 0 : entry->second;
@@ -155,23 +151,22 @@ void WorkshopPageUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
             row->AddComponent<HorizontalLayout>()->Spacing = SPACING;
         }
         auto& line = WorkshopUpgradeElementUI::Build(*row, std::string(EnumName(data->WorkshopUpgrade)));
-        line.ScrollRect = scrollRect;
-        line.SetControllers(_userController, _economyController);
-        if (_popupController) line.SetPopupController(_popupController);
+        line.SetScrollRect(scrollRect);
+        line.SetSources(_sources);
         line.SetData(*data, PermanentLevel(*data));
     }
 }
 
 void WorkshopPageUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
     auto& block = WorkshopCharacterElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId));
-    block.SetControllers(_gameResources, _userController, _economyController, _popupController);
+    block.SetSources(_sources);
     block.SetData(unitId, scrollRect);
 }
 
 void WorkshopPageUI::AddOffer(Node& content, const WorkshopUpgradeGroupData& group, WorkshopCategory category) {
     std::string prefix = CategoryName(static_cast<int>(category));
     auto& offer = WorkshopUnlockGroupUI::Build(content, prefix + "WorkshopUnlockGroupUI", prefix);
-    offer.SetUserController(_userController);
+    offer.SetSources(_sources);
     offer.SetData(group);
 }
 

@@ -3,22 +3,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Subscription.h"
 #include "game/economy/WorkshopUpgradeGroupData.h"
-#include "game/progression/WorkshopAnalytics.h"
+#include "game/progression/WorkshopSources.h"
 
 #include <string>
 #include <vector>
 
 namespace ringfort {
 
-class AnalyticsSender;
-class EconomyController;
-class GameResources;
 class MenuSceneController;
 class Node;
-class PWPopupController;
 class RectTransform;
 class ScrollView;
-class UserController;
 class WorkshopTabBar;
 
 /// The menu's workshop page: one scrolling list per category of the unlocked groups, as unit
@@ -44,32 +39,32 @@ public:
 
     /// Takes the menu's economy, fills every category and selects the first tab without sound.
     void Init(MenuSceneController& menuSceneController);
-    /// Uses these in place of the registry's and the menu's (headless scenes, tools).
-    void SetSources(const GameResources* resources, UserController* userController, EconomyController* economyController,
-                    PWPopupController* popupController = nullptr);
-    /// Sends the workshop's analytics events to this sender (tests, tools).
-    void SetAnalyticsSender(AnalyticsSender* sender) { _analytics.SetSender(sender); }
+    /// Uses these in place of the registry's and the menu's (headless scenes, tools); unset
+    /// members keep theirs.
+    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    /// Whether Init has run.
+    bool IsInitialized() const { return _initialized; }
     /// Empties a category's list and fills it again from the profile.
     void LoadPage(WorkshopCategory category);
 
     /// Takes the registry's data and profile unless set; listens to the tabs, unlocks and purchases.
     void Awake() override;
+    /// Runs Init with the loaded menu when the menu has not done so yet.
+    void Start() override;
     /// Drops the subscriptions.
     void OnDestroy() override;
 
 private:
     void OnTabBarSelected(WorkshopCategory category);
+    void OnWorkshopUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level);
     void ClearContent(RectTransform& content);
     void AddGroup(Node& content, const WorkshopUpgradeGroupData& group, ScrollView* scrollRect);
     void AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect);
     void AddOffer(Node& content, const WorkshopUpgradeGroupData& group, WorkshopCategory category);
     int PermanentLevel(const WorkshopUpgradeData& data) const;
 
-    const GameResources* _gameResources = nullptr;
-    UserController* _userController = nullptr;
-    EconomyController* _economyController = nullptr;
-    PWPopupController* _popupController = nullptr;
-    WorkshopAnalytics _analytics;
+    WorkshopSources _sources;
+    bool _initialized = false;
     Subscription _tabSelected;
     Subscription _groupUnlocked;
     Subscription _upgraded;

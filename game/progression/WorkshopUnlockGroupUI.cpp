@@ -1,17 +1,16 @@
 #include "game/progression/WorkshopUnlockGroupUI.h"
 
 #include "engine/core/Node.h"
-#include "game/economy/Methods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameUtilities.h"
+#include "game/economy/Methods.h"
 #include "game/economy/WorkshopUpgradeGroupData.h"
 #include "game/profile/UserController.h"
 #include "game/progression/WorkshopWidgets.h"
-#include "game/shell/ControllerManager.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -43,16 +42,17 @@ WorkshopUnlockGroupUI& WorkshopUnlockGroupUI::Build(Node& parent, const std::str
 
     offer->TitleText = &WorkshopWidgets::AddText(*node, prefix + "UnlockTitleText", {0.0f, 0.5f}, {620, 80}, {424, 0},
                                                  UiPalette::BodySize, UiPalette::Text, true, true);
-    offer->UnlockButton = &WorkshopWidgets::AddButton(*node, prefix + "UnlockButton", {1.0f, 0.5f}, BUTTON_SIZE,
-                                                      {-BUTTON_SIZE.x / 2.0f - 25.0f, 0}, UNLOCK_COLOUR);
-    offer->CostText = &WorkshopWidgets::AddCrownLabel(*offer->UnlockButton, prefix + "UnlockCostText",
-                                                      {BUTTON_SIZE.x - 24.0f, BUTTON_SIZE.y - 16.0f});
+    WorkshopWidgets::PriceButton button = WorkshopWidgets::AddPriceButton(
+        *node, prefix + "UnlockButton", {1.0f, 0.5f}, BUTTON_SIZE, {-BUTTON_SIZE.x / 2.0f - 25.0f, 0}, UNLOCK_COLOUR);
+    offer->UnlockButton = button.Button;
+    offer->CostText = button.Label;
+    offer->CostText->GetNode().SetName(prefix + "UnlockCostText");
     offer->_unlockClicked = offer->UnlockButton->OnClick.Subscribe([offer] { offer->OnUnlockButtonClicked(); });
     return *offer;
 }
 
 void WorkshopUnlockGroupUI::Awake() {
-    if (!_userController && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
+    _sources = _sources.Or(WorkshopSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
 }
 
@@ -67,7 +67,7 @@ void WorkshopUnlockGroupUI::SetData(const WorkshopUpgradeGroupData& group) {
 }
 
 bool WorkshopUnlockGroupUI::CanPay() const {
-    User* user = _userController ? _userController->GetUser() : nullptr;
+    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
     return user && _group && user->Crown >= _group->Cost;
 }
 
@@ -87,12 +87,12 @@ bool WorkshopUnlockGroupUI::OnUnlockButtonClicked() {
         Refresh();
         return false;
     }
-    User& user = *_userController->GetUser();
+    User& user = *_sources.Users->GetUser();
     user.UnlockedWorkshopUpgradeGroups.push_back(_group->Title);
     for (const WorkshopUpgradeData* data : _group->WorkshopUpgradeDatas)
         if (data) user.WorkshopUpgradeDataLevels.try_emplace(std::string(EnumName(data->WorkshopUpgrade)), 0);
     // The group is entered before the crowns change, so every listener of CrownChanged sees it unlocked.
-    _userController->SetCrown(user.Crown - _group->Cost);
+    _sources.Users->SetCrown(user.Crown - _group->Cost);
     WorkshopGroupElementUnlocked.Raise();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "engine/math/Vec2.h"
+#include "game/progression/WorkshopSources.h"
 
 #include <string>
 
@@ -11,7 +12,6 @@ namespace ringfort {
 class Button;
 class Node;
 class Text;
-class UserController;
 struct WorkshopUpgradeGroupData;
 
 /// The offer at the end of a workshop tab to unlock the category's next group for its crown cost.
@@ -33,8 +33,8 @@ public:
     /// prefix + "UnlockCostText" and prefix + "UnlockButton".
     static WorkshopUnlockGroupUI& Build(Node& parent, const std::string& name, const std::string& prefix);
 
-    /// The profile to pay from (default: the registry's).
-    void SetUserController(UserController* userController) { _userController = userController; }
+    /// The profile to pay from (unset ones: the registry's).
+    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
     /// Offers a group, then refreshes.
     void SetData(const WorkshopUpgradeGroupData& group);
     /// Re-reads whether the crowns cover the cost.
@@ -53,7 +53,7 @@ private:
     bool CanPay() const;
 
     const WorkshopUpgradeGroupData* _group = nullptr;
-    UserController* _userController = nullptr;
+    WorkshopSources _sources;
     Subscription _crownChanged;
     Subscription _unlockClicked;
 };

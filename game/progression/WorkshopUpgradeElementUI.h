@@ -4,30 +4,27 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "engine/math/Vec2.h"
+#include "game/progression/WorkshopSources.h"
 
 #include <string>
 
 namespace ringfort {
 
 class Button;
-class EconomyController;
 class Node;
-class PWPopupController;
+class PressButtonUI;
 class ScrollView;
 class Text;
-class UserController;
 struct WorkshopUpgradeData;
 
 /// One permanent upgrade line of the workshop: title, value at the permanent level, crown price
-/// and a buy button that is enabled exactly when the profile can pay.
+/// and a buy button that is enabled exactly when the profile can pay; holding it keeps buying.
 class WorkshopUpgradeElementUI : public Component {
 public:
     /// Raised with the upgrade's record and its new permanent level when a level is bought.
     static inline Hook<const WorkshopUpgradeData&, int> WorkshopUpgradeElementUpgraded;
     /// Cost text of an upgrade at its highest level.
     static constexpr const char* MAXED_TEXT = "MAXED";
-    /// Seconds a held buy button waits before it starts repeating.
-    static constexpr double HOLD_DELAY = 0.5;
     /// Size of a line in the reference canvas (the in-run lines' size).
     static constexpr Vec2 SIZE{510.0f, 150.0f};
 
@@ -39,20 +36,20 @@ public:
     Text* CostText = nullptr;
     /// Buys the next permanent level.
     Button* BuyButton = nullptr;
+    /// The buy button's press feedback and hold repeat.
+    PressButtonUI* BuyPress = nullptr;
     /// Opens the upgrade's information popup.
     Button* InformationButton = nullptr;
-    /// Held still while the buy button is touched; may be none.
-    ScrollView* ScrollRect = nullptr;
 
     /// Makes a line under parent; SetData names it and its parts after the upgrade shown
     /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...).
     static WorkshopUpgradeElementUI& Build(Node& parent, const std::string& name);
 
-    /// The profile and economy to read and buy through (default: the registry's profile and the
-    /// menu's economy).
-    void SetControllers(UserController* userController, EconomyController* economyController);
-    /// The popup controller the information button opens through (default: the registry's).
-    void SetPopupController(PWPopupController* popupController) { _popupController = popupController; }
+    /// The data, profile, economy, popups and analytics to use (unset ones: the registry's and
+    /// the menu's).
+    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    /// The scroll view held still while the buy button is touched; may be none.
+    void SetScrollRect(ScrollView* scrollRect);
     /// Shows an upgrade at a permanent level, then refreshes.
     void SetData(const WorkshopUpgradeData& data, int level);
     /// Re-reads the permanent level, the value, the price and whether the crowns cover it.
@@ -73,29 +70,20 @@ public:
     void Awake() override;
     /// Drops the subscriptions.
     void OnDestroy() override;
-    /// Repeats the purchase while the buy button is held.
-    void Update() override;
 
 private:
     void BindButtons();
     void NameAfter(const std::string& upgradeName);
     void ShowCost(bool maxed, bool affordable);
-    void OnBuyPressed(bool pressed);
-    void HoldRepeat();
+    void SendCharacterObtained(int level) const;
     int PermanentLevel() const;
 
     const WorkshopUpgradeData* _data = nullptr;
     int _level = 0;
-    UserController* _userController = nullptr;
-    EconomyController* _economyController = nullptr;
-    PWPopupController* _popupController = nullptr;
-    double _pressTime = -1.0;
-    int _holdFrame = 0;
-    bool _scrollWasVertical = true;
+    WorkshopSources _sources;
     Subscription _crownChanged;
     Subscription _buyClicked;
-    Subscription _buyDown;
-    Subscription _buyUp;
+    Subscription _buyHeld;
     Subscription _informationClicked;
 };
 

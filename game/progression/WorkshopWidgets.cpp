@@ -7,15 +7,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/GameUtilities.h"
+#include "game/ui/PressButtonUI.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
 
 namespace {
 
-constexpr float BUTTON_CORNER = 18.0f;
 constexpr float INFORMATION_SIDE = 48.0f;
 constexpr float MIN_FONT_SIZE = 20.0f;
+constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
+constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
 }  // namespace
 
@@ -34,35 +36,43 @@ Text& WorkshopWidgets::AddText(Node& parent, const std::string& name, Vec2 ancho
     return *text;
 }
 
-Button& WorkshopWidgets::AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                                   Color colour) {
-    Node* node = parent.CreateChild(name);
-    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
-    auto* image = node->AddComponent<Image>();
-    image->Colour = colour;
-    image->CornerRadius = BUTTON_CORNER;
-    return *node->AddComponent<Button>();
-}
-
-Text& WorkshopWidgets::AddCrownLabel(Button& button, const std::string& name, Vec2 size) {
-    Text& text = AddText(button.GetNode(), name, {0.5f, 0.5f}, size, {}, UiPalette::BodySize,
-                         GameUtilities::WhiteColor, true);
-    text.IconSet = {IconId::Crown};
-    return text;
+WorkshopWidgets::PriceButton WorkshopWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
+                                                             Vec2 size, Vec2 position, Color colour) {
+    PressButtonUI& press =
+        PressButtonUI::Build(parent, name, "", anchor, size, position, colour, GameUtilities::WhiteColor);
+    PriceButton button;
+    button.Press = &press;
+    button.Button = press.GetNode().GetComponent<Button>();
+    button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
+    button.Label->FontSize = UiPalette::BodySize;
+    button.Label->MinFontSize = MIN_FONT_SIZE;
+    button.Label->IconSet = {IconId::Crown};
+    // A dark edge keeps white and red prices readable on every face colour.
+    button.Label->Shadow = true;
+    button.Label->ShadowOffset = {2.0f, -2.0f};
+    return button;
 }
 
 Button& WorkshopWidgets::AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position) {
-    Button& button = AddButton(parent, name, anchor, {INFORMATION_SIDE, INFORMATION_SIDE}, position, UiPalette::Panel);
-    if (auto* image = button.GetNode().GetComponent<Image>()) image->CornerRadius = INFORMATION_SIDE / 2.0f;
-    AddText(button.GetNode(), name + "Text", {0.5f, 0.5f}, {INFORMATION_SIDE, INFORMATION_SIDE}, {}, 30.0f,
-            UiPalette::TextMuted, true)
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor(anchor, {INFORMATION_SIDE, INFORMATION_SIDE}, position);
+    auto* image = node->AddComponent<Image>();
+    image->Colour = UiPalette::Panel;
+    image->CornerRadius = INFORMATION_SIDE / 2.0f;
+    auto* button = node->AddComponent<Button>();
+    AddText(*node, name + "Text", {0.5f, 0.5f}, {INFORMATION_SIDE, INFORMATION_SIDE}, {}, 30.0f, UiPalette::TextMuted,
+            true)
         .SetText("i");
-    return button;
+    return *button;
 }
 
 void WorkshopWidgets::ShowEnabled(Button& button, bool enabled, Color enabledColour) {
     button.Interactable = enabled;
-    if (auto* image = button.GetNode().GetComponent<Image>()) image->Colour = enabled ? enabledColour : UiPalette::Panel;
+    Color face = enabled ? enabledColour : DISABLED_COLOUR;
+    Node& node = button.GetNode();
+    if (auto* lip = node.GetComponent<Image>()) lip->Colour = face * LIP_SHADE;
+    if (node.Children().empty()) return;
+    if (auto* content = node.Children().front()->GetComponent<Image>()) content->Colour = face;
 }
 
 }  // namespace ringfort

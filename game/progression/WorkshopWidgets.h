@@ -9,22 +9,29 @@ namespace ringfort {
 
 class Button;
 class Node;
+class PressButtonUI;
 class Text;
 
 /// The small pieces the workshop's elements are made of, in the look of the in-run lines.
 class WorkshopWidgets {
 public:
+    /// A price button: a face that sinks onto its lip while pressed, with a centred label that
+    /// may show the crown icon through "<sprite=0>".
+    struct PriceButton {
+        ringfort::Button* Button = nullptr;
+        PressButtonUI* Press = nullptr;
+        Text* Label = nullptr;
+    };
+
     /// A one-line text that shrinks to fit, its pivot at anchor + position of parent.
     static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                          float fontSize, Color colour, bool bold, bool alignLeft = false);
-    /// A rounded button of colour whose image takes the touches.
-    static Button& AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                             Color colour);
-    /// A button's centred label that may show the crown icon through "<sprite=0>".
-    static Text& AddCrownLabel(Button& button, const std::string& name, Vec2 size);
+    /// A price button of colour; its label is named name + "Text".
+    static PriceButton AddPriceButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                                      Color colour);
     /// A round "i" button that opens an information popup.
     static Button& AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position);
-    /// Colours a button's image by whether it can be used.
+    /// Makes a price button usable or not, its face coloured to match.
     static void ShowEnabled(Button& button, bool enabled, Color enabledColour);
 };
 

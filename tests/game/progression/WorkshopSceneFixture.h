@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "game/analytics/ByteBrewController.h"
 #include "game/battle/GameController.h"
 #include "game/battle/LevelController.h"
 #include "game/economy/EconomyController.h"
@@ -21,23 +22,28 @@
 #include "game/economy/RunController.h"
 #include "game/profile/UserController.h"
 #include "game/progression/WorkshopPageUI.h"
+#include "game/shell/ControllerManager.h"
 #include "game/shell/MenuSceneController.h"
 #include "game/ui/PWPopupController.h"
 #include "tests/game/profile/RecordingSender.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace ringfort {
 
 /// A headless menu scene holding the workshop page over a small data set with round crown
-/// prices, a profile the test sets up, a popup controller, an analytics recorder, and a battle
-/// scene with the run driver for checking what the next run takes from the workshop.
+/// prices, the real registry (its profile saved in a temporary folder, its analytics recorded,
+/// its popup breadcrumbs kept), and a battle scene with the run driver for checking what the
+/// next run takes from the workshop.
 ///
 /// Groups: "Character0" Ranger (owned), "Character1" Rocketeer (500 crowns), "000Attack"
-/// Marksmanship (owned), "AttackReach" Reach (1500), "000Defense" Fortification (owned),
+/// Marksmanship (owned), "AttackReach" Reach (1500), "AttackRicochet" Ricochet (2500), "000Defense" Fortification (owned),
 /// "000Spare" Bulwark (never offered), "000Utility" Plunder (owned).
 class WorkshopSceneFixture : public ::testing::Test {
 protected:
@@ -54,15 +60,26 @@ protected:
 
     void SetUp() override {
         NumberFormat::SetCurrent(NumberFormat::Invariant());
-        AppSettings::ScreenWidth = 1080;
-        AppSettings::ScreenHeight = 1920;
-        Random::InitState(7);
+        // Below 1000 pixels wide, so the registry keeps the window as it is.
+        AppSettings::ScreenWidth = 540;
+        AppSettings::ScreenHeight = 960;
+        Input::Reset();
         RunController::IsRunNeedsToLoad = false;
+        _folder = std::filesystem::temp_directory_path() /
+                  ("ringfort-workshop-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
         BuildResources();
+        ControllerManager::LoadedGameResources = &_resources;
+        ControllerManager::RandomSeedOverride = 7;
         _engine.AddSystem(_events);
-        Node* registry = _engine.Scenes().PersistentScene().CreateNode("Registry");
-        Users = registry->CreateChild("UserController")->AddComponent<UserController>();
-        Popups = &PWPopupController::Create(*registry);
+        ControllerManager& registry = ControllerManager::Create(_engine.Scenes().PersistentScene());
+        Users = registry.UserController;
+        Users->SetSavePath(_folder / "profile.save");
+        registry.ByteBrewController->SetServices(Users, nullptr, &Analytics);
+        Popups = registry.PopupController;
+        Popups->SetBreadcrumbs([this](const std::string& line) { Breadcrumbs.push_back(line); });
         User& user = Profile();
         user.SelectedCards = {"None"};
         for (const char* title : {"Ranger", "Marksmanship", "Fortification", "Plunder"}) Unlock(title);
@@ -72,15 +89,18 @@ protected:
 
     void TearDown() override {
         RunController::IsRunNeedsToLoad = false;
+        _engine.Scenes().UnloadAll();  // the profile's last save lands before its folder goes
         _engine.RemoveSystem(_events);
+        ControllerManager::LoadedGameResources = nullptr;
+        Input::Reset();
+        std::filesystem::remove_all(_folder);
     }
 
-    /// Opens the menu and lets the page fill itself.
+    /// Opens the menu and runs the frames in which the page starts and fills itself.
     void OpenMenu() {
         _engine.Scenes().LoadScene("Menu");
         Frames(2);
-        Page->Init(*Menu);
-        Frames(1);
+        ASSERT_TRUE(Page && Page->IsInitialized());
     }
     /// Opens the battle; its opening states pass in the first frame after the load.
     void OpenBattle() {
@@ -112,7 +132,7 @@ protected:
     }
     bool Exists(const std::string& name) {
         Node* node = UiQuery::Find(_engine.Scenes(), name);
-        return node && !node->IsDestroyed() && node->IsActiveInHierarchy();
+        return node && !node->IsDestroyed() && node->ActiveInHierarchy();
     }
     bool Shown(const std::string& name) {
         Node* node = UiQuery::FindShown(_engine.Scenes(), name);
@@ -133,11 +153,13 @@ protected:
         Frames(2);
     }
 
+    std::filesystem::path _folder;
+    GameResources _resources;
     Engine _engine{1};
     EventSystem _events;
-    GameResources _resources;
     EnemyTuning _tuning;
     RecordingSender Analytics;
+    std::vector<std::string> Breadcrumbs;
     UserController* Users = nullptr;
     PWPopupController* Popups = nullptr;
     MenuSceneController* Menu = nullptr;
@@ -178,7 +200,7 @@ private:
         _resources.WorkshopUpgradeDatas.reserve(32);
         AddUpgrade(U::RangeCharacterQuantity, G::Character, "Ranger Count", Linear(1, 1), Linear(100, 50));
         AddUpgrade(U::RangeCharacterSpawnRate, G::Character, "Ranger Speed", Linear(1, 0.1f), Linear(50, 10));
-        AddUpgrade(U::RangeCharacterDamage, G::Character, "Ranger Damage", Linear(1, 0.5f), Linear(50, 10));
+        AddUpgrade(U::RangeCharacterDamage, G::Character, "Ranger Damage", Linear(1, 0.5f), Linear(50, 10), 50);
         AddUpgrade(U::RangeCharacterHealth, G::Character, "Ranger Health", Linear(1, 0.5f), Linear(50, 10));
         AddUpgrade(U::RocketCharacterQuantity, G::Character, "Rocketeer Count", Linear(0, 1), Linear(200, 100));
         AddUpgrade(U::RocketCharacterSpawnRate, G::Character, "Rocketeer Speed", Linear(1, 0.1f), Linear(50, 10));
@@ -187,6 +209,9 @@ private:
         AddUpgrade(U::CriticalChance, G::Attack, "Critical Chance", Linear(0, 5), Linear(99.7f, 100));
         AddUpgrade(U::CriticalFactor, G::Attack, "Critical Factor", Linear(1.5f, 0.5f), Linear(2500, 1000), 2);
         AddUpgrade(U::AttackRange, G::Attack, "Range", Linear(1, 0.5f), Linear(300, 100));
+        AddUpgrade(U::RicochetChance, G::Attack, "Ricochet Chance", Linear(0, 2), Linear(100, 10));
+        AddUpgrade(U::RicochetCount, G::Attack, "Ricochet Count", Linear(1, 1), Linear(100, 10));
+        AddUpgrade(U::KnockbackChance, G::Attack, "Knockback Chance", Linear(0, 1), Linear(100, 10));
         AddUpgrade(U::BaseHealth, G::Base, "Fort Health", Linear(100, 10), Linear(40, 10));
         AddUpgrade(U::BaseHealthRegen, G::Base, "Fort Regeneration", Linear(1, 1), Linear(40, 10));
         AddUpgrade(U::BaseDefenseAbsolute, G::Base, "Fort Armour", Linear(1, 1), Linear(40, 10));
@@ -198,6 +223,7 @@ private:
                  {U::RocketCharacterQuantity, U::RocketCharacterSpawnRate, U::RocketCharacterDamage, U::RocketCharacterHealth});
         AddGroup("000Attack", WorkshopCategory::Attack, "Marksmanship", 0, {U::CriticalChance, U::CriticalFactor});
         AddGroup("AttackReach", WorkshopCategory::Attack, "Reach", 1500, {U::AttackRange});
+        AddGroup("AttackRicochet", WorkshopCategory::Attack, "Ricochet", 2500, {U::RicochetChance, U::RicochetCount, U::KnockbackChance});
         AddGroup("000Defense", WorkshopCategory::Defense, "Fortification", 0, {U::BaseHealth, U::BaseHealthRegen});
         AddGroup("000Spare", WorkshopCategory::Defense, "Bulwark", 100, {U::BaseDefenseAbsolute});
         AddGroup("000Utility", WorkshopCategory::Utility, "Plunder", 0, {U::CashKillBonus});
@@ -215,8 +241,6 @@ private:
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
         Page = &WorkshopPageUI::Build(*canvas);
-        Page->SetSources(&_resources, Users, MenuEconomy, Popups);
-        Page->SetAnalyticsSender(&Analytics);
     }
 
     void BuildBattle(Scene& scene) {
