@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/WorkshopPageUI.h"
 #include "game/shell/MenuSceneController.h"
 #include "game/ui/MainPageUI.h"
 #include "game/ui/MenuTopBar.h"
@@ -59,7 +60,8 @@ void MenuSceneBuilder::Build(Scene& scene) {
     Node& store = *pageNodes[static_cast<int>(PagesEnum::StorePage)];
     Node* storeContent = store.CreateChild("StoreContent");
     storeContent->AddComponent<RectTransform>()->SetStretch();
-    for (int i : {0, 1, 3}) PagePlaceholder(*pageNodes[i], i);
+    WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
+    for (int i : {1, 3}) PagePlaceholder(*pageNodes[i], i);
     PagePlaceholder(*storeContent, static_cast<int>(PagesEnum::StorePage));
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);
 
