@@ -9,6 +9,8 @@
 #include "engine/platform/Application.h"
 #include "game/economy/GameDataLoader.h"
 #include "game/economy/GameResources.h"
+#include "game/monetisation/CreativeController.h"
+#include "game/monetisation/CreativeSettingsFile.h"
 #include "game/profile/SettingsController.h"
 #include "game/shell/ControllerManager.h"
 #include "game/shell/GameScenes.h"
@@ -42,6 +44,18 @@ int GameProgram::Run(const ProgramOptions& options) {
         return 2;
     }
     ControllerManager::LoadedGameResources = &resources;
+    if (!options.CreativeFile.empty()) {
+        // Checked now so a bad set-up stops start-up with its message, like bad game data.
+        CreativeController trial;
+        if (!CreativeSettingsFile::Load(options.CreativeFile, trial, error)) {
+            std::fprintf(stderr, "ringfort: creative settings: %s\n", error.c_str());
+            return 2;
+        }
+        ControllerManager::CreativeSetup = [path = options.CreativeFile](CreativeController& controller) {
+            std::string problem;
+            CreativeSettingsFile::Load(path, controller, problem);
+        };
+    }
 
     Prefs prefs(dataFolder.File(SettingsController::PREFS_FILE_NAME));
     PlayerPrefs::Set(&prefs);
@@ -65,6 +79,7 @@ int GameProgram::Run(const ProgramOptions& options) {
     PlayerPrefs::Set(nullptr);
     ControllerManager::LoadedGameResources = nullptr;
     ControllerManager::SharedRemoteConfig = nullptr;
+    ControllerManager::CreativeSetup = nullptr;
     backend.Stop();
     return exitCode;
 }

@@ -16,7 +16,7 @@ bool ParseSeed(const std::string& text, unsigned& out) {
 const char* ProgramOptions::Usage() {
     return "usage: ringfort [--data-dir DIR] [--size WxH] [--seed N] [--headless] [--frames N]\n"
            "                [--screenshot FILE] [--script FILE] [--stats] [--no-vsync]\n"
-           "                [--backend embedded|offline|URL]\n"
+           "                [--backend embedded|offline|URL] [--creative FILE]\n"
            "  --data-dir DIR     where the profile, preferences and logs live\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --seed N           seed of the random generator (default: from the clock)\n"
@@ -25,7 +25,8 @@ const char* ProgramOptions::Usage() {
            "  --screenshot FILE  write a PNG of the last frame on exit\n"
            "  --script FILE      run an automation script (see README)\n"
            "  --stats            log frame time percentiles on exit\n"
-           "  --backend B        embedded (default: a server inside the game), offline, or a URL\n";
+           "  --backend B        embedded (default: a server inside the game), offline, or a URL\n"
+           "  --creative FILE    record in creative mode with the settings of a JSON file\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -37,7 +38,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         bool hasValue = i + 1 < rest.size();
         if (a == "--help" || a == "-h") {
             o.ShowHelp = true;
-        } else if (a == "--data-dir" || a == "--seed" || a == "--backend") {
+        } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -47,6 +48,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
                 o.DataDir = v;
             } else if (a == "--backend") {
                 o.Backend = v;
+            } else if (a == "--creative") {
+                o.CreativeFile = v;
             } else {
                 unsigned seed = 0;
                 if (!ParseSeed(v, seed)) {

@@ -14,6 +14,7 @@ struct ProgramOptions {
     std::string DataDir;  // empty: the default data folder
     std::optional<unsigned> Seed;
     std::string Backend = "embedded";  // embedded, offline, or the URL of a running backend
+    std::string CreativeFile;          // a recording set-up for creative mode; empty: none
     bool ShowHelp = false;
 
     /// Parses the arguments after the program name; on a bad argument returns nullopt and

@@ -65,6 +65,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");
     registry->NotificationController = AddController<class NotificationController>(*node, "NotificationController");
     registry->CreativeController = AddController<class CreativeController>(*node, "CreativeController");
+    if (CreativeSetup) CreativeSetup(*registry->CreativeController);
     registry->TrackingController = AddController<class TrackingController>(*node, "TrackingController");
     registry->CountryFlagController = AddController<class CountryFlagController>(*node, "CountryFlagController");
     registry->GameAnalyticsController = AddController<class GameAnalyticsController>(*node, "GameAnalyticsController");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -43,6 +44,8 @@ public:
     static inline ringfort::GameResources* LoadedGameResources = nullptr;
     /// The remote tuning source the program chose; the tuning controller's own default when null.
     static inline RemoteConfigService* SharedRemoteConfig = nullptr;
+    /// Sets up the creative controller when the registry is made (a recording build's values).
+    static inline std::function<void(class CreativeController&)> CreativeSetup;
 
     // One reference per app-wide controller, set when the registry is built, never changed.
     class AnalyticsController* AnalyticsController = nullptr;
