@@ -12,6 +12,7 @@
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 #include "game/shell/MenuSceneController.h"
+#include "game/ui/PopupController.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
@@ -80,6 +81,7 @@ void TierPopup::Awake() {
 }
 
 void TierPopup::Init(std::function<void()> onComplete) {
+    if (PopupController* controller = Controller()) controller->LeaveBreadcrumb(OPENED_BREADCRUMB);
     Callback = std::move(onComplete);
     if (_userController) _cursor = _userController->GetUser()->CurrentTier;
     Refresh();

@@ -24,6 +24,8 @@ public:
     static constexpr int TIER_COUNT = 13;
     /// Name of the popup's template.
     static constexpr const char* TEMPLATE_NAME = "TierPopup";
+    /// The crash reporter's line when the browser opens.
+    static constexpr const char* OPENED_BREADCRUMB = "TierPopup Opened";
 
     /// The tier's picture.
     Image* TierPicture = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ui/TabElementUI.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -52,13 +54,7 @@ GameTabBarUI& GameTabBarUI::Build(Node& parent, const std::string& name, const s
 }
 
 std::pair<float, float> GameTabBarUI::TabSpan(int tab, int chosen, int count) {
-    if (count <= 1) return {0.0f, 1.0f};
-    float expanded = EXPANDED_SHARE / static_cast<float>(count);
-    float normal = (1.0f - expanded) / static_cast<float>(count - 1);
-    if (tab == chosen) return {static_cast<float>(tab) * normal, static_cast<float>(tab) * normal + expanded};
-    float start = 0.0f;
-    for (int i = 0; i < tab; ++i) start += i == chosen ? expanded : normal;
-    return {start, tab == count - 1 ? 1.0f : start + normal};
+    return TabElementUI::Span(tab, chosen, count);
 }
 
 void GameTabBarUI::BindTabs() {
@@ -85,14 +81,14 @@ void GameTabBarUI::SelectTabBar(int index, bool playAudio) {
 
 void GameTabBarUI::LayOutTabs(int chosen) {
     int count = static_cast<int>(Tabs.size());
+    // The first layout is placed at once; later choices slide the tabs like the menu's do.
+    bool animate = _selectedIndex >= 0;
+    _widthTweens.resize(static_cast<std::size_t>(count) * 2);
     for (int i = 0; i < count; ++i) {
-        auto* rect = Tabs[i]->GetNode().GetComponent<RectTransform>();
-        if (!rect) continue;
-        auto [from, to] = TabSpan(i, chosen, count);
-        rect->AnchorMin = {from, 0.0f};
-        rect->AnchorMax = {to, 1.0f};
         if (auto* image = Tabs[i]->GetNode().GetComponent<Image>())
             image->Colour = i == chosen ? UiPalette::Panel : UiPalette::PanelLight;
+        auto* rect = Tabs[i]->GetNode().GetComponent<RectTransform>();
+        if (rect) MoveTab(i, *rect, TabSpan(i, chosen, count), animate);
     }
     if (!Highlight || chosen < 0 || chosen >= count) return;
     // Under the chosen tab and drawn after its label.
@@ -103,6 +99,22 @@ void GameTabBarUI::LayOutTabs(int chosen) {
     Highlight->Pivot = {0.5f, 0.0f};
     Highlight->AnchoredPosition = {0.0f, 6.0f};
     Highlight->SizeDelta = {0.0f, HIGHLIGHT_HEIGHT};
+}
+
+void GameTabBarUI::MoveTab(int tab, RectTransform& rect, std::pair<float, float> span, bool animate) {
+    TweenPtr& minTween = _widthTweens[static_cast<std::size_t>(tab) * 2];
+    TweenPtr& maxTween = _widthTweens[static_cast<std::size_t>(tab) * 2 + 1];
+    if (minTween) minTween->Kill();
+    if (maxTween) maxTween->Kill();
+    Vec2 from{span.first, 0.0f};
+    Vec2 to{span.second, 1.0f};
+    if (!animate) {
+        rect.AnchorMin = from;
+        rect.AnchorMax = to;
+        return;
+    }
+    minTween = UiTweens::AnchorMin(rect, from, TabElementUI::WIDTH_DURATION);
+    maxTween = UiTweens::AnchorMax(rect, to, TabElementUI::WIDTH_DURATION);
 }
 
 void GameTabBarUI::ShowPages(int chosen) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
+#include "engine/tween/Tween.h"
 
 #include <string>
 #include <utility>
@@ -20,9 +21,6 @@ class GameTabBarUI : public Component {
 public:
     /// Raised with the page index after every selection.
     static inline Hook<int> OnTabBarSelected;
-    /// Share of the bar the chosen tab takes, times the tab count.
-    static constexpr float EXPANDED_SHARE = 1.15f;
-
     /// One alpha group per page.
     std::vector<CanvasGroup*> Pages;
     /// One button per tab, in page order.
@@ -52,9 +50,12 @@ private:
     void BindTabs();
     void LayOutTabs(int chosen);
     void ShowPages(int chosen);
+    void MoveTab(int tab, RectTransform& rect, std::pair<float, float> span, bool animate);
 
     int _selectedIndex = -1;
     std::vector<Subscription> _tabClicks;
+    // The anchor-min and anchor-max tweens of each tab, in tab order.
+    std::vector<TweenPtr> _widthTweens;
 };
 
 }  // namespace ringfort
