@@ -55,6 +55,8 @@ private:
         settings.PasswordMemLimit = 8192;
         settings.HttpThreads = 16;
         settings.MailTransport = "none";
+        // A fixed Wednesday, so the writers can join a tournament whatever the day of the run.
+        settings.TimeSource = std::make_shared<ManualClock>(TestBackend::WEDNESDAY_10AM);
         static backend::BackendServer server;  // never destroyed: the process only ever dies by SIGKILL
         int port = server.Start(settings);
         ssize_t written = write(out, &port, sizeof port);
@@ -67,9 +69,28 @@ private:
 };
 
 struct Writer {
+    std::string UserId;
     std::string Token;
-    std::atomic<int> Acknowledged{0};
+    std::string TournamentId;
+    // The last upload and the last score report answered as stored before the kill.
+    std::atomic<int> AcknowledgedVersion{0};
+    std::atomic<int> AcknowledgedPoint{0};
 };
+
+json Call(httplib::Client& client, const Writer& writer, const std::string& function, const json& data) {
+    auto res = client.Post(("/v1/functions/" + function).c_str(), {{"Authorization", "Bearer " + writer.Token}},
+                           json{{"data", data}}.dump(), "application/json");
+    if (!res || res->status != 200) return nullptr;
+    return json::parse(json::parse(res->body)["result"].get<std::string>());
+}
+
+json Hashed(const Writer& writer, int point, json fields) {
+    fields["salt"] = "2024";
+    fields["hash"] = TestBackend::Hash("2024", writer.UserId, point);
+    return fields;
+}
+
+std::string Profile(int version) { return std::string(2048, char('a' + version % 26)); }
 
 }  // namespace
 
@@ -95,7 +116,12 @@ TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
             auto res = setup.Post("/v1/accounts:signUp", body.dump(), "application/json");
             ASSERT_TRUE(res && res->status == 200);
             writers.push_back(std::make_unique<Writer>());
-            writers.back()->Token = json::parse(res->body)["idToken"];
+            Writer& writer = *writers.back();
+            writer.Token = json::parse(res->body)["idToken"];
+            writer.UserId = json::parse(res->body)["localId"];
+            json joined = Call(setup, writer, "joinTournament", Hashed(writer, 1, {{"league", 1}}));
+            ASSERT_TRUE(joined.is_object() && joined["success"] == true);
+            writer.TournamentId = joined["Tournament"]["tournamentId"];
         }
         std::atomic<int> total{0};
         std::atomic<bool> killed{false};
@@ -105,13 +131,19 @@ TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
         for (auto& writer : writers) {
             threads.emplace_back([&, w = writer.get()] {
                 httplib::Client client("127.0.0.1", child.Port());
-                httplib::Headers headers{{"Authorization", "Bearer " + w->Token}};
-                for (int version = 1; !killed; ++version) {
-                    json data = {{"syncVersion", version}, {"userData", Crypto::Base64Encode(std::string(2048, char('a' + version % 26)))}};
-                    auto res = client.Post("/v1/functions/syncData", headers, json{{"data", data}}.dump(), "application/json");
-                    if (!res || res->status != 200) break;
-                    if (json::parse(json::parse(res->body)["result"].get<std::string>())["responseCode"] != 200) break;
-                    w->Acknowledged = version;
+                // Uploads and score reports in turn, each one a write that must be stored.
+                for (int n = 1; !killed; ++n) {
+                    json answer = n % 2 == 0
+                        ? Call(client, *w, "updateTournament", Hashed(*w, n, {{"tournamentId", w->TournamentId}, {"point", n}}))
+                        : Call(client, *w, "syncData", {{"syncVersion", n}, {"userData", Crypto::Base64Encode(Profile(n))}});
+                    if (!answer.is_object() || answer["success"] != true) break;
+                    if (n % 2 == 0) {
+                        if (answer["message"] != "SCORE_STORED") break;
+                        w->AcknowledgedPoint = n;
+                    } else {
+                        if (answer["responseCode"] != 200) break;
+                        w->AcknowledgedVersion = n;
+                    }
                     if (++total >= ACKS_BEFORE_KILL) enough.notify_one();
                 }
             });
@@ -129,16 +161,19 @@ TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
     httplib::Client client("127.0.0.1", restarted.Port());
     for (const auto& writer : writers) {
         // Version 0 is older than anything stored, so the answer reports the stored version.
-        json data = {{"syncVersion", 0}, {"userData", Crypto::Base64Encode("probe")}};
-        auto res = client.Post("/v1/functions/syncData", {{"Authorization", "Bearer " + writer->Token}},
-                               json{{"data", data}}.dump(), "application/json");
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 200) << res->body;
-        json result = json::parse(json::parse(res->body)["result"].get<std::string>());
-        ASSERT_EQ(result["responseCode"], 201);
-        EXPECT_GE(result["syncVersion"].get<int>(), writer->Acknowledged.load());
-        std::string expected(2048, char('a' + result["syncVersion"].get<int>() % 26));
-        EXPECT_EQ(Crypto::Base64Decode(result["userData"].get<std::string>()).value_or(""), expected);
+        json synced = Call(client, *writer, "syncData", {{"syncVersion", 0}, {"userData", Crypto::Base64Encode("probe")}});
+        ASSERT_TRUE(synced.is_object());
+        ASSERT_EQ(synced["responseCode"], 201);
+        int stored = synced["syncVersion"];
+        EXPECT_GE(stored, writer->AcknowledgedVersion.load());
+        EXPECT_EQ(Crypto::Base64Decode(synced["userData"].get<std::string>()).value_or(""), Profile(stored));
+
+        json standings = Call(client, *writer, "getTournament", {{"tournamentId", writer->TournamentId}});
+        ASSERT_TRUE(standings.is_object());
+        int point = -1;
+        for (const auto& user : standings["Tournament"]["users"])
+            if (user["userId"] == writer->UserId) point = user["point"];
+        EXPECT_GE(point, writer->AcknowledgedPoint.load());
     }
 }
 
