@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace ringfort {
 namespace {
@@ -116,7 +117,43 @@ void BM_Window(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_Window)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The floors the frame is measured against, with SDL alone: a cleared and presented frame, and
+// the same with 500 alpha-blended 64x64 sprites copied from one texture.
+void BareFrames(benchmark::State& state, int sprites) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no video");
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, WIDTH, HEIGHT, 0);
+    if (!window) return state.SkipWithError("no window");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return state.SkipWithError("no renderer");
+    SDL_Texture* sprite = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    std::vector<Uint32> pixels(64 * 64, 0x80FFFFFFu);
+    SDL_UpdateTexture(sprite, nullptr, pixels.data(), 64 * 4);
+    SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 10, 14, 24, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < sprites; ++i) {
+            SDL_Rect dst{(i * 97) % (WIDTH - 64), (i * 211) % (HEIGHT - 64), 64, 64};
+            SDL_RenderCopy(renderer, sprite, nullptr, &dst);
+        }
+        SDL_RenderPresent(renderer);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name);
+    SDL_DestroyTexture(sprite);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void BM_WindowClearOnly(benchmark::State& state) { BareFrames(state, 0); }
+BENCHMARK(BM_WindowClearOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_WindowBare500Sprites(benchmark::State& state) { BareFrames(state, 500); }
+BENCHMARK(BM_WindowBare500Sprites)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ringfort

@@ -133,7 +133,10 @@ void Application::Draw() {
     _renderer->Render(_drawList);
     _stats.AddDraw(MillisecondsSince(start));
     WriteScreenshots();
+    if (_options.Headless) return;
+    auto presentStart = std::chrono::steady_clock::now();
     _renderer->Present();
+    _stats.AddPresent(MillisecondsSince(presentStart));
 }
 
 void Application::WriteScreenshots() {
@@ -152,6 +155,7 @@ void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
 
 bool Application::Frame() {
     auto frameStart = std::chrono::steady_clock::now();
+    if (_frames == 0) _firstFrame = frameStart;
     if (_sdlEvents && !_sdlEvents->Pump(_engine)) return false;
     if (_sdlEvents && _sdlEvents->IsPaused() && !AppSettings::RunInBackground) {
         SDL_WaitEventTimeout(nullptr, 100);
@@ -192,6 +196,10 @@ bool Application::Frame() {
         } else {
             _exitCode = _exitCode ? _exitCode : 4;
         }
+    }
+    if (!_options.Headless) {
+        _stats.AddFrame(MillisecondsSince(frameStart));
+        _stats.SetWallSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - _firstFrame).count());
     }
     Pace(frameStart);
     return !stop;

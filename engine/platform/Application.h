@@ -81,6 +81,7 @@ private:
     std::optional<AutomationScript> _script;
     std::vector<std::string> _pendingScreenshots;
     std::chrono::steady_clock::time_point _lastFrame;
+    std::chrono::steady_clock::time_point _firstFrame;
     int _frames = 0;
     int _exitCode = 0;
     bool _started = false;

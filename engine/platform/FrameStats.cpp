@@ -20,7 +20,16 @@ std::string FrameStats::Report() const {
                       s.size(), Percentile(s, 50), Percentile(s, 95), Percentile(s, 99), Percentile(s, 100));
         return std::string(buffer);
     };
-    return line("update", _update) + line("draw", _draw);
+    std::string report = line("update", _update) + line("draw", _draw);
+    if (!_present.empty()) report += line("present", _present);
+    if (!_frame.empty()) report += line("frame", _frame);
+    if (_wallSeconds > 0.0 && !_frame.empty()) {
+        char buffer[120];
+        std::snprintf(buffer, sizeof(buffer), "rate: %zu frames in %.1f s, %.1f frames per second\n", _frame.size(),
+                      _wallSeconds, static_cast<double>(_frame.size()) / _wallSeconds);
+        report += buffer;
+    }
+    return report;
 }
 
 }  // namespace ringfort

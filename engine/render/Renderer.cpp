@@ -47,9 +47,6 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer), _surface(surface), _atlas(std::make_unique<GlyphAtlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    // SDL's software rasteriser fills plain triangles much faster than textured ones, so there
-    // shapes go untextured (text then breaks batches, which costs little without a GPU).
-    _untexturedShapes = DriverName() == "software";
 }
 
 Renderer::~Renderer() {
@@ -104,11 +101,12 @@ void Renderer::Tessellate(const std::vector<DrawCommand>& commands, const DrawLi
     Tessellator shapes(_mesh, _atlas->WhiteUv());
     const std::vector<Vec2>& points = list.Points();
     for (const DrawCommand& c : commands) {
-        const int shapePage = _untexturedShapes ? -1 : 0;
-        if (c.Clip != _batchClip || (c.Kind != DrawKind::Glyph && _batchPage != shapePage)) {
+        // Faded-out panels and hit areas drawn clear would cost fill for nothing.
+        if (Color::ToByte(c.Colour.a) == 0) continue;
+        if (c.Clip != _batchClip || (c.Kind != DrawKind::Glyph && _batchPage != UNTEXTURED)) {
             FlushBatch();
             _batchClip = c.Clip;
-            if (c.Kind != DrawKind::Glyph) _batchPage = shapePage;
+            if (c.Kind != DrawKind::Glyph) _batchPage = UNTEXTURED;
         }
         switch (c.Kind) {
             case DrawKind::Circle: shapes.FillCircle(c.A, c.Radius, c.Colour); break;
@@ -153,7 +151,7 @@ void Renderer::Render(const DrawList& list) {
     SDL_RenderClear(_renderer);
     _mesh.Clear();
     _batches.clear();
-    _batchPage = _untexturedShapes ? -1 : 0;
+    _batchPage = UNTEXTURED;
     _batchClip = -1;
     _batchStart = 0;
     _drawCalls = 0;

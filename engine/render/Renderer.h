@@ -19,7 +19,7 @@ class GlyphAtlas;
 struct DrawCommand;
 
 /// Draws a DrawList with SDL_RenderGeometry: shapes and glyphs become one mesh, sent in as few
-/// calls as the clip rectangles and atlas pages allow.
+/// calls as the clip rectangles, atlas pages and the switches between shapes and text allow.
 class Renderer {
 public:
     /// A renderer for a window: SDL's default (GPU) driver when there is one, else software.
@@ -68,8 +68,10 @@ private:
     std::unique_ptr<GlyphAtlas> _atlas;
     Mesh _mesh;
     std::vector<Batch> _batches;
-    int _batchPage = 0;  // -1: untextured
-    bool _untexturedShapes = false;
+    // Shapes go untextured: a CPU rasteriser (llvmpipe, SDL's software one) fills plain
+    // triangles much faster than textured ones, which outweighs the batches text then breaks.
+    static constexpr int UNTEXTURED = -1;
+    int _batchPage = UNTEXTURED;
     int _batchClip = -1;
     int _batchStart = 0;
     int _drawCalls = 0;

@@ -72,6 +72,24 @@ TEST(FrameStatsTest, PercentilesByNearestRank) {
     std::string report = stats.Report();
     EXPECT_NE(report.find("update ms (2 frames): p50 1.500"), std::string::npos) << report;
     EXPECT_NE(report.find("draw ms (1 frames): p50 4.000"), std::string::npos) << report;
+    // Present, whole-frame and rate lines only appear once a window measured them.
+    EXPECT_EQ(report.find("present"), std::string::npos) << report;
+    EXPECT_EQ(report.find("rate"), std::string::npos) << report;
+}
+
+TEST(FrameStatsTest, ReportsPresentWholeFrameAndRate) {
+    FrameStats stats;
+    for (double ms : {10.0, 20.0, 30.0, 40.0}) {
+        stats.AddUpdate(1.0);
+        stats.AddDraw(2.0);
+        stats.AddPresent(ms);
+        stats.AddFrame(ms + 3.0);
+    }
+    stats.SetWallSeconds(0.5);
+    std::string report = stats.Report();
+    EXPECT_NE(report.find("present ms (4 frames): p50 20.000  p95 40.000"), std::string::npos) << report;
+    EXPECT_NE(report.find("frame ms (4 frames): p50 23.000  p95 43.000"), std::string::npos) << report;
+    EXPECT_NE(report.find("rate: 4 frames in 0.5 s, 8.0 frames per second"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -161,6 +161,45 @@ TEST_F(RendererTest, TextDrawsGlyphPixelsInItsColour) {
     ExpectNear(PixelAt(pixels, 200, 100, 5), {0, 0, 0});
 }
 
+TEST_F(RendererTest, FullyTransparentCommandsAddNoTriangles) {
+    TextStyle style;
+    style.Size = 30;
+    style.Colour = Color(1, 1, 1, 0.001f);  // rounds to a zero alpha byte
+    _list.RoundedRect({0, 0, 200, 100}, 10, Color(1, 0, 0, 0.0f));
+    _list.Circle({50, 50}, 20, Color(0, 1, 0, 0.001f));
+    _list.Text("Hidden", {0, 0, 200, 100}, style);
+    _list.PushAlpha(0.0f);
+    _list.RoundedRect({0, 0, 200, 100}, 0, Color::White());  // opaque, but under a faded group
+    _list.PopAlpha();
+    Draw();
+    EXPECT_EQ(_renderer->LastTriangles(), 0);
+    EXPECT_EQ(_renderer->LastDrawCalls(), 0);
+
+    // The faintest alpha that still shows a byte is drawn.
+    _list.Clear();
+    _list.BeginScreen(1.0f, 100.0f);
+    _list.RoundedRect({0, 0, 200, 100}, 0, Color(1, 1, 1, 0.003f));
+    Draw();
+    EXPECT_GT(_renderer->LastTriangles(), 0);
+}
+
+TEST_F(RendererTest, ShapesAndTextInterleavedKeepTheirOrder) {
+    TextStyle style;
+    style.Size = 80;
+    style.Colour = Color(1, 1, 1);
+    style.AlignH = TextAlignH::Center;
+    style.AlignV = TextAlignV::Middle;
+    _list.RoundedRect({0, 0, 200, 100}, 0, Color(0, 0, 1));
+    _list.Text("IIIIIIII", {0, 0, 200, 100}, style);
+    _list.RoundedRect({0, 0, 100, 100}, 0, Color(1, 0, 0));  // covers the left half of the text
+    auto pixels = Draw();
+    int white = 0;
+    for (int x = 0; x < 99; ++x) ExpectNear(PixelAt(pixels, 200, x, 50), {255, 0, 0}, 0);  // 99 is the soft edge
+    for (int x = 100; x < 200; ++x) white += PixelAt(pixels, 200, x, 50).G > 200;
+    EXPECT_GE(white, 8);
+    EXPECT_EQ(_renderer->LastDrawCalls(), 3);  // shapes, glyphs, shapes
+}
+
 TEST_F(RendererTest, SavesPng) {
     _list.Circle({100, 50}, 30, Color(0, 1, 0));
     Draw();
