@@ -25,6 +25,8 @@ constexpr int64_t WEDNESDAY_MILLIS = 1798624800000;
 struct Options {
     std::vector<int> ClientCounts = {64, 512};
     double Seconds = 4;
+    /// Database connections of the server (PostgreSQL flushes the commits of all of them at once).
+    int PoolSize = 64;
     /// When set, only this route is measured alone (besides the ceiling), and no mix.
     std::string Only;
 };
@@ -35,6 +37,7 @@ Options Parse(int argc, char** argv) {
         std::string flag = argv[i];
         if (flag == "--seconds") options.Seconds = std::atof(argv[i + 1]);
         if (flag == "--only") options.Only = argv[i + 1];
+        if (flag == "--pool") options.PoolSize = std::atoi(argv[i + 1]);
         if (flag == "--clients") {
             options.ClientCounts.clear();
             std::string list = argv[i + 1];
@@ -72,7 +75,7 @@ void Measure(const std::string& database, const Options& options) {
         backend::ServerSettings settings;
         settings.Port = 0;
         settings.Database = database;
-        settings.DatabasePoolSize = 32;
+        settings.DatabasePoolSize = options.PoolSize;
         settings.SigningKey = "load-test-signing-key-0123456789abcdef";
         settings.HashPrefix = HASH_PREFIX;
         settings.MailTransport = "none";
@@ -85,8 +88,9 @@ void Measure(const std::string& database, const Options& options) {
             std::fprintf(stderr, "server-load: %s\n", server.LastError().c_str());
             return;
         }
-        std::printf("\n=== %s, %d clients (Argon2id ops %llu, mem %zu MiB, %d at once)\n", database.c_str(), count,
-                    settings.PasswordOpsLimit, settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
+        std::printf("\n=== %s, %d clients, %d database connections (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
+                    database.c_str(), count, settings.DatabasePoolSize, settings.PasswordOpsLimit,
+                    settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
         auto clients = Prepare(port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-");
         LoadRunner runner(clients);
         using Route = LoadRunner::Route;
