@@ -148,19 +148,21 @@ StoreResult<ProfileRecord> PostgresStorage::GetProfile(const std::string& userId
 StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::string& userId,
                                                                  const ProfileRecord& profile, int64_t now) {
     StoreResult<ProfilePutResult> result;
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+    // No explicit transaction: the conditional upsert is atomic on its own row, and a refused
+    // upload only needs some stored copy newer than itself, which the later read still gives.
+    bool ok = _pool->Use([&](PgConnection& db) {
         PgResult upsert = db.Run("upsert_profile_if_newer", {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now});
-        if (!upsert.Ok()) return PgOutcome::Failed;
+        if (!upsert.Ok()) return false;
         if (upsert.Affected() > 0) {
             result.Value = {true, profile};
-            return PgOutcome::Commit;
+            return true;
         }
         PgResult stored = db.Run("select_profile", {userId});
-        if (!stored.Ok() || stored.Rows() == 0) return PgOutcome::Failed;
+        if (!stored.Ok() || stored.Rows() == 0) return false;
         result.Value = {false, {stored.Int(0, 0), stored.Bytes(0, 1)}};
-        return PgOutcome::Commit;
-    }, PgIsolation::ReadCommitted);  // the conditional upsert is atomic on its own row
-    result.Status = outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
+        return true;
+    });
+    result.Status = ok ? StoreStatus::Ok : StoreStatus::Failed;
     return result;
 }
 
