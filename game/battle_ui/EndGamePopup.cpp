@@ -72,7 +72,8 @@ void EndGamePopup::Build(Node& root) {
     UiFactory::Label(body, "TitleText", "Run Over", TOP, {LINE.x, 100.0f}, {0.0f, -85.0f}, UiPalette::HeadingSize,
                      UiPalette::Text, true);
     popup->TierText = &Line(body, "TierText", -160.0f, LINE.y, UiPalette::SmallSize, UiPalette::TextMuted);
-    popup->WaveText = &Line(body, "WaveText", -238.0f, 96.0f, WAVE_SIZE, UiPalette::Text, true);
+    // Named apart from the battle screen's wave text, which stays behind the popup.
+    popup->WaveText = &Line(body, "EndWaveText", -238.0f, 96.0f, WAVE_SIZE, UiPalette::Text, true);
     popup->TierHighestWaveText = &Line(body, "TierHighestWaveText", -318.0f, LINE.y, UiPalette::BodySize,
                                        UiPalette::TextMuted);
     popup->RewardCrownText = &Line(body, "RewardCrownText", -392.0f, 80.0f, UiPalette::HeadingSize,

@@ -3,6 +3,9 @@
 #include "engine/core/Node.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameController.h"
@@ -22,8 +25,69 @@
 #include "game/shell/ControllerManager.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/UiFactory.h"
+#include "game/ui/UiPalette.h"
 
 namespace ringfort {
+
+namespace {
+
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr float MARGIN = 14.0f;
+constexpr float ROW_TOP = 118.0f;      // the wave and health panels start here below the top
+constexpr float ROW_HEIGHT = 170.0f;
+constexpr float BOSS_BAR_Y = -322.0f;  // under the panels, above the arena's rim
+constexpr float BOSS_BAR_WIDTH = 760.0f;
+
+Node& Stretched(Node& parent, const std::string& name) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetStretch();
+    return *node;
+}
+
+/// A rounded pill with a currency text in it; returns the text.
+Text& CurrencyPill(Node& parent, const std::string& name, float x, float width, Color colour, IconId icon) {
+    Image& pill = UiFactory::Panel(parent, name + "Pill", TOP_LEFT, {width, 84.0f}, {x + width * 0.5f, -60.0f},
+                                   UiPalette::Panel, 42.0f);
+    Text& text = UiFactory::Label(pill.GetNode(), name, "", {0.5f, 0.5f}, {width - 36.0f, 70.0f}, {},
+                                  UiPalette::BodySize, colour, true);
+    text.IconSet = {icon};
+    text.AutoSize = true;
+    return text;
+}
+
+void BuildTopBar(GameplayUI& ui, Node& root) {
+    Node& bar = Stretched(root, "TopBarParent");
+    ui.TopBarParent = &bar;
+    ui.SettingsButton = &UiFactory::IconButton(bar, "SettingsButton", IconId::Gear, TOP_LEFT, 88.0f,
+                                               {MARGIN + 50.0f, -60.0f}, UiPalette::PanelLight, UiPalette::Text);
+    ui.CashText = &CurrencyPill(bar, "CashText", 124.0f, 340.0f, UiPalette::Cash, IconId::Cash);
+    ui.CrownText = &CurrencyPill(bar, "CrownText", 476.0f, 290.0f, UiPalette::Accent, IconId::Crown);
+    ui.GemText = &CurrencyPill(bar, "GemText", 778.0f, 288.0f, UiPalette::Gem, IconId::Gem);
+}
+
+}  // namespace
+
+GameplayUI& GameplayUI::Build(Node& canvas) {
+    Node& root = Stretched(canvas, "GameplayUI");
+    auto* ui = root.AddComponent<GameplayUI>();
+    ui->DamageTextColor = UiPalette::Text;
+    ui->CriticalDamageTextColor = UiPalette::Danger;
+    ui->CrownTextColor = UiPalette::Accent;
+    ui->CashTextColor = UiPalette::Cash;
+    // Floating texts sit over the arena but under every panel.
+    ui->AnimationTextParentTransform = &Stretched(root, "AnimationTextParent");
+    Node& bottom = Stretched(root, "BottomMenuParent");
+    ui->BottomMenuParent = &bottom;
+    ui->UpgradePagesUI = &UpgradePagesUI::Build(bottom);
+    BuildTopBar(*ui, root);
+    float half = (Canvas::REFERENCE_WIDTH - 3.0f * MARGIN) * 0.5f;
+    float rowY = -ROW_TOP - ROW_HEIGHT * 0.5f;
+    ui->WaveUI = &WaveUI::Build(root, {0.0f, 1.0f}, {half, ROW_HEIGHT}, {MARGIN + half * 0.5f, rowY});
+    ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
+    ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
+    return *ui;
+}
 
 void GameplayUI::Awake() {
     if (auto* registry = ControllerManager::Instance) {

@@ -59,6 +59,10 @@ public:
     Color CrownTextColor;
     Color CashTextColor;
 
+    /// Builds the battle screen under canvas: top bar, wave and health panels, boss bar, upgrade
+    /// pages and the layer of floating texts.
+    static GameplayUI& Build(Node& canvas);
+
     /// Takes the run driver's controllers and initialises the screen's elements in order.
     void Init(GameController& gameController);
     /// Pauses the run and opens the battle settings; closing them resumes the run.

@@ -119,7 +119,8 @@ void NetworkRequestPopup::CloseThroughController() {
     if (PopupController* controller = Controller()) controller->CloseNetworkRequestPopup();
 }
 
-PopupController* NetworkRequestPopup::Controller() {
+PopupController* NetworkRequestPopup::Controller() const {
+    if (_controller) return _controller;
     ControllerManager* registry = ControllerManager::Instance;
     return registry ? registry->PopupController : nullptr;
 }

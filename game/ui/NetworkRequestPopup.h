@@ -51,6 +51,8 @@ public:
     void Hide(std::function<void()> onComplete);
     /// The close button: stops the time-out and the spinner and closes through the controller.
     void CloseButtonClicked();
+    /// Controller side: records who opened the overlay (it closes itself through that one).
+    void SetController(PopupController* controller) { _controller = controller; }
 
     void Start() override;
     void OnDestroy() override;
@@ -60,9 +62,10 @@ private:
     void StopTimeOut();
     void StopSpinner();
     void CloseThroughController();
-    static PopupController* Controller();
+    PopupController* Controller() const;
 
     CanvasGroup* _canvasGroup = nullptr;
+    PopupController* _controller = nullptr;
     Subscription _closeClicked;
     WaitHandle _timeOut = 0;
     TweenPtr _spin;

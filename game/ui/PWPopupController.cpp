@@ -20,6 +20,9 @@ constexpr int POPUP_SORTING_ORDER = 100;
 }  // namespace
 
 PWPopupController& PWPopupController::Create(Node& registry) {
+    // The controller awakes once its canvas and backdrop are set, wherever it is made.
+    Scene& scene = registry.GetScene();
+    scene.BeginBuild();
     Node* node = registry.CreateChild("PopupController");
     node->AddComponent<Canvas>()->SortingOrder = POPUP_SORTING_ORDER;
     node->AddComponent<RectTransform>()->SetStretch();
@@ -36,6 +39,7 @@ PWPopupController& PWPopupController::Create(Node& registry) {
     button->PressedTint = Color::White();
     dark->SetActive(false);
     controller->DarkImage = image;
+    scene.EndBuild();
     return *controller;
 }
 

@@ -24,7 +24,10 @@ void Popup::KillTweens() {
 void Popup::Show(bool scale) {
     KillTweens();
     _scale = scale;
-    Group().Alpha = 1.0f;
+    CanvasGroup& group = Group();
+    group.Alpha = 1.0f;
+    group.Interactable = true;
+    group.BlocksRaycasts = true;
     GetNode().SetLocalScale({1.0f, 1.0f});
     if (!scale) return;
     _pulse = NodeTweens::Scale(GetNode(), SHOW_PULSE_SCALE, SHOW_PULSE_DURATION);
@@ -39,9 +42,12 @@ void Popup::Kill() {
 
 void Popup::Hide(std::function<void()> onComplete, bool destroy) {
     KillTweens();
-    GetNode().SetLocalScale({0.0f, 0.0f});
+    // A closing popup takes no more taps; it keeps its size so that the fade can be seen.
+    CanvasGroup& group = Group();
+    group.Interactable = false;
+    group.BlocksRaycasts = false;
     OnHide();
-    _fade = UiTweens::Fade(Group(), 0.0f, HIDE_DURATION);
+    _fade = UiTweens::Fade(group, 0.0f, HIDE_DURATION);
     _fade->SetEase(Ease::InQuad).OnComplete([this, onComplete = std::move(onComplete), destroy] {
         if (onComplete) onComplete();
         if (destroy) GetNode().Destroy();
@@ -54,6 +60,7 @@ void Popup::Close() {
 
 void Popup::OnDestroy() {
     KillTweens();
+    if (_controller) _controller->ForgetPopup(*this);
 }
 
 }  // namespace ringfort

@@ -31,12 +31,13 @@ public:
     /// Whether the last Show played the swell.
     bool IsScaled() const { return _scale; }
 
-    /// Makes the popup fully visible at scale 1; with scale, swells to 1.02 and back in 0.24 s.
+    /// Makes the popup fully visible and tappable at scale 1; with scale, swells to 1.02 and back
+    /// in 0.24 s.
     void Show(bool scale);
     /// Removes the popup at once: alpha 0, node destroyed, no callback.
     void Kill();
 
-    /// Scale 0 at once, OnHide, alpha to 0 over 0.2 s; then onComplete, then destroy if asked.
+    /// Stops taking taps, OnHide, alpha to 0 over 0.2 s; then onComplete, then destroy if asked.
     virtual void Hide(std::function<void()> onComplete, bool destroy);
     /// Runs as the popup starts to hide (nothing by default).
     virtual void OnHide() {}

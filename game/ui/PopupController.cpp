@@ -28,8 +28,15 @@ void PopupController::ShowPopup(const std::string& templateName, std::function<v
 void PopupController::ShowTemplate(const std::string& templateName, std::function<void(Popup&)> prepare,
                                    std::function<void()> onComplete) {
     RecordRequest(templateName);
+    CloseThenOpen(templateName, std::move(prepare), std::move(onComplete));
+}
+
+void PopupController::CloseThenOpen(const std::string& templateName, std::function<void(Popup&)> prepare,
+                                    std::function<void()> onComplete) {
     CloseActivePopup(false, [this, templateName, prepare = std::move(prepare), onComplete = std::move(onComplete)] {
-        OpenNow(templateName, prepare, onComplete);
+        // Another request may have opened its popup while this one waited: close that in turn.
+        if (_activePopup) CloseThenOpen(templateName, prepare, onComplete);
+        else OpenNow(templateName, prepare, onComplete);
     });
 }
 
@@ -70,12 +77,23 @@ void PopupController::CloseActivePopup(bool closeDark, std::function<void()> onC
         if (onComplete) onComplete();
         return;
     }
+    // A popup already fading out is not hidden again: the caller waits for that close.
+    if (onComplete) _afterClose.push_back(std::move(onComplete));
+    if (_closing) return;
+    _closing = true;
     FadeDarkOut();
     Popup* closing = _activePopup;
-    closing->Hide([this, closing, onComplete = std::move(onComplete)] {
-        if (_activePopup == closing) _activePopup = nullptr;
-        if (onComplete) onComplete();
-    }, true);
+    closing->Hide([this, closing] { FinishClose(closing); }, true);
+}
+
+void PopupController::FinishClose(Popup* closed) {
+    if (_activePopup != closed) return;
+    closed->SetController(nullptr);  // its object goes at the end of the frame
+    _activePopup = nullptr;
+    _closing = false;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(_afterClose);
+    for (auto& action : waiting) action();
 }
 
 void PopupController::OnDarkImageClicked() {
@@ -90,6 +108,9 @@ void PopupController::KillActivePopup() {
     if (DarkImage) DarkImage->GetNode().SetActive(false);
     Popup* popup = _activePopup;
     _activePopup = nullptr;
+    _closing = false;
+    _afterClose.clear();
+    popup->SetController(nullptr);
     popup->Kill();
 }
 
@@ -99,7 +120,9 @@ void PopupController::ShowNetworkRequestPopup() {
     Node* node = Instantiate("NetworkRequestPopup");
     if (!node) return;
     _networkRequestPopup = node->GetComponent<NetworkRequestPopup>();
-    if (_networkRequestPopup) _networkRequestPopup->Show();
+    if (!_networkRequestPopup) return;
+    _networkRequestPopup->SetController(this);
+    _networkRequestPopup->Show();
 }
 
 void PopupController::ShowNetworkRequestTitle(const std::string& message) {
@@ -123,6 +146,17 @@ void PopupController::CloseNetworkRequestPopup(std::function<void()> onComplete)
     });
 }
 
+void PopupController::ForgetPopup(const Popup& popup) {
+    if (_activePopup != &popup) return;
+    // Destroyed from outside (its close would have cleared it first): drop it and the backdrop.
+    _activePopup = nullptr;
+    _closing = false;
+    _afterClose.clear();
+    KillDarkFade();
+    SetDarkAlpha(0.0f);
+    if (DarkImage) DarkImage->GetNode().SetActive(false);
+}
+
 void PopupController::LeaveBreadcrumb(const std::string& line) const {
     if (_breadcrumbs) _breadcrumbs(line);
 }
@@ -130,6 +164,7 @@ void PopupController::LeaveBreadcrumb(const std::string& line) const {
 void PopupController::FadeDarkIn() {
     if (!DarkImage) return;
     KillDarkFade();
+    if (!DarkImage->GetNode().ActiveSelf()) SetDarkAlpha(0.0f);
     DarkImage->GetNode().SetActive(true);
     _darkFade = UiTweens::Fade(*DarkImage, DARK_ALPHA, DARK_FADE_DURATION);
 }
@@ -153,6 +188,7 @@ void PopupController::KillDarkFade() {
 
 void PopupController::OnDestroy() {
     KillDarkFade();
+    if (_activePopup) _activePopup->SetController(nullptr);
 }
 
 }  // namespace ringfort

@@ -41,6 +41,8 @@ public:
 
     /// True while a popup is open, its close animation included.
     bool IsPopupActive() const { return _activePopup != nullptr; }
+    /// True while the open popup plays its close animation.
+    bool IsClosing() const { return _closing; }
     /// The open popup, or nullptr.
     Popup* ActivePopup() const { return _activePopup; }
 
@@ -60,7 +62,8 @@ public:
     }
 
     /// Closes the open popup, then runs onComplete (at once when none is open). The backdrop
-    /// fades out whatever closeDark says: the next popup fades it back in.
+    /// fades out whatever closeDark says: the next popup fades it back in. Asked again while the
+    /// popup is closing, onComplete joins the actions run when that close ends.
     void CloseActivePopup(bool closeDark, std::function<void()> onComplete = {});
     /// The backdrop was tapped: closes the open popup with its own Callback if it allows that.
     void OnDarkImageClicked();
@@ -84,6 +87,9 @@ public:
     /// Where the breadcrumbs of closing and killing go (the crash reporter's log), if anywhere.
     void SetBreadcrumbs(std::function<void(const std::string&)> sink) { _breadcrumbs = std::move(sink); }
 
+    /// A popup's object is going away: if it was the open one, nothing is open any more.
+    void ForgetPopup(const Popup& popup);
+
     /// Writes a line to the crash reporter's log when a sink is set.
     void LeaveBreadcrumb(const std::string& line) const;
 
@@ -100,6 +106,9 @@ protected:
     void RecordRequest(std::string request) { _requests.push_back(std::move(request)); }
 
 private:
+    void CloseThenOpen(const std::string& templateName, std::function<void(Popup&)> prepare,
+                       std::function<void()> onComplete);
+    void FinishClose(Popup* closed);
     void OpenNow(const std::string& templateName, const std::function<void(Popup&)>& prepare,
                  std::function<void()> onComplete);
     void FadeDarkIn();
@@ -111,6 +120,8 @@ private:
     std::function<void(const std::string&)> _breadcrumbs;
     std::vector<std::string> _requests;
     Popup* _activePopup = nullptr;
+    bool _closing = false;
+    std::vector<std::function<void()>> _afterClose;
     NetworkRequestPopup* _networkRequestPopup = nullptr;
     TweenPtr _darkFade;
 };

@@ -5,6 +5,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/profile/Settings.h"
+#include "game/profile/SettingsController.h"
+#include "game/profile/User.h"
+#include "game/profile/UserController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/ui/PopupController.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
@@ -12,39 +19,112 @@ namespace ringfort {
 
 namespace {
 
-constexpr Vec2 PANEL_SIZE{860.0f, 620.0f};
-constexpr Vec2 BUTTON_SIZE{620.0f, 140.0f};
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr float PANEL_WIDTH = 860.0f;
+constexpr Vec2 BUTTON_SIZE{620.0f, 130.0f};
 constexpr float CLOSE_SIDE = 110.0f;
+// The switches stack under the title, the run's two buttons along the bottom.
+constexpr float FIRST_SWITCH_Y = -230.0f;
+constexpr float SWITCH_STEP = 160.0f;
+
+Button& Switch(Node& body, const std::string& name, int row, Text*& label) {
+    Button& button = UiFactory::LabelButton(body, name, "", TOP, BUTTON_SIZE,
+                                            {0.0f, FIRST_SWITCH_Y - SWITCH_STEP * static_cast<float>(row)},
+                                            UiPalette::PanelLight, UiPalette::Text);
+    label = button.GetNode().FindDescendant(name + "Text")->GetComponent<Text>();
+    return button;
+}
+
+void ShowSwitch(Button* button, Text* label, const char* on, const char* off, bool isOn) {
+    if (label) label->SetText(isOn ? on : off);
+    if (!button) return;
+    if (auto* image = button->GetNode().GetComponent<Image>()) image->Colour = isOn ? UiPalette::PanelLight : UiPalette::Background;
+    if (label) label->Colour = isOn ? UiPalette::Text : UiPalette::TextMuted;
+}
 
 }  // namespace
 
 void SettingsPopup::BuildTemplate(Node& root) {
-    root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, PANEL_SIZE);
-    root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<SettingsPopup>();
-    Image& panel = UiFactory::Panel(root, "SettingsPanel", {0.5f, 0.5f}, PANEL_SIZE, {}, UiPalette::Panel,
+    Vec2 size{PANEL_WIDTH, popup->ContentHeightDefault};
+    root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, size);
+    root.AddComponent<CanvasGroup>();
+    Image& panel = UiFactory::Panel(root, "SettingsPanel", {0.5f, 0.5f}, size, {}, UiPalette::Panel,
                                     UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel must not reach the backdrop
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::PanelLight;
     Node& body = panel.GetNode();
-    UiFactory::Label(body, "SettingsTitle", "Settings", {0.5f, 1.0f}, {600, 110}, {0, -95}, UiPalette::HeadingSize,
+    popup->ContentRectTransform = body.GetComponent<RectTransform>();
+    UiFactory::Label(body, "SettingsTitle", "Settings", TOP, {600, 110}, {0, -95}, UiPalette::HeadingSize,
                      UiPalette::Text, true);
     popup->CloseButton = &UiFactory::IconButton(body, "SettingsCloseButton", IconId::Close, {1.0f, 1.0f}, CLOSE_SIDE,
-                                          {-85, -85}, UiPalette::PanelLight, UiPalette::Text);
-    popup->EndRoundButton = &UiFactory::LabelButton(body, "EndRoundButton", "End Run", {0.5f, 0.5f}, BUTTON_SIZE, {0, -20},
-                                         UiPalette::Danger, UiPalette::Text);
-    popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE, {0, 130},
-                                            UiPalette::Accent, UiPalette::ButtonText);
+                                                {-85, -85}, UiPalette::PanelLight, UiPalette::Text);
+    popup->SoundButton = &Switch(body, "SoundButton", 0, popup->SoundText);
+    popup->VibrationButton = &Switch(body, "VibrationButton", 1, popup->VibrationText);
+    popup->FxButton = &Switch(body, "FxButton", 2, popup->FxText);
+    popup->EndRoundButton = &UiFactory::LabelButton(body, "EndRoundButton", "End Run", {0.5f, 0.0f}, BUTTON_SIZE,
+                                                    {0, 250}, UiPalette::Danger, UiPalette::Text);
+    popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE,
+                                                  {0, 100}, UiPalette::Accent, UiPalette::ButtonText);
 }
 
 void SettingsPopup::Awake() {
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseClicked(); });
+    if (SoundButton) _soundClicked = SoundButton->OnClick.Subscribe([this] { ToggleMusic(); });
+    if (VibrationButton) _vibrationClicked = VibrationButton->OnClick.Subscribe([this] { ToggleVibration(); });
+    if (FxButton) _fxClicked = FxButton->OnClick.Subscribe([this] { OnFxButtonClicked(); });
     if (EndRoundButton) _endRoundClicked = EndRoundButton->OnClick.Subscribe([this] { OnEndRoundButtonClicked(); });
     if (ResumeButton) _resumeClicked = ResumeButton->OnClick.Subscribe([this] { OnCloseClicked(); });
 }
 
-void SettingsPopup::Init(std::function<void()> onComplete) { Callback = std::move(onComplete); }
+void SettingsPopup::SetSources(SettingsController* settings, UserController* users) {
+    _settingsController = settings;
+    _userController = users;
+    _hasSources = true;
+}
+
+void SettingsPopup::TakeControllers() {
+    if (_hasSources) return;
+    if (ControllerManager* registry = ControllerManager::Instance) {
+        _settingsController = registry->SettingsController;
+        _userController = registry->UserController;
+    }
+}
+
+void SettingsPopup::Init(std::function<void()> onComplete) {
+    if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("SettingsPopup Opened");
+    TakeControllers();
+    Callback = std::move(onComplete);
+    if (ContentRectTransform) ContentRectTransform->SizeDelta.y = ContentHeightDefault;
+    RefreshTexts();
+}
+
+void SettingsPopup::RefreshTexts() {
+    bool soundOn = !_settingsController || !_settingsController->GetSettings().IsSoundMuted;
+    bool vibrationOn = !_settingsController || !_settingsController->IsVibrateMuted();
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    bool fxOn = !user || user->IsFXEnabled;
+    ShowSwitch(SoundButton, SoundText, "Sound ON", "Sound OFF", soundOn);
+    ShowSwitch(VibrationButton, VibrationText, "Vibration ON", "Vibration OFF", vibrationOn);
+    ShowSwitch(FxButton, FxText, "FX ON", "FX OFF", fxOn);
+}
+
+void SettingsPopup::ToggleMusic() {
+    if (_settingsController) _settingsController->MuteSound();
+    RefreshTexts();
+}
+
+void SettingsPopup::ToggleVibration() {
+    if (_settingsController) _settingsController->ToggleVibrate();
+    RefreshTexts();
+}
+
+void SettingsPopup::OnFxButtonClicked() {
+    if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsFXEnabled = !user->IsFXEnabled;
+    RefreshTexts();
+    SettingsChanged.Raise();
+}
 
 void SettingsPopup::OnEndRoundButtonClicked() { EndRoundButtonClicked.Raise(); }
 
