@@ -17,8 +17,11 @@ constexpr int CATEGORY_COUNT = 4;
 void SimUpgradeBuyer::Step() {
     if (_policy == SimPolicy::None || !_game.IsPlaying() || ++_frame < FRAMES_BETWEEN_LOOKS) return;
     _frame = 0;
-    bool bought = _policy == SimPolicy::Cheapest ? BuyCheapest() : BuyBalanced();
-    if (bought) ++_bought;
+    const BigNumber cash = _game.RunController->Cash;
+    if (!_lastLookBought && cash <= _cashAtLastLook) return;
+    _cashAtLastLook = cash;
+    _lastLookBought = _policy == SimPolicy::Cheapest ? BuyCheapest() : BuyBalanced();
+    if (_lastLookBought) ++_bought;
 }
 
 bool SimUpgradeBuyer::BuyCheapest() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ringfort/SimOptions.h"
+#include "engine/math/BigNumber.h"
 
 namespace ringfort {
 
@@ -28,6 +29,9 @@ private:
     SimPolicy _policy;
     GameController& _game;
     int _frame = 0;
+    // A look that bought nothing stays fruitless until the cash grows: prices only rise.
+    bool _lastLookBought = true;
+    BigNumber _cashAtLastLook = 0;
     int _category = 0;
     int _bought = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
 #include "game/analytics/ByteBrewController.h"
+#include "game/battle/BaseCharacter.h"
 #include "game/battle/GameController.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/SpawnController.h"
@@ -71,7 +72,8 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
         BigNumber lastCash = game.RunController->Cash, cashEarned = 0, crownsAtWave = 0, cashAtWave = 0;
         auto cashSub = RunController::CashChanged.Subscribe([&] {
             BigNumber now = game.RunController->Cash;
-            if (now > lastCash) cashEarned += now - lastCash;
+            // The starting cash is not earned.
+            if (now > lastCash && game.IsPlaying()) cashEarned += now - lastCash;
             lastCash = now;
         });
         auto waveSub = LevelController::WaveCompleted.Subscribe([&] {
@@ -79,6 +81,10 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
             result.CrownsPerWave.push_back((game.RunController->EarnedCrown - crownsAtWave).ToDouble());
             cashAtWave = cashEarned;
             crownsAtWave = game.RunController->EarnedCrown;
+            const BaseCharacter* base = game.SpawnController->BaseCharacter();
+            result.BaseHealthPerWave.push_back(base && base->MaxHealth > BigNumber(0)
+                                                   ? (base->Health / base->MaxHealth).ToDouble()
+                                                   : 0.0);
         });
         SimProbe probe(game);
 
@@ -99,6 +105,9 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
         result.GameTime = gameTime;
         result.Frames = static_cast<long long>(frameMicros.size());
         probe.Finish(result);
+        if (game.RunController->RunWorkshopUpgradeDataLevels)
+            result.RunLevels.insert(game.RunController->RunWorkshopUpgradeDataLevels->begin(),
+                                    game.RunController->RunWorkshopUpgradeDataLevels->end());
         result.SetFrameCosts(std::move(frameMicros));
     }
     result.WallSeconds = Seconds(std::chrono::steady_clock::now() - started);

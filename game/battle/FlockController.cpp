@@ -70,18 +70,23 @@ std::optional<Vec2> FlockController::PreviousMove(const FlockAgent& agent) const
 
 std::vector<Node*> FlockController::GetNearbyObjects(const FlockAgent& agent) const {
     std::vector<Node*> context;
+    CollectNearbyObjects(agent, context);
+    return context;
+}
+
+void FlockController::CollectNearbyObjects(const FlockAgent& agent, std::vector<Node*>& out) const {
+    out.clear();
     PhysicsWorld* world = PhysicsWorld::Current();
-    if (!world) return context;
+    if (!world) return;
     world->OverlapCircle(agent.GetNode().Position(), NeighborRadius, FlockAgent::NEIGHBOR_LAYER_MASK, _overlaps);
     for (Collider2D* collider : _overlaps)
-        if (collider != agent.AgentCollider()) context.push_back(&collider->GetNode());
-    return context;
+        if (collider != agent.AgentCollider()) out.push_back(&collider->GetNode());
 }
 
 void FlockController::Step() {
     // A copy: a behaviour may lead to an agent leaving the flock (a death) mid-step.
-    std::vector<FlockAgent*> members = agents;
-    for (FlockAgent* agent : members) {
+    _stepMembers.assign(agents.begin(), agents.end());
+    for (FlockAgent* agent : _stepMembers) {
         if (std::find(agents.begin(), agents.end(), agent) == agents.end()) continue;
         Vec2 heading = SmoothedHeading(SteeringFor(*agent), PreviousMove(*agent).value_or(Vec2{}));
         Vec2 velocity = heading * agent->MoveSpeed;
@@ -91,10 +96,10 @@ void FlockController::Step() {
 }
 
 Vec2 FlockController::SteeringFor(FlockAgent& agent) {
-    std::vector<Node*> context = GetNearbyObjects(agent);
-    Vec2 move = Behavior ? Behavior->CalculateMove(agent, context, *this) : Vec2{};
+    CollectNearbyObjects(agent, _context);
+    Vec2 move = Behavior ? Behavior->CalculateMove(agent, _context, *this) : Vec2{};
     if (move.SqrMagnitude() < WANDER_THRESHOLD_SQR && WanderingBehavior)
-        move = WanderingBehavior->CalculateMove(agent, context, *this);
+        move = WanderingBehavior->CalculateMove(agent, _context, *this);
     return move;
 }
 

@@ -56,6 +56,8 @@ public:
     void Step();
     /// The nodes of the colliders on NEIGHBOR_LAYER within NeighborRadius of agent, its own left out.
     std::vector<Node*> GetNearbyObjects(const FlockAgent& agent) const;
+    /// The same neighbours written into out, which is emptied first.
+    void CollectNearbyObjects(const FlockAgent& agent, std::vector<Node*>& out) const;
 
     /// Members in order of joining.
     const std::vector<FlockAgent*>& Agents() const { return agents; }
@@ -77,6 +79,9 @@ private:
     bool _isConfigured = false;
     // Reused by every neighbour query so that a frame allocates no result lists.
     mutable std::vector<Collider2D*> _overlaps;
+    // Reused every frame so a step allocates nothing.
+    std::vector<FlockAgent*> _stepMembers;
+    std::vector<Node*> _context;
     Subscription _stateChanged;
 };
 

@@ -47,6 +47,9 @@ ParticleBurst* AddExplosion(Node& root, int count, float maxSpeed, float size) {
     return burst;
 }
 
+// Degrees per second: turns within about 0.6 units at a rocket's top speed of 8.
+constexpr float ROCKET_ROTATION_SPEED = 720.0f;
+
 }  // namespace
 
 void ProjectileTemplates::Register(ObjectPool& pool) {
@@ -80,6 +83,9 @@ void ProjectileTemplates::BuildBomb(Node& root) {
 void ProjectileTemplates::BuildRocket(Node& root) {
     AddShotBody(root, 0.06f);
     auto* rocket = root.AddComponent<RocketProjectile>();
+    // At full speed the stock turn rate circles for 2.3 units, a quarter of the arena: rockets
+    // orbited targets near the base instead of hitting them.
+    rocket->RotationSpeed = ROCKET_ROTATION_SPEED;
     rocket->SpriteView = AddView(root, ProjectileLook::Rocket, 0.07f);
     rocket->TrailParticleSystem = root.AddComponent<ProjectileTrail>();
     rocket->ExplodeParticleSystem = AddExplosion(root, 18, 2.6f, 0.08f);
