@@ -32,13 +32,6 @@ int KillCrownFactor(int unitId) {
     }
 }
 
-// The analytics sender gains its in-run upgrade event separately; until then purchases go unreported.
-template <class Sender>
-void SendRunWorkshopUpgrade(Sender& sender, const std::string& upgrade, int level) {
-    if constexpr (requires { sender.SendRunWorkshopUpgradeEvent(upgrade, level); })
-        sender.SendRunWorkshopUpgradeEvent(upgrade, level);
-}
-
 }  // namespace
 
 void RunController::Awake() {
@@ -259,7 +252,7 @@ void RunController::OnRunUpgradeElementUpgraded(const WorkshopUpgradeData& data,
 }
 
 void RunController::SendUpgradeEvent(const WorkshopUpgradeData& data, int level) {
-    if (_byteBrewController) SendRunWorkshopUpgrade(*_byteBrewController, Key(data), level);
+    if (_byteBrewController) _byteBrewController->SendRunWorkshopUpgradeEvent(Key(data), level);
 }
 
 User* RunController::Profile() const { return _userController ? _userController->GetUser() : nullptr; }

@@ -279,6 +279,26 @@ TEST_F(RunControllerTest, PurchaseRaisesTheUpgradeHookWithTheNewLevel) {
     EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 100 - 10 - 15);
 }
 
+TEST_F(RunControllerTest, PurchaseIsReportedWithTheUpgradeAndItsNewRunLevel) {
+    Profile().CurrentTier = 2;
+    Profile().HighestTier = 3;
+    OpenBattle();
+    Run->SetCash(100);
+    ASSERT_TRUE(Run->BuyRunUpgrade(Data(U::CashKillBonus)));
+    ASSERT_TRUE(Run->BuyRunUpgrade(Data(U::CashKillBonus)));
+    std::vector<AnalyticsEvent> reported;
+    for (const AnalyticsEvent& event : Analytics.Events)
+        if (event.Name == "RunWorkshopUpgrade") reported.push_back(event);
+    ASSERT_EQ(reported.size(), 2u);
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(reported[1].Parameters, (Parameters{{"RunWorkshopUpgrade", "CashKillBonus"},
+                                                  {"Level", "2"},
+                                                  {"CurrentTier", "2"},
+                                                  {"HighestTier", "3"},
+                                                  {"Crown", "0"}}));
+    EXPECT_EQ(*reported[0].Find("Level"), "1");
+}
+
 TEST_F(RunControllerTest, UpgradeAtMaxLevelCannotBeBought) {
     SetPermanentLevel(U::CriticalChance, 5);
     OpenBattle();

@@ -8,6 +8,7 @@
 #include "engine/math/NumberFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/ByteBrewController.h"
 #include "game/battle/Character.h"
 #include "game/battle/GameController.h"
 #include "game/battle/LevelController.h"
@@ -17,6 +18,7 @@
 #include "game/economy/RunController.h"
 #include "game/economy/UpgradePagesUI.h"
 #include "game/profile/UserController.h"
+#include "tests/game/profile/RecordingSender.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,9 @@ protected:
     Engine _engine{1};
     GameResources _resources;
     EnemyTuning _tuning;
+    RecordingSender Analytics;
     UserController* Users = nullptr;
+    ByteBrewController* Tuning = nullptr;
     GameController* Game = nullptr;
     RunController* Run = nullptr;
     ringfort::EconomyController* Economy = nullptr;
@@ -175,7 +179,9 @@ private:
         Node* root = scene.CreateNode("GameController");
         Game = root->AddComponent<GameController>();
         Game->RunController = Run = root->AddComponent<RunController>();
-        Run->SetSources(Users, &_resources);
+        Tuning = root->AddComponent<ByteBrewController>();
+        Tuning->SetServices(Users, nullptr, &Analytics);
+        Run->SetSources(Users, &_resources, Tuning);
         Game->EconomyController = Economy = root->AddComponent<ringfort::EconomyController>();
         Economy->SetGameResources(&_resources);
         Economy->SetUser(&Profile());
