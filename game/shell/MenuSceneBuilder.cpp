@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/ResearchPageUI.h"
 #include "game/progression/WorkshopPageUI.h"
 #include "game/shell/MenuSceneController.h"
 #include "game/ui/MainPageUI.h"
@@ -61,7 +62,8 @@ void MenuSceneBuilder::Build(Scene& scene) {
     Node* storeContent = store.CreateChild("StoreContent");
     storeContent->AddComponent<RectTransform>()->SetStretch();
     WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
-    for (int i : {1, 3}) PagePlaceholder(*pageNodes[i], i);
+    PagePlaceholder(*pageNodes[static_cast<int>(PagesEnum::CardsPage)], static_cast<int>(PagesEnum::CardsPage));
+    ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
     PagePlaceholder(*storeContent, static_cast<int>(PagesEnum::StorePage));
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);
 

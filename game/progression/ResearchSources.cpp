@@ -1,0 +1,35 @@
+#include "game/progression/ResearchSources.h"
+
+#include "game/online/TimeController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/shell/MenuSceneController.h"
+
+namespace ringfort {
+
+ResearchSources ResearchSources::FromRegistry() {
+    ResearchSources sources;
+    if (auto* registry = ControllerManager::Instance) {
+        sources.Resources = registry->GameResources;
+        sources.Users = registry->UserController;
+        sources.Popups = registry->PopupController;
+        sources.ByteBrew = registry->ByteBrewController;
+        sources.Time = registry->TimeController;
+    }
+    if (MenuSceneController::Instance) sources.Economy = MenuSceneController::Instance->EconomyController;
+    return sources;
+}
+
+ResearchSources ResearchSources::Or(const ResearchSources& fallback) const {
+    ResearchSources sources = *this;
+    if (!sources.Resources) sources.Resources = fallback.Resources;
+    if (!sources.Users) sources.Users = fallback.Users;
+    if (!sources.Economy) sources.Economy = fallback.Economy;
+    if (!sources.Popups) sources.Popups = fallback.Popups;
+    if (!sources.ByteBrew) sources.ByteBrew = fallback.ByteBrew;
+    if (!sources.Time) sources.Time = fallback.Time;
+    return sources;
+}
+
+int ResearchSources::ServerTime() const { return Time ? Time->GetServerTime() : -1; }
+
+}  // namespace ringfort

@@ -1,0 +1,80 @@
+#include "game/progression/ResearchWidgets.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/GameUtilities.h"
+#include "game/ui/PressButtonUI.h"
+#include "game/ui/UiFactory.h"
+#include "game/ui/UiPalette.h"
+
+namespace ringfort {
+
+namespace {
+
+constexpr float INFORMATION_SIDE = 72.0f;
+constexpr float MIN_FONT_SIZE = 20.0f;
+constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
+constexpr Color DISABLED_COLOUR = UiPalette::Panel;
+
+}  // namespace
+
+Text& ResearchWidgets::AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                               float fontSize, Color colour, bool bold, bool alignLeft) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
+    auto* text = node->AddComponent<Text>();
+    text->FontSize = fontSize;
+    text->AlignH = alignLeft ? TextAlignH::Left : TextAlignH::Center;
+    text->Colour = colour;
+    text->Bold = bold;
+    text->Wrap = false;
+    text->AutoSize = true;
+    text->MinFontSize = MIN_FONT_SIZE;
+    return *text;
+}
+
+void ResearchWidgets::AddIcon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side,
+                              Vec2 position, Color colour) {
+    UiFactory::Panel(parent, name, anchor, {side, side}, position, colour, 0.0f).Icon = icon;
+}
+
+ResearchWidgets::PriceButton ResearchWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
+                                                             Vec2 size, Vec2 position, Color colour, IconId icon) {
+    PressButtonUI& press =
+        PressButtonUI::Build(parent, name, "", anchor, size, position, colour, GameUtilities::WhiteColor);
+    PriceButton button;
+    button.Button = press.GetNode().GetComponent<Button>();
+    button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
+    button.Label->FontSize = UiPalette::BodySize;
+    button.Label->MinFontSize = MIN_FONT_SIZE;
+    button.Label->IconSet = {icon};
+    // A dark edge keeps white and red prices readable on every face colour.
+    button.Label->Shadow = true;
+    button.Label->ShadowOffset = {2.0f, -2.0f};
+    return button;
+}
+
+Button& ResearchWidgets::AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+    Image& body = UiFactory::Panel(parent, name, anchor, {INFORMATION_SIDE, INFORMATION_SIDE}, position,
+                                   UiPalette::PanelLight, INFORMATION_SIDE / 2.0f);
+    body.RaycastTarget = true;
+    auto* button = body.GetNode().AddComponent<Button>();
+    AddText(body.GetNode(), name + "Text", {0.5f, 0.5f}, {INFORMATION_SIDE, INFORMATION_SIDE}, {}, 44.0f,
+            UiPalette::Text, true)
+        .SetText("i");
+    return *button;
+}
+
+void ResearchWidgets::ShowEnabled(Button& button, bool enabled, Color enabledColour) {
+    button.Interactable = enabled;
+    Color face = enabled ? enabledColour : DISABLED_COLOUR;
+    Node& node = button.GetNode();
+    if (auto* lip = node.GetComponent<Image>()) lip->Colour = face * LIP_SHADE;
+    if (node.Children().empty()) return;
+    if (auto* content = node.Children().front()->GetComponent<Image>()) content->Colour = face;
+}
+
+}  // namespace ringfort

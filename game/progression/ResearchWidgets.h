@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/IconId.h"
+
+#include <string>
+
+namespace ringfort {
+
+class Button;
+class Node;
+class Text;
+
+/// The small pieces the research page and list are made of, in the look of the workshop.
+class ResearchWidgets {
+public:
+    /// A button whose face sinks onto a darker lip while pressed, with a centred label that may
+    /// show icon through "<sprite=0>".
+    struct PriceButton {
+        ringfort::Button* Button = nullptr;
+        Text* Label = nullptr;
+    };
+
+    /// A one-line text that shrinks to fit, its pivot at anchor + position of parent.
+    static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                         float fontSize, Color colour, bool bold, bool alignLeft = false);
+    /// An icon drawn in colour, side long.
+    static void AddIcon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side, Vec2 position,
+                        Color colour);
+    /// A price button of colour; its label is named name + "Text".
+    static PriceButton AddPriceButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                                      Color colour, IconId icon);
+    /// A round "i" button that opens an information popup.
+    static Button& AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position);
+    /// Makes a price button usable or not, its face coloured to match.
+    static void ShowEnabled(Button& button, bool enabled, Color enabledColour);
+};
+
+}  // namespace ringfort
