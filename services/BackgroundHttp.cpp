@@ -5,23 +5,43 @@
 
 namespace ringfort {
 
-void BackgroundHttp::Get(std::shared_ptr<HttpClient> client, std::string url, HttpClient::RequestOptions options,
-                         std::weak_ptr<const void> owner, Completion done) {
+namespace {
+
+// Hands a response to the main thread unless owner has gone by then.
+std::function<void(HttpResponse)> Deliverer(std::weak_ptr<const void> owner, BackgroundHttp::Completion done) {
     MainThread* mainThread = &MainThread::Main();
-    auto deliver = [mainThread, owner, done = std::move(done)](HttpResponse response) mutable {
+    return [mainThread, owner = std::move(owner), done = std::move(done)](HttpResponse response) mutable {
         mainThread->Post([owner, done = std::move(done), response = std::move(response)]() mutable {
             if (owner.expired()) return;
             done(std::move(response));
         });
     };
-    if (url.empty()) {
-        HttpResponse offline;
-        offline.Error = "GET: no host is configured (offline)";
-        deliver(std::move(offline));
-        return;
-    }
+}
+
+void Offline(const char* method, const std::function<void(HttpResponse)>& deliver) {
+    HttpResponse offline;
+    offline.Error = std::string(method) + ": no host is configured (offline)";
+    deliver(std::move(offline));
+}
+
+}  // namespace
+
+void BackgroundHttp::Get(std::shared_ptr<HttpClient> client, std::string url, HttpClient::RequestOptions options,
+                         std::weak_ptr<const void> owner, Completion done) {
+    auto deliver = Deliverer(std::move(owner), std::move(done));
+    if (url.empty()) return Offline("GET", deliver);
     WorkerPool::Main().Submit([client = std::move(client), url = std::move(url), options = std::move(options),
                                deliver = std::move(deliver)]() mutable { deliver(client->Get(url, options)); });
+}
+
+void BackgroundHttp::Post(std::shared_ptr<HttpClient> client, std::string url, std::string body,
+                          HttpClient::RequestOptions options, std::weak_ptr<const void> owner, Completion done) {
+    auto deliver = Deliverer(std::move(owner), std::move(done));
+    if (url.empty()) return Offline("POST", deliver);
+    WorkerPool::Main().Submit([client = std::move(client), url = std::move(url), body = std::move(body),
+                               options = std::move(options), deliver = std::move(deliver)]() mutable {
+        deliver(client->Post(url, body, options));
+    });
 }
 
 bool BackgroundHttp::IsWithinSize(const HttpResponse& response, std::size_t maxBytes) {

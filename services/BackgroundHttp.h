@@ -20,6 +20,9 @@ public:
     /// done still runs in a later frame, never inside this call.
     static void Get(std::shared_ptr<HttpClient> client, std::string url, HttpClient::RequestOptions options,
                     std::weak_ptr<const void> owner, Completion done);
+    /// POST body to url like Get.
+    static void Post(std::shared_ptr<HttpClient> client, std::string url, std::string body,
+                     HttpClient::RequestOptions options, std::weak_ptr<const void> owner, Completion done);
     /// True when response is a complete answer of at most maxBytes of body.
     static bool IsWithinSize(const HttpResponse& response, std::size_t maxBytes);
 };

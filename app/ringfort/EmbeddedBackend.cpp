@@ -2,6 +2,8 @@
 
 #include "app/ringfort/GameProgram.h"
 #include "game/online/BackendEndpoint.h"
+#include "services/CallableFunctionsClient.h"
+#include "services/RestAccountService.h"
 #include "server/BackendServer.h"
 #include "server/ServerSettingsFile.h"
 #include "services/BackendRemoteConfigService.h"
@@ -30,6 +32,10 @@ bool EmbeddedBackend::Connect(const std::string& choice, const std::filesystem::
         _remoteConfig = std::make_unique<LocalRemoteConfigService>(GameProgram::GameDataFolder() / "remote_tuning.json");
     else
         _remoteConfig = std::make_unique<BackendRemoteConfigService>(BackendEndpoint::Main().BaseUrl());
+    // Offline, the accounts and functions fail every call, as a lost connection would.
+    _accounts = std::make_unique<RestAccountService>(BackendEndpoint::Main().BaseUrl(), dataFolder / SESSION_FILE);
+    _accounts->Start();
+    _functions = std::make_unique<CallableFunctionsClient>(BackendEndpoint::Main().BaseUrl(), *_accounts);
     return ok;
 }
 
@@ -56,6 +62,10 @@ bool EmbeddedBackend::StartEmbedded(const std::filesystem::path& dataFolder, std
 }
 
 RemoteConfigService& EmbeddedBackend::RemoteConfig() { return *_remoteConfig; }
+
+AccountService& EmbeddedBackend::Accounts() { return *_accounts; }
+
+RemoteFunctions& EmbeddedBackend::Functions() { return *_functions; }
 
 void EmbeddedBackend::Stop() {
     if (_server) _server->Stop();

@@ -67,6 +67,8 @@ int GameProgram::Run(const ProgramOptions& options) {
     if (!backend.Connect(options.Backend, dataFolder.Path(), error))
         std::fprintf(stderr, "ringfort: %s; playing offline\n", error.c_str());
     ControllerManager::SharedRemoteConfig = &backend.RemoteConfig();
+    ControllerManager::SharedAccounts = &backend.Accounts();
+    ControllerManager::SharedFunctions = &backend.Functions();
 
     int exitCode = 0;
     {
@@ -79,6 +81,8 @@ int GameProgram::Run(const ProgramOptions& options) {
     PlayerPrefs::Set(nullptr);
     ControllerManager::LoadedGameResources = nullptr;
     ControllerManager::SharedRemoteConfig = nullptr;
+    ControllerManager::SharedAccounts = nullptr;
+    ControllerManager::SharedFunctions = nullptr;
     ControllerManager::CreativeSetup = nullptr;
     backend.Stop();
     return exitCode;

@@ -10,6 +10,8 @@ namespace ringfort {
 class GameResources;
 
 class Scene;
+class AccountService;
+class RemoteFunctions;
 class AnalyticsController;
 class FacebookController;
 class UserController;
@@ -44,6 +46,9 @@ public:
     static inline ringfort::GameResources* LoadedGameResources = nullptr;
     /// The remote tuning source the program chose; the tuning controller's own default when null.
     static inline RemoteConfigService* SharedRemoteConfig = nullptr;
+    /// The accounts and remote-functions services the program made for its backend (or none).
+    static inline AccountService* SharedAccounts = nullptr;
+    static inline RemoteFunctions* SharedFunctions = nullptr;
     /// Sets up the creative controller when the registry is made (a recording build's values).
     static inline std::function<void(class CreativeController&)> CreativeSetup;
 

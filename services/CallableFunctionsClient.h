@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/RemoteFunctions.h"
+
+#include <memory>
+#include <string>
+
+class HttpClient;
+struct HttpResponse;
+
+namespace ringfort {
+
+class AccountService;
+
+/// Remote functions over the callable-function HTTP protocol: POST {base}/v1/functions/NAME with
+/// {"data": ...} and the signed-in player's bearer token; the answer {"result": "<JSON text>"} is
+/// the function's result, {"error": {...}} a failure.
+class CallableFunctionsClient : public RemoteFunctions {
+public:
+    static constexpr int TIMEOUT_SECONDS = 10;
+
+    /// Calls the backend at baseUrl (empty: offline) as the accounts' current player.
+    CallableFunctionsClient(std::string baseUrl, AccountService& accounts);
+    ~CallableFunctionsClient() override;
+
+    void Call(const std::string& name, const nlohmann::json& data, Completion done) override;
+
+    /// Points the client at another backend (a local emulator in development).
+    void SetBaseUrl(std::string baseUrl) { _baseUrl = std::move(baseUrl); }
+
+private:
+    void Send(const std::string& name, const std::string& body, const std::string& idToken, Completion done);
+    static void Answer(const HttpResponse& response, const Completion& done);
+
+    std::string _baseUrl;
+    AccountService& _accounts;
+    std::shared_ptr<HttpClient> _client;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace ringfort
