@@ -23,6 +23,8 @@ namespace {
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 PANEL_SIZE{900.0f, 1180.0f};
 constexpr float ARROW_SIDE = 130.0f;
+// A locked tier's picture keeps its colour, much darker.
+constexpr Color LOCKED_TINT{0.35f, 0.35f, 0.35f, 1.0f};
 
 Text& CrownLabel(Node& parent, const std::string& name, Vec2 position) {
     Text& text = UiFactory::Label(parent, name, "", CENTRE, {700.0f, 80.0f}, position, UiPalette::BodySize,
@@ -53,11 +55,12 @@ void TierPopup::Build(Node& root) {
     Image& badge = UiFactory::Panel(body, "TierBadge", CENTRE, {130.0f, 130.0f}, {150.0f, 20.0f}, UiPalette::Accent, 0.0f);
     badge.Icon = IconId::Star;
     popup->TierBadge = &badge;
-    Image& lock = UiFactory::Panel(body, "TierLock", CENTRE, {440.0f, 440.0f}, {0.0f, 170.0f},
-                                   Color{0.0f, 0.0f, 0.0f, 0.55f}, 220.0f);
-    Image& lockIcon = UiFactory::Panel(lock.GetNode(), "TierLockIcon", CENTRE, {200.0f, 200.0f}, {}, UiPalette::Text, 0.0f);
+    // The lock is only the padlock: a locked tier's picture is dimmed instead of veiled.
+    Node* lock = body.CreateChild("TierLock");
+    lock->AddComponent<RectTransform>()->SetAnchor(CENTRE, {440.0f, 440.0f}, {0.0f, 170.0f});
+    Image& lockIcon = UiFactory::Panel(*lock, "TierLockIcon", CENTRE, {200.0f, 200.0f}, {}, UiPalette::Text, 0.0f);
     lockIcon.Icon = IconId::Lock;
-    popup->TierLock = &lock.GetNode();
+    popup->TierLock = lock;
 
     popup->TierLeftButton = &UiFactory::IconButton(body, "TierLeftButton", IconId::ArrowLeft, {0.0f, 0.5f}, ARROW_SIDE,
                                                    {100.0f, 170.0f}, UiPalette::PanelLight, UiPalette::Text);
@@ -105,21 +108,24 @@ void TierPopup::Refresh() {
     if (TierLeftButton) TierLeftButton->GetNode().SetActive(_cursor != 1);
     if (TierRightButton) TierRightButton->GetNode().SetActive(_cursor != TIER_COUNT);
     if (TierTitleText) TierTitleText->SetText("TIER " + std::to_string(_cursor));
-    ShowPicture();
     bool locked = !_userController || _cursor > _userController->GetUser()->HighestTier;
+    ShowPicture(locked);
     if (locked)
         ShowLocked();
     else
         ShowUnlocked();
 }
 
-void TierPopup::ShowPicture() {
+void TierPopup::ShowPicture(bool locked) {
     auto* registry = ControllerManager::Instance;
     const GameResources* resources = registry ? registry->GameResources : nullptr;
-    if (!resources || resources->TierDatas.empty()) return;
-    const TierData& data = resources->TierDatas[(_cursor - 1) % resources->TierDatas.size()];
-    _pictureName = data.Sprite;
-    if (TierPicture) TierPicture->Colour = data.EnemyColor;
+    Color colour = UiPalette::PanelLight;
+    if (resources && !resources->TierDatas.empty()) {
+        const TierData& data = resources->TierDatas[(_cursor - 1) % resources->TierDatas.size()];
+        _pictureName = data.Sprite;
+        colour = data.EnemyColor;
+    }
+    if (TierPicture) TierPicture->Colour = locked ? colour * LOCKED_TINT : colour;
 }
 
 void TierPopup::ShowLocked() {

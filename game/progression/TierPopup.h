@@ -68,7 +68,7 @@ public:
 
 private:
     void Refresh();
-    void ShowPicture();
+    void ShowPicture(bool locked);
     void ShowLocked();
     void ShowUnlocked();
 

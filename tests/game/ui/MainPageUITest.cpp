@@ -99,6 +99,21 @@ TEST_F(MainPageUITest, ResumingFromTheOfferOpensTheBattleOnTheSavedRun) {
     EXPECT_TRUE(RunUntil([&] { return ActiveSceneName() == GameScenes::GAMEPLAY_SCENE; }, 2.0));
 }
 
+TEST_F(MainPageUITest, ClosingTheOfferDropsItAndLeavesTheMenuFreeToUse) {
+    Profile().RunCount = 1;
+    Profile().IsInGame = true;
+    SaveRunAt(12);
+    OpenMenu();
+    Frames(30);
+    TapShown("CloseButton");
+    Frames(30);
+    EXPECT_EQ(Popups().ActivePopup(), nullptr);
+    EXPECT_FALSE(Profile().IsInGame);
+    EXPECT_FALSE(Popups().DarkImage->GetNode().ActiveInHierarchy()) << "no backdrop left over the menu";
+    TapShown("StoreTab");
+    EXPECT_EQ(TextOf("PageTitleText"), "STORE");
+}
+
 TEST_F(MainPageUITest, DeveloperKeysAddAnEpisodeAndRaiseTheHighestTierUpToThirteen) {
     Profile().HighestTier = 11;
     OpenMenu();
