@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/CardPageUI.h"
 #include "game/progression/ResearchPageUI.h"
 #include "game/progression/WorkshopPageUI.h"
 #include "game/shell/MenuSceneController.h"
@@ -62,7 +63,7 @@ void MenuSceneBuilder::Build(Scene& scene) {
     Node* storeContent = store.CreateChild("StoreContent");
     storeContent->AddComponent<RectTransform>()->SetStretch();
     WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
-    PagePlaceholder(*pageNodes[static_cast<int>(PagesEnum::CardsPage)], static_cast<int>(PagesEnum::CardsPage));
+    CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)]);
     ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
     PagePlaceholder(*storeContent, static_cast<int>(PagesEnum::StorePage));
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);

@@ -33,6 +33,7 @@ void MenuSceneController::Start() {
 void MenuSceneController::Update() {
     if (!Input::HasHardwareKeyboard()) return;
     if (Input::GetKeyDown(Key::C)) AddCrowns(BigNumber(DEVELOPER_CROWNS));
+    if (Input::GetKeyDown(Key::G)) AddGems(DEVELOPER_GEMS);
     if (Input::GetKeyDown(Key::R) && ControllerManager::Instance)
         ControllerManager::Instance->SceneLoadingController->OpenScene("MenuScene", SceneTransition::Black);
     if (Input::GetKeyDown(Key::T) && _popupController) _popupController->ShowRateUsPopup();

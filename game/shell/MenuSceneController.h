@@ -19,6 +19,8 @@ class MenuSceneController : public Component {
 public:
     /// Crowns the developer key C adds.
     static constexpr double DEVELOPER_CROWNS = 300000000.0;
+    /// Gems the developer key G adds.
+    static constexpr int DEVELOPER_GEMS = 1000;
 
     /// The menu scene's controller while that scene is loaded.
     static inline MenuSceneController* Instance = nullptr;

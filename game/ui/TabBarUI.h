@@ -72,6 +72,7 @@ private:
     int _lastSelectedIndex = -1;
     TweenPtr _storeSlide;
     std::vector<Subscription> _tabClicks;
+    Subscription _notEnoughGem;
 };
 
 }  // namespace ringfort
