@@ -15,13 +15,44 @@ float AlignOffset(LayoutAlign align, float free) {
 
 }  // namespace
 
+void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
+    for (const auto& child : GetNode().Children())
+        if (child->ActiveSelf())
+            if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+}
+
+LayoutGroup::Inputs LayoutGroup::CurrentInputs(const RectTransform& self) const {
+    return {Spacing, Padding, AlignMain, AlignCross, ControlChildSize, FitContent, self.SizeDelta, self.Size()};
+}
+
+void LayoutGroup::Remember(const RectTransform& self, const std::vector<RectTransform*>& children) {
+    _laidOut = true;
+    _lastInputs = CurrentInputs(self);
+    _lastChildren.clear();
+    for (const RectTransform* child : children) _lastChildren.push_back(child->CurrentPlacement());
+}
+
+bool LayoutGroup::NeedsLayout() const {
+    auto* self = GetNode().GetComponent<RectTransform>();
+    if (!self) return false;
+    if (!_laidOut || !(CurrentInputs(*self) == _lastInputs)) return true;
+    CollectChildren(_scratch);
+    if (_scratch.size() != _lastChildren.size()) return true;
+    for (std::size_t i = 0; i < _scratch.size(); ++i)
+        if (!(_scratch[i]->CurrentPlacement() == _lastChildren[i])) return true;
+    return false;
+}
+
+void LayoutGroup::LateUpdate() {
+    if (NeedsLayout()) ApplyLayout();
+}
+
 void LayoutGroup::ApplyLayout() {
     auto* self = GetNode().GetComponent<RectTransform>();
     if (!self) return;
-    std::vector<RectTransform*> children;
-    for (const auto& child : GetNode().Children())
-        if (child->ActiveSelf())
-            if (auto* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
+    std::vector<RectTransform*>& children = _scratch;
+    CollectChildren(children);
 
     const bool vertical = IsVertical();
     // Main axis measured from the start edge (top or left); cross axis from left or top.
@@ -55,6 +86,7 @@ void LayoutGroup::ApplyLayout() {
             cursor += childSize.x + Spacing;
         }
     }
+    Remember(*self, children);
 }
 
 }  // namespace ringfort

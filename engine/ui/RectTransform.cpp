@@ -64,8 +64,15 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
 Rect RectTransform::LocalRect() const { return ComputeFrame().Layout; }
 
 Vec2 RectTransform::Size() const {
+    // Anchored at a point, the size is the size delta whatever the parents are; layouts ask for
+    // it every frame, so spare them the walk up the hierarchy.
+    if (AnchorMin == AnchorMax && !GetNode().GetComponent<Canvas>()) return SizeDelta;
     Rect r = LocalRect();
     return {r.width, r.height};
+}
+
+RectTransform::Placement RectTransform::CurrentPlacement() const {
+    return {AnchorMin, AnchorMax, Pivot, AnchoredPosition, SizeDelta, GetNode().LocalScale()};
 }
 
 Rect RectTransform::CanvasRect() const { return ComputeFrame().ToCanvas(); }

@@ -36,6 +36,14 @@ public:
     /// The canvas this element is on, or nullptr.
     Canvas* GetCanvas() const;
 
+    /// Everything of this element that places it in its parent: its fields and its node's
+    /// scale. Layouts and scroll views compare these to see whether anything moved.
+    struct Placement {
+        Vec2 AnchorMin, AnchorMax, Pivot, AnchoredPosition, SizeDelta, Scale;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const;
+
 private:
     // A layout rectangle and the scale-and-offset that maps it to canvas units.
     struct Frame {

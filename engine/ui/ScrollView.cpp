@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -102,11 +103,40 @@ void ScrollView::Drag(Vec2 canvasPoint) {
 
 void ScrollView::EndDrag() { _dragging = false; }
 
+bool ScrollView::CurrentRest(Rest& out) const {
+    out.Chain.clear();
+    auto* view = GetNode().GetComponent<RectTransform>();
+    if (!Content || !view) return false;
+    for (const Node* n = &Content->GetNode(); n; n = n->Parent()) {
+        if (n == &GetNode()) {
+            out.ViewSize = view->Size();
+            out.ViewScale = n->LocalScale();
+            out.Horizontal = Horizontal;
+            out.Vertical = Vertical;
+            return true;
+        }
+        if (n->GetComponent<Canvas>()) return false;
+        if (auto* rt = n->GetComponent<RectTransform>()) out.Chain.push_back(rt->CurrentPlacement());
+    }
+    return false;
+}
+
+bool ScrollView::StillResting() {
+    if (!_resting || _dragging || Velocity != Vec2{}) return false;
+    return CurrentRest(_scratchRest) && _scratchRest == _rest;
+}
+
 void ScrollView::LateUpdate() {
     if (!Content) return;
     const float dt = Time::DeltaTime();
     if (dt <= 0.0f) return;
+    if (StillResting()) {
+        _previousPosition = Position();
+        return;
+    }
+    _resting = false;
     Vec2 offset = BoundsOffset();
+    if (!_dragging && offset == Vec2{} && Velocity == Vec2{}) _resting = CurrentRest(_rest);
     if (!_dragging && (offset != Vec2{} || Velocity != Vec2{})) {
         Vec2 position = Position();
         float* axes[2] = {&position.x, &position.y};

@@ -3,10 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/DrawScope.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
 
 namespace ringfort {
-
-class RectTransform;
 
 /// How far content may move past the view's edges.
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
@@ -54,6 +55,22 @@ private:
     Vec2 Position() const;
     void SetPosition(Vec2 position);
     Vec2 ViewSize() const;
+    // Content at rest inside its bounds stays there until something that places it within the
+    // view changes: the placements from the content up to the view, the view's size and scale,
+    // the scrolling axes. Where the view itself sits moves both alike.
+    struct Rest {
+        std::vector<RectTransform::Placement> Chain;
+        Vec2 ViewSize{}, ViewScale{};
+        bool Horizontal = false, Vertical = false;
+        bool operator==(const Rest&) const = default;
+    };
+    // False when the content is not inside the view (then it is measured every frame).
+    bool CurrentRest(Rest& out) const;
+    bool StillResting();
+
+    bool _resting = false;
+    Rest _rest;
+    Rest _scratchRest;
 
     bool _dragging = false;
     Vec2 _pointerStart{};

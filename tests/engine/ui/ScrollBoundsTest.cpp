@@ -72,5 +72,50 @@ TEST(ScrollViewTest, HorizontalFlingRestsInsideAndScrollToStartResets) {
     EXPECT_FLOAT_EQ(content->AnchoredPosition.x, 0.0f);
 }
 
+
+// A view at rest skips measuring its content until something places the content differently;
+// each case disturbs a resting view, which must then bring the content back inside.
+struct RestCase {
+    const char* Name;
+    void (*Disturb)(Node* view, RectTransform& content);
+};
+
+class ScrollRest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(ScrollRest, RestingContentComesBackAfterAChange) {
+    testing::UiFixture ui;
+    Node* canvas = ui.MakeCanvas("Canvas");
+    Node* viewNode = ui.MakeBox(canvas, "View", {500, 500}, {400, 400});
+    auto* view = viewNode->AddComponent<ScrollView>();
+    view->Movement = ScrollMovement::Clamped;
+    Node* viewport = viewNode->CreateChild("Viewport");
+    viewport->AddComponent<RectTransform>()->SetStretch();
+    auto* content = viewport->CreateChild("Content")->AddComponent<RectTransform>();
+    content->SetAnchor({0, 1}, {400, 1000}, {0, 300});
+    content->Pivot = {0, 1};
+    view->Content = content;
+    ui.Frames(3);
+    ASSERT_EQ(view->BoundsOffset(), Vec2{});
+
+    GetParam().Disturb(viewNode, *content);
+    ASSERT_NE(view->BoundsOffset(), Vec2{}) << GetParam().Name;
+    ui.Frame();
+    EXPECT_EQ(view->BoundsOffset(), Vec2{}) << GetParam().Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollRest,
+    ::testing::Values(
+        RestCase{"content moved past the end", [](Node*, RectTransform& c) { c.AnchoredPosition.y = 900; }},
+        RestCase{"content shrunk", [](Node*, RectTransform& c) { c.SizeDelta.y = 500; }},
+        RestCase{"content re-pivoted", [](Node*, RectTransform& c) { c.Pivot = {0, 0}; }},
+        RestCase{"viewport moved",
+                 [](Node* v, RectTransform&) {
+                     v->FindChild("Viewport")->GetComponent<RectTransform>()->AnchoredPosition.y = -400;
+                 }},
+        RestCase{"view grown", [](Node* v, RectTransform&) { v->GetComponent<RectTransform>()->SizeDelta = {400, 900}; }},
+        RestCase{"content moved by scale", [](Node*, RectTransform& c) { c.GetNode().SetLocalScale({1.0f, 0.5f}); }}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace ringfort
