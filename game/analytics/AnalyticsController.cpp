@@ -1,5 +1,7 @@
 #include "game/analytics/AnalyticsController.h"
 
+#include "game/profile/User.h"
+#include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 #include "services/AccountService.h"
 
@@ -14,6 +16,7 @@ void AnalyticsController::InitializeFirebase() {
 void AnalyticsController::SetAccounts(AccountService* accounts) {
     _accountChanged.Reset();
     IsFirebaseUserLoggedIn = false;
+    _accounts = accounts;
     if (!accounts) return;
     _accountChanged = accounts->StateChanged.Subscribe([this](bool in) { OnAccountStateChanged(in); });
     if (accounts->CurrentUser()) OnAccountStateChanged(true);
@@ -21,6 +24,12 @@ void AnalyticsController::SetAccounts(AccountService* accounts) {
 
 void AnalyticsController::OnAccountStateChanged(bool isSignedIn) {
     IsFirebaseUserLoggedIn = isSignedIn;
+    // The profile carries the account's e-mail, for the account popup.
+    auto* registry = ControllerManager::Instance;
+    if (registry && registry->UserController && registry->UserController->GetUser()) {
+        auto account = _accounts ? _accounts->CurrentUser() : std::nullopt;
+        registry->UserController->GetUser()->Email = isSignedIn && account ? account->Email : "";
+    }
     FirebaseAuthStateChanged.Raise(isSignedIn);
 }
 

@@ -31,6 +31,7 @@ private:
     void OnAccountStateChanged(bool isSignedIn);
 
     bool _initialized = false;
+    AccountService* _accounts = nullptr;
     Subscription _accountChanged;
 };
 

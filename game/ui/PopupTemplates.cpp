@@ -2,6 +2,12 @@
 
 #include "game/battle_ui/EndGamePopup.h"
 #include "game/battle_ui/ResumePopup.h"
+#include "game/online/CloudSaveFoundPopup.h"
+#include "game/online/CloudSavePopup.h"
+#include "game/online/CloudSaveWarningPopup.h"
+#include "game/online/NicknamePopup.h"
+#include "game/online/NoConnectionPopup.h"
+#include "game/ui/MenuSettingsPopup.h"
 #include "game/ui/NetworkRequestPopup.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/PopupController.h"
@@ -14,6 +20,12 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("NetworkRequestPopup", &NetworkRequestPopup::Build);
     controller.SetTemplate("EndGamePopup", &EndGamePopup::Build);
     controller.SetTemplate("ResumePopup", &ResumePopup::Build);
+    controller.SetTemplate("MenuSettingsPopup", &MenuSettingsPopup::BuildTemplate);
+    controller.SetTemplate("CloudSavePopup", &CloudSavePopup::BuildTemplate);
+    controller.SetTemplate("CloudSaveFoundPopup", &CloudSaveFoundPopup::BuildTemplate);
+    controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);
+    controller.SetTemplate("NicknamePopup", &NicknamePopup::BuildTemplate);
+    controller.SetTemplate("NoConnectionPopup", &NoConnectionPopup::BuildTemplate);
 }
 
 }  // namespace ringfort

@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyController.h"
@@ -81,6 +83,34 @@ Button& UiFactory::IconButton(Node& parent, const std::string& name, IconId icon
     glyph.Icon = icon;
     glyph.IconScale = 0.6f;
     return *button;
+}
+
+Image& UiFactory::PopupPanel(Node& root, const std::string& name, Vec2 size, const std::string& title) {
+    root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, size);
+    root.AddComponent<CanvasGroup>();
+    Image& panel = Panel(root, name, {0.5f, 0.5f}, size, {}, UiPalette::Panel, UiPalette::CornerRadius);
+    panel.RaycastTarget = true;
+    panel.OutlineWidth = 4.0f;
+    panel.OutlineColour = UiPalette::PanelLight;
+    Label(panel.GetNode(), name + "Title", title, {0.5f, 1.0f}, {size.x - 240.0f, 110.0f}, {0.0f, -95.0f},
+          UiPalette::HeadingSize, UiPalette::Text, true);
+    return panel;
+}
+
+InputField& UiFactory::TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 anchor,
+                                 Vec2 size, Vec2 position, bool password) {
+    Image& box = Panel(parent, name, anchor, size, position, UiPalette::BackgroundDeep, UiPalette::CornerRadius * 0.6f);
+    box.RaycastTarget = true;
+    box.OutlineWidth = 3.0f;
+    box.OutlineColour = UiPalette::PanelLight;
+    box.GetNode().AddComponent<Button>()->PressedScale = 1.0f;
+    auto* field = box.GetNode().AddComponent<InputField>();
+    field->Label = &Label(box.GetNode(), name + "Text", "", {0.5f, 0.5f}, {size.x - 48.0f, size.y}, {},
+                          UiPalette::BodySize, UiPalette::Text);
+    field->Placeholder = placeholder;
+    field->Password = password;
+    field->TextColour = UiPalette::Text;
+    return *field;
 }
 
 EconomyController& UiFactory::SceneEconomy(Node& node) {

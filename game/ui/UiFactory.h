@@ -10,6 +10,7 @@ namespace ringfort {
 
 class Button;
 class Image;
+class InputField;
 class Node;
 class Scene;
 class Text;
@@ -39,6 +40,12 @@ public:
     /// A rounded square button showing an icon; it presses down visibly like every button.
     static Button& IconButton(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side,
                               Vec2 position, Color colour, Color iconColour);
+    /// A popup's body in a popup template's root: sizes the root, gives it the canvas group the
+    /// popup fades, and puts a titled, outlined panel that keeps taps from the backdrop.
+    static Image& PopupPanel(Node& root, const std::string& name, Vec2 size, const std::string& title);
+    /// A one-line text box with its label and placeholder; password fields show bullets.
+    static InputField& TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 anchor,
+                                 Vec2 size, Vec2 position, bool password = false);
     /// The economy of a scene, reading the profile and the data through the registry.
     static EconomyController& SceneEconomy(Node& node);
 };

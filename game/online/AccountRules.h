@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace ringfort {
+
+/// What the account popups accept before asking the accounts service.
+struct AccountRules {
+    static constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
+
+    /// The whole text is local@domain.tld: letters, digits and ._%+- before the at sign, letters,
+    /// digits, dots and hyphens after it, and a last part of two or more letters.
+    static bool IsValidEmail(const std::string& email);
+    static bool IsValidPassword(const std::string& password) { return password.size() >= MIN_PASSWORD_LENGTH; }
+};
+
+}  // namespace ringfort

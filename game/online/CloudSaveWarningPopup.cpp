@@ -1,0 +1,42 @@
+#include "game/online/CloudSaveWarningPopup.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/shell/ControllerManager.h"
+#include "game/ui/PWPopupController.h"
+#include "game/ui/UiFactory.h"
+#include "game/ui/UiPalette.h"
+
+namespace ringfort {
+
+void CloudSaveWarningPopup::BuildTemplate(Node& root) {
+    root.AddComponent<CloudSaveWarningPopup>();
+    Image& panel = UiFactory::PopupPanel(root, "CloudSaveWarningPanel", {860.0f, 640.0f}, "Account Needed");
+    Node& body = panel.GetNode();
+    UiFactory::Label(body, "CloudSaveWarningMessage", "Tournaments need an account, so your scores follow you.",
+                     {0.5f, 1.0f}, {760, 150}, {0, -240}, UiPalette::BodySize, UiPalette::Text);
+    UiFactory::LabelButton(body, "CloudSaveButton", "Create Account", {0.5f, 0.0f}, {560, 120}, {0, 130},
+                           UiPalette::Accent, UiPalette::ButtonText);
+    UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
+                          UiPalette::Text);
+}
+
+void CloudSaveWarningPopup::Awake() {
+    if (Node* save = GetNode().FindDescendant("CloudSaveButton"))
+        _clicks.push_back(save->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloudSaveClicked(); }));
+    if (Node* close = GetNode().FindDescendant("CloseButton"))
+        _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
+}
+
+void CloudSaveWarningPopup::OnDestroy() {
+    _clicks.clear();
+    Popup::OnDestroy();
+}
+
+void CloudSaveWarningPopup::OnCloudSaveClicked() {
+    if (auto* registry = ControllerManager::Instance; registry && registry->PopupController)
+        registry->PopupController->ShowPopup("CloudSavePopup");
+}
+
+}  // namespace ringfort

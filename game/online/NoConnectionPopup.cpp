@@ -1,0 +1,66 @@
+#include "game/online/NoConnectionPopup.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/online/NetworkController.h"
+#include "game/shell/ControllerManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/shell/SceneLoadingController.h"
+#include "game/ui/PWPopupController.h"
+#include "game/ui/UiFactory.h"
+#include "game/ui/UiPalette.h"
+
+namespace ringfort {
+
+void NoConnectionPopup::BuildTemplate(Node& root) {
+    auto* popup = root.AddComponent<NoConnectionPopup>();
+    popup->CloseOnClickDark = false;
+    Image& panel = UiFactory::PopupPanel(root, "NoConnectionPanel", {860.0f, 600.0f}, "No Connection");
+    Node& body = panel.GetNode();
+    UiFactory::Label(body, "NoConnectionMessage", "This needs the internet. Check your connection and try again.",
+                     {0.5f, 1.0f}, {760, 150}, {0, -240}, UiPalette::BodySize, UiPalette::Text);
+    UiFactory::LabelButton(body, "CheckButton", "Try Again", {0.5f, 0.0f}, {480, 120}, {0, 120}, UiPalette::Accent,
+                           UiPalette::ButtonText);
+}
+
+void NoConnectionPopup::Awake() {
+    _connectivity = NetworkController::ConnectivityChanged.Subscribe([this](bool connected) {
+        if (connected) Refresh();
+    });
+    if (Node* check = GetNode().FindDescendant("CheckButton"))
+        _clicks.push_back(check->GetComponent<Button>()->OnClick.Subscribe([this] { CheckButtonClicked(); }));
+}
+
+void NoConnectionPopup::OnDestroy() {
+    _connectivity.Reset();
+    _clicks.clear();
+    Popup::OnDestroy();
+}
+
+void NoConnectionPopup::Init(std::function<void()> onComplete) {
+    Callback = std::move(onComplete);
+    if (auto* registry = ControllerManager::Instance; registry && !_network) _network = registry->NetworkController;
+}
+
+void NoConnectionPopup::CheckButtonClicked() {
+    if (_checking || !_network) return;
+    _checking = true;
+    std::weak_ptr<const bool> alive = _alive;
+    _network->CheckHttpConnectivity([this, alive](bool connected) {
+        if (alive.expired()) return;
+        _checking = false;
+        if (connected) Refresh();
+    });
+}
+
+void NoConnectionPopup::Refresh() {
+    if (_refreshing) return;
+    _refreshing = true;
+    auto* registry = ControllerManager::Instance;
+    if (registry && registry->PopupController) registry->PopupController->CloseActivePopup(true);
+    if (registry && registry->SceneLoadingController)
+        registry->SceneLoadingController->OpenScene(GameScenes::GAMEPLAY_SCENE, SceneTransition::Black);
+}
+
+}  // namespace ringfort
