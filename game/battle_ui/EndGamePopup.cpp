@@ -33,7 +33,7 @@ constexpr float BODY_WIDTH = 900.0f;
 // Before Init grows it for the bonus line.
 constexpr float BODY_START_HEIGHT = 600.0f;
 constexpr Vec2 LINE{800.0f, 56.0f};
-constexpr Vec2 HOME_SIZE{520.0f, 130.0f};
+constexpr Vec2 HOME_SIZE{520.0f, 124.0f};
 constexpr float WAVE_SIZE = 84.0f;
 
 Text& Line(Node& body, const std::string& name, float y, float height, float size, Color colour, bool bold = false) {
@@ -69,17 +69,17 @@ void EndGamePopup::Build(Node& root) {
     Node& body = panel.GetNode();
     popup->ContentTransform = body.GetComponent<RectTransform>();
 
-    UiFactory::Label(body, "TitleText", "Run Over", TOP, {LINE.x, 100.0f}, {0.0f, -85.0f}, UiPalette::HeadingSize,
+    UiFactory::Label(body, "TitleText", "Run Over", TOP, {LINE.x, 100.0f}, {0.0f, -95.0f}, UiPalette::HeadingSize,
                      UiPalette::Text, true);
-    popup->TierText = &Line(body, "TierText", -160.0f, LINE.y, UiPalette::SmallSize, UiPalette::TextMuted);
+    popup->TierText = &Line(body, "TierText", -173.0f, LINE.y, UiPalette::SmallSize, UiPalette::TextMuted);
     // Named apart from the battle screen's wave text, which stays behind the popup.
-    popup->WaveText = &Line(body, "EndWaveText", -238.0f, 96.0f, WAVE_SIZE, UiPalette::Text, true);
-    popup->TierHighestWaveText = &Line(body, "TierHighestWaveText", -318.0f, LINE.y, UiPalette::BodySize,
+    popup->WaveText = &Line(body, "EndWaveText", -249.0f, 96.0f, WAVE_SIZE, UiPalette::Text, true);
+    popup->TierHighestWaveText = &Line(body, "TierHighestWaveText", -325.0f, LINE.y, UiPalette::BodySize,
                                        UiPalette::TextMuted);
-    popup->RewardCrownText = &Line(body, "RewardCrownText", -392.0f, 80.0f, UiPalette::HeadingSize,
+    popup->RewardCrownText = &Line(body, "RewardCrownText", -390.0f, 72.0f, UiPalette::HeadingSize,
                                    UiPalette::Accent, true);
     popup->RewardCrownText->IconSet = {IconId::Crown};
-    popup->PermaCrownText = &Line(body, "PermaCrownText", -458.0f, LINE.y, UiPalette::SmallSize, UiPalette::Cash, true);
+    popup->PermaCrownText = &Line(body, "PermaCrownText", -453.0f, 52.0f, UiPalette::SmallSize, UiPalette::Cash, true);
     popup->PermaCrownText->IconSet = {IconId::Crown};
     popup->PermaCrownText->GetNode().SetActive(false);
     popup->TierUnlockedText = &Ribbon(body);

@@ -178,21 +178,25 @@ TEST_F(EndGamePopupTest, HomeButtonClosesItWithTheOpenersAction) {
     EXPECT_FALSE(Popups->IsPopupActive());
 }
 
-TEST_F(EndGamePopupTest, EverythingTheBodyHoldsFitsInsideIt) {
+TEST_F(EndGamePopupTest, EverythingTheBodyHoldsFitsInsideItOneUnderTheOther) {
     Profile().CurrentTier = 1;
     Profile().HighestTier = 1;
     OpenBattleAt(100, 123456);
     OpenEndGamePopup();
     Seconds(0.5f);
     Rect body = UiQuery::ScreenRect(Find("Content"));
+    float previousBottom = body.Min().y;
+    // Top to bottom, as the player reads them once the bonus line shows.
     for (const char* name : {"TitleText", "TierText", "EndWaveText", "TierHighestWaveText", "RewardCrownText",
                              "PermaCrownText", "HomeButton"}) {
         SCOPED_TRACE(name);
+        ASSERT_TRUE(Shown(name));
         Rect part = UiQuery::ScreenRect(Find(name));
         EXPECT_GE(part.Min().x, body.Min().x);
         EXPECT_LE(part.Max().x, body.Max().x);
-        EXPECT_GE(part.Min().y, body.Min().y);
+        EXPECT_GE(part.Min().y, previousBottom - 0.5f) << "overlaps the line above";
         EXPECT_LE(part.Max().y, body.Max().y);
+        previousBottom = part.Max().y;
     }
 }
 
