@@ -18,7 +18,7 @@ namespace ringfort {
 namespace {
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr Vec2 PANEL_SIZE{900.0f, 1100.0f};
+constexpr Vec2 PANEL_SIZE{900.0f, 960.0f};
 constexpr float LINE_HEIGHT = 170.0f;
 
 struct InfoLine {
@@ -34,7 +34,7 @@ constexpr std::array<InfoLine, 4> LINES{{
 }};
 
 void AddLine(Node& body, int index, const InfoLine& line) {
-    float y = 250.0f - static_cast<float>(index) * LINE_HEIGHT;
+    float y = 200.0f - static_cast<float>(index) * LINE_HEIGHT;
     std::string name = "ResearchInfoLine" + std::to_string(index);
     Image& icon = UiFactory::Panel(body, name + "Icon", CENTRE, {90.0f, 90.0f}, {-340.0f, y}, UiPalette::Accent, 0.0f);
     icon.Icon = line.Icon;

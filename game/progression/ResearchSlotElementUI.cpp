@@ -30,7 +30,8 @@ constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr Vec2 ACTION_SIZE{300.0f, 150.0f};
 constexpr Vec2 ACTION_POSITION{-ACTION_SIZE.x / 2.0f - 30.0f, -10.0f};
-constexpr Vec2 BAR_SIZE{620.0f, 60.0f};
+constexpr Vec2 BAR_SIZE{620.0f, 56.0f};
+constexpr float BAR_BOTTOM = 22.0f;
 constexpr float BAR_PADDING = 6.0f;
 constexpr float ICON_SIDE = 110.0f;
 constexpr float TEXT_LEFT = 180.0f;
@@ -45,10 +46,10 @@ Node& View(Node& content, const std::string& name) {
 }
 
 // A pill that looks like the lab's action; the whole lab takes the tap.
-Text& ActionPill(Node& view, const std::string& name, Color colour, IconId icon) {
+Text& ActionPill(Node& view, const std::string& name, Color colour, Color textColour, IconId icon) {
     Image& pill = UiFactory::Panel(view, name, RIGHT, ACTION_SIZE, ACTION_POSITION, colour, UiPalette::CornerRadius);
     Text& label = ResearchWidgets::AddText(pill.GetNode(), name + "Text", {0.5f, 0.5f}, ACTION_SIZE - Vec2{40, 40}, {},
-                                           UiPalette::BodySize, UiPalette::ButtonText, true);
+                                           UiPalette::BodySize, textColour, true);
     label.IconSet = {icon};
     return label;
 }
@@ -59,7 +60,8 @@ void BuildLockedView(ResearchSlotElementUI& lab, Node& content, const std::strin
     ResearchWidgets::AddIcon(view, name + "LockIcon", IconId::Lock, LEFT, ICON_SIDE, {100.0f, -20.0f}, UiPalette::TextMuted);
     lab.UnlockText = &ResearchWidgets::AddText(view, name + "UnlockText", LEFT, {420, 80}, {TEXT_LEFT + 210, -20},
                                                UiPalette::HeadingSize, UiPalette::Text, true, true);
-    lab.UnlockCostText = &ActionPill(view, name + "UnlockCost", UiPalette::Gem, IconId::Gem);
+    lab.UnlockCostText = &ActionPill(view, name + "UnlockCost", ResearchWidgets::GemButtonColour, UiPalette::Text,
+                                     IconId::Gem);
 }
 
 void BuildAvailableView(ResearchSlotElementUI& lab, Node& content, const std::string& name) {
@@ -71,18 +73,18 @@ void BuildAvailableView(ResearchSlotElementUI& lab, Node& content, const std::st
     ResearchWidgets::AddText(view, name + "IdleText", LEFT, {420, 50}, {TEXT_LEFT + 210, -60}, UiPalette::SmallSize,
                              UiPalette::TextMuted, false, true)
         .SetText("Ready for research");
-    ActionPill(view, name + "Start", UiPalette::Accent, IconId::Crown).SetText("RESEARCH");
+    ActionPill(view, name + "Start", UiPalette::Accent, UiPalette::ButtonText, IconId::Crown).SetText("RESEARCH");
 }
 
 void BuildActiveView(ResearchSlotElementUI& lab, Node& content, const std::string& name) {
     Node& view = View(content, name + "ActiveView");
     lab.ActiveView = &view;
-    lab.ResearchNameText = &ResearchWidgets::AddText(view, name + "ResearchNameText", TOP_LEFT, {620, 64}, {350, -100},
+    lab.ResearchNameText = &ResearchWidgets::AddText(view, name + "ResearchNameText", TOP_LEFT, {620, 56}, {350, -88},
                                                      UiPalette::BodySize, UiPalette::Text, true, true);
-    lab.ValueChangeText = &ResearchWidgets::AddText(view, name + "ValueChangeText", TOP_LEFT, {620, 50}, {350, -150},
+    lab.ValueChangeText = &ResearchWidgets::AddText(view, name + "ValueChangeText", TOP_LEFT, {620, 40}, {350, -140},
                                                     UiPalette::SmallSize, UiPalette::Accent, true, true);
     Image& fill = UiFactory::Bar(view, name + "ProgressBar", {0.0f, 0.0f}, BAR_SIZE,
-                                 {40 + BAR_SIZE.x / 2.0f, 30 + BAR_SIZE.y / 2.0f}, UiPalette::BackgroundDeep,
+                                 {40 + BAR_SIZE.x / 2.0f, BAR_BOTTOM + BAR_SIZE.y / 2.0f}, UiPalette::BackgroundDeep,
                                  UiPalette::Cash, BAR_PADDING);
     lab.ProgressFill = fill.GetNode().GetComponent<RectTransform>();
     lab.ProgressFillWidth = BAR_SIZE.x - 2.0f * BAR_PADDING;
@@ -91,7 +93,7 @@ void BuildActiveView(ResearchSlotElementUI& lab, Node& content, const std::strin
                                                       {}, UiPalette::SmallSize, UiPalette::Text, true);
     lab.RemainingTimeText->Shadow = true;
     ResearchWidgets::PriceButton finish = ResearchWidgets::AddPriceButton(view, name + "FinishButton", RIGHT, ACTION_SIZE,
-                                                                          ACTION_POSITION, UiPalette::Gem, IconId::Gem);
+                                                                          ACTION_POSITION, ResearchWidgets::GemButtonColour, IconId::Gem);
     lab.FinishButton = finish.Button;
     lab.FinishCostText = finish.Label;
     lab.FinishCostText->FontSize = UiPalette::SmallSize;
@@ -112,7 +114,7 @@ ResearchSlotElementUI& ResearchSlotElementUI::Build(Node& parent, const std::str
     Node* content = node->CreateChild(name + "Content");
     content->AddComponent<RectTransform>()->SetStretch();
     node->AddComponent<PressButtonUI>()->PressYValue = -PRESS_DEPTH;
-    lab->LabNameText = &ResearchWidgets::AddText(*content, name + "LabNameText", TOP_LEFT, {300, 44}, {190, -40},
+    lab->LabNameText = &ResearchWidgets::AddText(*content, name + "LabNameText", TOP_LEFT, {300, 40}, {190, -35},
                                                  UiPalette::SmallSize, UiPalette::Accent, true, true);
     BuildLockedView(*lab, *content, name);
     BuildAvailableView(*lab, *content, name);

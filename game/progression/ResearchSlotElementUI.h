@@ -29,7 +29,7 @@ public:
     static inline Hook<> ResearchFinished;
 
     /// Size of a lab in the reference canvas.
-    static constexpr Vec2 SIZE{1040.0f, 240.0f};
+    static constexpr Vec2 SIZE{1040.0f, 250.0f};
     /// Seconds between two looks at the lab's status.
     static constexpr float STATUS_REFRESH_INTERVAL = 1.0f;
     /// Cost text of the first lab.

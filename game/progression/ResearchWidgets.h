@@ -15,6 +15,9 @@ class Text;
 /// The small pieces the research page and list are made of, in the look of the workshop.
 class ResearchWidgets {
 public:
+    /// Face of the buttons that pay with gems: darker than the gem, so its icon stands out.
+    static constexpr Color GemButtonColour = Color::FromHex(0x1F6FAE);
+
     /// A button whose face sinks onto a darker lip while pressed, with a centred label that may
     /// show icon through "<sprite=0>".
     struct PriceButton {
