@@ -24,7 +24,7 @@ namespace {
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 PANEL_SIZE{900.0f, 900.0f};
+constexpr Vec2 PANEL_SIZE{900.0f, 780.0f};
 
 std::string LevelNumber(int level) { return Methods::NotateInt(BigNumber(level), 0); }
 
@@ -45,8 +45,8 @@ void WorkshopInformationPopup::Build(Node& root) {
     popup->TitleText = &title;
     popup->CloseButton = &UiFactory::IconButton(body, "WorkshopInformationCloseButton", IconId::Close, {1.0f, 1.0f},
                                                 110.0f, {-85.0f, -85.0f}, UiPalette::PanelLight, UiPalette::Text);
-    Text& description = UiFactory::Label(body, "WorkshopInformationDescriptionText", "", CENTRE, {780.0f, 380.0f},
-                                         {0.0f, 40.0f}, UiPalette::BodySize, UiPalette::TextMuted);
+    Text& description = UiFactory::Label(body, "WorkshopInformationDescriptionText", "", CENTRE, {780.0f, 280.0f},
+                                         {0.0f, 30.0f}, UiPalette::BodySize, UiPalette::TextMuted);
     description.AutoSize = true;
     description.MinFontSize = 24.0f;
     popup->DescriptionText = &description;

@@ -22,7 +22,7 @@ namespace ringfort {
 
 namespace {
 
-constexpr Color BUY_COLOUR = UiPalette::Accent;
+constexpr Color BUY_COLOUR = UiPalette::Cash;  // the buy colour of every price button
 constexpr Vec2 BUY_SIZE{150.0f, 110.0f};
 const BigNumber WHOLE_PRICE_LIMIT{1000};
 

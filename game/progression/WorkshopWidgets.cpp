@@ -16,6 +16,7 @@ namespace {
 
 constexpr float INFORMATION_SIDE = 48.0f;
 constexpr float MIN_FONT_SIZE = 20.0f;
+constexpr float LABEL_INSET = 14.0f;
 constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
 constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
@@ -44,6 +45,9 @@ WorkshopWidgets::PriceButton WorkshopWidgets::AddPriceButton(Node& parent, const
     button.Press = &press;
     button.Button = press.GetNode().GetComponent<Button>();
     button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
+    // The crown and a four-digit price need nearly the whole face.
+    if (auto* labelRect = button.Label->GetNode().GetComponent<RectTransform>())
+        labelRect->SizeDelta = {size.x - LABEL_INSET, size.y - PressButtonUI::LIP_HEIGHT - LABEL_INSET};
     button.Label->FontSize = UiPalette::BodySize;
     button.Label->MinFontSize = MIN_FONT_SIZE;
     button.Label->IconSet = {IconId::Crown};

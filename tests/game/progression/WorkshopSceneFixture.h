@@ -43,8 +43,9 @@ namespace ringfort {
 /// next run takes from the workshop.
 ///
 /// Groups: "Character0" Ranger (owned), "Character1" Rocketeer (500 crowns), "000Attack"
-/// Marksmanship (owned), "AttackReach" Reach (1500), "AttackRicochet" Ricochet (2500), "000Defense" Fortification (owned),
-/// "000Spare" Bulwark (never offered), "000Utility" Plunder (owned).
+/// Marksmanship (owned), "AttackReach" Reach (1500), "AttackRicochet" Ricochet (2500),
+/// "000Defense" Fortification (owned), "000Spare" Bulwark (never offered), "000Utility" Plunder
+/// (owned).
 class WorkshopSceneFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
