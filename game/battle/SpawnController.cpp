@@ -454,13 +454,18 @@ Character* SpawnController::GetNearestCharacterForRangedInDistanceAndRadius(Vec2
 
 std::vector<Character*> SpawnController::GetAllCharactersInRadius(Vec2 position, float radius) const {
     std::vector<Character*> found;
+    GetAllCharactersInRadius(position, radius, found);
+    return found;
+}
+
+void SpawnController::GetAllCharactersInRadius(Vec2 position, float radius, std::vector<Character*>& found) const {
+    found.clear();
     if (const CharacterGrid* index = IndexFor(false)) {
         index->AllWithin(position, radius, found);
-        return found;
+        return;
     }
     for (Character* c : AwayCharacters)
         if (!c->IsDead && CharacterGrid::Distance(position, c->Position()) < radius) found.push_back(c);
-    return found;
 }
 
 }  // namespace ringfort

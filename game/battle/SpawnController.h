@@ -105,6 +105,8 @@ public:
                                                                float attackDistance) const;
     /// Every living enemy closer than radius to position, in list order.
     std::vector<Character*> GetAllCharactersInRadius(Vec2 position, float radius) const;
+    /// The same, written into found (emptied first) so a caller can reuse its buffer.
+    void GetAllCharactersInRadius(Vec2 position, float radius, std::vector<Character*>& found) const;
     /// Tells the queries that code moved characters outside a physics step (tools, tests).
     void MarkCharactersMoved() { _awayDirty = true; }
 

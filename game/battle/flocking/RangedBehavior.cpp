@@ -19,12 +19,11 @@ Vec2 RangedBehavior::CalculateMove(FlockAgent& agent, const std::vector<Node*>& 
                                    FlockController& flockController) {
     auto* character = agent.GetNode().GetComponent<Character>();
     if (!character || !character->Spawner()) return {};
-    std::vector<Character*> threats =
-        character->Spawner()->GetAllCharactersInRadius(Vec2{}, character->AttackDistance + THREAT_MARGIN);
-    if (threats.empty()) return {};
+    character->Spawner()->GetAllCharactersInRadius(Vec2{}, character->AttackDistance + THREAT_MARGIN, _threats);
+    if (_threats.empty()) return {};
     Vec2 position = agent.GetNode().Position();
     Vec2 move;
-    for (Character* threat : threats) move += RetreatFrom(threat->GetNode().Position(), position);
+    for (Character* threat : _threats) move += RetreatFrom(threat->GetNode().Position(), position);
     if (addJitter) move += Random::OnUnitCircle() * jitterAmount;
     return move;
 }

@@ -4,6 +4,8 @@
 
 namespace ringfort {
 
+class Character;
+
 /// Keeps ranged units clear of the enemies that threaten the base: a push away from every enemy
 /// inside the unit's reach of the arena centre (plus a margin).
 class RangedBehavior : public FilteredFlockBehavior {
@@ -30,6 +32,9 @@ public:
 
 private:
     Vec2 RetreatFrom(Vec2 threat, Vec2 position) const;
+
+    // Reused by every call: the behaviour serves a whole flock every frame.
+    std::vector<Character*> _threats;
 };
 
 }  // namespace ringfort
