@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/progression/CardPageUI.h"
 #include "game/shell/ControllerManager.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/PagesEnum.h"
@@ -27,6 +28,8 @@ constexpr std::array<IconId, PAGE_COUNT> TAB_ICONS = {IconId::Wrench, IconId::Ca
                                                       IconId::Cart};
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr float ICON_SIDE = 84.0f;
+constexpr float TITLE_MARGIN = 14.0f;
+constexpr float TITLE_SIZE = 26.0f;
 
 Image& TabIcon(Node& parent, const std::string& name, IconId icon) {
     Image& image = UiFactory::Panel(parent, name, CENTRE, {ICON_SIDE, ICON_SIDE}, {0.0f, 24.0f}, UiPalette::TextMuted, 0.0f);
@@ -54,8 +57,13 @@ TabElementUI& BuildTab(Node& bar, int index) {
     tab->TabImage = &TabIcon(*content, "TabImage", TAB_ICONS[index]);
     tab->LockImage = &TabIcon(*content, "LockImage", IconId::Lock);
     tab->LockImage->GetNode().SetActive(false);
-    Text& title = UiFactory::Label(*content, "Title", std::string(PAGE_TITLES[index]), {0.5f, 0.0f}, {200.0f, 50.0f},
-                                   {0.0f, 50.0f}, 30.0f, UiPalette::TextMuted, true);
+    Text& title = UiFactory::Label(*content, "Title", std::string(PAGE_TITLES[index]), {0.5f, 0.0f}, {0.0f, 50.0f},
+                                   {0.0f, 50.0f}, TITLE_SIZE, UiPalette::TextMuted, true);
+    // Across the tab less a margin; every title fits a narrow tab at one size, so none shrinks alone.
+    auto* titleRect = title.GetNode().GetComponent<RectTransform>();
+    titleRect->AnchorMin = {0.0f, 0.0f};
+    titleRect->AnchorMax = {1.0f, 0.0f};
+    titleRect->SizeDelta = {-2.0f * TITLE_MARGIN, 50.0f};
     title.AutoSize = true;
     title.Wrap = false;
     tab->Title = &title;
@@ -97,6 +105,7 @@ void TabBarUI::Awake() {
         int index = tab->index;
         if (button) _tabClicks.push_back(button->OnClick.Subscribe([this, index] { TabBarSelected(index); }));
     }
+    _notEnoughGem = CardPageUI::NotEnoughGem.Subscribe([this] { OnNotEnoughGem(); });
 }
 
 void TabBarUI::Init(MenuSceneController& menuSceneController) {

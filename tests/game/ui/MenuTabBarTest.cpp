@@ -1,3 +1,4 @@
+#include "game/progression/CardPageUI.h"
 #include "game/ui/PagesEnum.h"
 #include "game/ui/TabBarUI.h"
 #include "game/ui/TabElementUI.h"
@@ -187,6 +188,17 @@ TEST_F(MenuTabBarTest, TabWidthsMoveOverThreeTenthsOfASecond) {
     EXPECT_NEAR(battle.AnchorMax.x - battle.AnchorMin.x, 0.1925f, 1e-4f);
 }
 
+TEST_F(MenuTabBarTest, EveryTabTitleFitsANarrowTabAtTheSameSize) {
+    OpenMenu();
+    constexpr float NARROW_TAB = 0.1925f * 1080.0f;
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        Text& title = *FindUnder(Find(TAB_NODES[page]), "Title")->GetComponent<Text>();
+        EXPECT_FLOAT_EQ(title.ShownFontSize(), title.FontSize) << TAB_NODES[page] << " shrank";
+        EXPECT_EQ(title.FontSize, FindUnder(Find(TAB_NODES[0]), "Title")->GetComponent<Text>()->FontSize);
+        EXPECT_LT(title.PreferredSize().x, NARROW_TAB) << TAB_NODES[page];
+    }
+}
+
 TEST(TabElementSpanTest, OneTabFillsTheBarAndTheSpansOfAnyCountTileIt) {
     EXPECT_EQ(TabElementUI::Span(0, 0, 1), (std::pair<float, float>{0.0f, 1.0f}));
     for (int count = 2; count <= 7; ++count) {
@@ -208,7 +220,7 @@ TEST_F(MenuTabBarTest, RunningShortOfGemsOpensTheStoreAndSlidesToTheGemOffers) {
     OpenMenu();
     auto& content = Part<RectTransform>("StoreContent");
     content.AnchoredPosition.y = 300.0f;
-    Part<TabBarUI>("TabBarUI").OnNotEnoughGem();
+    CardPageUI::NotEnoughGem.Raise();  // the cards page ran short of gems
     EXPECT_EQ(ShownPage(), static_cast<int>(PagesEnum::StorePage));
     EXPECT_EQ(PageTitle(), "STORE");
     EXPECT_FLOAT_EQ(content.AnchoredPosition.y, 0.0f) << "the slide starts at the top";
