@@ -1,6 +1,7 @@
 #include "game/battle_ui/ResumePopup.h"
 #include "game/economy/RunController.h"
 #include "game/economy/RunModel.h"
+#include "game/ui/MenuSettingsPopup.h"
 #include "game/ui/MenuTopBar.h"
 #include "tests/game/ui/MenuSceneFixture.h"
 
@@ -147,6 +148,15 @@ TEST_F(MainPageUITest, TheTopBarShowsTheCurrenciesWithTheirIconsInTheShortNotati
     Registry().UserController->SetGem(12000);
     EXPECT_EQ(TextOf("CrownText"), "<sprite=0>999");
     EXPECT_EQ(TextOf("GemText"), "<sprite=0>12.00K");
+}
+
+TEST_F(MainPageUITest, TheTopBarSettingsButtonOpensTheMenuSettings) {
+    OpenMenu();
+    Seconds(1.0);
+    UiQuery::Tap(*FindUnder(Find("MenuTopBar"), "SettingsButton"));
+    Frames(30);
+    EXPECT_NE(dynamic_cast<MenuSettingsPopup*>(Popups().ActivePopup()), nullptr);
+    EXPECT_EQ(Popups().Requests().back(), "MenuSettingsPopup");
 }
 
 TEST_F(MainPageUITest, TheDeveloperCrownKeyRefreshesTheTopBar) {
