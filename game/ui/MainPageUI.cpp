@@ -55,6 +55,26 @@ void MainPageUI::Init(MenuSceneController& menuSceneController) {
 void MainPageUI::Start() {
     if (SettingsButton) SettingsButton->GetNode().SetActive(false);
     if (IsSavedRunResumable() && _popupController) _popupController->ShowResumePopup();
+    RunRatingCheck();
+}
+
+void MainPageUI::RunRatingCheck() {
+    if (!_userController || !_popupController) return;
+    User& user = *_userController->GetUser();
+    if (!user.IsInGame || user.IsRateUsSubmitted || _userController->IsRateUsRequestedCurrentSession) return;
+    if (user.HighestWaves.empty()) return;
+    // Each threshold asks once; a higher one also spends the lower ones.
+    int best = user.HighestWaves.front();
+    if (best > RATING_WAVE_HIGH && !user.IsRateUsRequested1) {
+        user.IsRateUsRequested1 = user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
+    } else if (best > RATING_WAVE_MIDDLE && !user.IsRateUsRequested2) {
+        user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
+    } else if (best > RATING_WAVE_LOW && !user.IsRateUsRequested3) {
+        user.IsRateUsRequested3 = true;
+    } else {
+        return;
+    }
+    _popupController->ShowRateUsPopup();
 }
 
 bool MainPageUI::IsSavedRunResumable() const {

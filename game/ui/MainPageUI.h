@@ -13,14 +13,18 @@ class PWPopupController;
 class TierUI;
 class UserController;
 
-/// The battle page of the menu: the play button, the tier line, and the offer to resume a run
-/// that was left unfinished.
+/// The battle page of the menu: the play button, the tier line, the offer to resume a run that
+/// was left unfinished, and the rating prompt once the player has come far.
 class MainPageUI : public Component {
 public:
     /// The "Run" event's status for a started run.
     static constexpr int RUN_STATUS_STARTED = 0;
     /// Highest tier the developer key T reaches.
     static constexpr int MAX_DEVELOPER_TIER = 13;
+    /// Best first-tier waves above which the rating prompt asks (each once).
+    static constexpr int RATING_WAVE_HIGH = 50;
+    static constexpr int RATING_WAVE_MIDDLE = 30;
+    static constexpr int RATING_WAVE_LOW = 10;
 
     /// Starts a new run.
     Button* PlayButton = nullptr;
@@ -43,6 +47,8 @@ public:
 
 private:
     bool IsSavedRunResumable() const;
+    /// Asks for a rating once the best wave passes a threshold not yet asked about.
+    void RunRatingCheck();
     void OnDeveloperKeys();
 
     MenuSceneController* _menuSceneController = nullptr;

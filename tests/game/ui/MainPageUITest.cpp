@@ -5,6 +5,8 @@
 #include "game/ui/MenuTopBar.h"
 #include "tests/game/ui/MenuSceneFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace ringfort {
@@ -88,6 +90,64 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ResumeOfferTest,
                                            ResumeCase{"InGameWithoutASavedRun", true, 0, false},
                                            ResumeCase{"FinishedRun", false, 12, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct RatingCase {
+    const char* name;
+    bool isInGame;
+    bool submitted;
+    bool askedThisSession;
+    std::vector<int> highestWaves;
+    std::array<bool, 3> askedBefore;  // requested 1, 2, 3
+    bool prompts;
+    std::array<bool, 3> askedAfter;
+};
+
+class RatingCheckTest : public MainPageUITest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingCheckTest, TheMainPageAsksForARatingOncePerThresholdOfTheBestWave) {
+    const RatingCase& c = GetParam();
+    User& user = Profile();
+    user.RunCount = 3;
+    user.IsInGame = c.isInGame;
+    user.IsRateUsSubmitted = c.submitted;
+    Registry().UserController->IsRateUsRequestedCurrentSession = c.askedThisSession;
+    user.HighestWaves = c.highestWaves;
+    user.IsRateUsRequested1 = c.askedBefore[0];
+    user.IsRateUsRequested2 = c.askedBefore[1];
+    user.IsRateUsRequested3 = c.askedBefore[2];
+    OpenMenu();
+    const auto& requests = Popups().Requests();
+    bool prompted = std::find(requests.begin(), requests.end(), "RateUsPopup") != requests.end();
+    EXPECT_EQ(prompted, c.prompts);
+    EXPECT_EQ((std::array<bool, 3>{user.IsRateUsRequested1, user.IsRateUsRequested2, user.IsRateUsRequested3}),
+              c.askedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, RatingCheckTest,
+    ::testing::Values(
+        RatingCase{"PastFifty", true, false, false, {51}, {false, false, false}, true, {true, true, true}},
+        RatingCase{"PastThirty", true, false, false, {31, 90}, {false, false, false}, true, {false, true, true}},
+        RatingCase{"PastTen", true, false, false, {11}, {false, false, false}, true, {false, false, true}},
+        RatingCase{"TenIsNotPast", true, false, false, {10}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"FiftyAfterThirtyWasAsked", true, false, false, {60}, {false, true, true}, true, {true, true, true}},
+        RatingCase{"ThirtyAlreadyAsked", true, false, false, {40}, {false, true, true}, false, {false, true, true}},
+        RatingCase{"NoRunInProgress", false, false, false, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"AlreadyRated", true, true, false, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"AskedThisSession", true, false, true, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"NoWavesYet", true, false, false, {}, {false, false, false}, false, {false, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainPageUITest, TheResumeOfferIsNotPushedAsideByTheRatingPrompt) {
+    Profile().RunCount = 3;
+    Profile().IsInGame = true;
+    Profile().HighestWaves = {60};
+    SaveRunAt(12);
+    OpenMenu();
+    Frames(30);
+    EXPECT_NE(dynamic_cast<ResumePopup*>(Popups().ActivePopup()), nullptr);
+    EXPECT_FALSE(Profile().IsRateUsRequested1) << "no prompt was spent";
+}
 
 TEST_F(MainPageUITest, ResumingFromTheOfferOpensTheBattleOnTheSavedRun) {
     Profile().RunCount = 1;
