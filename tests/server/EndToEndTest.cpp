@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Crypto.h"
-#include "tests/server/StorageBackends.h"
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
@@ -9,8 +8,6 @@ using nlohmann::json;
 namespace {
 
 constexpr int64_t SATURDAY = 1798848000;  // 2027-01-02 00:00 UTC, when Wednesday's round ends
-
-class EndToEnd : public ::testing::TestWithParam<std::string> {};
 
 json Hashed(const TestSession& s, int point, json fields) {
     fields["salt"] = "31337";
@@ -20,11 +17,11 @@ json Hashed(const TestSession& s, int point, json fields) {
 
 }  // namespace
 
+class EndToEnd : public BackendSuite {};
+
 // One player's whole week through the server, on each storage implementation.
 TEST_P(EndToEnd, AccountSyncTournamentAndSettlement) {
-    auto database = StorageBackends::Open(GetParam());
-    ASSERT_NE(database->Get(), nullptr);
-    TestBackend backend([&](backend::ServerSettings& s) { s.Database = database->Setting(); });
+    TestBackend backend;
     TestSession a = backend.SignUp("first@example.com");
     TestSession b = backend.SignUp("second@example.com");
 
@@ -53,5 +50,4 @@ TEST_P(EndToEnd, AccountSyncTournamentAndSettlement) {
     EXPECT_EQ(backend.Call("joinTournament", Hashed(b, 1, {}), b.IdToken).Result["Tournament"]["league"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd, ::testing::ValuesIn(StorageBackends::Available()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_BACKEND_SUITE(EndToEnd);
