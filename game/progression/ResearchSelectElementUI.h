@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "game/economy/GameUtilities.h"
 #include "game/progression/ResearchSources.h"
 
 #include <string>
@@ -29,7 +30,7 @@ public:
     static constexpr const char* ACTIVE_TEXT = "ACTIVE";
 
     /// Colour of a price the crowns do not cover.
-    Color NotEnoughCrownColor{246 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
+    Color NotEnoughCrownColor = GameUtilities::RedTextColor;
 
     /// The research's name.
     Text* NameText = nullptr;

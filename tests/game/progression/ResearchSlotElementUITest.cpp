@@ -111,6 +111,32 @@ TEST_F(ResearchSlotElementUITest, AResearchThatEndedWhileTheGameWasClosedComplet
     EXPECT_EQ(Finished, 1);
 }
 
+TEST_F(ResearchSlotElementUITest, ALabKeepsItsStatusAndItsTextsWhileTheServerTimeIsUnknown) {
+    UnlockLabs(1);
+    Run(0, R::Damage, 0, T0);
+    Open(T0 + 600);
+    ASSERT_EQ(LabText(0, "RemainingTimeText"), "50m:00s");
+    auto* unknown = Find("ControllerManager").AddComponent<TimeController>();
+    ResearchSources blind;
+    blind.Time = unknown;
+    Lab(0).SetSources(blind);
+    Profile().ResearchSlotDatas[0].StartTime = T0 - 10 * DAY;  // long overdue, had the time been known
+    Lab(0).RefreshStatus();
+    Frames(2);
+    EXPECT_EQ(Lab(0).Status(), ResearchStatus::Active);
+    EXPECT_EQ(Level(R::Damage), 0);
+    EXPECT_EQ(LabText(0, "RemainingTimeText"), "50m:00s") << "the active view stands still";
+    TapFinish(0);
+    EXPECT_EQ(Level(R::Damage), 0) << "nothing is finished without a price";
+
+    ResearchSources seeing;
+    seeing.Time = Clock;
+    Lab(0).SetSources(seeing);
+    Lab(0).RefreshStatus();
+    EXPECT_EQ(Lab(0).Status(), ResearchStatus::Available);
+    EXPECT_EQ(Level(R::Damage), 1);
+}
+
 TEST_F(ResearchSlotElementUITest, FinishingAtOncePaysTheGemPriceOfTheTimeLeft) {
     struct Case {
         int Elapsed;  // of the two-day research
