@@ -20,6 +20,9 @@
 #include "game/economy/UnitData.h"
 #include "game/economy/UpgradePagesUI.h"
 #include "game/monetisation/CreativeController.h"
+#include "game/monetisation/CreativeUI.h"
+#include "game/monetisation/GameSpeedButtonUI.h"
+#include "game/monetisation/GameSpeedUI.h"
 #include "game/profile/User.h"
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
@@ -38,6 +41,9 @@ constexpr float ROW_TOP = 118.0f;      // the wave and health panels start here 
 constexpr float ROW_HEIGHT = 170.0f;
 constexpr float BOSS_BAR_Y = -322.0f;  // under the panels, above the arena's rim
 constexpr float BOSS_BAR_WIDTH = 760.0f;
+// The speed controls sit in the arena's lower corners, just above the upgrade pages.
+constexpr Vec2 SPEED_STEPPER_POSITION{MARGIN + 150.0f, 750.0f};
+constexpr Vec2 SPEED_CYCLE_POSITION{-MARGIN - 80.0f, 770.0f};
 
 Node& Stretched(Node& parent, const std::string& name) {
     Node* node = parent.CreateChild(name);
@@ -86,6 +92,7 @@ GameplayUI& GameplayUI::Build(Node& canvas) {
     ui->WaveUI = &WaveUI::Build(root, {0.0f, 1.0f}, {half, ROW_HEIGHT}, {MARGIN + half * 0.5f, rowY});
     ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
     ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
+    ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
     return *ui;
 }
 
@@ -143,6 +150,7 @@ void GameplayUI::Init(GameController& gameController) {
     if (WaveUI) WaveUI->Init(gameController);
     if (HealthUI) HealthUI->Init(gameController);
     if (BossUI) BossUI->Init(gameController);
+    if (GameSpeedUI) GameSpeedUI->Init(gameController);
     if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE))
         _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, SettingsPopup::BuildTemplate);
     ApplyCreativeMode();
@@ -152,6 +160,12 @@ void GameplayUI::ApplyCreativeMode() {
     if (!_creativeController) return;
     if (TopBarParent && _creativeController->IsTopBarDisabled()) TopBarParent->SetActive(false);
     if (BottomMenuParent && _creativeController->IsBottomMenuDisabled()) BottomMenuParent->SetActive(false);
+    // A recording build cycles the speed with its own button.
+    if (_creativeController->IsEnabled) GameSpeedButtonUI::Build(GetNode(), {1.0f, 0.0f}, SPEED_CYCLE_POSITION);
+    if (_creativeController->IsCreativeUIEnabled() && !CreativeUI) {
+        CreativeUI = &CreativeUI::Build(GetNode());
+        CreativeUI->Init();
+    }
 }
 
 void GameplayUI::OnStateChanged(GameState state) {

@@ -20,6 +20,8 @@ class CreativeController;
 class EconomyController;
 class GameController;
 class GameResources;
+class GameSpeedUI;
+class CreativeUI;
 class HealthUI;
 class LevelController;
 class Node;
@@ -52,6 +54,9 @@ public:
     class WaveUI* WaveUI = nullptr;
     class HealthUI* HealthUI = nullptr;
     class BossUI* BossUI = nullptr;
+    class GameSpeedUI* GameSpeedUI = nullptr;
+    /// The recording overlay, made when creative mode asks for it.
+    class CreativeUI* CreativeUI = nullptr;
     Node* AnimationTextParentTransform = nullptr;
     std::string AnimationTextUITemplate = "AnimationTextUI";
     Color DamageTextColor;

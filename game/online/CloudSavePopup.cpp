@@ -34,7 +34,7 @@ constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 SIZE{900.0f, 760.0f};
 constexpr Vec2 FIELD{720.0f, 110.0f};
 constexpr Vec2 ACTION{520.0f, 120.0f};
-constexpr Vec2 LINK{520.0f, 80.0f};
+constexpr Vec2 LINK{390.0f, 80.0f};
 constexpr float SPIN_TIME = 0.3f;
 
 Node& Stretched(Node& parent, const std::string& name) {
@@ -51,7 +51,8 @@ Button& Link(Node& parent, const std::string& name, const std::string& label, Ve
 }
 
 Button& Action(Node& parent, const std::string& name, const std::string& label, float y, Color colour) {
-    return UiFactory::LabelButton(parent, name, label, TOP, ACTION, {0.0f, y}, colour, UiPalette::ButtonText);
+    Color text = colour == UiPalette::Accent ? UiPalette::ButtonText : UiPalette::Text;
+    return UiFactory::LabelButton(parent, name, label, TOP, ACTION, {0.0f, y}, colour, text);
 }
 
 void BuildSignUp(CloudSavePopup& popup, Node& body) {
@@ -61,8 +62,8 @@ void BuildSignUp(CloudSavePopup& popup, Node& body) {
     popup.SignUpPasswordInput =
         &UiFactory::TextField(panel, "SignUpPasswordInput", "Password", TOP, FIELD, {0, -350}, true);
     popup.SignUpButton = &Action(panel, "SignUpButton", "Sign Up", -490, UiPalette::Accent);
-    Link(panel, "SignInTextButton", "I have an account", BOTTOM, {-200, 150});
-    Link(panel, "TermsOfServiceButton", "Terms of Service", BOTTOM, {220, 150});
+    Link(panel, "SignInTextButton", "I have an account", BOTTOM, {-205, 150});
+    Link(panel, "TermsOfServiceButton", "Terms of Service", BOTTOM, {205, 150});
 }
 
 void BuildLogin(CloudSavePopup& popup, Node& body) {
@@ -72,8 +73,8 @@ void BuildLogin(CloudSavePopup& popup, Node& body) {
     popup.LoginPasswordInput =
         &UiFactory::TextField(panel, "LoginPasswordInput", "Password", TOP, FIELD, {0, -350}, true);
     popup.LoginButton = &Action(panel, "LoginButton", "Sign In", -490, UiPalette::Accent);
-    Link(panel, "SignUpTextButton", "Create an account", BOTTOM, {-200, 150});
-    Link(panel, "ForgotPasswordButton", "Forgot password?", BOTTOM, {220, 150});
+    Link(panel, "SignUpTextButton", "Create an account", BOTTOM, {-205, 150});
+    Link(panel, "ForgotPasswordButton", "Forgot password?", BOTTOM, {205, 150});
 }
 
 void BuildLoggedIn(CloudSavePopup& popup, Node& body) {

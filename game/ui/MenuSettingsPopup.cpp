@@ -34,7 +34,7 @@ Button& Row(Node& body, const std::string& name, const std::string& label, int r
 
 void MenuSettingsPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 900.0f}, "Settings");
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 820.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
