@@ -28,6 +28,9 @@ bool PgConnection::Connect() {
         std::fprintf(stderr, "postgresql: %s", PQerrorMessage(_conn));
         return false;
     }
+    // Detail lines quote the offending row, which may hold a password hash or a profile: log the
+    // message alone.
+    PQsetErrorVerbosity(_conn, PQERRORS_TERSE);
     PgResult quiet(PQexec(_conn, "SET client_min_messages = warning"));
     for (const auto& statement : PgStatements::All()) {
         PgResult prepared(PQprepare(_conn, statement.Name, statement.Sql, 0, nullptr));

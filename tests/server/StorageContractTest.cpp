@@ -84,6 +84,21 @@ TEST_P(StorageContract, ConcurrentSignUpsAllSucceedAndRacingOnesForOneEmailLeave
     EXPECT_TRUE(shared->GetPlayer(account.Value.UserId).Ok());  // the player row came with it
 }
 
+TEST_P(StorageContract, RefusedWritesLogNoValues) {
+    // A token for an account that does not exist breaks the foreign key. PostgreSQL's detail lines
+    // would repeat the row's values, and a row can hold a password hash or a profile.
+    testing::internal::CaptureStderr();
+    StoreStatus status = store->StoreRefreshToken("digest-of-a-token", "no-such-user-4711", NOW);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, StoreStatus::Failed);
+    EXPECT_EQ(log.find("no-such-user-4711"), std::string::npos) << log;
+    EXPECT_EQ(log.find("digest-of-a-token"), std::string::npos) << log;
+    // SQLite reports constraint failures to the caller only; PostgreSQL logs the message itself.
+    if (GetParam() == "postgresql") {
+        EXPECT_NE(log.find("foreign key constraint"), std::string::npos) << log;
+    }
+}
+
 TEST_P(StorageContract, ResetPasswordSpendsTheCodeAndRevokesTokens) {
     std::string id = Account("bob");
     ASSERT_EQ(store->StoreRefreshToken("rt1", id, NOW), StoreStatus::Ok);
