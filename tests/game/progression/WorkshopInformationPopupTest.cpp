@@ -1,5 +1,6 @@
 #include "tests/game/progression/WorkshopSceneFixture.h"
 
+#include "game/economy/RunUpgradeElementUI.h"
 #include "game/progression/WorkshopInformationPopup.h"
 
 #include <algorithm>
@@ -58,6 +59,25 @@ TEST_F(WorkshopInformationPopupTest, InABattleBeingPlayedItShowsTheRunLevel) {
     Frames(1);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(TextOf("WorkshopInformationLevelText"), "Level 3");
+    EXPECT_EQ(BreadcrumbCount(), 1);
+}
+
+TEST_F(WorkshopInformationPopupTest, InRunLineOpensItWithTheRunLevel) {
+    SetLevel(U::BaseHealth, 1);
+    OpenBattle();
+    Node* canvas = _engine.Scenes().ActiveScene()->CreateNode("UpgradeCanvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->SetStretch();
+    auto& line = RunUpgradeElementUI::Build(*canvas, "Line");
+    line.SetControllers(Run, Game->EconomyController);
+    line.SetData(Data(U::BaseHealth), 1);
+    Run->SetCash(1e6);
+    ASSERT_TRUE(Run->BuyRunUpgrade(Data(U::BaseHealth)));
+    Frames(1);
+    TapShown("BaseHealthInformationButton");
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(TextOf("WorkshopInformationTitleText"), "Fort Health");
+    EXPECT_EQ(TextOf("WorkshopInformationLevelText"), "Level 2");
     EXPECT_EQ(BreadcrumbCount(), 1);
 }
 
