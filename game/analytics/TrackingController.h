@@ -1,25 +1,58 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 
-#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 
 namespace ringfort {
 
-/// Attribution tracker: sends the install-attribution events. Connected with the advertising.
+class AnalyticsSender;
+
+/// The attribution tracker: once the ad service reports whether tracking is allowed it starts the
+/// attribution service and sends "launch_app"; from then on it sends the attribution events it
+/// has a token for ("launch_app", "achieve_level", "registration").
 class TrackingController : public Component {
 public:
-    /// Sends an attribution event by name ("launch_app", "achieve_level", "registration").
-    void SendAdjustEvent(const std::string& eventName) {
-        if (_sink) _sink(eventName);
-    }
-    /// Where attribution events go (the attribution service); none until connected.
-    void SetSink(std::function<void(const std::string&)> sink) { _sink = std::move(sink); }
+    /// The service name the events are reported under.
+    static constexpr const char* SERVICE_NAME = "Adjust";
+    /// Build settings holding the token of each event.
+    static constexpr const char* LAUNCH_APP_TOKEN_SETTING = "AdjustLaunchAppToken";
+    static constexpr const char* ACHIEVE_LEVEL_TOKEN_SETTING = "AdjustAchieveLevelToken";
+    static constexpr const char* REGISTRATION_TOKEN_SETTING = "AdjustRegistrationToken";
+
+    TrackingController();
+    ~TrackingController() override;
+
+    /// Where events go (default: the analytics file of the player's data folder) and, for tests
+    /// and tools, the tokens to use in place of the build settings'.
+    void SetServices(AnalyticsSender* sender, std::optional<std::map<std::string, std::string>> tokens = {});
+
+    /// Builds the table of tokens and listens for the ad service's tracking answer.
+    void Awake() override;
+
+    /// Starts the service once per app start (whatever allowed says), then sends "launch_app".
+    void OnTrackingEnabled(bool allowed);
+    /// Sends the named event with its token; nothing before the start or for a name without one.
+    void SendAdjustEvent(const std::string& eventName);
+
+    bool IsInitialized() const { return _initialized; }
+    /// The token of an event name, if the table has one.
+    std::optional<std::string> TokenOf(const std::string& eventName) const;
 
 private:
-    std::function<void(const std::string&)> _sink;
+    void BuildTokenTable();
+    AnalyticsSender* Sender();
+
+    std::map<std::string, std::string> _tokens;
+    std::optional<std::map<std::string, std::string>> _tokenOverride;
+    AnalyticsSender* _sender = nullptr;
+    std::unique_ptr<AnalyticsSender> _ownedSender;
+    bool _initialized = false;
+    Subscription _trackingEnabled;
 };
 
 }  // namespace ringfort

@@ -153,7 +153,7 @@ TEST_F(EndGamePopupTest, OpeningEndsTheResumableRunAndReportsOnce) {
     OpenBattleAt(5);
     OpenEndGamePopup();
     EXPECT_FALSE(Profile().IsInGame);
-    EXPECT_EQ(Attribution, std::vector<std::string>{"achieve_level"});
+    EXPECT_EQ(AttributionSender.Names(), std::vector<std::string>{"achieve_level"});
     EXPECT_NE(std::find(Breadcrumbs.begin(), Breadcrumbs.end(), "EndGamePopup Opened"), Breadcrumbs.end());
 }
 

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ protected:
         ByteBrew = registry->CreateChild("ByteBrewController")->AddComponent<ByteBrewController>();
         ByteBrew->SetServices(Users, nullptr, &Analytics);
         Tracking = registry->CreateChild("TrackingController")->AddComponent<TrackingController>();
-        Tracking->SetSink([this](const std::string& name) { Attribution.push_back(name); });
+        Tracking->SetServices(&AttributionSender, std::map<std::string, std::string>{{"achieve_level", "aclvl1"}});
+        Tracking->OnTrackingEnabled(true);
         Profile().SelectedCards = {"None"};
         _engine.Scenes().RegisterScene("Battle", [this](Scene& scene) { BuildBattle(scene); });
         _engine.Scenes().RegisterScene("Empty", [](Scene&) {});
@@ -123,7 +125,7 @@ protected:
     GameResources _resources;
     EnemyTuning _tuning;
     RecordingSender Analytics;
-    std::vector<std::string> Attribution;
+    RecordingSender AttributionSender;
     std::vector<std::string> Breadcrumbs;
     UserController* Users = nullptr;
     PWPopupController* Popups = nullptr;
