@@ -127,10 +127,26 @@ float Application::NextDeltaTime() {
     return std::min(dt, MAX_FRAME_SECONDS);
 }
 
+bool Application::MustRedraw(const DrawList& list) {
+    // Read the expose flag first so it is used up even when something else forces the redraw.
+    const bool exposed = _sdlEvents && _sdlEvents->TakeNeedsRedraw();
+    return exposed || _options.Headless || !_window || !_pendingScreenshots.empty() ||
+           !list.DrawsSameAs(_drawLists[1 - _currentList]);
+}
+
 void Application::Draw() {
     auto start = std::chrono::steady_clock::now();
-    _sceneRenderer.Collect(_engine.Scenes(), _drawList, _renderer->Width(), _renderer->Height());
-    _renderer->Render(_drawList);
+    DrawList& list = _drawLists[_currentList];
+    _sceneRenderer.Collect(_engine.Scenes(), list, _renderer->Width(), _renderer->Height());
+    // A picture like the one on screen is not drawn and presented again: idle screens cost
+    // next to nothing, which matters most with a CPU rasteriser.
+    if (!MustRedraw(list)) {
+        _stats.AddDraw(MillisecondsSince(start));
+        _stats.CountUnchanged();
+        return;
+    }
+    _renderer->Render(list);
+    _currentList = 1 - _currentList;
     _stats.AddDraw(MillisecondsSince(start));
     WriteScreenshots();
     if (_options.Headless) return;

@@ -65,6 +65,7 @@ private:
     void ApplyScreenSaver();
     void ApplyTextInput();
     void Draw();
+    bool MustRedraw(const DrawList& list);
     void WriteScreenshots();
     void Pace(std::chrono::steady_clock::time_point frameStart);
     float NextDeltaTime();
@@ -76,7 +77,8 @@ private:
     std::unique_ptr<SdlEvents> _sdlEvents;
     EventSystem _events;
     SceneRenderer _sceneRenderer;
-    DrawList _drawList;
+    DrawList _drawLists[2];  // this frame's and the one on screen
+    int _currentList = 0;
     FrameStats _stats;
     std::optional<AutomationScript> _script;
     std::vector<std::string> _pendingScreenshots;

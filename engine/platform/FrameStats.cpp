@@ -29,6 +29,7 @@ std::string FrameStats::Report() const {
                       _wallSeconds, static_cast<double>(_frame.size()) / _wallSeconds);
         report += buffer;
     }
+    if (_unchanged > 0) report += "unchanged frames not drawn again: " + std::to_string(_unchanged) + "\n";
     return report;
 }
 

@@ -15,6 +15,8 @@ public:
     void AddPresent(double milliseconds) { _present.push_back(milliseconds); }
     /// The whole frame (input, update, draw, present), without the wait that paces it.
     void AddFrame(double milliseconds) { _frame.push_back(milliseconds); }
+    /// A frame whose picture equalled the one on screen, so it was not drawn again.
+    void CountUnchanged() { ++_unchanged; }
     /// Wall seconds the counted frames spanned, pacing included (for the frame rate).
     void SetWallSeconds(double seconds) { _wallSeconds = seconds; }
     std::size_t Frames() const { return _update.size(); }
@@ -23,7 +25,7 @@ public:
     /// The p-th percentile (0..100, nearest rank) of samples; 0 with none.
     static double Percentile(std::vector<double> samples, double p);
     /// "update ms p50 .. p95 .. p99 .. max .." and the same for draw; present and frame lines
-    /// and the frame rate when those were measured.
+    /// the frame rate and the frames left undrawn when those were measured.
     std::string Report() const;
 
 private:
@@ -32,6 +34,7 @@ private:
     std::vector<double> _present;
     std::vector<double> _frame;
     double _wallSeconds = 0.0;
+    std::size_t _unchanged = 0;
 };
 
 }  // namespace ringfort

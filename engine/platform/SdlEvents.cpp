@@ -40,7 +40,10 @@ void SdlEvents::HandleWindow(Engine& engine, const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
             if (_paused) engine.SendApplicationPause(false);
             _paused = false;
+            _needsRedraw = true;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _needsRedraw = true; break;
         default: break;
     }
 }

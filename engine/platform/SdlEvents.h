@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -20,6 +21,9 @@ public:
     bool Pump(Engine& engine);
     /// True while the window is minimised (or the app is in the background).
     bool IsPaused() const { return _paused; }
+    /// True once after the window was uncovered, resized or shown: its pixels must be drawn
+    /// again even if the picture did not change.
+    bool TakeNeedsRedraw() { return std::exchange(_needsRedraw, false); }
 
 private:
     void Handle(Engine& engine, const SDL_Event& event);
@@ -31,6 +35,7 @@ private:
     bool _quit = false;
     bool _paused = false;
     bool _fingerDown = false;
+    bool _needsRedraw = true;
     std::int64_t _finger = 0;
 };
 

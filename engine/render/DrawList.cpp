@@ -162,4 +162,9 @@ const std::vector<DrawCommand>& DrawList::WorldCommands() const {
     return _world;
 }
 
+bool DrawList::DrawsSameAs(const DrawList& other) const {
+    return _background == other._background && _screen == other._screen && _points == other._points &&
+           _clips == other._clips && WorldCommands() == other.WorldCommands();
+}
+
 }  // namespace ringfort

@@ -32,11 +32,13 @@ struct DrawCommand {
     int First = 0;       ///< polygon: first point; glyph: font pixel size
     int Count = 0;       ///< polygon: point count; glyph: code point
     bool Bold = false;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 /// A clip rectangle in window pixels (min corner, y down).
 struct ClipRect {
     int X = 0, Y = 0, W = 0, H = 0;
+    bool operator==(const ClipRect&) const = default;
 };
 
 /// The frame's draw commands in two passes: the world, ordered by sort key (stable in the order
@@ -110,6 +112,9 @@ public:
     const std::vector<ClipRect>& Clips() const { return _clips; }
     /// Commands of both passes.
     std::size_t CommandCount() const { return _world.size() + _screen.size(); }
+    /// True when other would draw exactly the same picture: same background, commands in the
+    /// same drawing order, points and clips (a frame like the last one need not be drawn again).
+    bool DrawsSameAs(const DrawList& other) const;
 
 private:
     DrawCommand& Add(DrawKind kind, Color colour);

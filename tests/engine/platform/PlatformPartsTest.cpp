@@ -90,6 +90,10 @@ TEST(FrameStatsTest, ReportsPresentWholeFrameAndRate) {
     EXPECT_NE(report.find("present ms (4 frames): p50 20.000  p95 40.000"), std::string::npos) << report;
     EXPECT_NE(report.find("frame ms (4 frames): p50 23.000  p95 43.000"), std::string::npos) << report;
     EXPECT_NE(report.find("rate: 4 frames in 0.5 s, 8.0 frames per second"), std::string::npos) << report;
+    EXPECT_EQ(report.find("unchanged"), std::string::npos) << report;
+    stats.CountUnchanged();
+    stats.CountUnchanged();
+    EXPECT_NE(stats.Report().find("unchanged frames not drawn again: 2"), std::string::npos) << stats.Report();
 }
 
 }  // namespace
