@@ -60,7 +60,7 @@ void CardHelpPopup::Open(PWPopupController& controller, std::function<void()> on
 }
 
 void CardHelpPopup::Awake() {
-    _sources = _sources.Or(CardSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (ClaimButton) _claimClicked = ClaimButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Subscription.h"
-#include "game/progression/CardSources.h"
+#include "game/progression/MenuPageSources.h"
 #include "game/ui/Popup.h"
 
 #include <functional>
@@ -35,7 +35,7 @@ public:
     static void Open(PWPopupController& controller, std::function<void()> onComplete = {});
 
     /// Uses these in place of the registry's.
-    void SetSources(const CardSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
 
     void Awake() override;
     /// Leaves the breadcrumb, stores the callback and marks the page as introduced.
@@ -46,7 +46,7 @@ public:
     void OnClaimButtonClicked();
 
 private:
-    CardSources _sources;
+    MenuPageSources _sources;
     Subscription _claimClicked;
 };
 

@@ -93,7 +93,7 @@ void CardInfoPopup::Open(PWPopupController& controller, ringfort::CardEnum card,
 }
 
 void CardInfoPopup::Awake() {
-    _sources = _sources.Or(CardSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 

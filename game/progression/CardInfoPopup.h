@@ -2,7 +2,7 @@
 
 #include "engine/core/Subscription.h"
 #include "game/economy/CardData.h"
-#include "game/progression/CardSources.h"
+#include "game/progression/MenuPageSources.h"
 #include "game/ui/Popup.h"
 
 #include <functional>
@@ -54,7 +54,7 @@ public:
     static void Open(PWPopupController& controller, ringfort::CardEnum card, std::function<void()> onComplete = {});
 
     /// Uses these in place of the registry's.
-    void SetSources(const CardSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
 
     void Awake() override;
     /// Leaves the breadcrumb, stores the callback and fills the content from CardEnum.
@@ -66,7 +66,7 @@ private:
     int Copies() const;
     void FillTable(const CardData& data, int stars);
 
-    CardSources _sources;
+    MenuPageSources _sources;
     Subscription _closeClicked;
 };
 

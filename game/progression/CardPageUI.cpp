@@ -125,7 +125,7 @@ CardPageUI& CardPageUI::Build(Node& parent) {
 }
 
 void CardPageUI::Awake() {
-    _sources = _sources.Or(CardSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _cardSelected = CardElementUI::CardSelected.Subscribe([this](CardElementUI& view) { OnCardSelected(view); });
     _cardLongPressed = CardElementUI::CardLongPressed.Subscribe([this](CardElementUI& view) { OnCardLongPressed(view); });
     if (NewCardButton) _newCardClicked = NewCardButton->OnClick.Subscribe([this] { OnNewCardButtonClicked(); });

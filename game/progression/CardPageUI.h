@@ -4,7 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/core/Subscription.h"
 #include "game/economy/CardEnum.h"
-#include "game/progression/CardSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +60,7 @@ public:
     /// Takes the menu's economy and fills the slots and the collection from the profile.
     void Init(MenuSceneController& menuSceneController);
     /// Uses these in place of the registry's and the menu's; unset members keep theirs.
-    void SetSources(const CardSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     bool IsInitialized() const { return _initialized; }
 
     /// Pays a draw, adds one copy of a random card and reveals it; opens the store when gems
@@ -104,7 +104,7 @@ private:
     void UpdateButtons();
     bool TryPay(int gems);
 
-    CardSources _sources;
+    MenuPageSources _sources;
     bool _initialized = false;
     Subscription _cardSelected;
     Subscription _cardLongPressed;

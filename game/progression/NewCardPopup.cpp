@@ -96,7 +96,7 @@ void NewCardPopup::Open(PWPopupController& controller, const CardData& card, std
 }
 
 void NewCardPopup::Awake() {
-    _sources = _sources.Or(CardSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (ClaimButton) _claimClicked = ClaimButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/CardData.h"
-#include "game/progression/CardSources.h"
+#include "game/progression/MenuPageSources.h"
 #include "game/ui/Popup.h"
 
 #include <functional>
@@ -67,7 +67,7 @@ public:
     static void Open(PWPopupController& controller, const CardData& card, std::function<void()> onComplete = {});
 
     /// Uses these in place of the registry's.
-    void SetSources(const CardSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The reveal animation, while it plays.
     const TweenPtr& Reveal() const { return _reveal; }
 
@@ -84,7 +84,7 @@ private:
     void HideForReveal(bool firstCopy);
     void PlayReveal(bool firstCopy);
 
-    CardSources _sources;
+    MenuPageSources _sources;
     TweenPtr _reveal;
     Subscription _claimClicked;
     Subscription _closeClicked;

@@ -104,7 +104,7 @@ ResearchPageUI& ResearchPageUI::Build(Node& parent) {
 }
 
 void ResearchPageUI::Awake() {
-    _sources = _sources.Or(ResearchSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _timeFetched = TimeController::TimeFetched.Subscribe([this](int) { Rebuild(); });
     _slotUnlocked = ResearchSlotElementUI::ResearchSlotUnlocked.Subscribe([this] { Rebuild(); });
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe(

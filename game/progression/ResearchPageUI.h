@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Subscription.h"
-#include "game/progression/ResearchSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <vector>
 
@@ -46,7 +46,7 @@ public:
     /// time is unknown, looking again every RETRY_INTERVAL seconds until it is known.
     void Init(MenuSceneController& menuSceneController);
     /// Uses these in place of the registry's and the menu's; unset members keep theirs.
-    void SetSources(const ResearchSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Whether Init has run.
     bool IsInitialized() const { return _initialized; }
     /// Shows the no-connection panel and asks the time controller for the time (the retry button).
@@ -74,7 +74,7 @@ private:
     void OnRetryTick();
     void OnResearchStarted(const ResearchData& data, int level);
 
-    ResearchSources _sources;
+    MenuPageSources _sources;
     bool _initialized = false;
     std::vector<ResearchSlotElementUI*> _labs;
     WaitHandle _retry = 0;

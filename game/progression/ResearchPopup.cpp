@@ -80,7 +80,7 @@ void ResearchPopup::Open(PWPopupController& controller, int slot, std::function<
 }
 
 void ResearchPopup::Awake() {
-    _sources = _sources.Or(ResearchSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) {
         _researchStarted.Reset();  // one start closes the list once

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Subscription.h"
-#include "game/progression/ResearchSources.h"
+#include "game/progression/MenuPageSources.h"
 #include "game/ui/Popup.h"
 
 #include <functional>
@@ -47,7 +47,7 @@ public:
     static void Open(PWPopupController& controller, int slot, std::function<void()> onComplete = {});
 
     /// The data, profile, economy and server clock the entries use (unset ones: the registry's).
-    void SetSources(const ResearchSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The entries listed, in order.
     const std::vector<ResearchSelectElementUI*>& Entries() const { return _entries; }
 
@@ -62,7 +62,7 @@ private:
     void AddHeading(const std::string& category);
     Node& AddRow(int index);
 
-    ResearchSources _sources;
+    MenuPageSources _sources;
     std::vector<ResearchSelectElementUI*> _entries;
     Subscription _closeClicked;
     Subscription _researchStarted;

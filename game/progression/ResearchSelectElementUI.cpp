@@ -67,7 +67,7 @@ ResearchSelectElementUI& ResearchSelectElementUI::Build(Node& parent, const std:
 }
 
 void ResearchSelectElementUI::Awake() {
-    _sources = _sources.Or(ResearchSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _researchFinished = ResearchSlotElementUI::ResearchFinished.Subscribe([this] { Refresh(); });
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
 }

@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "game/economy/GameUtilities.h"
-#include "game/progression/ResearchSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 
@@ -49,7 +49,7 @@ public:
     static ResearchSelectElementUI& Build(Node& parent, const std::string& name);
 
     /// The data, profile, economy and server clock to use (unset ones: the registry's and the menu's).
-    void SetSources(const ResearchSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the start button is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);
     /// Shows a research for lab slot (0-based), then refreshes.
@@ -70,7 +70,7 @@ public:
 private:
     int Level() const;
 
-    ResearchSources _sources;
+    MenuPageSources _sources;
     const ResearchData* _data = nullptr;
     int _slot = 0;
     Subscription _startClicked;

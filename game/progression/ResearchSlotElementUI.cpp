@@ -124,7 +124,7 @@ ResearchSlotElementUI& ResearchSlotElementUI::Build(Node& parent, const std::str
 }
 
 void ResearchSlotElementUI::Awake() {
-    _sources = _sources.Or(ResearchSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) { RefreshStatus(); });
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/Vec2.h"
 #include "game/economy/ResearchSlotData.h"
-#include "game/progression/ResearchSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 
@@ -70,7 +70,7 @@ public:
     static ResearchSlotElementUI& Build(Node& parent, const std::string& name);
 
     /// The data, profile, economy, popups and server clock to use (unset ones: the registry's and the menu's).
-    void SetSources(const ResearchSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the lab is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);
     /// Shows lab slotIndex (0-based), then refreshes its status.
@@ -106,7 +106,7 @@ private:
     const ResearchData* RunningData();
     int RunningDuration();
 
-    ResearchSources _sources;
+    MenuPageSources _sources;
     int _slotIndex = 0;
     ResearchStatus _status = ResearchStatus::Locked;
     float _sinceStatusRefresh = 0.0f;

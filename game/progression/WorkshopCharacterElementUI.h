@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
-#include "game/progression/WorkshopSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ public:
 
     /// The data, profile, economy, popups and analytics its lines use (unset ones: the
     /// registry's and the menu's).
-    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
     void SetData(int unitId, ScrollView* scrollRect);
     /// The unit shown, or -1 before SetData.
@@ -50,7 +50,7 @@ public:
 private:
     int PermanentLevel(const std::string& upgradeName) const;
 
-    WorkshopSources _sources;
+    MenuPageSources _sources;
     int _unitId = -1;
 };
 

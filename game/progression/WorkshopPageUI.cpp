@@ -63,7 +63,7 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
 }
 
 void WorkshopPageUI::Awake() {
-    _sources = _sources.Or(WorkshopSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _tabSelected = WorkshopTabBar::TabBarSelected.Subscribe([this](WorkshopCategory c) { OnTabBarSelected(c); });
     _groupUnlocked = WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
     _upgraded = WorkshopUpgradeElementUI::WorkshopUpgradeElementUpgraded.Subscribe(

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Subscription.h"
 #include "game/economy/WorkshopUpgradeGroupData.h"
-#include "game/progression/WorkshopSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ public:
     void Init(MenuSceneController& menuSceneController);
     /// Uses these in place of the registry's and the menu's (headless scenes, tools); unset
     /// members keep theirs.
-    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Whether Init has run.
     bool IsInitialized() const { return _initialized; }
     /// Empties a category's list and fills it again from the profile.
@@ -63,7 +63,7 @@ private:
     void AddOffer(Node& content, const WorkshopUpgradeGroupData& group, WorkshopCategory category);
     int PermanentLevel(const WorkshopUpgradeData& data) const;
 
-    WorkshopSources _sources;
+    MenuPageSources _sources;
     bool _initialized = false;
     Subscription _tabSelected;
     Subscription _groupUnlocked;

@@ -52,7 +52,7 @@ WorkshopUnlockGroupUI& WorkshopUnlockGroupUI::Build(Node& parent, const std::str
 }
 
 void WorkshopUnlockGroupUI::Awake() {
-    _sources = _sources.Or(WorkshopSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "engine/math/Vec2.h"
-#include "game/progression/WorkshopSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ public:
     static WorkshopUnlockGroupUI& Build(Node& parent, const std::string& name, const std::string& prefix);
 
     /// The profile to pay from (unset ones: the registry's).
-    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Offers a group, then refreshes.
     void SetData(const WorkshopUpgradeGroupData& group);
     /// Re-reads whether the crowns cover the cost.
@@ -53,7 +53,7 @@ private:
     bool CanPay() const;
 
     const WorkshopUpgradeGroupData* _group = nullptr;
-    WorkshopSources _sources;
+    MenuPageSources _sources;
     Subscription _crownChanged;
     Subscription _unlockClicked;
 };

@@ -54,7 +54,7 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
 }
 
 void WorkshopUpgradeElementUI::Awake() {
-    _sources = _sources.Or(WorkshopSources::FromRegistry());
+    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
 }
 

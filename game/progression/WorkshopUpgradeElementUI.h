@@ -4,7 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "engine/math/Vec2.h"
-#include "game/progression/WorkshopSources.h"
+#include "game/progression/MenuPageSources.h"
 
 #include <string>
 
@@ -47,7 +47,7 @@ public:
 
     /// The data, profile, economy, popups and analytics to use (unset ones: the registry's and
     /// the menu's).
-    void SetSources(const WorkshopSources& sources) { _sources = sources.Or(_sources); }
+    void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the buy button is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);
     /// Shows an upgrade at a permanent level, then refreshes.
@@ -80,7 +80,7 @@ private:
 
     const WorkshopUpgradeData* _data = nullptr;
     int _level = 0;
-    WorkshopSources _sources;
+    MenuPageSources _sources;
     Subscription _crownChanged;
     Subscription _buyClicked;
     Subscription _buyHeld;

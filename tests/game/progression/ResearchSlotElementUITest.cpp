@@ -117,7 +117,7 @@ TEST_F(ResearchSlotElementUITest, ALabKeepsItsStatusAndItsTextsWhileTheServerTim
     Open(T0 + 600);
     ASSERT_EQ(LabText(0, "RemainingTimeText"), "50m:00s");
     auto* unknown = Find("ControllerManager").AddComponent<TimeController>();
-    ResearchSources blind;
+    MenuPageSources blind;
     blind.Time = unknown;
     Lab(0).SetSources(blind);
     Profile().ResearchSlotDatas[0].StartTime = T0 - 10 * DAY;  // long overdue, had the time been known
@@ -129,7 +129,7 @@ TEST_F(ResearchSlotElementUITest, ALabKeepsItsStatusAndItsTextsWhileTheServerTim
     TapFinish(0);
     EXPECT_EQ(Level(R::Damage), 0) << "nothing is finished without a price";
 
-    ResearchSources seeing;
+    MenuPageSources seeing;
     seeing.Time = Clock;
     Lab(0).SetSources(seeing);
     Lab(0).RefreshStatus();
