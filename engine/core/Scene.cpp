@@ -167,8 +167,10 @@ void Scene::Teardown(Node& node) {
 
 void Scene::Unregister(Node& node) {
     for (auto& c : node._components) {
-        if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c.get())
+        if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c.get()) {
             _components[c->_registryIndex] = nullptr;
+            _registryHasHoles = true;
+        }
     }
     for (auto& child : node._children) Unregister(*child);
 }
@@ -211,6 +213,9 @@ void Scene::DropDestroyedFromQueues() {
 }
 
 void Scene::CompactRegistry() {
+    // Most frames free nothing; the registry is only walked when something left it.
+    if (!_registryHasHoles) return;
+    _registryHasHoles = false;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
 }

@@ -73,6 +73,7 @@ private:
     std::string _name;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Component*> _components;  // attach order; nullptr once freed
+    bool _registryHasHoles = false;
     std::vector<Component*> _pendingAwake;
     std::vector<Component*> _startQueue;
     std::vector<Node*> _destroyQueue;
