@@ -7,10 +7,14 @@
 #include "game/online/CloudSaveWarningPopup.h"
 #include "game/online/NicknamePopup.h"
 #include "game/online/NoConnectionPopup.h"
+#include "game/online/TournamentClaimPopup.h"
+#include "game/online/TournamentJoinPopup.h"
+#include "game/online/TournamentPopup.h"
 #include "game/ui/MenuSettingsPopup.h"
 #include "game/ui/NetworkRequestPopup.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/TutorialRewardPopup.h"
 #include "game/ui/WarningUI.h"
 
 namespace ringfort {
@@ -26,6 +30,10 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);
     controller.SetTemplate("NicknamePopup", &NicknamePopup::BuildTemplate);
     controller.SetTemplate("NoConnectionPopup", &NoConnectionPopup::BuildTemplate);
+    controller.SetTemplate("TutorialRewardPopup", &TutorialRewardPopup::BuildTemplate);
+    controller.SetTemplate("TournamentJoinPopup", &TournamentJoinPopup::BuildTemplate);
+    controller.SetTemplate("TournamentPopup", &TournamentPopup::BuildTemplate);
+    controller.SetTemplate("TournamentClaimPopup", &TournamentClaimPopup::BuildTemplate);
 }
 
 }  // namespace ringfort
