@@ -149,6 +149,10 @@ void ByteBrewController::SendRunEvent(int runCount, int wave, int status, const 
 
 void ByteBrewController::SendCustomEvent(const std::string& eventName) { Send(eventName, {}); }
 
+void ByteBrewController::SendTutorialStepCompletedEvent(const std::string& stepInfo) {
+    Send("TutorialStepCompleted", {{"stepInfo", stepInfo}});
+}
+
 void ByteBrewController::SendSessionLengthEvent(int sessionLength, int sessionCount) {
     Send("SessionLength", {{"SessionLength", ToText(sessionLength)},
                            {"SessionCount", ToText(sessionCount)},

@@ -68,6 +68,8 @@ public:
     void SendRunEvent(int runCount, int wave, int status, const BigNumber& crown, int highestWave);
     /// A parameterless custom event ("OpenD0", "OpenD1").
     void SendCustomEvent(const std::string& eventName);
+    /// "TutorialStepCompleted" with the finished step's name as "stepInfo".
+    void SendTutorialStepCompletedEvent(const std::string& stepInfo);
     /// "SessionLength" with the length in whole seconds and the session count.
     void SendSessionLengthEvent(int sessionLength, int sessionCount);
     /// "WorkshopUpgrade": a permanent level was bought (the upgrade's name and its new level).

@@ -14,6 +14,7 @@
 #include "game/ui/MenuTopBar.h"
 #include "game/ui/PagesEnum.h"
 #include "game/ui/TabBarUI.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
@@ -73,6 +74,8 @@ void MenuSceneBuilder::Build(Scene& scene) {
     tabBar.Pages = groups;
     tabBar.StoreContent = storeContent->GetComponent<RectTransform>();
     menu->TabBarUI = &tabBar;
+    menu->TutorialController =
+        &TutorialController::Build(*root, *pageNodes[static_cast<int>(PagesEnum::BattlePage)], tabBar);
 }
 
 }  // namespace ringfort

@@ -7,6 +7,7 @@
 #include "game/ui/MainPageUI.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/TabBarUI.h"
+#include "game/ui/TutorialController.h"
 
 namespace ringfort {
 
@@ -26,6 +27,7 @@ void MenuSceneController::OnDestroy() {
 
 void MenuSceneController::Start() {
     // The pages initialise in the menu's fixed order; each arrives with its screen.
+    if (TutorialController) TutorialController->Init(*this);
     if (MainPageUI) MainPageUI->Init(*this);
     if (TabBarUI) TabBarUI->Init(*this);
 }

@@ -7,6 +7,7 @@ namespace ringfort {
 class EconomyController;
 
 class MainPageUI;
+class TutorialController;
 class TabBarUI;
 class UserController;
 class PWPopupController;
@@ -27,6 +28,7 @@ public:
 
     // Scene references read by the menu elements through Instance.
     ringfort::EconomyController* EconomyController = nullptr;
+    class TutorialController* TutorialController = nullptr;
     class MainPageUI* MainPageUI = nullptr;
     class TabBarUI* TabBarUI = nullptr;
 

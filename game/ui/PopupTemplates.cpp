@@ -14,6 +14,7 @@
 #include "game/ui/NetworkRequestPopup.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/TutorialRewardPopup.h"
 #include "game/ui/WarningUI.h"
 
 namespace ringfort {
@@ -29,6 +30,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);
     controller.SetTemplate("NicknamePopup", &NicknamePopup::BuildTemplate);
     controller.SetTemplate("NoConnectionPopup", &NoConnectionPopup::BuildTemplate);
+    controller.SetTemplate("TutorialRewardPopup", &TutorialRewardPopup::BuildTemplate);
     controller.SetTemplate("TournamentJoinPopup", &TournamentJoinPopup::BuildTemplate);
     controller.SetTemplate("TournamentPopup", &TournamentPopup::BuildTemplate);
     controller.SetTemplate("TournamentClaimPopup", &TournamentClaimPopup::BuildTemplate);

@@ -9,10 +9,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/progression/CardPageUI.h"
 #include "game/shell/ControllerManager.h"
+#include "game/shell/MenuSceneController.h"
 #include "game/ui/PWPopupController.h"
 #include "game/ui/PagesEnum.h"
 #include "game/ui/TabButtonUI.h"
 #include "game/ui/TabElementUI.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
@@ -110,6 +112,7 @@ void TabBarUI::Awake() {
 
 void TabBarUI::Init(MenuSceneController& menuSceneController) {
     _menuSceneController = &menuSceneController;
+    _tutorialController = menuSceneController.TutorialController;
     SelectTabBar(static_cast<int>(PagesEnum::BattlePage), false);
     for (TabElementUI* tab : Tabs) {
         auto page = static_cast<PagesEnum>(tab->index);
@@ -130,6 +133,8 @@ void TabBarUI::SelectTabBar(int index, bool playAudio) {
         ShowLockedMessage(index);
         return;
     }
+    // The tutorial goes first, so its gift popup is up before the page greets its visitor.
+    if (_tutorialController) _tutorialController->OnTabReached(index);
     MoveHighlight(index);
     ShowPage(index);
     _lastSelectedIndex = index;

@@ -14,6 +14,7 @@ class MenuSceneController;
 class PWPopupController;
 class RectTransform;
 class TabElementUI;
+class TutorialController;
 
 /// The menu's tab bar: switches the five pages, refusing locked ones with a lock pulse and a
 /// toast that says when they open.
@@ -69,6 +70,7 @@ private:
 
     PWPopupController* _popupController = nullptr;
     MenuSceneController* _menuSceneController = nullptr;
+    TutorialController* _tutorialController = nullptr;
     int _lastSelectedIndex = -1;
     TweenPtr _storeSlide;
     std::vector<Subscription> _tabClicks;

@@ -49,6 +49,7 @@ protected:
 TEST_P(CardEffectTest, ACardPutInASlotOnThePageStrengthensTheNextRun) {
     const EffectCase& c = GetParam();
     Profile().CardCounts[Name(c.card)] = 8;  // 3 stars
+    Profile().TutorialLevel = 3;             // past the tutorial, whose steps dim the play button
     OpenCards();
     TapShown("Card" + Name(c.card));
     ASSERT_EQ(Profile().SelectedCards, (std::vector<std::string>{Name(c.card)}));

@@ -10,6 +10,10 @@ namespace {
 /// The main page's tier line and the tier browser it opens, in the real menu.
 class TierUITest : public MenuSceneFixture {
 protected:
+    void SetUp() override {
+        MenuSceneFixture::SetUp();
+        Profile().TutorialLevel = 3;  // past the tutorial, whose steps dim the main page
+    }
     Node& Line() { return Find("TierUI"); }
     bool LineArrowShown(const std::string& name) {
         Node* arrow = FindUnder(Line(), name);

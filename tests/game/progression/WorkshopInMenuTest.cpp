@@ -11,6 +11,7 @@ protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
         Registry().UserController->InitUser();
+        Profile().TutorialLevel = 3;  // past the tutorial, whose gift popup would greet the workshop tab
     }
 };
 

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(MainPageUITest, PlayCountsTheRunReportsItAndOpensANewBattle) {
     Profile().RunCount = 3;
+    Profile().TutorialLevel = 3;  // past the tutorial, whose steps dim the main page
     Profile().HighestWaves = {42, 7};
     Registry().UserController->SetCrown(BigNumber(1500.0));
     RunController::IsRunNeedsToLoad = true;
