@@ -37,8 +37,8 @@ TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor,
     Button& button = UiFactory::IconButton(node, "TournamentButton", IconId::Trophy, {0.5f, 1.0f}, 160.0f,
                                            {0.0f, -80.0f}, UiPalette::Panel, UiPalette::Accent);
     ui->TournamentButton = &button;
-    UiFactory::Label(button.GetNode(), "TournamentButtonLabel", "Tournament", {0.5f, 0.0f}, {220.0f, 44.0f},
-                     {0.0f, -26.0f}, UiPalette::SmallSize, UiPalette::Text, true);
+    UiFactory::Label(button.GetNode(), "TournamentButtonLabel", "Tournament", {0.5f, 0.0f}, {240.0f, 44.0f},
+                     {0.0f, -26.0f}, 30.0f, UiPalette::Text, true);
     Image& badge = UiFactory::Panel(button.GetNode(), "TournamentNotification", {1.0f, 1.0f}, {44.0f, 44.0f},
                                     {-10.0f, -10.0f}, UiPalette::Danger, 22.0f);
     ui->NotificationBadge = &badge.GetNode();
@@ -55,6 +55,12 @@ void TournamentMenuButtonUI::Awake() {
     TakeSources();
     if (NotificationBadge) NotificationBadge->SetLocalScale({0.0f, 0.0f});
     if (NextInText) NextInText->GetNode().SetActive(false);
+}
+
+void TournamentMenuButtonUI::Start() {
+    TakeSources();
+    if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsTournamentUnlocked = true;
+    Init();
 }
 
 void TournamentMenuButtonUI::OnDestroy() {

@@ -54,8 +54,8 @@ public:
     bool IsEndWaitPending() const;
 
     void Awake() override;
-    /// The menu evaluates the button once it starts.
-    void Start() override { Init(); }
+    /// The menu opens tournaments to every player who reaches it, then evaluates the button.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -36,7 +36,7 @@ MainPageUI& MainPageUI::Build(Node& page) {
     main->PlayButton = play.GetNode().GetComponent<Button>();
     main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
                                                   {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
-    TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, 420.0f});
+    TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f});
     return *main;
 }
 
