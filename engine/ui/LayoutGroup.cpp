@@ -37,11 +37,16 @@ bool LayoutGroup::NeedsLayout() const {
     auto* self = GetNode().GetComponent<RectTransform>();
     if (!self) return false;
     if (!_laidOut || !(CurrentInputs(*self) == _lastInputs)) return true;
-    CollectChildren(_scratch);
-    if (_scratch.size() != _lastChildren.size()) return true;
-    for (std::size_t i = 0; i < _scratch.size(); ++i)
-        if (!(_scratch[i]->CurrentPlacement() == _lastChildren[i])) return true;
-    return false;
+    // Compared as they are met: this runs every frame, a layout only when something moved.
+    std::size_t seen = 0;
+    for (const auto& child : GetNode().Children()) {
+        if (!child->ActiveSelf()) continue;
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        if (seen == _lastChildren.size() || !(rt->CurrentPlacement() == _lastChildren[seen])) return true;
+        ++seen;
+    }
+    return seen != _lastChildren.size();
 }
 
 void LayoutGroup::LateUpdate() {

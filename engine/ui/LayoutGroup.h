@@ -63,7 +63,7 @@ private:
     bool _laidOut = false;
     Inputs _lastInputs;
     std::vector<RectTransform::Placement> _lastChildren;
-    mutable std::vector<RectTransform*> _scratch;
+    std::vector<RectTransform*> _scratch;
 };
 
 }  // namespace ringfort
