@@ -13,22 +13,19 @@ namespace ringfort {
 namespace {
 
 constexpr Vec2 HAND_SIZE{90.0f, 150.0f};
-// Above the tab's picture, so the fingertip bounces just over it.
-constexpr float BOUNCE_LOW = 75.0f;
-constexpr float BOUNCE_HIGH = 115.0f;
+// From the tab's top edge: the fingertip bounces between the edge and the top of the tab's picture.
+constexpr float BOUNCE_LOW = -38.0f;
+constexpr float BOUNCE_HIGH = 2.0f;
 
-// A finger pointing down over a palm, in the accent colour with a dark cuff.
+// A hand pointing down: cuff, palm with a thumb at its side, and the index finger below.
 void DrawHand(Node& hand) {
-    auto touchless = [](Image& image) -> Image& {
-        image.RaycastTarget = false;
-        return image;
+    auto part = [&hand](const char* name, Vec2 anchor, Vec2 size, Vec2 position, Color colour, float radius) {
+        UiFactory::Panel(hand, name, anchor, size, position, colour, radius).RaycastTarget = false;
     };
-    touchless(UiFactory::Panel(hand, "HandCuff", {0.5f, 1.0f}, {76.0f, 26.0f}, {0.0f, -13.0f},
-                               UiPalette::BackgroundDeep, 8.0f));
-    touchless(UiFactory::Panel(hand, "HandPalm", {0.5f, 1.0f}, {84.0f, 70.0f}, {0.0f, -60.0f}, UiPalette::Accent,
-                               22.0f));
-    touchless(UiFactory::Panel(hand, "HandFinger", {0.5f, 0.0f}, {30.0f, 72.0f}, {0.0f, 36.0f}, UiPalette::Accent,
-                               15.0f));
+    part("HandCuff", {0.5f, 1.0f}, {70.0f, 24.0f}, {0.0f, -12.0f}, UiPalette::Text, 8.0f);
+    part("HandPalm", {0.5f, 1.0f}, {80.0f, 62.0f}, {0.0f, -54.0f}, UiPalette::Accent, 20.0f);
+    part("HandThumb", {0.5f, 1.0f}, {24.0f, 46.0f}, {-44.0f, -66.0f}, UiPalette::Accent, 12.0f);
+    part("HandFinger", {0.5f, 0.0f}, {28.0f, 74.0f}, {8.0f, 37.0f}, UiPalette::Accent, 14.0f);
 }
 
 }  // namespace
