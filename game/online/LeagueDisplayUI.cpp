@@ -49,6 +49,7 @@ void LeagueDisplayUI::Show(int league) {
     if (LeagueImage) {
         LeagueImage->OutlineWidth = 6.0f;
         LeagueImage->OutlineColour = colour;
+        LeagueImage->Colour = colour;
     }
     if (LeagueNameText) {
         LeagueNameText->SetText(LeagueDisplayName(league));

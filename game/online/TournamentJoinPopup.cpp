@@ -19,11 +19,11 @@ namespace ringfort {
 
 void TournamentJoinPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<TournamentJoinPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "TournamentJoinPanel", {860.0f, 900.0f}, "Tournament");
+    Image& panel = UiFactory::PopupPanel(root, "TournamentJoinPanel", {860.0f, 1000.0f}, "Tournament");
     Node& body = panel.GetNode();
     popup->League = &LeagueDisplayUI::Build(body, "JoinLeague", {0.0f, -260.0f});
     UiFactory::Label(body, "JoinInfoText", "Reach the highest wave you can before the tournament ends.",
-                     {0.5f, 1.0f}, {760, 120}, {0, -540}, UiPalette::BodySize, UiPalette::TextMuted);
+                     {0.5f, 1.0f}, {760, 120}, {0, -470}, UiPalette::BodySize, UiPalette::TextMuted);
     UiFactory::Label(body, "EntryFeeLabel", "Entry fee", {0.5f, 0.0f}, {300, 60}, {-150, 330}, UiPalette::BodySize,
                      UiPalette::TextMuted);
     popup->EntryFeeText = &UiFactory::Label(body, "EntryFeeText", "FREE", {0.5f, 0.0f}, {300, 60}, {150, 330},

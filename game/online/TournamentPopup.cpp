@@ -26,14 +26,14 @@ namespace ringfort {
 
 void TournamentPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<TournamentPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "TournamentPanel", {900.0f, 1000.0f}, "Tournament");
+    Image& panel = UiFactory::PopupPanel(root, "TournamentPanel", {900.0f, 1060.0f}, "Tournament");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
-    popup->League = &LeagueDisplayUI::Build(body, "TournamentLeague", {0.0f, -200.0f});
-    popup->TimeText = &UiFactory::Label(body, "TimeText", "", {0.5f, 1.0f}, {800, 60}, {0, -430}, UiPalette::BodySize,
+    popup->League = &LeagueDisplayUI::Build(body, "TournamentLeague", {0.0f, -235.0f});
+    popup->TimeText = &UiFactory::Label(body, "TimeText", "", {0.5f, 1.0f}, {800, 60}, {0, -440}, UiPalette::BodySize,
                                         UiPalette::TextMuted, true);
-    popup->List = &TournamentListUI::Build(body, "StandingsList", {840.0f, 440.0f}, {0, -470});
-    Image& spinner = UiFactory::Panel(body, "Loading", {0.5f, 1.0f}, {80, 80}, {0, -690}, UiPalette::Gem, 0.0f);
+    popup->List = &TournamentListUI::Build(body, "StandingsList", {840.0f, 440.0f}, {0, -700});
+    Image& spinner = UiFactory::Panel(body, "Loading", {0.5f, 1.0f}, {80, 80}, {0, -700}, UiPalette::Gem, 0.0f);
     spinner.Icon = IconId::Clock;
     popup->Loading = &spinner.GetNode();
     Image& join = UiFactory::Panel(body, "JoinArea", {0.5f, 0.0f}, {840, 160}, {0, 120}, Color{0, 0, 0, 0}, 0.0f);
