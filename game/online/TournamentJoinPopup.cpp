@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/online/FunctionsController.h"
 #include "game/online/LeagueDisplayUI.h"
+#include "game/online/TournamentRewardsPanelUI.h"
+#include "game/online/TournamentRules.h"
 #include "game/online/TournamentPopup.h"
 #include "game/profile/User.h"
 #include "game/profile/UserController.h"
@@ -37,12 +39,17 @@ void TournamentJoinPopup::BuildTemplate(Node& root) {
     popup->Loading = &spinner.GetNode();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
                           UiPalette::Text);
+    UiFactory::IconButton(body, "RewardsButton", IconId::Gift, {0.0f, 1.0f}, 110.0f, {85, -85}, UiPalette::PanelLight,
+                          UiPalette::Accent);
+    popup->RewardsPanel = &TournamentRewardsPanelUI::Build(body);
 }
 
 void TournamentJoinPopup::Awake() {
     if (EnterButton) _clicks.push_back(EnterButton->OnClick.Subscribe([this] { OnEnterClicked(); }));
     if (Node* close = GetNode().FindDescendant("CloseButton"))
         _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
+    if (Node* rewards = GetNode().FindDescendant("RewardsButton"))
+        _clicks.push_back(rewards->GetComponent<Button>()->OnClick.Subscribe([this] { OnRewardsClicked(); }));
 }
 
 void TournamentJoinPopup::OnDestroy() {
@@ -58,6 +65,7 @@ void TournamentJoinPopup::SetSources(FunctionsController* functions, UserControl
 
 void TournamentJoinPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
+    if (RewardsPanel) RewardsPanel->Close();
     if (auto* registry = ControllerManager::Instance) {
         if (!_functions) _functions = registry->FunctionsController;
         if (!_userController) _userController = registry->UserController;
@@ -111,6 +119,11 @@ void TournamentJoinPopup::OnJoined(bool ok, const std::optional<JoinTournamentRe
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
         registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
+}
+
+void TournamentJoinPopup::OnRewardsClicked() {
+    const User* user = _userController ? _userController->GetUser() : nullptr;
+    if (RewardsPanel && user) RewardsPanel->Open(user->TournamentLeague, -1);
 }
 
 }  // namespace ringfort

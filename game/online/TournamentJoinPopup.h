@@ -16,6 +16,7 @@ class FunctionsController;
 class LeagueDisplayUI;
 class Node;
 class Text;
+class TournamentRewardsPanelUI;
 class UserController;
 
 /// Offers joining today's tournament in the player's league; a joined tournament starts an attempt.
@@ -31,12 +32,15 @@ public:
     Text* ErrorText = nullptr;
     Node* Loading = nullptr;
 
+    TournamentRewardsPanelUI* RewardsPanel = nullptr;
+
     static void BuildTemplate(Node& root);
 
     void SetSources(FunctionsController* functions, UserController* users);
     void Init(std::function<void()> onComplete) override;
     void OnEnterClicked();
     void OnCloseButtonClicked() { Close(); }
+    void OnRewardsClicked();
 
     void Awake() override;
     void OnDestroy() override;

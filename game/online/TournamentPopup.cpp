@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/online/FunctionsController.h"
 #include "game/online/LeagueDisplayUI.h"
+#include "game/online/TournamentRewardsPanelUI.h"
+#include "game/online/TournamentRules.h"
 #include "game/online/TournamentListUI.h"
 #include "game/online/TournamentRules.h"
 #include "game/online/TournamentStandings.h"
@@ -45,12 +47,17 @@ void TournamentPopup::BuildTemplate(Node& root) {
                                                  {-230, 0}, UiPalette::Accent, UiPalette::ButtonText);
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
                           UiPalette::Text);
+    UiFactory::IconButton(body, "RewardsButton", IconId::Gift, {0.0f, 1.0f}, 110.0f, {85, -85}, UiPalette::PanelLight,
+                          UiPalette::Accent);
+    popup->RewardsPanel = &TournamentRewardsPanelUI::Build(body);
 }
 
 void TournamentPopup::Awake() {
     if (EnterButton) _clicks.push_back(EnterButton->OnClick.Subscribe([this] { OnEnterClicked(); }));
     if (Node* close = GetNode().FindDescendant("CloseButton"))
         _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
+    if (Node* rewards = GetNode().FindDescendant("RewardsButton"))
+        _clicks.push_back(rewards->GetComponent<Button>()->OnClick.Subscribe([this] { OnRewardsClicked(); }));
 }
 
 void TournamentPopup::OnDestroy() {
@@ -68,6 +75,7 @@ int TournamentPopup::Now() const { return _clock ? _clock() : Util::GetUTCNow();
 
 void TournamentPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
+    if (RewardsPanel) RewardsPanel->Close();
     if (auto* registry = ControllerManager::Instance) {
         if (!_functions) _functions = registry->FunctionsController;
         if (!_userController) _userController = registry->UserController;
@@ -183,6 +191,11 @@ void TournamentPopup::OnEnterClicked() {
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
         registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
+}
+
+void TournamentPopup::OnRewardsClicked() {
+    const User* user = _userController ? _userController->GetUser() : nullptr;
+    if (RewardsPanel && user) RewardsPanel->Open(user->TournamentLeague, _playerIndex >= 0 ? TournamentRules::GetPrizeElementIndexForRankIndex(_playerIndex) : -1);
 }
 
 }  // namespace ringfort

@@ -18,6 +18,7 @@ class LeagueDisplayUI;
 class Node;
 class RectTransform;
 class Text;
+class TournamentRewardsPanelUI;
 class TournamentListUI;
 class UserController;
 
@@ -46,6 +47,8 @@ public:
     TournamentListUI* List = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
+    TournamentRewardsPanelUI* RewardsPanel = nullptr;
+
     static void BuildTemplate(Node& root);
 
     void SetSources(FunctionsController* functions, UserController* users);
@@ -55,6 +58,7 @@ public:
     void Init(std::function<void()> onComplete) override;
     void OnEnterClicked();
     void OnCloseButtonClicked() { Close(); }
+    void OnRewardsClicked();
 
     int FinishTime() const { return _finishTime; }
     /// The player's place in the shown list, 0-based; -1 when absent.

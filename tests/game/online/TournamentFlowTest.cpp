@@ -10,6 +10,9 @@
 #include "game/online/TournamentListUI.h"
 #include "game/online/TournamentMenuButtonUI.h"
 #include "game/online/TournamentPopup.h"
+#include "game/online/TournamentPrizeElementUI.h"
+#include "game/online/TournamentRewardsPanelUI.h"
+#include "engine/ui/Image.h"
 #include "game/online/TournamentRules.h"
 #include "game/online/Util.h"
 #include "game/profile/User.h"
@@ -209,6 +212,20 @@ TEST_F(TournamentFlowTest, JoiningOnTheBackendStoresTheTournamentAndTheButtonTur
     EXPECT_TRUE(standings->IsCloseWaitPending());
     EXPECT_EQ(standings->TimeText->GetText(),
               "Time left: " + Util::GetHoursMinutesSecondsFromSeconds(Profile().TournamentFinishTime - _now));
+
+    // The rewards: the player's league first, the first-place row highlighted only there.
+    standings->OnRewardsClicked();
+    TournamentRewardsPanelUI& rewards = *standings->RewardsPanel;
+    EXPECT_TRUE(rewards.GetNode().ActiveSelf());
+    EXPECT_EQ(rewards.SelectedLeague(), 0);
+    EXPECT_FALSE(rewards.LeagueButtons[0]->Interactable);
+    EXPECT_TRUE(rewards.LeagueButtons[1]->Interactable);
+    EXPECT_EQ(rewards.PrizeRows[0]->GemText->GetText(), "100 <sprite=0>");
+    EXPECT_EQ(rewards.PrizeRows[0]->Background->Colour, rewards.PrizeRows[0]->MeBackgroundColor);
+    EXPECT_EQ(rewards.PrizeRows[1]->Background->Colour, rewards.PrizeRows[1]->DefaultBackgroundColor);
+    rewards.SelectLeague(4);
+    EXPECT_EQ(rewards.PrizeRows[9]->PotionText->GetText(), "8000 <sprite=0>");
+    EXPECT_EQ(rewards.PrizeRows[0]->Background->Colour, rewards.PrizeRows[0]->DefaultBackgroundColor);
 }
 
 TEST_F(TournamentFlowTest, AFailedJoinShowsTheErrorAndKeepsTheProfile) {

@@ -1,3 +1,4 @@
+#include "game/online/TournamentPrizeElementUI.h"
 #include "game/online/TournamentRules.h"
 #include "game/online/TournamentStandings.h"
 #include "game/profile/User.h"
@@ -105,6 +106,12 @@ TEST(TournamentRules, ResetDropsTheJoinedTournament) {
     EXPECT_EQ(user.HighestTournamentWave, 0);
     EXPECT_EQ(user.TournamentWave, 1);
     EXPECT_EQ(user.TournamentFinishTime, -1);
+}
+
+TEST(TournamentPrizeRows, LabelsCoverThePlacesOfEachRow) {
+    std::vector<std::string> labels;
+    for (int row = 0; row < TournamentRules::PRIZE_ROW_COUNT; ++row) labels.push_back(TournamentPrizeElementUI::RankLabel(row));
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3-4", "5-6", "7-8", "9-10", "11-12", "13-15", "16-22", "23+"}));
 }
 
 TournamentDTO Players(std::vector<std::pair<std::string, int>> points) {
