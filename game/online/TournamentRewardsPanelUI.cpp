@@ -17,6 +17,12 @@ namespace ringfort {
 namespace {
 constexpr float ROW_WIDTH = 780.0f;
 constexpr float LEAGUE_BUTTON_WIDTH = 150.0f;
+
+// "Bronze League" reads "Bronze" on its button.
+std::string ShortLeagueName(int league) {
+    std::string name = TournamentRules::GetLeagueName(league);
+    return name.substr(0, name.find(' '));
+}
 }  // namespace
 
 TournamentRewardsPanelUI& TournamentRewardsPanelUI::Build(Node& parent) {
@@ -31,9 +37,15 @@ TournamentRewardsPanelUI& TournamentRewardsPanelUI::Build(Node& parent) {
     for (int league = 0; league < TournamentRules::LEAGUE_COUNT; ++league) {
         float x = (league - 2) * (LEAGUE_BUTTON_WIDTH + 12.0f);
         Button& button = UiFactory::LabelButton(node, "LeagueButton" + std::to_string(league),
-                                                TournamentRules::GetLeagueName(league).substr(0, 6), {0.5f, 1.0f},
-                                                {LEAGUE_BUTTON_WIDTH, 70}, {x, -185}, UiPalette::PanelLight,
+                                                ShortLeagueName(league), {0.5f, 1.0f},
+                                                {LEAGUE_BUTTON_WIDTH, 70}, {x, -190}, UiPalette::PanelLight,
                                                 LeagueDisplayUI::LeagueColor(league));
+        if (Node* label = button.GetNode().FindDescendant("LeagueButton" + std::to_string(league) + "Text"))
+            if (auto* text = label->GetComponent<Text>()) {
+                text->FontSize = 28.0f;
+                text->Wrap = false;
+                text->AutoSize = true;
+            }
         ui->LeagueButtons.push_back(&button);
     }
     for (int row = 0; row < TournamentRules::PRIZE_ROW_COUNT; ++row)
