@@ -9,52 +9,22 @@
 #include "game/profile/UserController.h"
 #include "game/progression/WorkshopUpgradeElementUI.h"
 #include "game/ui/UiPalette.h"
+#include "game/ui/UnitBlockFrame.h"
 
 namespace ringfort {
 
-namespace {
-
-constexpr float HEADER_HEIGHT = 70.0f;
-constexpr float GAP = 10.0f;
-
-// Where line i of a block sits: two per row under the header.
-Vec2 LinePosition(int index) {
-    const Vec2 size = WorkshopUpgradeElementUI::SIZE;
-    float x = (index % 2 == 0 ? -1.0f : 1.0f) * (size.x + GAP) / 2.0f;
-    float y = -HEADER_HEIGHT - GAP - static_cast<float>(index / 2) * (size.y + GAP) - size.y / 2.0f;
-    return {x, y};
-}
-
-}  // namespace
-
 WorkshopCharacterElementUI& WorkshopCharacterElementUI::Build(Node& parent, const std::string& name) {
-    Node* node = parent.CreateChild(name);
-    node->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, SIZE);
-    auto* background = node->AddComponent<Image>();
-    background->Colour = UiPalette::Panel;
-    background->CornerRadius = 24.0f;
-    background->RaycastTarget = false;
+    Image* picture = nullptr;
+    Text* title = nullptr;
+    Node* node = &UnitBlockFrame::Build(parent, name, SIZE, picture, title);
     auto* block = node->AddComponent<WorkshopCharacterElementUI>();
-
-    Node* picture = node->CreateChild(name + "Picture");
-    picture->AddComponent<RectTransform>()->SetAnchor({0.0f, 1.0f}, {56, 56}, {48, -HEADER_HEIGHT / 2.0f});
-    block->Picture = picture->AddComponent<Image>();
-    block->Picture->Icon = IconId::Unit;
-    block->Picture->Colour = UiPalette::Gem;
-    block->Picture->RaycastTarget = false;
-
-    Node* title = node->CreateChild(name + "TitleText");
-    title->AddComponent<RectTransform>()->SetAnchor({0.0f, 1.0f}, {600, HEADER_HEIGHT}, {396, -HEADER_HEIGHT / 2.0f});
-    block->TitleText = title->AddComponent<Text>();
-    block->TitleText->FontSize = UiPalette::BodySize;
-    block->TitleText->Bold = true;
-    block->TitleText->AlignH = TextAlignH::Left;
-    block->TitleText->Colour = UiPalette::Text;
+    block->Picture = picture;
+    block->TitleText = title;
 
     for (int i = 0; i < LINE_COUNT; ++i) {
         auto& line = WorkshopUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i));
-        line.GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.0f}, WorkshopUpgradeElementUI::SIZE,
-                                                                 LinePosition(i));
+        const Vec2 size = WorkshopUpgradeElementUI::SIZE;
+        line.GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.0f}, size, UnitBlockFrame::LinePosition(i, size));
         block->UpgradeElements.push_back(&line);
     }
     return *block;
