@@ -16,6 +16,7 @@
 #include "game/progression/WorkshopInformationPopup.h"
 #include "game/shell/ControllerManager.h"
 #include "game/ui/PWPopupController.h"
+#include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
 #include <utility>
@@ -27,21 +28,10 @@ namespace {
 constexpr Color BUY_COLOUR = UiPalette::Cash;
 constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
-// A text whose rectangle's pivot sits at anchor + position of its parent.
+// A one-line text whose rectangle's pivot sits at anchor + position of its parent.
 Text* AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
               TextAlignH align, Color colour, bool bold) {
-    Node* node = parent.CreateChild(name);
-    auto* rect = node->AddComponent<RectTransform>();
-    rect->SetAnchor(anchor, size, position);
-    auto* text = node->AddComponent<Text>();
-    text->FontSize = fontSize;
-    text->AlignH = align;
-    text->Colour = colour;
-    text->Bold = bold;
-    text->Wrap = false;
-    text->AutoSize = true;
-    text->MinFontSize = 20.0f;
-    return text;
+    return &UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold, align == TextAlignH::Left);
 }
 
 Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color colour) {

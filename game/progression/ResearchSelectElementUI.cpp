@@ -102,7 +102,7 @@ void ResearchSelectElementUI::Refresh() {
     int level = Level();
     bool running = ResearchProgress::IsRunning(*user, _data->ResearchType);
     if (ActiveMarker) ActiveMarker->SetActive(running);
-    if (StartButton) ResearchWidgets::ShowEnabled(*StartButton, !running, UiPalette::Accent);
+    if (StartButton) PressButtonUI::ShowEnabled(*StartButton, !running, UiPalette::Accent);
     if (NameText) NameText->SetText(_data->Name);
     BigNumber cost = _sources.Economy->GetResearchCost(_data->ResearchType, level);
     if (CostText) {

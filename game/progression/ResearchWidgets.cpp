@@ -15,25 +15,12 @@ namespace ringfort {
 namespace {
 
 constexpr float INFORMATION_SIDE = 72.0f;
-constexpr float MIN_FONT_SIZE = 20.0f;
-constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
-constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
 }  // namespace
 
 Text& ResearchWidgets::AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                                float fontSize, Color colour, bool bold, bool alignLeft) {
-    Node* node = parent.CreateChild(name);
-    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
-    auto* text = node->AddComponent<Text>();
-    text->FontSize = fontSize;
-    text->AlignH = alignLeft ? TextAlignH::Left : TextAlignH::Center;
-    text->Colour = colour;
-    text->Bold = bold;
-    text->Wrap = false;
-    text->AutoSize = true;
-    text->MinFontSize = MIN_FONT_SIZE;
-    return *text;
+    return UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold, alignLeft);
 }
 
 void ResearchWidgets::AddIcon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side,
@@ -49,7 +36,7 @@ ResearchWidgets::PriceButton ResearchWidgets::AddPriceButton(Node& parent, const
     button.Button = press.GetNode().GetComponent<Button>();
     button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
     button.Label->FontSize = UiPalette::BodySize;
-    button.Label->MinFontSize = MIN_FONT_SIZE;
+    button.Label->MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     button.Label->IconSet = {icon};
     // A dark edge keeps white and red prices readable on every face colour.
     button.Label->Shadow = true;
@@ -66,15 +53,6 @@ Button& ResearchWidgets::AddInformationButton(Node& parent, const std::string& n
             UiPalette::Text, true)
         .SetText("i");
     return *button;
-}
-
-void ResearchWidgets::ShowEnabled(Button& button, bool enabled, Color enabledColour) {
-    button.Interactable = enabled;
-    Color face = enabled ? enabledColour : DISABLED_COLOUR;
-    Node& node = button.GetNode();
-    if (auto* lip = node.GetComponent<Image>()) lip->Colour = face * LIP_SHADE;
-    if (node.Children().empty()) return;
-    if (auto* content = node.Children().front()->GetComponent<Image>()) content->Colour = face;
 }
 
 }  // namespace ringfort

@@ -11,6 +11,7 @@
 #include "game/economy/WorkshopUpgradeGroupData.h"
 #include "game/profile/UserController.h"
 #include "game/progression/WorkshopWidgets.h"
+#include "game/ui/PressButtonUI.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -79,7 +80,7 @@ void WorkshopUnlockGroupUI::Refresh() {
         CostText->SetText("<sprite=0>" + Methods::Notate(_group->Cost, 2));
         CostText->Colour = enabled ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
     }
-    if (UnlockButton) WorkshopWidgets::ShowEnabled(*UnlockButton, enabled, UNLOCK_COLOUR);
+    if (UnlockButton) PressButtonUI::ShowEnabled(*UnlockButton, enabled, UNLOCK_COLOUR);
 }
 
 bool WorkshopUnlockGroupUI::OnUnlockButtonClicked() {

@@ -118,7 +118,7 @@ void WorkshopUpgradeElementUI::Refresh() {
     User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
     bool affordable = !maxed && user && _sources.Economy && user->Crown >= Price();
     ShowCost(maxed, affordable);
-    if (BuyButton) WorkshopWidgets::ShowEnabled(*BuyButton, affordable, BUY_COLOUR);
+    if (BuyButton) PressButtonUI::ShowEnabled(*BuyButton, affordable, BUY_COLOUR);
 }
 
 void WorkshopUpgradeElementUI::ShowCost(bool maxed, bool affordable) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/GameUtilities.h"
 #include "game/ui/PressButtonUI.h"
+#include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
 namespace ringfort {
@@ -15,26 +16,13 @@ namespace ringfort {
 namespace {
 
 constexpr float INFORMATION_SIDE = 48.0f;
-constexpr float MIN_FONT_SIZE = 20.0f;
 constexpr float LABEL_INSET = 14.0f;
-constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
-constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
 }  // namespace
 
 Text& WorkshopWidgets::AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                                float fontSize, Color colour, bool bold, bool alignLeft) {
-    Node* node = parent.CreateChild(name);
-    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
-    auto* text = node->AddComponent<Text>();
-    text->FontSize = fontSize;
-    text->AlignH = alignLeft ? TextAlignH::Left : TextAlignH::Center;
-    text->Colour = colour;
-    text->Bold = bold;
-    text->Wrap = false;
-    text->AutoSize = true;
-    text->MinFontSize = MIN_FONT_SIZE;
-    return *text;
+    return UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold, alignLeft);
 }
 
 WorkshopWidgets::PriceButton WorkshopWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
@@ -49,7 +37,7 @@ WorkshopWidgets::PriceButton WorkshopWidgets::AddPriceButton(Node& parent, const
     if (auto* labelRect = button.Label->GetNode().GetComponent<RectTransform>())
         labelRect->SizeDelta = {size.x - LABEL_INSET, size.y - PressButtonUI::LIP_HEIGHT - LABEL_INSET};
     button.Label->FontSize = UiPalette::BodySize;
-    button.Label->MinFontSize = MIN_FONT_SIZE;
+    button.Label->MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     button.Label->IconSet = {IconId::Crown};
     // A dark edge keeps white and red prices readable on every face colour.
     button.Label->Shadow = true;
@@ -68,15 +56,6 @@ Button& WorkshopWidgets::AddInformationButton(Node& parent, const std::string& n
             true)
         .SetText("i");
     return *button;
-}
-
-void WorkshopWidgets::ShowEnabled(Button& button, bool enabled, Color enabledColour) {
-    button.Interactable = enabled;
-    Color face = enabled ? enabledColour : DISABLED_COLOUR;
-    Node& node = button.GetNode();
-    if (auto* lip = node.GetComponent<Image>()) lip->Colour = face * LIP_SHADE;
-    if (node.Children().empty()) return;
-    if (auto* content = node.Children().front()->GetComponent<Image>()) content->Colour = face;
 }
 
 }  // namespace ringfort

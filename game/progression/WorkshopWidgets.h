@@ -31,8 +31,6 @@ public:
                                       Color colour);
     /// A round "i" button that opens an information popup.
     static Button& AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position);
-    /// Makes a price button usable or not, its face coloured to match.
-    static void ShowEnabled(Button& button, bool enabled, Color enabledColour);
 };
 
 }  // namespace ringfort

@@ -12,9 +12,16 @@
 
 namespace ringfort {
 
+namespace {
+
+// The lip under the face is the face's colour, darker.
+constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
+
+}  // namespace
+
 PressButtonUI& PressButtonUI::Build(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
                                    Vec2 size, Vec2 position, Color colour, Color textColour) {
-    Image& lip = UiFactory::Panel(parent, name, anchor, size, position, colour * Color{0.62f, 0.62f, 0.62f, 1.0f},
+    Image& lip = UiFactory::Panel(parent, name, anchor, size, position, colour * LIP_SHADE,
                                   UiPalette::CornerRadius);
     lip.RaycastTarget = true;
     Node& node = lip.GetNode();
@@ -28,6 +35,15 @@ PressButtonUI& PressButtonUI::Build(Node& parent, const std::string& name, const
     auto* press = node.AddComponent<PressButtonUI>();
     press->PressYValue = -LIP_HEIGHT;
     return *press;
+}
+
+void PressButtonUI::ShowEnabled(Button& button, bool enabled, Color enabledColour) {
+    button.Interactable = enabled;
+    Color face = enabled ? enabledColour : UiPalette::Panel;
+    Node& node = button.GetNode();
+    if (auto* lip = node.GetComponent<Image>()) lip->Colour = face * LIP_SHADE;
+    if (node.Children().empty()) return;
+    if (auto* content = node.Children().front()->GetComponent<Image>()) content->Colour = face;
 }
 
 void PressButtonUI::Awake() {

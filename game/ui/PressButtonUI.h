@@ -39,6 +39,10 @@ public:
     static PressButtonUI& Build(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
                                 Vec2 size, Vec2 position, Color colour, Color textColour);
 
+    /// Switches a press button on or off: the face takes enabledColour (or the disabled panel
+    /// colour) and the lip a darker shade of it.
+    static void ShowEnabled(Button& button, bool enabled, Color enabledColour);
+
     void Awake() override;
     void Update() override;
 

@@ -55,6 +55,16 @@ Text& UiFactory::Label(Node& parent, const std::string& name, const std::string&
     return *label;
 }
 
+Text& UiFactory::FittedLabel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+                             float fontSize, Color colour, bool bold, bool alignLeft) {
+    Text& text = Label(parent, name, "", anchor, size, position, fontSize, colour, bold);
+    text.AlignH = alignLeft ? TextAlignH::Left : TextAlignH::Center;
+    text.Wrap = false;
+    text.AutoSize = true;
+    text.MinFontSize = MIN_FITTED_FONT_SIZE;
+    return text;
+}
+
 Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
                                Vec2 size, Vec2 position, Color colour, Color textColour) {
     Image& body = Panel(parent, name, anchor, size, position, colour, UiPalette::CornerRadius);
