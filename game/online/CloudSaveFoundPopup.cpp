@@ -63,22 +63,11 @@ void CloudSaveFoundPopup::BuildTemplate(Node& root) {
     popup->Loading = &spinner.GetNode();
 }
 
-void CloudSaveFoundPopup::Bind(const char* name, void (CloudSaveFoundPopup::*handler)()) {
-    Node* node = GetNode().FindDescendant(name);
-    Button* button = node ? node->GetComponent<Button>() : nullptr;
-    if (button) _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
-}
-
 void CloudSaveFoundPopup::Awake() {
-    Bind("UseCloudButton", &CloudSaveFoundPopup::OnUseCloudButtonClicked);
-    Bind("UseLocalButton", &CloudSaveFoundPopup::OnUseLocalButtonClicked);
-    Bind("OverrideCloudSaveButton", &CloudSaveFoundPopup::OnOverrideCloudSaveClicked);
-    Bind("CloseOverrideButton", &CloudSaveFoundPopup::OnCloseOverrideButtonClicked);
-}
-
-void CloudSaveFoundPopup::OnDestroy() {
-    _clicks.clear();
-    Popup::OnDestroy();
+    OnButtonClick("UseCloudButton", [this] { OnUseCloudButtonClicked(); });
+    OnButtonClick("UseLocalButton", [this] { OnUseLocalButtonClicked(); });
+    OnButtonClick("OverrideCloudSaveButton", [this] { OnOverrideCloudSaveClicked(); });
+    OnButtonClick("CloseOverrideButton", [this] { OnCloseOverrideButtonClicked(); });
 }
 
 void CloudSaveFoundPopup::SetSources(RemoteFunctions* functions, UserController* users) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "game/online/FunctionsResponseDTO.h"
 #include "game/ui/Popup.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ringfort {
 
@@ -41,17 +39,14 @@ public:
     static std::string HighestWaveText(const std::string& userData);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void TakeSources();
     void OnOverrideAnswer(bool ok, const std::string& result);
     void ShowError(const std::string& message);
-    void Bind(const char* name, void (CloudSaveFoundPopup::*handler)());
 
     RemoteFunctions* _functions = nullptr;
     UserController* _userController = nullptr;
-    std::vector<Subscription> _clicks;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

@@ -115,28 +115,21 @@ void CloudSavePopup::BuildTemplate(Node& root) {
     popup->LoadingImage = &spinner;
 }
 
-void CloudSavePopup::Bind(const char* name, void (CloudSavePopup::*handler)()) {
-    Node* node = GetNode().FindDescendant(name);
-    Button* button = node ? node->GetComponent<Button>() : nullptr;
-    if (button) _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
-}
-
 void CloudSavePopup::Awake() {
     if (ContentRectTransform) _defaultHeight = ContentRectTransform->SizeDelta.y;
-    Bind("SignUpButton", &CloudSavePopup::OnSignUpButtonClicked);
-    Bind("LoginButton", &CloudSavePopup::OnLoginButtonClicked);
-    Bind("ForgotPasswordButton", &CloudSavePopup::OnForgotPasswordButtonClicked);
-    Bind("SignUpTextButton", &CloudSavePopup::OnSignUpTextButtonClicked);
-    Bind("SignInTextButton", &CloudSavePopup::OnSignInTextButtonClicked);
-    Bind("TermsOfServiceButton", &CloudSavePopup::OnTermsOfServiceButtonClicked);
-    Bind("LogOutButton", &CloudSavePopup::OnLogOutButtonClicked);
-    Bind("LogOutLastButton", &CloudSavePopup::OnLogOutLastButtonClicked);
-    Bind("LogOutCancelButton", &CloudSavePopup::OnLogOutCancelButtonClicked);
-    Bind("CloseButton", &CloudSavePopup::OnCloseButtonClicked);
+    OnButtonClick("SignUpButton", [this] { OnSignUpButtonClicked(); });
+    OnButtonClick("LoginButton", [this] { OnLoginButtonClicked(); });
+    OnButtonClick("ForgotPasswordButton", [this] { OnForgotPasswordButtonClicked(); });
+    OnButtonClick("SignUpTextButton", [this] { OnSignUpTextButtonClicked(); });
+    OnButtonClick("SignInTextButton", [this] { OnSignInTextButtonClicked(); });
+    OnButtonClick("TermsOfServiceButton", [this] { OnTermsOfServiceButtonClicked(); });
+    OnButtonClick("LogOutButton", [this] { OnLogOutButtonClicked(); });
+    OnButtonClick("LogOutLastButton", [this] { OnLogOutLastButtonClicked(); });
+    OnButtonClick("LogOutCancelButton", [this] { OnLogOutCancelButtonClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
 }
 
 void CloudSavePopup::OnDestroy() {
-    _clicks.clear();
     if (_spin) _spin->Kill();
     Popup::OnDestroy();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/Popup.h"
 
 #include <string>
-#include <vector>
 
 namespace ringfort {
 
@@ -85,7 +83,6 @@ private:
     void OnSignUpAnswer(bool ok, const std::string& code);
     void OnSignInAnswer(bool ok, const std::string& code);
     void TakeAccount();
-    void Bind(const char* name, void (CloudSavePopup::*handler)());
     static std::string SignInMessage(const std::string& code);
 
     AccountService* _accounts = nullptr;
@@ -96,7 +93,6 @@ private:
     bool _isError = false;
     float _defaultHeight = 0.0f;
     TweenPtr _spin;
-    std::vector<Subscription> _clicks;
     // Answers arriving after the popup closed are dropped.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

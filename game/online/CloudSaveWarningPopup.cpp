@@ -23,15 +23,8 @@ void CloudSaveWarningPopup::BuildTemplate(Node& root) {
 }
 
 void CloudSaveWarningPopup::Awake() {
-    if (Node* save = GetNode().FindDescendant("CloudSaveButton"))
-        _clicks.push_back(save->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloudSaveClicked(); }));
-    if (Node* close = GetNode().FindDescendant("CloseButton"))
-        _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
-}
-
-void CloudSaveWarningPopup::OnDestroy() {
-    _clicks.clear();
-    Popup::OnDestroy();
+    OnButtonClick("CloudSaveButton", [this] { OnCloudSaveClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
 }
 
 void CloudSaveWarningPopup::OnCloudSaveClicked() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "game/ui/Popup.h"
-
-#include <vector>
 
 namespace ringfort {
 
@@ -19,10 +16,6 @@ public:
     void OnCloseButtonClicked() { Close(); }
 
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    std::vector<Subscription> _clicks;
 };
 
 }  // namespace ringfort

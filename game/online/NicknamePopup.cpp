@@ -35,15 +35,8 @@ void NicknamePopup::BuildTemplate(Node& root) {
 
 void NicknamePopup::Awake() {
     if (ContentRectTransform) _defaultHeight = ContentRectTransform->SizeDelta.y;
-    if (Node* done = GetNode().FindDescendant("DoneButton"))
-        _clicks.push_back(done->GetComponent<Button>()->OnClick.Subscribe([this] { OnDoneClicked(); }));
-    if (Node* close = GetNode().FindDescendant("CloseButton"))
-        _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
-}
-
-void NicknamePopup::OnDestroy() {
-    _clicks.clear();
-    Popup::OnDestroy();
+    OnButtonClick("DoneButton", [this] { OnDoneClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
 }
 
 void NicknamePopup::SetSources(FunctionsController* functions, UserController* users) {

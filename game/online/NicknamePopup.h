@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "game/ui/Popup.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ringfort {
 
@@ -38,7 +36,6 @@ public:
     static bool HasOnlyNameCharacters(const std::string& name);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void TakeSources();
@@ -48,7 +45,6 @@ private:
     FunctionsController* _functions = nullptr;
     UserController* _userController = nullptr;
     float _defaultHeight = 0.0f;
-    std::vector<Subscription> _clicks;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

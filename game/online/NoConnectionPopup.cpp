@@ -28,13 +28,11 @@ void NoConnectionPopup::Awake() {
     _connectivity = NetworkController::ConnectivityChanged.Subscribe([this](bool connected) {
         if (connected) Refresh();
     });
-    if (Node* check = GetNode().FindDescendant("CheckButton"))
-        _clicks.push_back(check->GetComponent<Button>()->OnClick.Subscribe([this] { CheckButtonClicked(); }));
+    OnButtonClick("CheckButton", [this] { CheckButtonClicked(); });
 }
 
 void NoConnectionPopup::OnDestroy() {
     _connectivity.Reset();
-    _clicks.clear();
     Popup::OnDestroy();
 }
 

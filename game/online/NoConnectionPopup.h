@@ -4,7 +4,6 @@
 #include "game/ui/Popup.h"
 
 #include <memory>
-#include <vector>
 
 namespace ringfort {
 
@@ -34,7 +33,6 @@ private:
     bool _checking = false;
     bool _refreshing = false;
     Subscription _connectivity;
-    std::vector<Subscription> _clicks;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

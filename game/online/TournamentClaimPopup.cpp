@@ -64,18 +64,9 @@ void TournamentClaimPopup::BuildTemplate(Node& root) {
 
 void TournamentClaimPopup::Awake() {
     CloseOnClickDark = false;
-    auto subscribe = [this](const char* name, auto handler) {
-        if (Node* node = GetNode().FindDescendant(name))
-            _clicks.push_back(node->GetComponent<Button>()->OnClick.Subscribe(handler));
-    };
-    subscribe("ClaimButton", [this] { OnClaimClicked(); });
-    subscribe("LeaderboardButton", [this] { OnLeaderboardClicked(); });
-    subscribe("LeaderboardCloseButton", [this] { OnLeaderboardCloseClicked(); });
-}
-
-void TournamentClaimPopup::OnDestroy() {
-    _clicks.clear();
-    Popup::OnDestroy();
+    OnButtonClick("ClaimButton", [this] { OnClaimClicked(); });
+    OnButtonClick("LeaderboardButton", [this] { OnLeaderboardClicked(); });
+    OnButtonClick("LeaderboardCloseButton", [this] { OnLeaderboardCloseClicked(); });
 }
 
 void TournamentClaimPopup::Init(std::function<void()> onComplete) {

@@ -49,12 +49,10 @@ public:
     void OnLeaderboardCloseClicked();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     UserController* _userController = nullptr;
     Result _result;
-    std::vector<Subscription> _clicks;
 };
 
 }  // namespace ringfort

@@ -45,15 +45,12 @@ void TournamentJoinPopup::BuildTemplate(Node& root) {
 }
 
 void TournamentJoinPopup::Awake() {
-    if (EnterButton) _clicks.push_back(EnterButton->OnClick.Subscribe([this] { OnEnterClicked(); }));
-    if (Node* close = GetNode().FindDescendant("CloseButton"))
-        _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
-    if (Node* rewards = GetNode().FindDescendant("RewardsButton"))
-        _clicks.push_back(rewards->GetComponent<Button>()->OnClick.Subscribe([this] { OnRewardsClicked(); }));
+    OnButtonClick("EnterButton", [this] { OnEnterClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
+    OnButtonClick("RewardsButton", [this] { OnRewardsClicked(); });
 }
 
 void TournamentJoinPopup::OnDestroy() {
-    _clicks.clear();
     if (_spin) _spin->Kill();
     Popup::OnDestroy();
 }

@@ -52,7 +52,6 @@ private:
     FunctionsController* _functions = nullptr;
     UserController* _userController = nullptr;
     TweenPtr _spin;
-    std::vector<Subscription> _clicks;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

@@ -53,15 +53,12 @@ void TournamentPopup::BuildTemplate(Node& root) {
 }
 
 void TournamentPopup::Awake() {
-    if (EnterButton) _clicks.push_back(EnterButton->OnClick.Subscribe([this] { OnEnterClicked(); }));
-    if (Node* close = GetNode().FindDescendant("CloseButton"))
-        _clicks.push_back(close->GetComponent<Button>()->OnClick.Subscribe([this] { OnCloseButtonClicked(); }));
-    if (Node* rewards = GetNode().FindDescendant("RewardsButton"))
-        _clicks.push_back(rewards->GetComponent<Button>()->OnClick.Subscribe([this] { OnRewardsClicked(); }));
+    OnButtonClick("EnterButton", [this] { OnEnterClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
+    OnButtonClick("RewardsButton", [this] { OnRewardsClicked(); });
 }
 
 void TournamentPopup::OnDestroy() {
-    _clicks.clear();
     CancelWaits();
     Popup::OnDestroy();
 }

@@ -85,7 +85,6 @@ private:
     int _playerIndex = -1;
     WaitHandle _ticker = 0;
     WaitHandle _closeWait = 0;
-    std::vector<Subscription> _clicks;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

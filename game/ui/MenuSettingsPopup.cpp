@@ -49,23 +49,12 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
     Row(body, "DiscordButton", "Community Chat", 3);
 }
 
-void MenuSettingsPopup::Bind(const char* name, void (MenuSettingsPopup::*handler)()) {
-    Node* node = GetNode().FindDescendant(name);
-    Button* button = node ? node->GetComponent<Button>() : nullptr;
-    if (button) _clicks.push_back(button->OnClick.Subscribe([this, handler] { (this->*handler)(); }));
-}
-
 void MenuSettingsPopup::Awake() {
-    Bind("FxButton", &MenuSettingsPopup::OnFxButtonClicked);
-    Bind("SetNicknameButton", &MenuSettingsPopup::OnSetNicknameClicked);
-    Bind("CloudSaveButton", &MenuSettingsPopup::OnCloudSaveButtonClicked);
-    Bind("DiscordButton", &MenuSettingsPopup::OnDiscordButtonClicked);
-    Bind("CloseButton", &MenuSettingsPopup::OnCloseClicked);
-}
-
-void MenuSettingsPopup::OnDestroy() {
-    _clicks.clear();
-    Popup::OnDestroy();
+    OnButtonClick("FxButton", [this] { OnFxButtonClicked(); });
+    OnButtonClick("SetNicknameButton", [this] { OnSetNicknameClicked(); });
+    OnButtonClick("CloudSaveButton", [this] { OnCloudSaveButtonClicked(); });
+    OnButtonClick("DiscordButton", [this] { OnDiscordButtonClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
 void MenuSettingsPopup::SetSources(UserController* users, PWPopupController* popups) {

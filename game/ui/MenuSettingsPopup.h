@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "game/ui/Popup.h"
-
-#include <vector>
 
 namespace ringfort {
 
@@ -41,17 +38,14 @@ public:
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 
 private:
     void TakeSources();
     void RefreshFx();
-    void Bind(const char* name, void (MenuSettingsPopup::*handler)());
 
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
     float _chatTimer = -1.0f;
-    std::vector<Subscription> _clicks;
 };
 
 }  // namespace ringfort

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ui/PopupController.h"
@@ -58,7 +59,14 @@ void Popup::Close() {
     if (_controller) _controller->CloseActivePopup(true, Callback);
 }
 
+void Popup::OnButtonClick(const std::string& buttonName, std::function<void()> handler) {
+    Node* node = GetNode().FindDescendant(buttonName);
+    Button* button = node ? node->GetComponent<Button>() : nullptr;
+    if (button) _buttonClicks.push_back(button->OnClick.Subscribe(std::move(handler)));
+}
+
 void Popup::OnDestroy() {
+    _buttonClicks.clear();
     KillTweens();
     if (_controller) _controller->ForgetPopup(*this);
 }

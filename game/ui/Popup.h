@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ringfort {
 
@@ -54,6 +57,8 @@ public:
 protected:
     /// Closes this popup through its controller, passing Callback (what close buttons do).
     void Close();
+    /// Runs handler whenever the descendant button named buttonName is clicked, while the popup lives.
+    void OnButtonClick(const std::string& buttonName, std::function<void()> handler);
 
     /// The completion action of the opener, run after the popup closes with it.
     std::function<void()> Callback;
@@ -67,6 +72,7 @@ private:
     TweenPtr _pulse;
     TweenPtr _fade;
     bool _scale = false;
+    std::vector<Subscription> _buttonClicks;
 };
 
 }  // namespace ringfort
