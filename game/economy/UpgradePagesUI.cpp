@@ -4,10 +4,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/battle/GameController.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameResources.h"
@@ -19,6 +19,7 @@
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
 #include "game/ui/GameTabBarUI.h"
+#include "game/ui/UiFactory.h"
 #include "game/ui/UiPalette.h"
 
 #include <charconv>
@@ -44,22 +45,10 @@ void BuildPage(UpgradePagesUI& pages, Node& area, int page) {
     Node* pageNode = area.CreateChild(name + "Page");
     AddRect(*pageNode)->SetStretch();
     pageNode->AddComponent<CanvasGroup>();
-    Node* view = pageNode->CreateChild(name + "ScrollView");
-    AddRect(*view)->SetStretch();
-    auto* scroll = view->AddComponent<ScrollView>();
-    Node* content = view->CreateChild(name + "Content");
-    auto* contentRect = AddRect(*content);
-    contentRect->AnchorMin = {0.0f, 1.0f};
-    contentRect->AnchorMax = {1.0f, 1.0f};
-    contentRect->Pivot = {0.5f, 1.0f};
-    contentRect->SizeDelta = {0.0f, 0.0f};
-    auto* column = content->AddComponent<VerticalLayout>();
-    column->Spacing = SPACING;
-    column->Padding = {MARGIN, MARGIN, SPACING, SPACING};
-    column->FitContent = true;
-    scroll->Content = contentRect;
-    pages.ScrollRects.push_back(scroll);
-    pages.Contents.push_back(contentRect);
+    ScrollView& scroll = UiFactory::VerticalScrollList(*pageNode, name + "ScrollView", name + "Content", SPACING,
+                                                       {MARGIN, MARGIN, SPACING, SPACING});
+    pages.ScrollRects.push_back(&scroll);
+    pages.Contents.push_back(scroll.Content);
 }
 
 // The title band across the top of the panel.

@@ -4,10 +4,10 @@
 #include "engine/render/IconId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameResources.h"
 #include "game/economy/GameUtilities.h"
@@ -89,20 +89,9 @@ CardPageUI& CardPageUI::Build(Node& parent) {
     Node* node = parent.CreateChild("CardPageUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* page = node->AddComponent<CardPageUI>();
-    Node* view = node->CreateChild("CardScrollView");
-    view->AddComponent<RectTransform>()->SetStretch();
-    page->ScrollRect = view->AddComponent<ScrollView>();
-    Node* content = view->CreateChild("CardContent");
-    auto* contentRect = content->AddComponent<RectTransform>();
-    contentRect->AnchorMin = {0.0f, 1.0f};
-    contentRect->AnchorMax = {1.0f, 1.0f};
-    contentRect->Pivot = {0.5f, 1.0f};
-    contentRect->SizeDelta = {0.0f, 0.0f};
-    auto* column = content->AddComponent<VerticalLayout>();
-    column->Spacing = SPACING;
-    column->Padding = {MARGIN, MARGIN, MARGIN, MARGIN * 2};
-    column->FitContent = true;
-    page->ScrollRect->Content = contentRect;
+    page->ScrollRect = &UiFactory::VerticalScrollList(*node, "CardScrollView", "CardContent", SPACING,
+                                                      {MARGIN, MARGIN, MARGIN, MARGIN * 2});
+    Node* content = &page->ScrollRect->Content->GetNode();
 
     page->ActiveCounterText = &Header(*content, "CardSlotsHeader", "ACTIVE CARDS");
     page->ActiveCounterText->GetNode().SetName("ActiveCounterText");

@@ -4,10 +4,10 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/analytics/ByteBrewController.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/ResearchData.h"
@@ -49,22 +49,11 @@ void BuildHeader(ResearchPageUI& page, Node& node) {
 }
 
 void BuildList(ResearchPageUI& page, Node& node) {
-    Node* view = node.CreateChild("ResearchLabsScrollView");
-    view->AddComponent<RectTransform>()->SetStretch(0.0f, 0.0f, 0.0f, HEADER_HEIGHT);
-    auto* scroll = view->AddComponent<ScrollView>();
-    Node* content = view->CreateChild("ResearchLabsContent");
-    auto* rect = content->AddComponent<RectTransform>();
-    rect->AnchorMin = {0.0f, 1.0f};
-    rect->AnchorMax = {1.0f, 1.0f};
-    rect->Pivot = {0.5f, 1.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* column = content->AddComponent<VerticalLayout>();
-    column->Spacing = SPACING;
-    column->Padding = {MARGIN, MARGIN, 0.0f, MARGIN};
-    column->FitContent = true;
-    scroll->Content = rect;
-    page.ScrollRect = scroll;
-    page.Content = rect;
+    ScrollView& scroll = UiFactory::VerticalScrollList(node, "ResearchLabsScrollView", "ResearchLabsContent", SPACING,
+                                                       {MARGIN, MARGIN, 0.0f, MARGIN});
+    scroll.GetNode().GetComponent<RectTransform>()->SetStretch(0.0f, 0.0f, 0.0f, HEADER_HEIGHT);
+    page.ScrollRect = &scroll;
+    page.Content = scroll.Content;
 }
 
 void BuildNoConnection(ResearchPageUI& page, Node& node) {

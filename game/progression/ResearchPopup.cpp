@@ -5,10 +5,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameResources.h"
 #include "game/progression/ResearchSelectElementUI.h"
@@ -32,22 +32,11 @@ constexpr float HEADING_HEIGHT = 70.0f;
 constexpr float ROW_WIDTH = 2 * ResearchSelectElementUI::SIZE.x + SPACING;
 
 ScrollView& BuildList(ResearchPopup& popup, Node& body) {
-    Node* view = body.CreateChild("ResearchPopupScrollView");
-    view->AddComponent<RectTransform>()->SetStretch(0.0f, 30.0f, 0.0f, HEADER_HEIGHT);
-    auto* scroll = view->AddComponent<ScrollView>();
-    Node* content = view->CreateChild("ResearchPopupContent");
-    auto* rect = content->AddComponent<RectTransform>();
-    rect->AnchorMin = {0.0f, 1.0f};
-    rect->AnchorMax = {1.0f, 1.0f};
-    rect->Pivot = {0.5f, 1.0f};
-    rect->SizeDelta = {0.0f, 0.0f};
-    auto* column = content->AddComponent<VerticalLayout>();
-    column->Spacing = SPACING;
-    column->Padding = {SPACING, SPACING, 0.0f, SPACING};
-    column->FitContent = true;
-    scroll->Content = rect;
-    popup.Content = rect;
-    return *scroll;
+    ScrollView& scroll = UiFactory::VerticalScrollList(body, "ResearchPopupScrollView", "ResearchPopupContent", SPACING,
+                                                       {SPACING, SPACING, 0.0f, SPACING});
+    scroll.GetNode().GetComponent<RectTransform>()->SetStretch(0.0f, 30.0f, 0.0f, HEADER_HEIGHT);
+    popup.Content = scroll.Content;
+    return scroll;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/VerticalLayout.h"
 #include "game/analytics/ByteBrewController.h"
 #include "game/economy/EnumNames.h"
 #include "game/economy/GameResources.h"
@@ -15,6 +15,7 @@
 #include "game/progression/WorkshopUnlockGroupUI.h"
 #include "game/progression/WorkshopUpgradeElementUI.h"
 #include "game/shell/MenuSceneController.h"
+#include "game/ui/UiFactory.h"
 
 #include <charconv>
 #include <string_view>
@@ -31,22 +32,10 @@ std::string CategoryName(int page) { return std::string(EnumName(static_cast<Wor
 // One category: a vertical scroll list under the tab bar.
 void BuildList(WorkshopPageUI& page, Node& area, int index) {
     std::string name = "Workshop" + CategoryName(index);
-    Node* view = area.CreateChild(name + "ScrollView");
-    view->AddComponent<RectTransform>()->SetStretch();
-    auto* scroll = view->AddComponent<ScrollView>();
-    Node* content = view->CreateChild(name + "Content");
-    auto* contentRect = content->AddComponent<RectTransform>();
-    contentRect->AnchorMin = {0.0f, 1.0f};
-    contentRect->AnchorMax = {1.0f, 1.0f};
-    contentRect->Pivot = {0.5f, 1.0f};
-    contentRect->SizeDelta = {0.0f, 0.0f};
-    auto* column = content->AddComponent<VerticalLayout>();
-    column->Spacing = SPACING;
-    column->Padding = {MARGIN, MARGIN, SPACING, MARGIN};
-    column->FitContent = true;
-    scroll->Content = contentRect;
-    page.ScrollRects.push_back(scroll);
-    page.Contents.push_back(contentRect);
+    ScrollView& scroll = UiFactory::VerticalScrollList(area, name + "ScrollView", name + "Content", SPACING,
+                                                       {MARGIN, MARGIN, SPACING, MARGIN});
+    page.ScrollRects.push_back(&scroll);
+    page.Contents.push_back(scroll.Content);
 }
 
 }  // namespace

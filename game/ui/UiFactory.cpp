@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayout.h"
 #include "game/economy/EconomyController.h"
 #include "game/profile/UserController.h"
 #include "game/shell/ControllerManager.h"
@@ -121,6 +123,25 @@ InputField& UiFactory::TextField(Node& parent, const std::string& name, const st
     field->Password = password;
     field->TextColour = UiPalette::Text;
     return *field;
+}
+
+ScrollView& UiFactory::VerticalScrollList(Node& parent, const std::string& viewName, const std::string& contentName,
+                                          float spacing, const LayoutPadding& padding) {
+    Node* view = parent.CreateChild(viewName);
+    view->AddComponent<RectTransform>()->SetStretch();
+    auto* scroll = view->AddComponent<ScrollView>();
+    Node* content = view->CreateChild(contentName);
+    auto* rect = content->AddComponent<RectTransform>();
+    rect->AnchorMin = {0.0f, 1.0f};
+    rect->AnchorMax = {1.0f, 1.0f};
+    rect->Pivot = {0.5f, 1.0f};
+    rect->SizeDelta = {0.0f, 0.0f};
+    auto* column = content->AddComponent<VerticalLayout>();
+    column->Spacing = spacing;
+    column->Padding = padding;
+    column->FitContent = true;
+    scroll->Content = rect;
+    return *scroll;
 }
 
 EconomyController& UiFactory::SceneEconomy(Node& node) {

@@ -10,6 +10,8 @@ namespace ringfort {
 
 class Button;
 class Image;
+struct LayoutPadding;
+class ScrollView;
 class InputField;
 class Node;
 class Scene;
@@ -50,6 +52,10 @@ public:
     /// A one-line text box with its label and placeholder; password fields show bullets.
     static InputField& TextField(Node& parent, const std::string& name, const std::string& placeholder, Vec2 anchor,
                                  Vec2 size, Vec2 position, bool password = false);
+    /// A scroll view filling parent (named viewName) whose content (contentName) is a column that
+    /// grows with its children; the view's Content is that column.
+    static ScrollView& VerticalScrollList(Node& parent, const std::string& viewName, const std::string& contentName,
+                                          float spacing, const LayoutPadding& padding);
     /// The economy of a scene, reading the profile and the data through the registry.
     static EconomyController& SceneEconomy(Node& node);
 };
