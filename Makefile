@@ -6,7 +6,7 @@ ARGS ?=
 RELEASE_BIN := build/release/bin
 DEV_BIN := build/dev/bin
 
-.PHONY: deps release dev play test sim bench bench-server server clean
+.PHONY: deps release release-game dev play test sim bench bench-server server clean
 
 deps:
 	@bash tools/deps.sh
@@ -15,26 +15,31 @@ release: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# The programs alone, without the tests and benchmarks: what playing, simulating and serving need.
+release-game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ringfort ringfort-server
+
 dev: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 
-play: release
+play: release-game
 	$(RELEASE_BIN)/ringfort $(ARGS)
 
 test: dev
 	ctest --preset dev -j $(JOBS)
 
-sim: release
+sim: release-game
 	$(RELEASE_BIN)/ringfort sim $(ARGS)
 
-server: release
+server: release-game
 	$(RELEASE_BIN)/ringfort-server $(ARGS)
 
 bench: release
 	@for b in $(RELEASE_BIN)/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" $(ARGS); done
 
-bench-server: release
+bench-server: release-game
 	$(RELEASE_BIN)/server-load $(ARGS)
 
 clean:
