@@ -31,6 +31,11 @@ void WorkerPool::WaitIdle() {
     _idle.wait(lock, [this] { return _jobs.empty() && _busy == 0; });
 }
 
+std::size_t WorkerPool::InFlight() {
+    std::lock_guard lock(_mutex);
+    return _jobs.size() + _busy;
+}
+
 void WorkerPool::Run() {
     for (;;) {
         std::function<void()> job;

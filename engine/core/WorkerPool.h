@@ -23,6 +23,8 @@ public:
     void Submit(std::function<void()> fn);
     /// Blocks until every queued job has finished (tests and shutdown).
     void WaitIdle();
+    /// Jobs queued or running now (any thread).
+    std::size_t InFlight();
 
     /// The pool of the running engine.
     static WorkerPool& Main();

@@ -163,8 +163,10 @@ void Application::WriteScreenshots() {
 }
 
 void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
-    if (_options.Headless) return;
-    const double budget = 1000.0 / TargetFrameRate();
+    // Headless frames run as fast as they can, except while an outside call is out: its
+    // time-out counts on the game clock, which must not outrun the answer it waits for.
+    if (_options.Headless && _engine.GetWorkers().InFlight() == 0) return;
+    const double budget = _options.Headless ? 1000.0 * HEADLESS_FRAME_SECONDS : 1000.0 / TargetFrameRate();
     double left = budget - MillisecondsSince(frameStart);
     if (left > 1.0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 0.5));
 }

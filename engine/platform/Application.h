@@ -55,7 +55,8 @@ public:
     /// Frames run so far.
     int FrameCount() const { return _frames; }
 
-    /// Seconds of one headless frame.
+    /// Seconds of one headless frame. Headless frames are not paced, except while the engine's
+    /// workers have outside calls out: then each takes at least its length of real time.
     static constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
 
 private:

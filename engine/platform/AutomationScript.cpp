@@ -10,6 +10,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -47,9 +48,50 @@ std::string RestAfter(const std::string& line, int n) {
 
 std::string LinePrefix(int number) { return "line " + std::to_string(number) + ": "; }
 
+// wait NODE TIMEOUT and waitgone NODE TIMEOUT: the name is everything between the command and
+// the last word.
+bool ParseWait(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+    out.Type = w[0] == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::WaitGone;
+    if (w.size() < 3 || !ToNumber(w.back(), out.Timeout) || out.Timeout < 0.0) {
+        why = "'" + w[0] + "' needs a node name and a timeout in seconds";
+        return false;
+    }
+    std::string rest = RestAfter(line, 1);
+    out.Name = Trim(rest.substr(0, rest.size() - w.back().size()));
+    return true;
+}
+
+// waittext NODE TIMEOUT TEXT
+bool ParseWaitText(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+    out.Type = ScriptCommand::Kind::WaitText;
+    if (w.size() < 4 || !ToNumber(w[2], out.Timeout) || out.Timeout < 0.0) {
+        why = "'waittext' needs a node name, a timeout in seconds and a text";
+        return false;
+    }
+    out.Name = w[1];
+    out.Argument = RestAfter(line, 3);
+    return true;
+}
+
+// The text a node (or the first text below it) shows, tags removed; false when there is none.
+bool ShownText(SceneManager& scenes, const std::string& name, std::string& shown, std::string& why) {
+    Node* node = UiQuery::FindShown(scenes, name);
+    if (!node) node = UiQuery::Find(scenes, name);
+    Text* text = node ? node->GetComponent<Text>() : nullptr;
+    if (node && !text) text = node->GetComponentInChildren<Text>(true);
+    if (!text) {
+        why = node ? "the node has no text" : "no node of that name";
+        return false;
+    }
+    // Inline icons leave spaces at the ends once removed: compare the words only.
+    shown = Trim(RichText::StripRichTags(text->GetText()));
+    return true;
+}
+
 bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+    out.Relative = w[0] == "after";
     if (w.size() < 3 || !ToNumber(w[1], out.Time) || out.Time < 0.0) {
-        why = "'at' needs a time in seconds and an action";
+        why = "'" + w[0] + "' needs a time in seconds and an action";
         return false;
     }
     const std::string& action = w[2];
@@ -75,8 +117,11 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
         out.Argument = RestAfter(line, 3);
     } else if (action == "quit" && w.size() == 3) {
         out.Type = ScriptCommand::Kind::Quit;
+    } else if (action == "kill" && w.size() == 3) {
+        out.Type = ScriptCommand::Kind::Kill;
     } else {
-        why = "unknown or incomplete action '" + action + "' (tap NODE, tap X Y, key KEY, type TEXT, screenshot FILE, quit)";
+        why = "unknown or incomplete action '" + action +
+              "' (tap NODE, tap X Y, key KEY, type TEXT, screenshot FILE, quit, kill)";
         return false;
     }
     return true;
@@ -89,16 +134,17 @@ bool AutomationScript::ParseLine(const std::string& line, int number, ScriptComm
     out.Line = number;
     std::string why;
     bool ok = true;
-    if (w[0] == "at") {
+    if (w[0] == "at" || w[0] == "after") {
         ok = ParseAt(w, line, out, why);
-    } else if (w[0] == "wait") {
-        out.Type = ScriptCommand::Kind::Wait;
-        ok = w.size() >= 3 && ToNumber(w.back(), out.Timeout) && out.Timeout >= 0.0;
-        if (ok) {
-            std::string rest = RestAfter(line, 1);
-            out.Name = Trim(rest.substr(0, rest.size() - w.back().size()));
-        }
-        if (!ok) why = "'wait' needs a node name and a timeout in seconds";
+    } else if (w[0] == "wait" || w[0] == "waitgone") {
+        ok = ParseWait(w, line, out, why);
+    } else if (w[0] == "waittext") {
+        ok = ParseWaitText(w, line, out, why);
+    } else if (w[0] == "absent") {
+        out.Type = ScriptCommand::Kind::Absent;
+        ok = w.size() >= 2;
+        out.Name = RestAfter(line, 1);
+        if (!ok) why = "'absent' needs a node name";
     } else if (w[0] == "expect") {
         out.Type = ScriptCommand::Kind::Expect;
         ok = w.size() >= 2;
@@ -179,26 +225,68 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
             if (OnScreenshot) OnScreenshot(c.Argument);
             return true;
         case ScriptCommand::Kind::Quit: status = Status::Quit; return false;
+        case ScriptCommand::Kind::Kill:
+            // Flush what the log has so far; nothing else of the program gets to run.
+            std::fflush(nullptr);
+            raise(SIGKILL);
+            return false;
         case ScriptCommand::Kind::Expect: {
-            Node* node = UiQuery::FindShown(scenes, c.Name);
-            if (!node) node = UiQuery::Find(scenes, c.Name);
-            Text* text = node ? node->GetComponent<Text>() : nullptr;
-            if (node && !text) text = node->GetComponentInChildren<Text>(true);
-            if (!text) {
-                status = Fail(c, "expect " + c.Name + ": " + (node ? "the node has no text" : "no node of that name"));
+            std::string shown, why;
+            if (!ShownText(scenes, c.Name, shown, why)) {
+                status = Fail(c, "expect " + c.Name + ": " + why);
                 return false;
             }
-            // Inline icons leave spaces at the ends once removed: compare the words only.
-            std::string shown = Trim(RichText::StripRichTags(text->GetText()));
             if (shown != c.Argument) {
                 status = Fail(c, "expect " + c.Name + ": expected \"" + c.Argument + "\" but it shows \"" + shown + "\"");
                 return false;
             }
             return true;
         }
-        case ScriptCommand::Kind::Wait: return true;
+        case ScriptCommand::Kind::Absent:
+            if (UiQuery::FindShown(scenes, c.Name)) {
+                status = Fail(c, "absent " + c.Name + ": the node is shown");
+                return false;
+            }
+            return true;
+        case ScriptCommand::Kind::Wait:
+        case ScriptCommand::Kind::WaitText:
+        case ScriptCommand::Kind::WaitGone: return true;
     }
     return true;
+}
+
+bool AutomationScript::WaitMet(SceneManager& scenes, const ScriptCommand& c) {
+    switch (c.Type) {
+        case ScriptCommand::Kind::Wait: return UiQuery::FindShown(scenes, c.Name) != nullptr;
+        case ScriptCommand::Kind::WaitGone: return UiQuery::FindShown(scenes, c.Name) == nullptr;
+        case ScriptCommand::Kind::WaitText: {
+            std::string shown, why;
+            return UiQuery::FindShown(scenes, c.Name) && ShownText(scenes, c.Name, shown, why) && shown == c.Argument;
+        }
+        default: return true;
+    }
+}
+
+bool AutomationScript::StepWait(SceneManager& scenes, const ScriptCommand& c, double now, Status& status) {
+    if (_waitStart < 0.0) _waitStart = now;
+    if (WaitMet(scenes, c)) {
+        _waitStart = -1.0;
+        return true;
+    }
+    if (now - _waitStart < c.Timeout) return false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%g", c.Timeout);
+    std::string what = c.Type == ScriptCommand::Kind::WaitGone ? "still shown after " : "not shown within ";
+    if (c.Type == ScriptCommand::Kind::WaitText) {
+        std::string shown, why;
+        what = (ShownText(scenes, c.Name, shown, why) ? "still shows \"" + shown + "\"" : why) + " after ";
+        what = "\"" + c.Argument + "\" not shown, " + what;
+    }
+    const char* word = c.Type == ScriptCommand::Kind::Wait       ? "wait "
+                       : c.Type == ScriptCommand::Kind::WaitGone ? "waitgone "
+                                                                 : "waittext ";
+    status = Fail(c, word + c.Name + ": " + what + seconds + " s");
+    return false;
 }
 
 AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now) {
@@ -209,23 +297,21 @@ AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now
     }
     while (_next < _commands.size()) {
         const ScriptCommand& c = _commands[_next];
-        if (c.Type == ScriptCommand::Kind::Wait) {
-            if (_waitStart < 0.0) _waitStart = now;
-            if (!UiQuery::FindShown(scenes, c.Name)) {
-                if (now - _waitStart < c.Timeout) return Status::Running;
-                char seconds[32];
-                std::snprintf(seconds, sizeof(seconds), "%g", c.Timeout);
-                return Fail(c, "wait " + c.Name + ": not shown within " + seconds + " s");
-            }
-            _waitStart = -1.0;
+        if (c.Type == ScriptCommand::Kind::Wait || c.Type == ScriptCommand::Kind::WaitText ||
+            c.Type == ScriptCommand::Kind::WaitGone) {
+            Status status = Status::Running;
+            if (!StepWait(scenes, c, now, status)) return status;
+            _lastDone = now;
             ++_next;
             continue;
         }
-        bool timed = c.Type != ScriptCommand::Kind::Expect;
-        if (timed && now + 1e-9 < c.Time) return Status::Running;
+        bool timed = c.Type != ScriptCommand::Kind::Expect && c.Type != ScriptCommand::Kind::Absent;
+        double due = c.Relative ? _lastDone + c.Time : c.Time;
+        if (timed && now + 1e-9 < due) return Status::Running;
         Status status = Status::Running;
         bool keepGoing = Execute(scenes, c, status);
         if (status != Status::Running) return status;
+        _lastDone = now;
         ++_next;
         if (!keepGoing) return Status::Running;
     }

@@ -13,10 +13,11 @@ class SceneManager;
 
 /// One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { TapNode, TapPoint, Key, Type, Screenshot, Quit, Wait, Expect };
+    enum class Kind { TapNode, TapPoint, Key, Type, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, Expect, Absent };
     Kind Type = Kind::Quit;
     int Line = 0;
-    double Time = 0.0;     ///< "at" commands: game-clock seconds
+    double Time = 0.0;      ///< timed commands: game-clock seconds
+    bool Relative = false;  ///< "after": Time counts from the moment the previous command ended
     std::string Name;      ///< node name
     std::string Argument;  ///< expected text, typed text, screenshot file
     Vec2 Point;            ///< tap point in reference canvas units
@@ -25,13 +26,15 @@ struct ScriptCommand {
 };
 
 /// A plain-text script of UI actions and checks run against the game, one command a line:
-///   at SECONDS tap NODE | at SECONDS tap X Y | at SECONDS key KEY | at SECONDS type TEXT
-///   at SECONDS screenshot FILE
-///   at SECONDS quit | wait NODE TIMEOUT | expect NODE TEXT
+///   at SECONDS ACTION | after SECONDS ACTION, where ACTION is
+///     tap NODE | tap X Y | key KEY | type TEXT | screenshot FILE | quit | kill
+///   wait NODE TIMEOUT | waittext NODE TIMEOUT TEXT | waitgone NODE TIMEOUT
+///   expect NODE TEXT | absent NODE
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
-/// waits for its time on the game clock, a wait holds everything after it. A tap or key takes
-/// a frame of its own. expect compares the node's text with its tags removed and the spaces
-/// at both ends trimmed.
+/// waits for its time on the game clock, an "after" for its seconds past the end of the command
+/// before it, a wait holds everything after it. A tap or key takes a frame of its own. Texts
+/// are compared with their tags removed and the spaces at both ends trimmed. kill ends the
+/// process at once with SIGKILL, as a crash or a killed app would, so nothing is saved on the way.
 class AutomationScript {
 public:
     enum class Status { Running, Finished, Quit, Failed };
@@ -54,12 +57,17 @@ public:
 private:
     static bool ParseLine(const std::string& line, int number, ScriptCommand& out, std::string& error);
     Status Fail(const ScriptCommand& command, const std::string& message);
+    // Whether a wait's condition holds now.
+    static bool WaitMet(SceneManager& scenes, const ScriptCommand& command);
+    // Runs the wait in front; false while it holds the script.
+    bool StepWait(SceneManager& scenes, const ScriptCommand& command, double now, Status& status);
     // Runs a due command; returns false when the frame should end after it.
     bool Execute(SceneManager& scenes, const ScriptCommand& command, Status& status);
 
     std::vector<ScriptCommand> _commands;
     std::size_t _next = 0;
     double _waitStart = -1.0;
+    double _lastDone = 0.0;  // game time the previous command ended
     Key _heldKey = Key::None;
     std::string _error;
 };

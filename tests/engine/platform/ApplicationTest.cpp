@@ -1,5 +1,7 @@
 #include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -109,6 +112,29 @@ TEST(ApplicationTest, HeadlessClockAdvancesExactlyOneSixtiethPerFrame) {
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 2.0, 1e-4);
     EXPECT_EQ(app.Stats().DrawnFrames(), 0u);
     EXPECT_EQ(AppSettings::ScreenWidth, 540);
+}
+
+TEST(ApplicationTest, HeadlessClockDoesNotOutrunAnOutsideCallInFlight) {
+    // A call answering after a twentieth of a second must beat a two-second time-out on the
+    // game clock; unpaced, the headless clock would pass two seconds long before the answer.
+    bool answered = false, timedOut = false;  // outlive the engine, whose workers may still write
+    Engine engine(1);
+    ApplicationOptions options;
+    options.Headless = true;
+    options.Frames = 600;
+    Application app(engine, options);
+    MainThread& mainThread = engine.GetMainThread();
+    engine.GetWorkers().Submit([&mainThread, &answered] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        mainThread.Post([&answered] { answered = true; });
+    });
+    engine.GetScheduler().After(2.0, [&] { timedOut = !answered; });
+    auto subscription = app.FrameStarted.Subscribe([&] {
+        if (answered) engine.RequestQuit();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(timedOut);
 }
 
 TEST(ApplicationTest, QuitRequestStopsAfterThatFrame) {

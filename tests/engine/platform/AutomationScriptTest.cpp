@@ -45,7 +45,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            BadScript{"at 1 quit now", "line 1:"},
                                            BadScript{"wait Play", "line 1: 'wait' needs"},
                                            BadScript{"wait Play soon", "line 1: 'wait' needs"},
-                                           BadScript{"expect", "line 1: 'expect' needs"}));
+                                           BadScript{"expect", "line 1: 'expect' needs"},
+                                           BadScript{"after soon tap Play", "line 1: 'after' needs"},
+                                           BadScript{"at 1 kill now", "line 1:"},
+                                           BadScript{"waittext Score 2", "line 1: 'waittext' needs"},
+                                           BadScript{"waittext Score soon 1", "line 1: 'waittext' needs"},
+                                           BadScript{"waitgone Score", "line 1: 'waitgone' needs"},
+                                           BadScript{"absent", "line 1: 'absent' needs"}));
+
+TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
+    AutomationScript script;
+    std::string error;
+    ASSERT_TRUE(AutomationScript::Parse("after 0.25 tap Sign In Button\n"
+                                        "waittext StatusText 20 Signed in as a@b.c\n"
+                                        "waitgone Request Spinner 8\n"
+                                        "absent CloudSaveFoundPopup\n"
+                                        "at 3 kill\n",
+                                        script, error))
+        << error;
+    const auto& c = script.Commands();
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].Type, ScriptCommand::Kind::TapNode);
+    EXPECT_TRUE(c[0].Relative);
+    EXPECT_DOUBLE_EQ(c[0].Time, 0.25);
+    EXPECT_EQ(c[0].Name, "Sign In Button");
+    EXPECT_EQ(c[1].Type, ScriptCommand::Kind::WaitText);
+    EXPECT_EQ(c[1].Name, "StatusText");
+    EXPECT_DOUBLE_EQ(c[1].Timeout, 20.0);
+    EXPECT_EQ(c[1].Argument, "Signed in as a@b.c");
+    EXPECT_EQ(c[2].Type, ScriptCommand::Kind::WaitGone);
+    EXPECT_EQ(c[2].Name, "Request Spinner");
+    EXPECT_EQ(c[3].Type, ScriptCommand::Kind::Absent);
+    EXPECT_EQ(c[3].Name, "CloudSaveFoundPopup");
+    EXPECT_EQ(c[4].Type, ScriptCommand::Kind::Kill);
+    EXPECT_FALSE(c[4].Relative);
+}
 
 TEST(AutomationScriptTest, ParsesEveryCommand) {
     AutomationScript script;
@@ -163,6 +197,31 @@ TEST_F(ScriptRun, WaitTimesOut) {
     EXPECT_NE(RunScript("wait Score 1.5\n"), 0);
     EXPECT_NE(stderrText.find("line 1: wait Score: not shown within 1.5 s"), std::string::npos) << stderrText;
     EXPECT_NEAR(frames, 90, 2);
+}
+
+TEST_F(ScriptRun, WaitTextHoldsUntilTheTextShows) {
+    // The score reads 1 two seconds after the first click; "after" counts from the wait's end.
+    EXPECT_EQ(RunScript("at 0.5 tap Play\n"
+                        "waittext Score 5 1\n"
+                        "after 1 tap Play\n"
+                        "expect Score 2\n"),
+              0)
+        << stderrText;
+    EXPECT_EQ(clickCount, 2);
+    EXPECT_NEAR(frames, static_cast<int>(3.5 * 60), 3);
+    // The third click of this test: the score reads 3, never 9.
+    EXPECT_NE(RunScript("at 0.1 tap Play\nwaittext Score 3 9\n"), 0);
+    EXPECT_NE(stderrText.find("line 2: waittext Score: \"9\" not shown, still shows \"3\" after 3 s"),
+              std::string::npos)
+        << stderrText;
+}
+
+TEST_F(ScriptRun, WaitGoneAndAbsentLookForNodesThatAreNotShown) {
+    EXPECT_EQ(RunScript("absent Score\nwaitgone Hidden 1\nat 0.2 tap Play\nwait Score 3\n"), 0) << stderrText;
+    EXPECT_NE(RunScript("at 0.2 tap Play\nwait Score 3\nabsent Score\n"), 0);
+    EXPECT_NE(stderrText.find("line 3: absent Score: the node is shown"), std::string::npos) << stderrText;
+    EXPECT_NE(RunScript("at 0.2 tap Play\nwait Score 3\nwaitgone Score 0.5\n"), 0);
+    EXPECT_NE(stderrText.find("line 3: waitgone Score: still shown after 0.5 s"), std::string::npos) << stderrText;
 }
 
 TEST_F(ScriptRun, TappingANodeThatIsNotShownFails) {
