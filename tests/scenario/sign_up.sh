@@ -1,0 +1,32 @@
+# A new player signs up, on a standalone server and on the game's embedded one: the account popup
+# shows the account, and the server holds the account and the profile the game uploaded.
+source "$(dirname "$0")/lib.sh"
+start_server
+
+EMAIL=first@example.com
+script=$( { script_to_menu; script_open_cloud_save
+    script_fill SignUpEmailInput "$EMAIL"
+    script_fill SignUpPasswordInput "secret1"
+    cat <<EOS
+after 0.3 tap SignUpButton
+wait LoggedInPanel 30
+expect EmailText $EMAIL
+after 0.5 quit
+EOS
+} | write_script sign_up)
+
+check_server() {  # DB: the account and its uploaded profile
+    expect_eq "$(sql "$1" "SELECT email FROM accounts")" "$EMAIL" "the server's account"
+    local user_id
+    user_id=$(sql "$1" "SELECT user_id FROM accounts")
+    expect_eq "$(sql "$1" "SELECT sync_version FROM profiles WHERE user_id = '$user_id'")" "1" \
+        "the stored profile's version"
+    expect_eq "$(sql "$1" "SELECT json_extract(CAST(data AS TEXT), '\$.UserId') FROM profiles")" "$user_id" \
+        "the stored profile's account"
+}
+
+run_game "$WORK/standalone" "$script" "$SERVER_URL"
+check_server "$SERVER_DB"
+
+run_game "$WORK/embedded" "$script" embedded
+check_server "$WORK/embedded/backend.db"
