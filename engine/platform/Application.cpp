@@ -22,6 +22,28 @@ constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall (debugger, drag of the wi
 // The frame rate the game asked for; zero or less means the platform's default of 60.
 int TargetFrameRate() { return AppSettings::TargetFrameRate > 0 ? AppSettings::TargetFrameRate : 60; }
 
+// True when the environment names no display and no video driver, so SDL would fall back to
+// its invisible offscreen driver and the game would run where nobody can see it.
+bool NoDisplayNamed() {
+    auto unset = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else the environment's
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && (driver == nullptr || *driver == '\0');
+}
+
+bool IsInvisibleDriver(const char* driver) {
+    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+void ReportNoDisplay() {
+    std::fprintf(stderr,
+                 "No display found: neither an X11 nor a Wayland session is available.\n"
+                 "To play, start the game from a desktop session, or under a virtual display: xvfb-run -a ringfort\n"
+                 "To run without a window (scripts, screenshots): ringfort --headless\n");
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -42,11 +64,19 @@ Application::~Application() {
 }
 
 bool Application::OpenWindow() {
+    if (NoDisplayNamed()) {
+        ReportNoDisplay();
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Application: cannot start video: %s\n", SDL_GetError());
         return false;
     }
     _videoReady = true;
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        ReportNoDisplay();
+        return false;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.Width,

@@ -13,8 +13,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -100,6 +103,41 @@ TEST(ApplicationTest, WindowedRunDrawsEveryFrameAndWritesTheLastOne) {
     SDL_FreeSurface(png);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
+}
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    void Unset(const char* name) {
+        const char* old = std::getenv(name);
+        _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto& [name, value] : _saved) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
+TEST(ApplicationTest, WindowedStartWithNoDisplaySaysSoAndFails) {
+    ScopedEnvironment environment;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) environment.Unset(name);
+    Engine engine(1);
+    ApplicationOptions options;
+    options.Frames = 1;
+    Application app(engine, options);
+    ::testing::internal::CaptureStderr();
+    int exitCode = app.Run();
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+    EXPECT_EQ(app.FrameCount(), 0);
+    EXPECT_NE(printed.find("No display found"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("--headless"), std::string::npos) << printed;
 }
 
 TEST(ApplicationTest, HeadlessClockAdvancesExactlyOneSixtiethPerFrame) {
