@@ -94,6 +94,7 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _callableRoutes->Add("userSetNickname", FUNCTION_BODY, [this](const FunctionCall& call) { return _profiles->SetNickname(call); });
     _callableRoutes->Add("getTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Get(call); });
     _callableRoutes->Add("joinTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Join(call); });
+    _callableRoutes->Add("claimTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Claim(call); });
     _callableRoutes->Add("updateTournament", FUNCTION_BODY,
                          [this](const FunctionCall& call) { return _tournaments->Update(call); });
     _callableRoutes->Register(routes);

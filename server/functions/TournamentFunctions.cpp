@@ -16,10 +16,27 @@ constexpr size_t MAX_SALT_LENGTH = 16;
 constexpr int SETTLE_BATCH = 50;
 constexpr size_t TOURNAMENT_ID_LENGTH = 20;
 
-bool IsMember(const TournamentRecord& tournament, const std::string& userId) {
+const TournamentMemberRecord* FindMember(const TournamentRecord& tournament, const std::string& userId) {
     for (const auto& user : tournament.Users)
-        if (user.UserId == userId) return true;
-    return false;
+        if (user.UserId == userId) return &user;
+    return nullptr;
+}
+
+// The player's final result as the game shows it before and after the claim.
+json ResultJson(int league, const TournamentMemberRecord& member) {
+    return {{"rank", member.FinalRank},
+            {"gem", member.PrizeGem},
+            {"potion", member.PrizePotion},
+            {"promoted", TournamentRules::IsPromoted(league, member.FinalRank, member.Point)},
+            {"claimed", member.Claimed}};
+}
+
+// What only the asking player sees: the league they hold and, once settled, their result.
+std::string CallerFields(const TournamentRecord& tournament, const TournamentMemberRecord& member) {
+    json fields{{"playerLeague", member.League}};
+    if (tournament.Settled) fields["Result"] = ResultJson(tournament.League, member);
+    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.substr(1, text.size() - 2);  // the members without the braces
 }
 
 FunctionReply Invalid(const Arguments& args) { return FunctionReply::Error(FunctionStatus::InvalidArgument, args.Problem()); }
@@ -47,8 +64,13 @@ bool TournamentFunctions::Load(const std::string& tournamentId, int64_t nowMilli
 
 json TournamentFunctions::ToJson(const TournamentRecord& tournament) {
     json users = json::array();
-    for (const auto& user : tournament.Users) {
-        users.push_back({{"userId", user.UserId}, {"nickname", user.Nickname}, {"point", user.Point}, {"badge", user.Badge}});
+    int rank = 0;
+    for (const auto& user : TournamentRules::Standings(tournament)) {
+        users.push_back({{"userId", user.UserId},
+                         {"nickname", user.Nickname},
+                         {"point", user.Point},
+                         {"badge", user.Badge},
+                         {"rank", ++rank}});
     }
     return {{"users", users},
             {"league", tournament.League},
@@ -63,11 +85,18 @@ FunctionReply TournamentFunctions::Get(const FunctionCall& call) {
     TournamentCache::Entry entry;
     StoreStatus status = StoreStatus::Ok;
     if (!Load(*tournamentId, call.NowMillis, entry, status) && status == StoreStatus::Failed) return StorageFailed();
-    if (status != StoreStatus::Ok || !IsMember(*entry.Record, call.UserId))
-        return FunctionReply::Success({{"isRemoved", true}}, "NOT_IN_TOURNAMENT");
+    if (status == StoreStatus::Ok && entry.Record->FinishTime <= call.Now && !entry.Record->Settled) {
+        // A finished tournament is ranked before anyone sees its final standings.
+        if (!SettleDue(call.Now)) return StorageFailed();
+        _cache.Invalidate(*tournamentId);
+        if (!Load(*tournamentId, call.NowMillis, entry, status) && status == StoreStatus::Failed) return StorageFailed();
+    }
+    const TournamentMemberRecord* member = status == StoreStatus::Ok ? FindMember(*entry.Record, call.UserId) : nullptr;
+    if (!member) return FunctionReply::Success({{"isRemoved", true}}, "NOT_IN_TOURNAMENT");
     // Spliced as text: the standings were serialised once for everyone who asks within the lifetime.
-    return FunctionReply::Raw("{\"Tournament\":" + *entry.Json + R"(,"isRemoved":false,"message":"OK","serverTime":)" +
-                              std::to_string(call.Now) + R"(,"success":true})");
+    return FunctionReply::Raw("{\"Tournament\":" + *entry.Json + "," + CallerFields(*entry.Record, *member) +
+                              R"(,"isRemoved":false,"message":"OK","serverTime":)" + std::to_string(call.Now) +
+                              R"(,"success":true})");
 }
 
 FunctionReply TournamentFunctions::Join(const FunctionCall& call) {
@@ -115,12 +144,42 @@ FunctionReply TournamentFunctions::Update(const FunctionCall& call) {
     return StorageFailed();
 }
 
+FunctionReply TournamentFunctions::Claim(const FunctionCall& call) {
+    Arguments args(call.Data);
+    auto tournamentId = args.String("tournamentId", MAX_ID_LENGTH);
+    if (!tournamentId) return Invalid(args);
+    auto claim = _storage.ClaimPrize(*tournamentId, call.UserId, call.Now);
+    if (claim.Ok() && claim.Value.Outcome == ClaimOutcome::NotSettled) {
+        // Finished but not ranked yet: rank it now and claim again.
+        if (!SettleDue(call.Now)) return StorageFailed();
+        claim = _storage.ClaimPrize(*tournamentId, call.UserId, call.Now);
+    }
+    if (!claim.Ok()) return StorageFailed();
+    _cache.Invalidate(*tournamentId);
+    const ClaimRecord& record = claim.Value;
+    json fields = {{"playerLeague", record.Member.League}};
+    switch (record.Outcome) {
+        case ClaimOutcome::Paid:
+            fields["Result"] = ResultJson(record.TournamentLeague, record.Member);
+            return FunctionReply::Success(fields, "PRIZE_PAID");
+        case ClaimOutcome::AlreadyClaimed:
+            fields["Result"] = ResultJson(record.TournamentLeague, record.Member);
+            return FunctionReply::Refused("ALREADY_CLAIMED", fields);
+        case ClaimOutcome::NotSettled: return FunctionReply::Refused("TOURNAMENT_RUNNING", fields);
+        case ClaimOutcome::NotMember:
+            return FunctionReply::Error(FunctionStatus::PermissionDenied, "not a participant of this tournament");
+        case ClaimOutcome::NotFound: return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
+    }
+    return StorageFailed();
+}
+
 bool TournamentFunctions::SettleDue(int64_t now) {
     for (;;) {
         auto due = _storage.DueTournaments(now, SETTLE_BATCH);
         if (!due.Ok()) return false;
         for (const auto& tournament : due.Value) {
             if (_storage.ApplySettlement(TournamentRules::Settle(tournament)) != StoreStatus::Ok) return false;
+            _cache.Invalidate(tournament.TournamentId);
         }
         if (due.Value.size() < static_cast<size_t>(SETTLE_BATCH)) return true;
     }

@@ -9,7 +9,7 @@
 
 namespace backend {
 
-/// "getTournament", "joinTournament" and "updateTournament".
+/// "getTournament", "joinTournament", "updateTournament" and "claimTournament".
 class TournamentFunctions {
 public:
     /// Highest score accepted (a wave number).
@@ -23,7 +23,11 @@ public:
     FunctionReply Join(const FunctionCall& call);
     /// Reports a score; the best one is kept, none after the finish time.
     FunctionReply Update(const FunctionCall& call);
-    /// Settles finished tournaments (league changes); safe to call from any instance at any time.
+    /// Pays the player's prize of a finished tournament once: the prize with success, and
+    /// ALREADY_CLAIMED (nothing paid) for every later claim.
+    FunctionReply Claim(const FunctionCall& call);
+    /// Settles finished tournaments (final ranks, prizes, league changes); safe to call from any
+    /// instance at any time.
     bool SettleDue(int64_t now);
     /// The TournamentDTO form of a tournament.
     static nlohmann::json ToJson(const TournamentRecord& tournament);

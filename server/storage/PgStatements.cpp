@@ -37,18 +37,25 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"bump_member_count",
          "UPDATE tournaments SET member_count = member_count + 1 WHERE tournament_id = $1 RETURNING member_count"},
         {"insert_member", "INSERT INTO tournament_members(tournament_id, user_id, point, join_order) VALUES($1, $2, 0, $3)"},
-        {"select_tournament", "SELECT league, finish_time FROM tournaments WHERE tournament_id = $1"},
+        {"select_tournament", "SELECT league, finish_time, ranked FROM tournaments WHERE tournament_id = $1"},
         {"select_members",
-         "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order FROM tournament_members m "
-         "JOIN players p ON p.user_id = m.user_id WHERE m.tournament_id = $1 ORDER BY m.join_order"},
+         "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order, m.scored_at, p.league, m.final_rank, "
+         "m.prize_gem, m.prize_potion, m.claimed_at IS NOT NULL FROM tournament_members m JOIN players p ON p.user_id = m.user_id WHERE m.tournament_id = $1 ORDER BY m.join_order"},
         {"score_state",
          "SELECT t.finish_time, m.point FROM tournaments t LEFT JOIN tournament_members m "
          "ON m.tournament_id = t.tournament_id AND m.user_id = $2 WHERE t.tournament_id = $1"},
         {"raise_score",
-         "UPDATE tournament_members m SET point = $3 FROM tournaments t WHERE m.tournament_id = $1 AND m.user_id = $2 "
+         "UPDATE tournament_members m SET point = $3, scored_at = $4 FROM tournaments t WHERE m.tournament_id = $1 AND m.user_id = $2 "
          "AND t.tournament_id = m.tournament_id AND m.point < $3 AND t.finish_time > $4"},
         {"select_due",
-         "SELECT tournament_id FROM tournaments WHERE settled = FALSE AND finish_time <= $1 ORDER BY finish_time LIMIT $2"},
+         "SELECT tournament_id FROM tournaments WHERE ranked = FALSE AND finish_time <= $1 ORDER BY finish_time LIMIT $2"},
+        {"mark_ranked", "UPDATE tournaments SET ranked = TRUE WHERE tournament_id = $1 AND ranked = FALSE"},
+        {"set_result",
+         "UPDATE tournament_members SET final_rank = $3, prize_gem = $4, prize_potion = $5 "
+         "WHERE tournament_id = $1 AND user_id = $2"},
+        {"claim_prize",
+         "UPDATE tournament_members m SET claimed_at = $3 FROM tournaments t WHERE m.tournament_id = $1 "
+         "AND m.user_id = $2 AND t.tournament_id = m.tournament_id AND m.claimed_at IS NULL AND t.ranked"},
         {"mark_settled", "UPDATE tournaments SET settled = TRUE WHERE tournament_id = $1 AND settled = FALSE"},
         {"set_league", "UPDATE players SET league = $2 WHERE user_id = $1"},
         {"insert_event", "INSERT INTO events(user_id, name, body, received_at) VALUES($1, $2, $3, $4)"},

@@ -61,6 +61,14 @@ const std::vector<std::string>& Migrations() {
              name TEXT NOT NULL,
              body TEXT NOT NULL,
              received_at BIGINT NOT NULL);)",
+        // Final ranks and prizes, and claims paid once (see the SQLite list).
+        R"(ALTER TABLE tournaments ADD COLUMN ranked BOOLEAN NOT NULL DEFAULT FALSE;
+           CREATE INDEX tournaments_unranked ON tournaments(ranked, finish_time);
+           ALTER TABLE tournament_members ADD COLUMN scored_at BIGINT NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN final_rank INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN prize_gem INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN prize_potion INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN claimed_at BIGINT;)",
     };
     return migrations;
 }

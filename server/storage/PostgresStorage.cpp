@@ -1,6 +1,7 @@
 #include "server/storage/PostgresStorage.h"
 
 #include "server/storage/PostgresSchema.h"
+#include "server/storage/PrizeClaim.h"
 
 namespace backend {
 namespace {
@@ -19,12 +20,15 @@ bool SelectTournament(PgConnection& db, const std::string& tournamentId, StoreRe
         result.Status = StoreStatus::NotFound;
         return true;
     }
-    result.Value = {tournamentId, static_cast<int>(head.Int(0, 0)), head.Int(0, 1), {}};
+    result.Value = {tournamentId, static_cast<int>(head.Int(0, 0)), head.Int(0, 1), {}, head.Text(0, 2) == "t"};
     PgResult members = db.Run("select_members", {tournamentId});
     if (!members.Ok()) return false;
     for (int r = 0; r < members.Rows(); ++r) {
         result.Value.Users.push_back({members.Text(r, 0), members.Text(r, 1), static_cast<int>(members.Int(r, 2)),
-                                      static_cast<int>(members.Int(r, 3)), static_cast<int>(members.Int(r, 4))});
+                                      static_cast<int>(members.Int(r, 3)), static_cast<int>(members.Int(r, 4)),
+                                      members.Int(r, 5), static_cast<int>(members.Int(r, 6)),
+                                      static_cast<int>(members.Int(r, 7)), static_cast<int>(members.Int(r, 8)),
+                                      static_cast<int>(members.Int(r, 9)), members.Text(r, 10) == "t"});
     }
     result.Status = StoreStatus::Ok;
     return true;
@@ -288,15 +292,40 @@ StoreResult<std::vector<TournamentRecord>> PostgresStorage::DueTournaments(int64
 
 StoreStatus PostgresStorage::ApplySettlement(const Settlement& settlement) {
     PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        // Ranks and leagues have a guard each, as in the SQLite storage.
+        PgResult ranked = db.Run("mark_ranked", {settlement.TournamentId});
+        if (!ranked.Ok()) return PgOutcome::Failed;
+        if (ranked.Affected() > 0) {
+            for (const auto& r : settlement.Results) {
+                if (!db.Run("set_result", {settlement.TournamentId, r.UserId, r.Rank, r.PrizeGem, r.PrizePotion}).Ok())
+                    return PgOutcome::Failed;
+            }
+        }
         PgResult mark = db.Run("mark_settled", {settlement.TournamentId});
         if (!mark.Ok()) return PgOutcome::Failed;
-        if (mark.Affected() == 0) return PgOutcome::Rollback;  // another instance settled it first
+        if (mark.Affected() == 0) return ranked.Affected() > 0 ? PgOutcome::Commit : PgOutcome::Rollback;
         for (const auto& [userId, league] : settlement.NewLeagues) {
             if (!db.Run("set_league", {userId, league}).Ok()) return PgOutcome::Failed;
         }
         return PgOutcome::Commit;
     }, PgIsolation::ReadCommitted);  // a racing settler waits on the row and then finds it settled
     return outcome == PgOutcome::Failed ? StoreStatus::Failed : StoreStatus::Ok;
+}
+
+StoreResult<ClaimRecord> PostgresStorage::ClaimPrize(const std::string& tournamentId, const std::string& userId,
+                                                     int64_t now) {
+    StoreResult<ClaimRecord> result;
+    bool ok = _pool->Use([&](PgConnection& db) {
+        // One conditional update decides: of two racing claims only one changes the row.
+        PgResult claim = db.Run("claim_prize", {tournamentId, userId, now});
+        if (!claim.Ok()) return false;
+        StoreResult<TournamentRecord> tournament;
+        if (!SelectTournament(db, tournamentId, tournament)) return false;
+        result = {StoreStatus::Ok, PrizeClaim::Classify(tournament, userId, claim.Affected() > 0)};
+        return true;
+    });
+    if (!ok) result.Status = StoreStatus::Failed;
+    return result;
 }
 
 StoreStatus PostgresStorage::AppendEvents(const std::vector<EventRecord>& events) {

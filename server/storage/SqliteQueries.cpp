@@ -1,5 +1,7 @@
 #include "server/storage/SqliteQueries.h"
 
+#include "server/storage/PrizeClaim.h"
+
 namespace backend {
 
 StoreStatus SqliteQueries::InsertAccount(SqliteConnection& db, const AccountRecord& account) {
@@ -140,7 +142,7 @@ bool SqliteQueries::JoinTournament(SqliteConnection& db, const JoinRequest& requ
 bool SqliteQueries::SelectTournament(SqliteConnection& db, const std::string& tournamentId,
                                      StoreResult<TournamentRecord>& result) {
     {
-        auto select = db.Prepare("SELECT league, finish_time FROM tournaments WHERE tournament_id = ?");
+        auto select = db.Prepare("SELECT league, finish_time, ranked FROM tournaments WHERE tournament_id = ?");
         select.Bind(1, tournamentId);
         if (!select.Step()) {
             result.Status = StoreStatus::NotFound;
@@ -149,14 +151,19 @@ bool SqliteQueries::SelectTournament(SqliteConnection& db, const std::string& to
         result.Value.TournamentId = tournamentId;
         result.Value.League = static_cast<int>(select.Int(0));
         result.Value.FinishTime = select.Int(1);
+        result.Value.Settled = select.Int(2) != 0;
     }
     auto members = db.Prepare(
-        "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order FROM tournament_members m "
+        "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order, m.scored_at, p.league, m.final_rank, "
+        "m.prize_gem, m.prize_potion, m.claimed_at IS NOT NULL FROM tournament_members m "
         "JOIN players p ON p.user_id = m.user_id WHERE m.tournament_id = ? ORDER BY m.join_order");
     members.Bind(1, tournamentId);
     while (members.Step()) {
         result.Value.Users.push_back({members.Text(0), members.Text(1), static_cast<int>(members.Int(2)),
-                                      static_cast<int>(members.Int(3)), static_cast<int>(members.Int(4))});
+                                      static_cast<int>(members.Int(3)), static_cast<int>(members.Int(4)),
+                                      members.Int(5), static_cast<int>(members.Int(6)),
+                                      static_cast<int>(members.Int(7)), static_cast<int>(members.Int(8)),
+                                      static_cast<int>(members.Int(9)), members.Int(10) != 0});
     }
     if (members.Failed()) return false;
     result.Status = StoreStatus::Ok;
@@ -169,9 +176,10 @@ bool SqliteQueries::SubmitScore(SqliteConnection& db, const std::string& tournam
         // The reader already found a member below this score in a running tournament: try the
         // raise directly, and classify again only if a racing change got in between.
         auto raise = db.Prepare(
-            "UPDATE tournament_members SET point = ? WHERE tournament_id = ? AND user_id = ? AND point < ? "
-            "AND (SELECT finish_time FROM tournaments WHERE tournament_id = ?) > ?");
-        if (!raise.Bind(1, point).Bind(2, tournamentId).Bind(3, userId).Bind(4, point).Bind(5, tournamentId).Bind(6, now).Execute())
+            "UPDATE tournament_members SET point = ?, scored_at = ? WHERE tournament_id = ? AND user_id = ? "
+            "AND point < ? AND (SELECT finish_time FROM tournaments WHERE tournament_id = ?) > ?");
+        if (!raise.Bind(1, point).Bind(2, now).Bind(3, tournamentId).Bind(4, userId).Bind(5, point).Bind(6, tournamentId)
+                 .Bind(7, now).Execute())
             return false;
         if (db.Changes() > 0) {
             result = {StoreStatus::Ok, ScoreOutcome::Raised};
@@ -203,7 +211,7 @@ bool SqliteQueries::SelectDue(SqliteConnection& db, int64_t now, int limit,
     std::vector<std::string> ids;
     {
         auto select = db.Prepare(
-            "SELECT tournament_id FROM tournaments WHERE settled = 0 AND finish_time <= ? ORDER BY finish_time LIMIT ?");
+            "SELECT tournament_id FROM tournaments WHERE ranked = 0 AND finish_time <= ? ORDER BY finish_time LIMIT ?");
         select.Bind(1, now).Bind(2, limit);
         while (select.Step()) ids.push_back(select.Text(0));
         if (select.Failed()) return false;
@@ -218,6 +226,21 @@ bool SqliteQueries::SelectDue(SqliteConnection& db, int64_t now, int limit,
 }
 
 bool SqliteQueries::ApplySettlement(SqliteConnection& db, const Settlement& settlement) {
+    // Ranks and leagues have a guard each: a tournament settled before ranks were kept gets its
+    // ranks now without its league changes being applied a second time.
+    if (!db.Prepare("UPDATE tournaments SET ranked = 1 WHERE tournament_id = ? AND ranked = 0")
+             .Bind(1, settlement.TournamentId).Execute())
+        return false;
+    if (db.Changes() > 0) {
+        for (const auto& result : settlement.Results) {
+            auto update = db.Prepare(
+                "UPDATE tournament_members SET final_rank = ?, prize_gem = ?, prize_potion = ? "
+                "WHERE tournament_id = ? AND user_id = ?");
+            if (!update.Bind(1, result.Rank).Bind(2, result.PrizeGem).Bind(3, result.PrizePotion)
+                     .Bind(4, settlement.TournamentId).Bind(5, result.UserId).Execute())
+                return false;
+        }
+    }
     if (!db.Prepare("UPDATE tournaments SET settled = 1 WHERE tournament_id = ? AND settled = 0")
              .Bind(1, settlement.TournamentId).Execute())
         return false;
@@ -226,6 +249,20 @@ bool SqliteQueries::ApplySettlement(SqliteConnection& db, const Settlement& sett
         if (!db.Prepare("UPDATE players SET league = ? WHERE user_id = ?").Bind(1, league).Bind(2, userId).Execute())
             return false;
     }
+    return true;
+}
+
+bool SqliteQueries::ClaimPrize(SqliteConnection& db, const std::string& tournamentId, const std::string& userId,
+                               int64_t now, StoreResult<ClaimRecord>& result) {
+    auto claim = db.Prepare(
+        "UPDATE tournament_members SET claimed_at = ? WHERE tournament_id = ? AND user_id = ? AND claimed_at IS NULL "
+        "AND (SELECT ranked FROM tournaments WHERE tournament_id = ?) = 1");
+    if (!claim.Bind(1, now).Bind(2, tournamentId).Bind(3, userId).Bind(4, tournamentId).Execute()) return false;
+    bool paid = db.Changes() > 0;
+    StoreResult<TournamentRecord> tournament;
+    if (!SelectTournament(db, tournamentId, tournament)) return false;
+    result.Status = StoreStatus::Ok;
+    result.Value = PrizeClaim::Classify(tournament, userId, paid);
     return true;
 }
 

@@ -40,8 +40,11 @@ public:
     /// Selects finished, unsettled tournaments.
     static bool SelectDue(SqliteConnection& db, int64_t now, int limit,
                           StoreResult<std::vector<TournamentRecord>>& result);
-    /// Marks settled and applies league changes unless already settled.
+    /// Fixes ranks and prizes unless fixed, and applies league changes unless already settled.
     static bool ApplySettlement(SqliteConnection& db, const Settlement& settlement);
+    /// Marks the prize claimed unless it was, and says what the claim found.
+    static bool ClaimPrize(SqliteConnection& db, const std::string& tournamentId, const std::string& userId,
+                           int64_t now, StoreResult<ClaimRecord>& result);
 };
 
 }  // namespace backend

@@ -58,6 +58,16 @@ const std::vector<std::string>& Migrations() {
              name TEXT NOT NULL,
              body TEXT NOT NULL,
              received_at INTEGER NOT NULL);)",
+        // Final ranks and prizes decided by the server, and claims paid once. Tournaments settled
+        // before this have their ranks fixed by the next settlement pass (ranked = 0), without
+        // their league changes being applied again.
+        R"(ALTER TABLE tournaments ADD COLUMN ranked INTEGER NOT NULL DEFAULT 0;
+           CREATE INDEX tournaments_unranked ON tournaments(ranked, finish_time);
+           ALTER TABLE tournament_members ADD COLUMN scored_at INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN final_rank INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN prize_gem INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN prize_potion INTEGER NOT NULL DEFAULT 0;
+           ALTER TABLE tournament_members ADD COLUMN claimed_at INTEGER;)",
     };
     return migrations;
 }

@@ -194,6 +194,14 @@ StoreStatus SqliteStorage::ApplySettlement(const Settlement& settlement) {
                                                                                                     : StoreStatus::Failed;
 }
 
+StoreResult<ClaimRecord> SqliteStorage::ClaimPrize(const std::string& tournamentId, const std::string& userId,
+                                                   int64_t now) {
+    StoreResult<ClaimRecord> result;
+    if (!Write([&](SqliteConnection& db) { return SqliteQueries::ClaimPrize(db, tournamentId, userId, now, result); }))
+        result.Status = StoreStatus::Failed;
+    return result;
+}
+
 StoreStatus SqliteStorage::AppendEvents(const std::vector<EventRecord>& events) {
     bool kept = Write([&](SqliteConnection& db) {
         for (const auto& event : events) {

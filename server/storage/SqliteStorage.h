@@ -40,6 +40,8 @@ public:
                                           int64_t now) override;
     StoreResult<std::vector<TournamentRecord>> DueTournaments(int64_t now, int limit) override;
     StoreStatus ApplySettlement(const Settlement& settlement) override;
+    StoreResult<ClaimRecord> ClaimPrize(const std::string& tournamentId, const std::string& userId,
+                                        int64_t now) override;
     StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
     StoreResult<long long> CountEvents() override;
 

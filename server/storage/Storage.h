@@ -59,8 +59,12 @@ public:
                                                   int point, int64_t now) = 0;
     /// Finished tournaments not settled yet, oldest first, at most limit.
     virtual StoreResult<std::vector<TournamentRecord>> DueTournaments(int64_t now, int limit) = 0;
-    /// Marks the tournament settled and applies its league changes, once.
+    /// Marks the tournament settled and applies its league changes, final ranks and prizes, once.
     virtual StoreStatus ApplySettlement(const Settlement& settlement) = 0;
+    /// Marks the member's prize claimed unless it was claimed before; only a settled tournament's
+    /// prize can be claimed. Paid exactly once per member, however many instances are asked.
+    virtual StoreResult<ClaimRecord> ClaimPrize(const std::string& tournamentId, const std::string& userId,
+                                                int64_t now) = 0;
 
     /// Appends analytics events.
     virtual StoreStatus AppendEvents(const std::vector<EventRecord>& events) = 0;

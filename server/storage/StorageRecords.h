@@ -59,8 +59,19 @@ struct TournamentMemberRecord {
     std::string Nickname;
     int Point = 0;
     int Badge = -1;
-    /// Position in join order, 1-based; breaks ties in the standings.
+    /// Position in join order, 1-based; breaks ties left by ScoredAt.
     int JoinOrder = 0;
+    /// When the best score was first reached (Unix seconds); 0 while none was reported. Of two
+    /// equal scores the earlier one ranks higher.
+    int64_t ScoredAt = 0;
+    /// The league the player holds now (after any settlement).
+    int League = 0;
+    /// Final rank (1-based) and prize, fixed once when the tournament is settled; 0 before.
+    int FinalRank = 0;
+    int PrizeGem = 0;
+    int PrizePotion = 0;
+    /// Whether the prize was claimed (a claim pays once).
+    bool Claimed = false;
 };
 
 /// A tournament with its participants.
@@ -69,6 +80,8 @@ struct TournamentRecord {
     int League = 0;
     int64_t FinishTime = 0;
     std::vector<TournamentMemberRecord> Users;
+    /// Final ranks, prizes and league changes have been applied.
+    bool Settled = false;
 };
 
 /// Parameters of a join: the round is identified by its finish time.
@@ -84,10 +97,29 @@ struct JoinRequest {
 /// What happened to a submitted score.
 enum class ScoreOutcome { Raised, Kept, NotMember, NotFound, Finished };
 
-/// League changes decided when a finished tournament is settled.
+/// One member's final rank and prize.
+struct MemberResult {
+    std::string UserId;
+    int Rank = 0;
+    int PrizeGem = 0;
+    int PrizePotion = 0;
+};
+
+/// League changes, final ranks and prizes decided when a finished tournament is settled.
 struct Settlement {
     std::string TournamentId;
     std::vector<std::pair<std::string, int>> NewLeagues;
+    std::vector<MemberResult> Results;
+};
+
+/// What a prize claim found.
+enum class ClaimOutcome { Paid, AlreadyClaimed, NotSettled, NotMember, NotFound };
+
+/// A claim's outcome with the member's result (the prize is the one paid, or the one paid before).
+struct ClaimRecord {
+    ClaimOutcome Outcome = ClaimOutcome::NotFound;
+    TournamentMemberRecord Member;
+    int TournamentLeague = 0;
 };
 
 /// One analytics event as received.

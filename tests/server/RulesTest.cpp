@@ -87,6 +87,42 @@ TEST(TournamentRules, PromotionOrdersAndStandings) {
     EXPECT_EQ(settlement.NewLeagues[0], (std::pair<std::string, int>{"d", 3}));
 }
 
+TEST(TournamentRules, EqualPointsRankTheEarlierScoreFirstThenTheEarlierJoin) {
+    // Fields: user, nickname, point, badge, join order, scored at.
+    TournamentRecord t{"t", 0, 0, {{"a", "", 41, -1, 1, 500}, {"b", "", 41, -1, 2, 300}, {"c", "", 0, -1, 3, 0},
+                                   {"d", "", 0, -1, 4, 0}, {"e", "", 41, -1, 5, 300}}};
+    std::vector<std::string> order;
+    for (const auto& member : TournamentRules::Standings(t)) order.push_back(member.UserId);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "e", "a", "c", "d"}));
+    auto settlement = TournamentRules::Settle(t);
+    ASSERT_EQ(settlement.Results.size(), 5u);
+    std::vector<int> ranks;
+    for (const auto& result : settlement.Results) ranks.push_back(result.Rank);
+    EXPECT_EQ(ranks, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(settlement.Results[0].UserId, "b");
+    EXPECT_EQ(settlement.Results[0].PrizeGem, 100);
+    EXPECT_EQ(settlement.Results[1].PrizeGem, 75);
+    EXPECT_EQ(settlement.Results[3].PrizeGem, 0);  // never reported a score: no prize
+}
+
+TEST(TournamentRules, PrizesAndPromotionByLeagueAndRank) {
+    struct Case {
+        int League, Rank, Point, Gem, Potion;
+        bool Promoted;
+    };
+    const Case cases[] = {
+        {0, 1, 10, 100, 16000, true},  {0, 8, 10, 40, 7200, true},   {0, 9, 10, 30, 5600, false},
+        {2, 13, 3, 40, 6400, false},   {3, 6, 3, 200, 15600, true},  {3, 7, 3, 150, 13200, false},
+        {4, 1, 99, 600, 24000, false}, {4, 23, 1, 75, 8000, false},  {4, 40, 1, 75, 8000, false},
+        {1, 22, 1, 20, 2800, false},   {0, 1, 0, 0, 0, false},       {5, 1, 10, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TournamentRules::GemPrize(c.League, c.Rank, c.Point), c.Gem) << c.League << " " << c.Rank;
+        EXPECT_EQ(TournamentRules::PotionPrize(c.League, c.Rank, c.Point), c.Potion) << c.League << " " << c.Rank;
+        EXPECT_EQ(TournamentRules::IsPromoted(c.League, c.Rank, c.Point), c.Promoted) << c.League << " " << c.Rank;
+    }
+}
+
 TEST(UtcDateTime, CalendarFields) {
     struct Case {
         int64_t Millis;

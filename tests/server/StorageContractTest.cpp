@@ -223,14 +223,88 @@ TEST_P(StorageContract, SettlementAppliesLeaguesExactlyOnce) {
     auto due = store->DueTournaments(FINISH, 10);
     ASSERT_EQ(due.Value.size(), 1u);
     EXPECT_EQ(due.Value[0].Users.size(), 2u);
-    EXPECT_EQ(store->ApplySettlement({id, {{a, 1}, {b, 2}}}), StoreStatus::Ok);
-    EXPECT_EQ(store->ApplySettlement({id, {{a, 3}}}), StoreStatus::Ok);  // already settled: ignored
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 1}, {b, 2}}, {}}), StoreStatus::Ok);
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 3}}, {}}), StoreStatus::Ok);  // already settled: ignored
     EXPECT_EQ(store->GetPlayer(a).Value.League, 1);
     EXPECT_EQ(store->GetPlayer(b).Value.League, 2);
     EXPECT_TRUE(store->DueTournaments(FINISH + 10, 10).Value.empty());
     // The next round groups by the new league.
     auto next = store->JoinTournament({a, FINISH + 86400, 30, FINISH + 1, "next-a"});
     EXPECT_EQ(store->GetTournament(next.Value).Value.League, 1);
+}
+
+TEST_P(StorageContract, ScoresRememberWhenTheyWereReached) {
+    std::string a = Account("ra");
+    std::string b = Account("rb");
+    std::string id = Join(a);
+    Join(b);
+    ASSERT_EQ(store->SubmitScore(id, b, 7, NOW + 5).Value, ScoreOutcome::Raised);
+    ASSERT_EQ(store->SubmitScore(id, a, 7, NOW + 9).Value, ScoreOutcome::Raised);
+    ASSERT_EQ(store->SubmitScore(id, b, 7, NOW + 20).Value, ScoreOutcome::Kept);  // an equal report keeps the time
+    auto tournament = store->GetTournament(id);
+    ASSERT_TRUE(tournament.Ok());
+    EXPECT_FALSE(tournament.Value.Settled);
+    EXPECT_EQ(tournament.Value.Users[0].ScoredAt, NOW + 9);
+    EXPECT_EQ(tournament.Value.Users[1].ScoredAt, NOW + 5);
+    EXPECT_EQ(tournament.Value.Users[0].FinalRank, 0);
+}
+
+TEST_P(StorageContract, SettlementFixesRanksAndPrizesAndAClaimPaysOnce) {
+    std::string a = Account("ca");
+    std::string b = Account("cb");
+    std::string outsider = Account("co");
+    std::string id = Join(a);
+    Join(b);
+    EXPECT_EQ(store->ClaimPrize(id, a, NOW).Value.Outcome, ClaimOutcome::NotSettled);
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 1}}, {{a, 1, 100, 16000}, {b, 2, 75, 13600}}}), StoreStatus::Ok);
+    // A second settlement (another instance, or a retry) changes nothing.
+    EXPECT_EQ(store->ApplySettlement({id, {{a, 4}}, {{a, 2, 1, 1}, {b, 1, 1, 1}}}), StoreStatus::Ok);
+    auto settled = store->GetTournament(id);
+    ASSERT_TRUE(settled.Ok());
+    EXPECT_TRUE(settled.Value.Settled);
+    EXPECT_EQ(settled.Value.Users[0].FinalRank, 1);
+    EXPECT_EQ(settled.Value.Users[0].PrizeGem, 100);
+    EXPECT_EQ(settled.Value.Users[0].League, 1);
+    EXPECT_EQ(settled.Value.Users[1].PrizePotion, 13600);
+
+    auto first = store->ClaimPrize(id, a, FINISH + 1);
+    ASSERT_TRUE(first.Ok());
+    EXPECT_EQ(first.Value.Outcome, ClaimOutcome::Paid);
+    EXPECT_EQ(first.Value.Member.PrizeGem, 100);
+    EXPECT_TRUE(first.Value.Member.Claimed);
+    auto again = store->ClaimPrize(id, a, FINISH + 2);
+    EXPECT_EQ(again.Value.Outcome, ClaimOutcome::AlreadyClaimed);
+    EXPECT_EQ(again.Value.Member.FinalRank, 1);
+    EXPECT_EQ(store->ClaimPrize(id, outsider, FINISH).Value.Outcome, ClaimOutcome::NotMember);
+    EXPECT_EQ(store->ClaimPrize("missing", a, FINISH).Value.Outcome, ClaimOutcome::NotFound);
+    EXPECT_TRUE(store->GetTournament(id).Value.Users[0].Claimed);
+    EXPECT_FALSE(store->GetTournament(id).Value.Users[1].Claimed);
+}
+
+TEST_P(StorageContract, RacingClaimsPayExactlyOnce) {
+    constexpr int THREADS = 8;
+    auto busy = StorageBackends::Open(GetParam(), THREADS);
+    Storage* shared = busy->Get();
+    ASSERT_NE(shared, nullptr);
+    AccountRecord account{"id-race", "race@example.com", "h", NOW};
+    ASSERT_EQ(shared->CreateAccount(account), StoreStatus::Ok);
+    std::string id = shared->JoinTournament({account.UserId, FINISH, 30, NOW, "t-race"}).Value;
+    ASSERT_EQ(shared->ApplySettlement({id, {}, {{account.UserId, 1, 100, 0}}}), StoreStatus::Ok);
+    std::atomic<int> paid{0};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 5; ++i) {
+                auto claim = shared->ClaimPrize(id, account.UserId, FINISH);
+                if (claim.Ok() && claim.Value.Outcome == ClaimOutcome::Paid) ++paid;
+                if (claim.Ok() && claim.Value.Outcome == ClaimOutcome::AlreadyClaimed) ++refused;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(paid.load(), 1);
+    EXPECT_EQ(refused.load(), THREADS * 5 - 1);
 }
 
 TEST_P(StorageContract, NicknamesAndEvents) {

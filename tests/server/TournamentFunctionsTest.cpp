@@ -9,6 +9,7 @@ class TournamentGrouping : public BackendSuite {};
 class TournamentScores : public BackendSuite {};
 class TournamentGet : public BackendSuite {};
 class TournamentLeagues : public BackendSuite {};
+class TournamentClaims : public BackendSuite {};
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST_P(TournamentJoin, AnswerCarriesTheTournamentAndTheRoundsFinishTime) {
     EXPECT_EQ(tournament["finishTime"], SATURDAY);
     EXPECT_EQ(tournament["league"], 0);
     ASSERT_EQ(tournament["users"].size(), 1u);
-    EXPECT_EQ(tournament["users"][0], (json{{"userId", s.UserId}, {"nickname", "Annie"}, {"point", 0}, {"badge", -1}}));
+    EXPECT_EQ(tournament["users"][0],
+              (json{{"userId", s.UserId}, {"nickname", "Annie"}, {"point", 0}, {"badge", -1}, {"rank", 1}}));
     // Joining again while the round runs gives the same tournament, not a second seat.
     EXPECT_EQ(Join(backend, s), tournament["tournamentId"]);
     backend.JumpTo(SATURDAY + 60, {&s});
@@ -209,8 +211,72 @@ TEST_P(TournamentLeagues, TiesRankByJoinOrder) {
     EXPECT_EQ(backend.Call("joinTournament", JoinArgs(players[8].UserId), players[8].IdToken).Result["Tournament"]["league"], 0);
 }
 
+TEST_P(TournamentClaims, TheServerRanksTiesByTheEarlierScoreAndPaysEachPrizeOnce) {
+    TestBackend backend;
+    auto players = Players(backend, 3, "c");
+    std::string id;
+    for (const auto& p : players) id = Join(backend, p);
+    // Player 1 reaches wave 41 first; player 0 equals it later; player 2 never plays.
+    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[1].UserId, id, 41), players[1].IdToken).Succeeded());
+    backend.JumpTo(TestBackend::WEDNESDAY_10AM + 600, {&players[0], &players[1], &players[2]});
+    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[0].UserId, id, 41), players[0].IdToken).Succeeded());
+
+    json running = backend.Call("getTournament", {{"tournamentId", id}}, players[0].IdToken).Result;
+    EXPECT_FALSE(running.contains("Result"));
+    EXPECT_EQ(running["playerLeague"], 0);
+    std::vector<std::string> order;
+    for (const auto& user : running["Tournament"]["users"]) order.push_back(user["userId"]);
+    EXPECT_EQ(order, (std::vector<std::string>{players[1].UserId, players[0].UserId, players[2].UserId}));
+    FunctionAnswer early = backend.Call("claimTournament", {{"tournamentId", id}}, players[0].IdToken);
+    EXPECT_EQ(early.Result["success"], false);
+    EXPECT_EQ(early.Result["message"], "TOURNAMENT_RUNNING");
+
+    backend.JumpTo(SATURDAY + 60, {&players[0], &players[1], &players[2]});
+    struct Expected {
+        int Rank, Gem;
+        bool Promoted;
+        int League;
+    };
+    const Expected expected[] = {{2, 75, true, 1}, {1, 100, true, 1}, {3, 0, false, 0}};
+    for (size_t i = 0; i < players.size(); ++i) {
+        json ended = backend.Call("getTournament", {{"tournamentId", id}}, players[i].IdToken).Result;
+        EXPECT_EQ(ended["Result"]["rank"], expected[i].Rank) << i;
+        EXPECT_EQ(ended["Result"]["gem"], expected[i].Gem) << i;
+        EXPECT_EQ(ended["Result"]["promoted"], expected[i].Promoted) << i;
+        EXPECT_EQ(ended["Result"]["claimed"], false) << i;
+        EXPECT_EQ(ended["playerLeague"], expected[i].League) << i;
+    }
+    FunctionAnswer paid = backend.Call("claimTournament", {{"userId", players[1].UserId}, {"tournamentId", id}},
+                                       players[1].IdToken);
+    EXPECT_TRUE(paid.Succeeded());
+    EXPECT_EQ(paid.Result["message"], "PRIZE_PAID");
+    EXPECT_EQ(paid.Result["Result"]["gem"], 100);
+    EXPECT_EQ(paid.Result["Result"]["rank"], 1);
+    EXPECT_EQ(paid.Result["playerLeague"], 1);
+    // The same claim again (a second tap, or a restored backup) pays nothing.
+    FunctionAnswer again = backend.Call("claimTournament", {{"tournamentId", id}}, players[1].IdToken);
+    EXPECT_EQ(again.Result["success"], false);
+    EXPECT_EQ(again.Result["message"], "ALREADY_CLAIMED");
+    EXPECT_EQ(backend.Call("getTournament", {{"tournamentId", id}}, players[1].IdToken).Result["Result"]["claimed"], true);
+    TestSession outsider = backend.SignUp("claim-outsider@example.com");
+    EXPECT_EQ(backend.Call("claimTournament", {{"tournamentId", id}}, outsider.IdToken).ErrorStatus, "PERMISSION_DENIED");
+    EXPECT_EQ(backend.Call("claimTournament", {{"tournamentId", "gone"}}, outsider.IdToken).ErrorStatus, "NOT_FOUND");
+}
+
+TEST_P(TournamentClaims, AFinishedTournamentIsRankedByTheFirstClaimEvenWithoutAJoin) {
+    TestBackend backend;
+    TestSession s = backend.SignUp("solo@example.com");
+    std::string id = Join(backend, s);
+    backend.Call("updateTournament", UpdateArgs(s.UserId, id, 12), s.IdToken);
+    backend.JumpTo(SATURDAY + 60, {&s});
+    FunctionAnswer paid = backend.Call("claimTournament", {{"tournamentId", id}}, s.IdToken);
+    EXPECT_TRUE(paid.Succeeded());
+    EXPECT_EQ(paid.Result["Result"]["gem"], 100);
+}
+
 INSTANTIATE_BACKEND_SUITE(TournamentJoin);
 INSTANTIATE_BACKEND_SUITE(TournamentGrouping);
 INSTANTIATE_BACKEND_SUITE(TournamentScores);
 INSTANTIATE_BACKEND_SUITE(TournamentGet);
 INSTANTIATE_BACKEND_SUITE(TournamentLeagues);
+INSTANTIATE_BACKEND_SUITE(TournamentClaims);
