@@ -1,7 +1,7 @@
 // BigNumber against plain double on the operations the battle runs every frame, and the notation.
 #include "engine/math/BigNumber.h"
 #include "engine/math/NumberFormat.h"
-#include "game/economy/Methods.h"
+#include "game/rules/economy/Methods.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "app/ringfort/EmbeddedBackend.h"
 
 #include "app/ringfort/GameProgram.h"
-#include "game/online/BackendEndpoint.h"
+#include "game/rules/online/BackendEndpoint.h"
 #include "services/CallableFunctionsClient.h"
 #include "services/RestAccountService.h"
 #include "server/BackendServer.h"

@@ -7,14 +7,14 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
-#include "game/economy/GameDataLoader.h"
-#include "game/economy/GameResources.h"
-#include "game/monetisation/CreativeController.h"
-#include "game/monetisation/CreativeSettingsFile.h"
-#include "game/profile/SettingsController.h"
-#include "game/shell/ControllerManager.h"
+#include "game/rules/loading/GameDataLoader.h"
+#include "game/rules/records/GameResources.h"
+#include "game/systems/creative/CreativeController.h"
+#include "game/systems/creative/CreativeSettingsFile.h"
+#include "game/systems/profile/SettingsController.h"
+#include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
-#include "game/shell/PlayerPrefs.h"
+#include "game/rules/profile/PlayerPrefs.h"
 
 #include <cstdio>
 #include <cstdlib>

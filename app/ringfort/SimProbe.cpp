@@ -1,12 +1,12 @@
 #include "app/ringfort/SimProbe.h"
 
 #include "app/ringfort/SimRunResult.h"
-#include "game/battle/Character.h"
+#include "game/systems/battle/Character.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/battle/GameController.h"
-#include "game/battle/ProjectileTemplates.h"
-#include "game/battle/SpawnController.h"
-#include "game/economy/UnitData.h"
+#include "game/systems/battle/GameController.h"
+#include "game/systems/battle/ProjectileTemplates.h"
+#include "game/systems/battle/SpawnController.h"
+#include "game/rules/records/UnitData.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "app/ringfort/SimUpgradeBuyer.h"
 
-#include "game/battle/GameController.h"
-#include "game/economy/RunController.h"
-#include "game/economy/WorkshopUpgradeData.h"
+#include "game/systems/battle/GameController.h"
+#include "game/systems/economy/RunController.h"
+#include "game/rules/records/WorkshopUpgradeData.h"
 
 #include <algorithm>
 

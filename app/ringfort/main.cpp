@@ -2,8 +2,8 @@
 #include "app/ringfort/ProgramOptions.h"
 #include "app/ringfort/SimOptions.h"
 #include "app/ringfort/Simulator.h"
-#include "game/economy/GameDataLoader.h"
-#include "game/economy/GameResources.h"
+#include "game/rules/loading/GameDataLoader.h"
+#include "game/rules/records/GameResources.h"
 
 #include <cstdio>
 #include <string>

@@ -4,11 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/ControllerManager.h"
+#include "game/systems/registry/ControllerManager.h"
 #include "game/shell/LoadingUI.h"
 #include "game/shell/StarterSceneController.h"
-#include "game/ui/UiFactory.h"
-#include "game/ui/UiPalette.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
 

@@ -1,12 +1,12 @@
 #include "game/shell/StarterSceneController.h"
 
-#include "game/analytics/AnalyticsController.h"
-#include "game/analytics/ByteBrewController.h"
-#include "game/monetisation/AdvertisementController.h"
-#include "game/profile/SessionController.h"
-#include "game/profile/UserController.h"
-#include "game/shell/ControllerManager.h"
-#include "game/shell/SceneLoadingController.h"
+#include "game/systems/analytics/AnalyticsController.h"
+#include "game/systems/analytics/ByteBrewController.h"
+#include "game/systems/ads/AdvertisementController.h"
+#include "game/systems/profile/SessionController.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/scenes/SceneLoadingController.h"
 
 namespace ringfort {
 

@@ -1,7 +1,7 @@
 #include "app/ringfort/GameProgram.h"
 #include "app/ringfort/Simulator.h"
-#include "game/economy/GameDataLoader.h"
-#include "game/economy/GameResources.h"
+#include "game/rules/loading/GameDataLoader.h"
+#include "game/rules/records/GameResources.h"
 
 #include <gtest/gtest.h>
 

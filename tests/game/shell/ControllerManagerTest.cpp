@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 
 #include "engine/core/AppSettings.h"
-#include "game/online/NetworkController.h"
+#include "game/systems/online/NetworkController.h"
 
 using namespace ringfort;
 

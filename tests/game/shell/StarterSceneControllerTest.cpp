@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/shell/LoadingUI.h"
-#include "game/shell/SceneLoadingController.h"
+#include "game/systems/scenes/SceneLoadingController.h"
 #include "game/shell/StarterSceneController.h"
 
 using namespace ringfort;

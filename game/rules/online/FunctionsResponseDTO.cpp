@@ -1,0 +1,109 @@
+#include "game/rules/online/FunctionsResponseDTO.h"
+
+#include "engine/io/Crypto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+
+namespace ringfort {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+const Json* Member(const Json& object, std::string_view name) {
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (SameName(it.key(), name)) return &*it;
+    return nullptr;
+}
+
+void Read(const Json& object, std::string_view name, bool& value) {
+    if (const Json* m = Member(object, name); m && m->is_boolean()) value = m->get<bool>();
+}
+
+void Read(const Json& object, std::string_view name, int& value) {
+    const Json* m = Member(object, name);
+    if (m && m->is_number_integer() && m->get<int64_t>() >= INT32_MIN && m->get<int64_t>() <= INT32_MAX)
+        value = static_cast<int>(m->get<int64_t>());
+}
+
+void Read(const Json& object, std::string_view name, std::string& value) {
+    if (const Json* m = Member(object, name); m && m->is_string()) value = m->get<std::string>();
+}
+
+void ReadBase(const Json& object, FunctionsResponseDTO& record) {
+    Read(object, "success", record.success);
+    Read(object, "message", record.message);
+    Read(object, "serverTime", record.serverTime);
+}
+
+void ReadTournament(const Json& object, TournamentDTO& tournament) {
+    const Json* found = Member(object, "Tournament");
+    if (!found || !found->is_object()) return;
+    Read(*found, "league", tournament.league);
+    Read(*found, "finishTime", tournament.finishTime);
+    Read(*found, "tournamentId", tournament.tournamentId);
+    const Json* users = Member(*found, "users");
+    if (!users || !users->is_array()) return;
+    for (const Json& entry : *users) {
+        if (!entry.is_object()) continue;
+        TournamentUserDTO user;
+        Read(entry, "userId", user.userId);
+        Read(entry, "nickname", user.nickname);
+        Read(entry, "point", user.point);
+        Read(entry, "badge", user.badge);
+        tournament.users.push_back(std::move(user));
+    }
+}
+
+void ReadRecord(const Json& object, FunctionsResponseDTO& record) { ReadBase(object, record); }
+
+void ReadRecord(const Json& object, SyncResponseDTO& record) {
+    ReadBase(object, record);
+    Read(object, "responseCode", record.responseCode);
+    Read(object, "syncVersion", record.syncVersion);
+    std::string text;
+    Read(object, "userData", text);
+    if (auto bytes = Crypto::Base64Decode(text)) record.userData = std::move(*bytes);
+}
+
+void ReadRecord(const Json& object, GetTournamentResponseDTO& record) {
+    ReadBase(object, record);
+    ReadTournament(object, record.Tournament);
+    Read(object, "isRemoved", record.isRemoved);
+}
+
+void ReadRecord(const Json& object, JoinTournamentResponseDTO& record) {
+    ReadBase(object, record);
+    ReadTournament(object, record.Tournament);
+}
+
+}  // namespace
+
+template <class Record>
+std::optional<Record> ReadFunctionsResponse(std::string_view json) {
+    Json object = Json::parse(json, nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    Record record;
+    ReadRecord(object, record);
+    return record;
+}
+
+template std::optional<FunctionsResponseDTO> ReadFunctionsResponse<FunctionsResponseDTO>(std::string_view);
+template std::optional<SyncResponseDTO> ReadFunctionsResponse<SyncResponseDTO>(std::string_view);
+template std::optional<GetTournamentResponseDTO> ReadFunctionsResponse<GetTournamentResponseDTO>(std::string_view);
+template std::optional<JoinTournamentResponseDTO> ReadFunctionsResponse<JoinTournamentResponseDTO>(std::string_view);
+
+template std::optional<UpdateTournamentResponseDTO> ReadFunctionsResponse<UpdateTournamentResponseDTO>(std::string_view);
+template std::optional<SetNicknameResponseDTO> ReadFunctionsResponse<SetNicknameResponseDTO>(std::string_view);
+
+}  // namespace ringfort

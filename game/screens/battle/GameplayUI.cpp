@@ -1,0 +1,290 @@
+#include "game/screens/battle/GameplayUI.h"
+
+#include "engine/core/Node.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/systems/battle/Character.h"
+#include "game/systems/battle/GameController.h"
+#include "game/screens/battle/AnimationTextUI.h"
+#include "game/screens/battle/BossUI.h"
+#include "game/screens/battle/HealthUI.h"
+#include "game/screens/battle/WaveUI.h"
+#include "game/systems/economy/EconomyController.h"
+#include "game/rules/records/GameResources.h"
+#include "game/rules/economy/Methods.h"
+#include "game/systems/economy/RunController.h"
+#include "game/rules/records/UnitData.h"
+#include "game/screens/run/UpgradePagesUI.h"
+#include "game/systems/creative/CreativeController.h"
+#include "game/screens/creative/CreativeUI.h"
+#include "game/screens/battle/GameSpeedButtonUI.h"
+#include "game/screens/battle/GameSpeedUI.h"
+#include "game/rules/profile/User.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/settings/SettingsPopup.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
+
+namespace ringfort {
+
+namespace {
+
+constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr float MARGIN = 14.0f;
+constexpr float ROW_TOP = 118.0f;      // the wave and health panels start here below the top
+constexpr float ROW_HEIGHT = 170.0f;
+constexpr float BOSS_BAR_Y = -322.0f;  // under the panels, above the arena's rim
+constexpr float BOSS_BAR_WIDTH = 760.0f;
+// The speed controls sit in the arena's lower corners, just above the upgrade pages.
+constexpr Vec2 SPEED_STEPPER_POSITION{MARGIN + 150.0f, 750.0f};
+constexpr Vec2 SPEED_CYCLE_POSITION{-MARGIN - 80.0f, 770.0f};
+
+Node& Stretched(Node& parent, const std::string& name) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetStretch();
+    return *node;
+}
+
+/// A rounded pill with a currency text in it; returns the text.
+Text& CurrencyPill(Node& parent, const std::string& name, float x, float width, Color colour, IconId icon) {
+    Image& pill = UiFactory::Panel(parent, name + "Pill", TOP_LEFT, {width, 84.0f}, {x + width * 0.5f, -60.0f},
+                                   UiPalette::Panel, 42.0f);
+    Text& text = UiFactory::Label(pill.GetNode(), name, "", {0.5f, 0.5f}, {width - 36.0f, 70.0f}, {},
+                                  UiPalette::BodySize, colour, true);
+    text.IconSet = {icon};
+    text.AutoSize = true;
+    return text;
+}
+
+void BuildTopBar(GameplayUI& ui, Node& root) {
+    Node& bar = Stretched(root, "TopBarParent");
+    ui.TopBarParent = &bar;
+    ui.SettingsButton = &UiFactory::IconButton(bar, "SettingsButton", IconId::Gear, TOP_LEFT, 88.0f,
+                                               {MARGIN + 50.0f, -60.0f}, UiPalette::PanelLight, UiPalette::Text);
+    ui.CashText = &CurrencyPill(bar, "CashText", 124.0f, 340.0f, UiPalette::Cash, IconId::Cash);
+    ui.CrownText = &CurrencyPill(bar, "CrownText", 476.0f, 290.0f, UiPalette::Accent, IconId::Crown);
+    ui.GemText = &CurrencyPill(bar, "GemText", 778.0f, 288.0f, UiPalette::Gem, IconId::Gem);
+}
+
+}  // namespace
+
+GameplayUI& GameplayUI::Build(Node& canvas) {
+    Node& root = Stretched(canvas, "GameplayUI");
+    auto* ui = root.AddComponent<GameplayUI>();
+    ui->DamageTextColor = UiPalette::Text;
+    ui->CriticalDamageTextColor = UiPalette::Danger;
+    ui->CrownTextColor = UiPalette::Accent;
+    ui->CashTextColor = UiPalette::Cash;
+    // Floating texts sit over the arena but under every panel.
+    ui->AnimationTextParentTransform = &Stretched(root, "AnimationTextParent");
+    Node& bottom = Stretched(root, "BottomMenuParent");
+    ui->BottomMenuParent = &bottom;
+    ui->UpgradePagesUI = &UpgradePagesUI::Build(bottom);
+    BuildTopBar(*ui, root);
+    float half = (Canvas::REFERENCE_WIDTH - 3.0f * MARGIN) * 0.5f;
+    float rowY = -ROW_TOP - ROW_HEIGHT * 0.5f;
+    ui->WaveUI = &WaveUI::Build(root, {0.0f, 1.0f}, {half, ROW_HEIGHT}, {MARGIN + half * 0.5f, rowY});
+    ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
+    ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
+    ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
+    return *ui;
+}
+
+void GameplayUI::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_userController) _userController = registry->UserController;
+        if (!_popupController) _popupController = registry->PopupController;
+        if (!_creativeController) _creativeController = registry->CreativeController;
+        if (!_gameResources) _gameResources = registry->GameResources;
+    }
+    _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+    _damaged = Character::CharacterReceivedDamaged.Subscribe(
+        [this](Character*, Character* target, BigNumber damage, bool critical) {
+            OnCharacterReceivedDamaged(target, damage, critical);
+        });
+    _died = Character::CharacterDied.Subscribe([this](Character& character) { OnCharacterDied(character); });
+    _textCompleted = AnimationTextUI::AnimationTextUICompleted.Subscribe(
+        [this](AnimationTextUI& text, const std::optional<std::string>& key) { OnAnimationTextCompleted(text, key); });
+    _cashChanged = RunController::CashChanged.Subscribe([this] {
+        if (_runController) SetCash(_runController->Cash);
+    });
+    _crownChanged = UserController::CrownChanged.Subscribe([this] { RefreshCurrencies(); });
+    _gemChanged = UserController::GemChanged.Subscribe([this] { RefreshCurrencies(); });
+}
+
+void GameplayUI::Start() {
+    if (SettingsButton) _settingsClicked = SettingsButton->OnClick.Subscribe([this] { OnSettingsButtonClicked(); });
+}
+
+void GameplayUI::OnDestroy() {
+    _settingsClicked.Reset();
+    _stateChanged.Reset();
+    _damaged.Reset();
+    _died.Reset();
+    _textCompleted.Reset();
+    _cashChanged.Reset();
+    _crownChanged.Reset();
+    _gemChanged.Reset();
+}
+
+void GameplayUI::SetSources(UserController* users, PWPopupController* popups, CreativeController* creative,
+                            const GameResources* resources) {
+    _userController = users;
+    _popupController = popups;
+    _creativeController = creative;
+    _gameResources = resources;
+}
+
+void GameplayUI::Init(GameController& gameController) {
+    _gameController = &gameController;
+    _levelController = gameController.LevelController;
+    _runController = gameController.RunController;
+    _economyController = gameController.EconomyController;
+    if (UpgradePagesUI) UpgradePagesUI->Init(gameController);
+    if (WaveUI) WaveUI->Init(gameController);
+    if (HealthUI) HealthUI->Init(gameController);
+    if (BossUI) BossUI->Init(gameController);
+    if (GameSpeedUI) GameSpeedUI->Init(gameController);
+    if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE))
+        _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, SettingsPopup::BuildTemplate);
+    ApplyCreativeMode();
+}
+
+void GameplayUI::ApplyCreativeMode() {
+    if (!_creativeController) return;
+    if (TopBarParent && _creativeController->IsTopBarDisabled()) TopBarParent->SetActive(false);
+    if (BottomMenuParent && _creativeController->IsBottomMenuDisabled()) BottomMenuParent->SetActive(false);
+    // A recording build cycles the speed with its own button.
+    if (_creativeController->IsEnabled) GameSpeedButtonUI::Build(GetNode(), {1.0f, 0.0f}, SPEED_CYCLE_POSITION);
+    if (_creativeController->IsCreativeUIEnabled() && !CreativeUI) {
+        CreativeUI = &CreativeUI::Build(GetNode());
+        CreativeUI->Init();
+    }
+}
+
+void GameplayUI::OnStateChanged(GameState state) {
+    if (state == GameState::Playing) {
+        _isPlaying = true;
+        RefreshCurrencies();
+    } else if (state == GameState::Paused || state == GameState::EndGame) {
+        _isPlaying = false;
+    }
+}
+
+void GameplayUI::RefreshCurrencies() {
+    if (_runController) SetCash(_runController->Cash);
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!user) return;
+    SetCrown(user->Crown);
+    SetGem(user->Gem);
+}
+
+void GameplayUI::SetCash(const BigNumber& cash) {
+    if (CashText) CashText->SetText("$" + Methods::Notate(cash, 2));
+}
+
+void GameplayUI::SetCrown(const BigNumber& crowns) {
+    if (CrownText) CrownText->SetText("<sprite=0>" + Methods::Notate(crowns, 2));
+}
+
+void GameplayUI::SetGem(int gems) {
+    if (GemText) GemText->SetText("<sprite=0>" + std::to_string(gems));
+}
+
+void GameplayUI::OnSettingsButtonClicked() {
+    // Only a running battle pauses: resuming after the base fell would bring a lost run back.
+    if (!_gameController || !_gameController->IsPlaying()) return;
+    _gameController->PauseGame(true);
+    if (!_popupController) return;
+    GameController* game = _gameController;
+    _popupController->ShowPopup(SETTINGS_POPUP_TEMPLATE, [game] {
+        if (GameController::Instance == game) game->PauseGame(false);
+    });
+}
+
+AnimationTextUI* GameplayUI::DamageTextOf(const std::string& uniqueId) const {
+    auto found = _damageTextUIByUniqueId.find(uniqueId);
+    return found == _damageTextUIByUniqueId.end() ? nullptr : found->second;
+}
+
+void GameplayUI::OnCharacterReceivedDamaged(Character* target, const BigNumber& damage, bool isCritical) {
+    if (!target || target->IsHome || target->IsDead) return;
+    std::string text = Methods::Notate(BigNumber::Max(damage, BigNumber(1)), 2);
+    Color colour = isCritical ? CriticalDamageTextColor : DamageTextColor;
+    if (AnimationTextUI* shown = DamageTextOf(target->UniqueId)) {
+        shown->UpdateText(text, target->Position());
+        shown->SetColor(colour);
+        return;
+    }
+    AnimationTextUI* fresh = SpawnText(DAMAGE_OFFSET_Y);
+    if (!fresh) return;
+    fresh->SetTransform(&target->GetNode());
+    fresh->SetKey(target->UniqueId);
+    fresh->ShowText(text, target->Position());
+    fresh->SetColor(colour);
+    _damageTextUIByUniqueId[target->UniqueId] = fresh;
+}
+
+void GameplayUI::OnCharacterDied(Character& character) {
+    if (character.IsHome) return;
+    if (auto found = _damageTextUIByUniqueId.find(character.UniqueId); found != _damageTextUIByUniqueId.end()) {
+        AnimationTextUI* text = found->second;
+        _damageTextUIByUniqueId.erase(found);
+        Despawn(*text);
+    }
+    if (!_economyController) return;
+    bool basic = character.UnitData && character.UnitData->UnitId == GameResources::UNIT_ID_BASIC_ENEMY;
+    if (!basic)
+        ShowReward(character, "<sprite=0> " + Methods::Notate(_economyController->GetCrownKillBonus(), 2),
+                   CrownTextColor, CROWN_OFFSET_Y, true);
+    ShowReward(character, "$ " + Methods::Notate(_economyController->GetCashKillBonus(), 2), CashTextColor,
+               CASH_OFFSET_Y, false);
+}
+
+void GameplayUI::ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon) {
+    AnimationTextUI* reward = SpawnText(offsetY);
+    if (!reward) return;
+    reward->SetColor(colour);
+    // The game resources name the crown's icon set; in this renderer that is the crown icon.
+    if (crownIcon) reward->SetSpriteAsset({IconId::Crown});
+    reward->ShowText(text, enemy.Position());
+}
+
+void GameplayUI::OnAnimationTextCompleted(AnimationTextUI& text, const std::optional<std::string>& key) {
+    if (key) {
+        auto found = _damageTextUIByUniqueId.find(*key);
+        if (found != _damageTextUIByUniqueId.end() && found->second == &text) _damageTextUIByUniqueId.erase(found);
+    }
+    Despawn(text);
+}
+
+AnimationTextUI* GameplayUI::SpawnText(float offsetY) {
+    ObjectPool* pool = Pool();
+    if (!pool) return nullptr;
+    Node* node = pool->Spawn(AnimationTextUITemplate, {}, 0.0f, AnimationTextParentTransform);
+    auto* text = node ? node->GetComponent<AnimationTextUI>() : nullptr;
+    if (!text) return nullptr;
+    text->OffsetY = offsetY;
+    text->SetKey(std::nullopt);
+    return text;
+}
+
+void GameplayUI::Despawn(AnimationTextUI& text) {
+    if (ObjectPool* pool = Pool()) pool->Despawn(&text.GetNode());
+}
+
+ObjectPool* GameplayUI::Pool() {
+    if (!_pool) _pool = ObjectPool::ForScene(GetNode().GetScene());
+    if (!_pool) _pool = GetNode().AddComponent<ObjectPool>();
+    if (_pool && !_pool->HasTemplate(AnimationTextUITemplate))
+        _pool->RegisterTemplate(AnimationTextUITemplate, AnimationTextUI::BuildTemplate);
+    return _pool;
+}
+
+}  // namespace ringfort

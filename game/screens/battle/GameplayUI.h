@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+#include "engine/math/BigNumber.h"
+#include "engine/math/Color.h"
+#include "game/rules/battle/GameState.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace ringfort {
+
+class AnimationTextUI;
+class BossUI;
+class Button;
+class Character;
+class CreativeController;
+class EconomyController;
+class GameController;
+class GameResources;
+class GameSpeedUI;
+class CreativeUI;
+class HealthUI;
+class LevelController;
+class Node;
+class ObjectPool;
+class PWPopupController;
+class RunController;
+class Text;
+class UpgradePagesUI;
+class UserController;
+class WaveUI;
+
+/// The battle screen's root: the currencies, the wave, health and boss bars, the floating
+/// damage and reward texts, and the settings button that pauses the run.
+class GameplayUI : public Component {
+public:
+    /// Offsets above an enemy of its damage number and of its reward texts.
+    static constexpr float DAMAGE_OFFSET_Y = 40.0f;
+    static constexpr float CROWN_OFFSET_Y = 80.0f;
+    static constexpr float CASH_OFFSET_Y = 40.0f;
+    /// The popup template of the battle settings.
+    static constexpr const char* SETTINGS_POPUP_TEMPLATE = "SettingsPopup";
+
+    Text* CashText = nullptr;
+    Text* CrownText = nullptr;
+    Text* GemText = nullptr;
+    Button* SettingsButton = nullptr;
+    Node* TopBarParent = nullptr;
+    Node* BottomMenuParent = nullptr;
+    class UpgradePagesUI* UpgradePagesUI = nullptr;
+    class WaveUI* WaveUI = nullptr;
+    class HealthUI* HealthUI = nullptr;
+    class BossUI* BossUI = nullptr;
+    class GameSpeedUI* GameSpeedUI = nullptr;
+    /// The recording overlay, made when creative mode asks for it.
+    class CreativeUI* CreativeUI = nullptr;
+    Node* AnimationTextParentTransform = nullptr;
+    std::string AnimationTextUITemplate = "AnimationTextUI";
+    Color DamageTextColor;
+    Color CriticalDamageTextColor;
+    Color CrownTextColor;
+    Color CashTextColor;
+
+    /// Builds the battle screen under canvas: top bar, wave and health panels, boss bar, upgrade
+    /// pages and the layer of floating texts.
+    static GameplayUI& Build(Node& canvas);
+
+    /// Takes the run driver's controllers and initialises the screen's elements in order.
+    void Init(GameController& gameController);
+    /// Pauses the run and opens the battle settings; closing them resumes the run.
+    void OnSettingsButtonClicked();
+    void SetCash(const BigNumber& cash);
+    void SetCrown(const BigNumber& crowns);
+    void SetGem(int gems);
+
+    /// Uses these in place of the registry's (headless scenes).
+    void SetSources(UserController* users, PWPopupController* popups, CreativeController* creative,
+                    const GameResources* resources);
+    /// The floating damage number of a character, or nullptr.
+    AnimationTextUI* DamageTextOf(const std::string& uniqueId) const;
+    bool IsPlaying() const { return _isPlaying; }
+
+    void Awake() override;
+    /// Binds the settings button.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStateChanged(GameState state);
+    void RefreshCurrencies();
+    void OnCharacterReceivedDamaged(Character* target, const BigNumber& damage, bool isCritical);
+    void OnCharacterDied(Character& character);
+    void OnAnimationTextCompleted(AnimationTextUI& text, const std::optional<std::string>& key);
+    AnimationTextUI* SpawnText(float offsetY);
+    void Despawn(AnimationTextUI& text);
+    void ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon);
+    void ApplyCreativeMode();
+    ObjectPool* Pool();
+
+    bool _isPlaying = false;
+    std::unordered_map<std::string, AnimationTextUI*> _damageTextUIByUniqueId;
+
+    GameController* _gameController = nullptr;
+    LevelController* _levelController = nullptr;
+    RunController* _runController = nullptr;
+    EconomyController* _economyController = nullptr;
+    UserController* _userController = nullptr;
+    PWPopupController* _popupController = nullptr;
+    CreativeController* _creativeController = nullptr;
+    const GameResources* _gameResources = nullptr;
+    ObjectPool* _pool = nullptr;
+
+    Subscription _settingsClicked;
+    Subscription _stateChanged;
+    Subscription _damaged;
+    Subscription _died;
+    Subscription _textCompleted;
+    Subscription _cashChanged;
+    Subscription _crownChanged;
+    Subscription _gemChanged;
+};
+
+}  // namespace ringfort

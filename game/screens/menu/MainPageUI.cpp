@@ -1,0 +1,122 @@
+#include "game/screens/menu/MainPageUI.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/systems/analytics/ByteBrewController.h"
+#include "game/systems/economy/RunController.h"
+#include "game/rules/profile/RunModel.h"
+#include "game/screens/online/TournamentMenuButtonUI.h"
+#include "game/systems/profile/UserController.h"
+#include "game/screens/menu/TierUI.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/scenes/SceneLoadingController.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/widgets/PressButtonUI.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
+
+#include <algorithm>
+
+namespace ringfort {
+
+MainPageUI& MainPageUI::Build(Node& page) {
+    auto* main = page.AddComponent<MainPageUI>();
+    main->TierUI = &TierUI::Build(page, 30.0f);
+    Image& ring = UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel,
+                                   260.0f);
+    ring.OutlineWidth = 10.0f;
+    ring.OutlineColour = UiPalette::Accent;
+    Image& base = UiFactory::Panel(ring.GetNode(), "ArenaBase", {0.5f, 0.5f}, {120.0f, 120.0f}, {}, UiPalette::Accent, 60.0f);
+    base.Icon = IconId::Shield;
+    base.Colour = UiPalette::Text;
+    PressButtonUI& play = PressButtonUI::Build(page, "PlayButton", "PLAY", {0.5f, 0.0f}, {560.0f, 190.0f},
+                                               {0.0f, 200.0f}, UiPalette::Accent, UiPalette::ButtonText);
+    main->PlayButton = play.GetNode().GetComponent<Button>();
+    main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
+                                                  {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
+    TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f});
+    return *main;
+}
+
+void MainPageUI::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        _userController = registry->UserController;
+        _byteBrewController = registry->ByteBrewController;
+        _popupController = registry->PopupController;
+    }
+    if (PlayButton) _playClicked = PlayButton->OnClick.Subscribe([this] { OnPlayButtonClicked(); });
+}
+
+void MainPageUI::Init(MenuSceneController& menuSceneController) {
+    _menuSceneController = &menuSceneController;
+    if (TierUI) TierUI->Init(menuSceneController);
+}
+
+void MainPageUI::Start() {
+    if (SettingsButton) SettingsButton->GetNode().SetActive(false);
+    if (IsSavedRunResumable() && _popupController) _popupController->ShowResumePopup();
+    RunRatingCheck();
+}
+
+void MainPageUI::RunRatingCheck() {
+    if (!_userController || !_popupController) return;
+    User& user = *_userController->GetUser();
+    if (!user.IsInGame || user.IsRateUsSubmitted || _userController->IsRateUsRequestedCurrentSession) return;
+    if (user.HighestWaves.empty()) return;
+    // Each threshold asks once; a higher one also spends the lower ones.
+    int best = user.HighestWaves.front();
+    if (best > RATING_WAVE_HIGH && !user.IsRateUsRequested1) {
+        user.IsRateUsRequested1 = user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
+    } else if (best > RATING_WAVE_MIDDLE && !user.IsRateUsRequested2) {
+        user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
+    } else if (best > RATING_WAVE_LOW && !user.IsRateUsRequested3) {
+        user.IsRateUsRequested3 = true;
+    } else {
+        return;
+    }
+    _popupController->ShowRateUsPopup();
+}
+
+bool MainPageUI::IsSavedRunResumable() const {
+    if (!_userController) return false;
+    const User& user = *_userController->GetUser();
+    return user.IsInGame && user.RunModel && user.RunModel->Level != 1;
+}
+
+void MainPageUI::Update() {
+    if (Input::HasHardwareKeyboard()) OnDeveloperKeys();
+}
+
+void MainPageUI::OnDeveloperKeys() {
+    if (!_userController) return;
+    User& user = *_userController->GetUser();
+    bool changed = false;
+    if (Input::GetKeyDown(Key::S)) {
+        user.EpisodeAttemptCounts.push_back(0);
+        user.HighestWaves.push_back(1);
+        changed = true;
+    }
+    if (Input::GetKeyDown(Key::T)) {
+        user.HighestTier = std::min(user.HighestTier + 1, MAX_DEVELOPER_TIER);
+        changed = true;
+    }
+    // The tier line would otherwise keep showing the old best wave and arrows.
+    if (changed && TierUI) TierUI->Refresh();
+}
+
+void MainPageUI::OnPlayButtonClicked() {
+    if (_userController) {
+        User& user = *_userController->GetUser();
+        user.IsInGame = true;
+        user.RunCount += 1;
+        int highestWave = user.HighestWaves.empty() ? 0 : user.HighestWaves.front();
+        if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
+    }
+    RunController::IsRunNeedsToLoad = false;
+    if (ControllerManager::Instance)
+        ControllerManager::Instance->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+}
+
+}  // namespace ringfort

@@ -1,0 +1,52 @@
+#include "game/screens/menu/MenuSceneController.h"
+
+#include "engine/core/Input.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/scenes/SceneLoadingController.h"
+#include "game/screens/menu/MainPageUI.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/menu/TabBarUI.h"
+#include "game/screens/menu/TutorialController.h"
+
+namespace ringfort {
+
+void MenuSceneController::Awake() {
+    Instance = this;
+    if (auto* registry = ControllerManager::Instance) {
+        _userController = registry->UserController;
+        _popupController = registry->PopupController;
+        _byteBrewController = registry->ByteBrewController;
+        _functionsController = registry->FunctionsController;
+    }
+}
+
+void MenuSceneController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MenuSceneController::Start() {
+    // The pages initialise in the menu's fixed order; each arrives with its screen.
+    if (TutorialController) TutorialController->Init(*this);
+    if (MainPageUI) MainPageUI->Init(*this);
+    if (TabBarUI) TabBarUI->Init(*this);
+}
+
+void MenuSceneController::Update() {
+    if (!Input::HasHardwareKeyboard()) return;
+    if (Input::GetKeyDown(Key::C)) AddCrowns(BigNumber(DEVELOPER_CROWNS));
+    if (Input::GetKeyDown(Key::G)) AddGems(DEVELOPER_GEMS);
+    if (Input::GetKeyDown(Key::R) && ControllerManager::Instance)
+        ControllerManager::Instance->SceneLoadingController->OpenScene("MenuScene", SceneTransition::Black);
+    if (Input::GetKeyDown(Key::T) && _popupController) _popupController->ShowRateUsPopup();
+}
+
+void MenuSceneController::AddGems(int amount) {
+    if (_userController) _userController->SetGem(_userController->GetUser()->Gem + amount);
+}
+
+void MenuSceneController::AddCrowns(const BigNumber& amount) {
+    if (_userController) _userController->SetCrown(_userController->GetUser()->Crown + amount);
+}
+
+}  // namespace ringfort

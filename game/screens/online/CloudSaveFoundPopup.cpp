@@ -1,0 +1,151 @@
+#include "game/screens/online/CloudSaveFoundPopup.h"
+
+#include "engine/core/Node.h"
+#include "engine/io/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/systems/analytics/AnalyticsController.h"
+#include "game/rules/online/Util.h"
+#include "game/rules/profile/User.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/shell/GameScenes.h"
+#include "game/systems/scenes/SceneLoadingController.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
+#include "services/AccountService.h"
+#include "services/RemoteFunctions.h"
+
+namespace ringfort {
+
+namespace {
+
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 SIZE{900.0f, 900.0f};
+constexpr Vec2 ACTION{360.0f, 120.0f};
+
+std::string WaveText(const User& user) {
+    return "Highest Wave: " + std::to_string(user.HighestWaves.empty() ? 0 : user.HighestWaves[0]);
+}
+
+}  // namespace
+
+void CloudSaveFoundPopup::BuildTemplate(Node& root) {
+    auto* popup = root.AddComponent<CloudSaveFoundPopup>();
+    Image& panel = UiFactory::PopupPanel(root, "CloudSaveFoundPanel", SIZE, "Cloud Save Found");
+    Node& body = panel.GetNode();
+    UiFactory::Label(body, "CloudSaveFoundMessage", "Another save of this account is in the cloud. Which one do you keep?",
+                     TOP, {780, 130}, {0, -230}, UiPalette::BodySize, UiPalette::Text);
+    popup->LocalText = &UiFactory::Label(body, "LocalText", "", TOP, {400, 70}, {-210, -400}, UiPalette::SmallSize,
+                                         UiPalette::TextMuted, true);
+    popup->CloudText = &UiFactory::Label(body, "CloudText", "", TOP, {400, 70}, {210, -400}, UiPalette::SmallSize,
+                                         UiPalette::TextMuted, true);
+    UiFactory::LabelButton(body, "UseLocalButton", "This Device", TOP, ACTION, {-210, -520}, UiPalette::PanelLight,
+                           UiPalette::Text);
+    UiFactory::LabelButton(body, "UseCloudButton", "Cloud", TOP, ACTION, {210, -520}, UiPalette::Accent,
+                           UiPalette::ButtonText);
+    Image& confirm = UiFactory::Panel(body, "OverridePanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel,
+                                      UiPalette::CornerRadius);
+    confirm.RaycastTarget = true;
+    popup->OverridePanel = &confirm.GetNode();
+    UiFactory::Label(confirm.GetNode(), "OverrideQuestion", "Erase the cloud save and keep this device's progress?",
+                     TOP, {780, 140}, {0, -220}, UiPalette::BodySize, UiPalette::Text);
+    UiFactory::LabelButton(confirm.GetNode(), "OverrideCloudSaveButton", "Erase Cloud", TOP, {520, 120}, {0, -430},
+                           UiPalette::Danger, UiPalette::Text);
+    UiFactory::LabelButton(confirm.GetNode(), "CloseOverrideButton", "Back", TOP, {520, 120}, {0, -580},
+                           UiPalette::PanelLight, UiPalette::Text);
+    popup->ErrorText = &UiFactory::Label(body, "ErrorText", "", {0.5f, 0.0f}, {800, 70}, {0, 80},
+                                         UiPalette::SmallSize, UiPalette::Danger, true);
+    Image& spinner = UiFactory::Panel(body, "Loading", {0.5f, 0.0f}, {70, 70}, {0, 80}, UiPalette::Gem, 0.0f);
+    spinner.Icon = IconId::Clock;
+    popup->Loading = &spinner.GetNode();
+}
+
+void CloudSaveFoundPopup::Awake() {
+    OnButtonClick("UseCloudButton", [this] { OnUseCloudButtonClicked(); });
+    OnButtonClick("UseLocalButton", [this] { OnUseLocalButtonClicked(); });
+    OnButtonClick("OverrideCloudSaveButton", [this] { OnOverrideCloudSaveClicked(); });
+    OnButtonClick("CloseOverrideButton", [this] { OnCloseOverrideButtonClicked(); });
+}
+
+void CloudSaveFoundPopup::SetSources(RemoteFunctions* functions, UserController* users) {
+    _functions = functions;
+    _userController = users;
+}
+
+void CloudSaveFoundPopup::TakeSources() {
+    if (!_functions) _functions = ControllerManager::SharedFunctions;
+    if (auto* registry = ControllerManager::Instance; registry && !_userController)
+        _userController = registry->UserController;
+}
+
+std::string CloudSaveFoundPopup::HighestWaveText(const std::string& userData) {
+    User cloud;
+    auto parsed = Json::Parse(userData, "cloud profile");
+    if (!parsed.Ok || !cloud.ReadJson(parsed.Value)) cloud = User();
+    return WaveText(cloud);
+}
+
+void CloudSaveFoundPopup::Init(std::function<void()> onComplete) {
+    Callback = std::move(onComplete);
+    TakeSources();
+    const User* local = _userController ? _userController->GetUser() : nullptr;
+    if (LocalText) LocalText->SetText(local ? WaveText(*local) : "Highest Wave: 0");
+    if (CloudText) CloudText->SetText(HighestWaveText(SyncResponseDTO.userData));
+    if (OverridePanel) OverridePanel->SetActive(false);
+    if (ErrorText) ErrorText->GetNode().SetActive(false);
+    if (Loading) Loading->SetActive(false);
+}
+
+void CloudSaveFoundPopup::OnUseCloudButtonClicked() {
+    if (_userController) _userController->SetUserData(SyncResponseDTO.userData);
+    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
+        registry->SceneLoadingController->OpenScene(GameScenes::GAMEPLAY_SCENE, SceneTransition::Black);
+    Close();
+}
+
+void CloudSaveFoundPopup::OnUseLocalButtonClicked() {
+    if (OverridePanel) OverridePanel->SetActive(true);
+}
+
+void CloudSaveFoundPopup::OnCloseOverrideButtonClicked() {
+    if (OverridePanel) OverridePanel->SetActive(false);
+}
+
+void CloudSaveFoundPopup::OnOverrideCloudSaveClicked() {
+    if (ErrorText) ErrorText->GetNode().SetActive(false);
+    if (Loading) Loading->SetActive(true);
+    auto* accounts = ControllerManager::SharedAccounts;
+    const User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!_functions || !user || !AnalyticsController::IsFirebaseUserLoggedIn || !accounts || !accounts->CurrentUser())
+        return;
+    nlohmann::json data{{"syncVersion", user->SyncVersion + 1},
+                        {"userId", accounts->CurrentUser()->UserId},
+                        {"isOverride", true},
+                        {"userData", "null"}};
+    std::weak_ptr<const bool> alive = _alive;
+    _functions->Call("syncData", data, [this, alive](bool ok, const std::string& result) {
+        if (!alive.expired()) OnOverrideAnswer(ok, result);
+    });
+}
+
+void CloudSaveFoundPopup::OnOverrideAnswer(bool ok, const std::string& result) {
+    if (Loading) Loading->SetActive(false);
+    auto answer = ok ? ReadFunctionsResponse<ringfort::SyncResponseDTO>(result) : std::nullopt;
+    if (!answer || answer->responseCode != 200) return ShowError("Erase error!");
+    if (User* user = _userController ? _userController->GetUser() : nullptr) {
+        user->SyncVersion = answer->syncVersion + 1;
+        user->LastSyncedTime = Util::GetUTCNow();
+    }
+    Close();
+}
+
+void CloudSaveFoundPopup::ShowError(const std::string& message) {
+    if (!ErrorText) return;
+    ErrorText->SetText(message);
+    ErrorText->GetNode().SetActive(true);
+}
+
+}  // namespace ringfort

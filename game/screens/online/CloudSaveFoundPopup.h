@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/rules/online/FunctionsResponseDTO.h"
+#include "game/screens/widgets/Popup.h"
+
+#include <memory>
+#include <string>
+
+namespace ringfort {
+
+class Node;
+class RemoteFunctions;
+class Text;
+class UserController;
+
+/// The choice when the cloud holds another save: take the cloud's profile, or keep this one and
+/// erase the cloud copy so the next upload stores it.
+class CloudSaveFoundPopup : public Popup {
+public:
+    /// The conflicting answer, written by the opener.
+    ringfort::SyncResponseDTO SyncResponseDTO;
+
+    Text* LocalText = nullptr;
+    Text* CloudText = nullptr;
+    Node* OverridePanel = nullptr;
+    Node* Loading = nullptr;
+    Text* ErrorText = nullptr;
+
+    static void BuildTemplate(Node& root);
+
+    void SetSources(RemoteFunctions* functions, UserController* users);
+    void Init(std::function<void()> onComplete) override;
+    void OnUseCloudButtonClicked();
+    void OnUseLocalButtonClicked();
+    void OnOverrideCloudSaveClicked();
+    void OnCloseOverrideButtonClicked();
+
+    /// "Highest Wave: " and the first tier's best wave of a profile record's bytes (0 when none).
+    static std::string HighestWaveText(const std::string& userData);
+
+    void Awake() override;
+
+private:
+    void TakeSources();
+    void OnOverrideAnswer(bool ok, const std::string& result);
+    void ShowError(const std::string& message);
+
+    RemoteFunctions* _functions = nullptr;
+    UserController* _userController = nullptr;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace ringfort

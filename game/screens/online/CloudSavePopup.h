@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/screens/widgets/Popup.h"
+
+#include <string>
+
+namespace ringfort {
+
+class AccountService;
+class Button;
+class Image;
+class InputField;
+class Node;
+class PWPopupController;
+class RectTransform;
+class Text;
+class UserController;
+
+/// The account popup: sign up, sign in, the password-reset mail, and log out. Service errors go
+/// to the network-request overlay; what the player typed wrong stays in the popup.
+class CloudSavePopup : public Popup {
+public:
+    enum class CloudSaveState { SignUp = 0, Login = 1, LoggedIn = 2 };
+
+    static constexpr float CONTENT_HEIGHT_WITH_MESSAGE = 848.32f;
+    /// Where the terms-of-service button leads, unless the build settings name a page.
+    static constexpr const char* TERMS_OF_SERVICE_SETTING = "TermsOfServiceUrl";
+
+    Node* SignUpPanel = nullptr;
+    Node* LoginPanel = nullptr;
+    Node* LoggedInPanel = nullptr;
+    Node* LogOutPanel = nullptr;
+    Text* ErrorText = nullptr;
+    Text* InfoText = nullptr;
+    InputField* SignUpEmailInput = nullptr;
+    InputField* SignUpPasswordInput = nullptr;
+    InputField* LoginEmailInput = nullptr;
+    InputField* LoginPasswordInput = nullptr;
+    Button* SignUpButton = nullptr;
+    Button* LoginButton = nullptr;
+    Node* Loading = nullptr;
+    Image* LoadingImage = nullptr;
+    Text* EmailText = nullptr;
+    Text* LastSyncText = nullptr;
+    RectTransform* ContentRectTransform = nullptr;
+
+    /// Builds the popup into a template root.
+    static void BuildTemplate(Node& root);
+
+    /// Uses these in place of the registry's (headless scenes).
+    void SetSources(AccountService* accounts, UserController* users, PWPopupController* popups);
+
+    void Init(std::function<void()> onComplete) override;
+    void OnSignUpButtonClicked();
+    void OnLoginButtonClicked();
+    void OnForgotPasswordButtonClicked();
+    void OnSignUpTextButtonClicked();
+    void OnSignInTextButtonClicked();
+    void OnTermsOfServiceButtonClicked();
+    void OnLogOutButtonClicked();
+    void OnLogOutLastButtonClicked();
+    void OnLogOutCancelButtonClicked();
+    void OnCloseButtonClicked();
+
+    CloudSaveState State() const { return _state; }
+    const std::string& ErrorMessage() const { return _errorText; }
+    /// The text shown for the time since the last upload.
+    static std::string LastSyncLabel(int lastSyncedTime, int now);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void TakeSources();
+    void Refresh();
+    void ShowState(CloudSaveState state);
+    void ShowError(const std::string& message);
+    void ShowInfo(const std::string& message);
+    void HideErrors();
+    void ShowLoading(bool show);
+    bool Validate(const std::string& email, const std::string& password);
+    void OnSignUpAnswer(bool ok, const std::string& code);
+    void OnSignInAnswer(bool ok, const std::string& code);
+    void TakeAccount();
+    static std::string SignInMessage(const std::string& code);
+
+    AccountService* _accounts = nullptr;
+    UserController* _userController = nullptr;
+    PWPopupController* _popupController = nullptr;
+    CloudSaveState _state = CloudSaveState::SignUp;
+    std::string _errorText;
+    bool _isError = false;
+    float _defaultHeight = 0.0f;
+    TweenPtr _spin;
+    // Answers arriving after the popup closed are dropped.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace ringfort

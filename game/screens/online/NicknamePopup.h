@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/screens/widgets/Popup.h"
+
+#include <memory>
+#include <string>
+
+namespace ringfort {
+
+class FunctionsController;
+class InputField;
+class Node;
+class RectTransform;
+class Text;
+class UserController;
+
+/// The name shown in tournaments: 3 or more letters and digits, set once the backend answered.
+class NicknamePopup : public Popup {
+public:
+    static constexpr float ENLARGED_HEIGHT = 567.2035f;
+    static constexpr std::size_t MIN_LENGTH = 3;
+
+    InputField* NicknameInput = nullptr;
+    Text* WarningText = nullptr;
+    Node* Loading = nullptr;
+    RectTransform* ContentRectTransform = nullptr;
+
+    static void BuildTemplate(Node& root);
+
+    void SetSources(FunctionsController* functions, UserController* users);
+    void Init(std::function<void()> onComplete) override;
+    void OnDoneClicked();
+    void OnCloseButtonClicked() { Close(); }
+
+    /// Only letters A-Z, a-z and digits.
+    static bool HasOnlyNameCharacters(const std::string& name);
+
+    void Awake() override;
+
+private:
+    void TakeSources();
+    void Send(const std::string& name);
+    void ShowWarning(const std::string& message);
+
+    FunctionsController* _functions = nullptr;
+    UserController* _userController = nullptr;
+    float _defaultHeight = 0.0f;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace ringfort

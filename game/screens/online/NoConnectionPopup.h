@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+#include "game/screens/widgets/Popup.h"
+
+#include <memory>
+
+namespace ringfort {
+
+class NetworkController;
+class Node;
+
+/// Shown while the game has no connection: a check button probes again, and the game reloads
+/// the battle as soon as it is back.
+class NoConnectionPopup : public Popup {
+public:
+    static void BuildTemplate(Node& root);
+
+    void SetSources(NetworkController* network) { _network = network; }
+    void Init(std::function<void()> onComplete) override;
+    void CheckButtonClicked();
+
+    bool IsChecking() const { return _checking; }
+    bool IsRefreshing() const { return _refreshing; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+
+    NetworkController* _network = nullptr;
+    bool _checking = false;
+    bool _refreshing = false;
+    Subscription _connectivity;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};
+
+}  // namespace ringfort

@@ -1,0 +1,182 @@
+#include "game/screens/run/RunUpgradeElementUI.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/systems/battle/GameController.h"
+#include "game/systems/economy/EconomyController.h"
+#include "game/rules/records/EnumNames.h"
+#include "game/rules/economy/GameUtilities.h"
+#include "game/systems/economy/RunController.h"
+#include "game/rules/records/WorkshopUpgradeData.h"
+#include "game/screens/workshop/WorkshopInformationPopup.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
+
+#include <utility>
+
+namespace ringfort {
+
+namespace {
+
+constexpr Color BUY_COLOUR = UiPalette::Cash;
+constexpr Color DISABLED_COLOUR = UiPalette::Panel;
+
+// A one-line text whose rectangle's pivot sits at anchor + position of its parent.
+Text* AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
+              TextAlignH align, Color colour, bool bold) {
+    return &UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold, align == TextAlignH::Left);
+}
+
+Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color colour) {
+    Node* node = parent.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor(anchor, size, position);
+    auto* image = node->AddComponent<Image>();
+    image->Colour = colour;
+    image->CornerRadius = 18.0f;
+    return node->AddComponent<Button>();
+}
+
+}  // namespace
+
+RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName) {
+    Node* node = parent.CreateChild(upgradeName);
+    node->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, SIZE);
+    auto* background = node->AddComponent<Image>();
+    background->Colour = UiPalette::PanelLight;
+    background->CornerRadius = 20.0f;
+    background->RaycastTarget = false;
+    auto* line = node->AddComponent<RunUpgradeElementUI>();
+
+    line->TitleText = AddText(*node, upgradeName + "TitleText", {0.0f, 1.0f}, {310, 56}, {175, -40},
+                              UiPalette::SmallSize, TextAlignH::Left, UiPalette::Text, true);
+    line->ValueText = AddText(*node, upgradeName + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40},
+                              UiPalette::BodySize, TextAlignH::Left, UiPalette::Accent, true);
+    line->InformationButton = AddButton(*node, upgradeName + "InformationButton", {0.0f, 0.0f}, {48, 48},
+                                        {290, 40}, UiPalette::Panel);
+    AddText(line->InformationButton->GetNode(), upgradeName + "InformationText", {0.5f, 0.5f}, {48, 48}, {}, 30.0f,
+            TextAlignH::Center, UiPalette::TextMuted, true)
+        ->SetText("i");
+    line->BuyButton = AddButton(*node, upgradeName + "BuyButton", {1.0f, 0.5f}, {150, 110}, {-91, 0}, BUY_COLOUR);
+    line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {136, 96}, {},
+                             UiPalette::BodySize, TextAlignH::Center, GameUtilities::WhiteColor, true);
+    line->BindButtons();
+    return *line;
+}
+
+void RunUpgradeElementUI::Awake() {
+    if (GameController* game = GameController::Instance) {
+        if (!_runController) _runController = game->RunController;
+        if (!_economyController) _economyController = game->EconomyController;
+    }
+    _cashChanged = RunController::CashChanged.Subscribe([this] { Refresh(); });
+    _freeUpgrade = RunController::RunUpgradeUpgraded.Subscribe([this](const WorkshopUpgradeData& data) {
+        if (&data == _data) Refresh();
+    });
+}
+
+void RunUpgradeElementUI::OnDestroy() {
+    _cashChanged.Reset();
+    _freeUpgrade.Reset();
+    _buyClicked.Reset();
+    _buyDown.Reset();
+    _buyUp.Reset();
+    _informationClicked.Reset();
+}
+
+void RunUpgradeElementUI::BindButtons() {
+    if (BuyButton) {
+        _buyClicked = BuyButton->OnClick.Subscribe([this] { OnBuyButtonClicked(); });
+        _buyDown = BuyButton->OnPointerDown.Subscribe([this] { OnBuyPressed(true); });
+        _buyUp = BuyButton->OnPointerUp.Subscribe([this] { OnBuyPressed(false); });
+    }
+    if (InformationButton)
+        _informationClicked = InformationButton->OnClick.Subscribe([this] { OnInformationButtonClicked(); });
+}
+
+void RunUpgradeElementUI::NameAfter(const std::string& upgradeName) {
+    // Automation finds a line's parts by the upgrade's name, whichever block made the line.
+    GetNode().SetName(upgradeName);
+    const std::pair<Component*, const char*> parts[] = {
+        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"},
+        {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
+    for (const auto& [part, suffix] : parts)
+        if (part) part->GetNode().SetName(upgradeName + suffix);
+}
+
+void RunUpgradeElementUI::SetControllers(RunController* runController, ringfort::EconomyController* economyController) {
+    _runController = runController;
+    _economyController = economyController;
+}
+
+void RunUpgradeElementUI::SetData(const WorkshopUpgradeData& data, int level) {
+    _data = &data;
+    NameAfter(std::string(EnumName(data.WorkshopUpgrade)));
+    _level = level;
+    _startLevel = _runController ? _runController->GetStartLevel(data) : 0;
+    Refresh();
+}
+
+void RunUpgradeElementUI::Refresh() {
+    if (!_data || !_runController || !_economyController) return;
+    _level = _runController->GetRunLevel(*_data);
+    if (TitleText) TitleText->SetText(_data->Title);
+    if (ValueText) ValueText->SetText(_economyController->GetRunWorkshopUpgradeValueAsString(_data->WorkshopUpgrade, 0.0f, -1));
+    bool maxed = _level >= _data->MaxLevel;
+    bool affordable = false;
+    if (CostText) {
+        int bought = _level - _startLevel;
+        if (maxed) {
+            CostText->SetText(MAXED_TEXT);
+        } else {
+            affordable = _runController->Cash >= _economyController->GetRunWorkshopUpgradeCost(bought, *_data);
+            CostText->SetText("$" + _economyController->GetRunWorkshopUpgradeCostAsString(bought, *_data));
+        }
+        CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
+    }
+    if (BuyButton) {
+        BuyButton->Interactable = affordable;
+        if (auto* image = BuyButton->GetNode().GetComponent<Image>()) image->Colour = affordable ? BUY_COLOUR : DISABLED_COLOUR;
+    }
+}
+
+bool RunUpgradeElementUI::OnBuyButtonClicked() {
+    if (!_data || !_runController) return false;
+    // The run keeps the price rule (levels bought in this run); the line only shows it.
+    return _runController->BuyRunUpgrade(*_data);
+}
+
+void RunUpgradeElementUI::OnInformationButtonClicked() {
+    if (!_data || !ControllerManager::Instance || !ControllerManager::Instance->PopupController) return;
+    WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data);
+}
+
+void RunUpgradeElementUI::OnBuyPressed(bool pressed) {
+    _pressTime = pressed ? Time::RealtimeSinceStartup() : -1.0;
+    _holdFrame = 0;
+    if (!ScrollRect) return;
+    if (pressed) {
+        _scrollWasVertical = ScrollRect->Vertical;
+        ScrollRect->Vertical = false;
+        ScrollRect->Velocity = {};
+    } else {
+        ScrollRect->Vertical = _scrollWasVertical;
+    }
+}
+
+void RunUpgradeElementUI::Update() { HoldRepeat(); }
+
+void RunUpgradeElementUI::HoldRepeat() {
+    if (_pressTime < 0.0 || !BuyButton || !BuyButton->IsInteractable()) return;
+    if (Time::RealtimeSinceStartup() - _pressTime < HOLD_DELAY) return;
+    // A held button buys on every second frame.
+    if (_holdFrame++ % 2 == 0) OnBuyButtonClicked();
+}
+
+}  // namespace ringfort

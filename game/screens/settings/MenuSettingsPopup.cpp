@@ -1,0 +1,116 @@
+#include "game/screens/settings/MenuSettingsPopup.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/rules/profile/User.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/widgets/PopupController.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "game/screens/widgets/UiPalette.h"
+#include "services/BuildSettings.h"
+
+namespace ringfort {
+
+namespace {
+
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 ROW{620.0f, 130.0f};
+constexpr float FIRST_ROW_Y = -230.0f;
+constexpr float ROW_STEP = 160.0f;
+
+Button& Row(Node& body, const std::string& name, const std::string& label, int row) {
+    return UiFactory::LabelButton(body, name, label, TOP, ROW, {0.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)},
+                                  UiPalette::PanelLight, UiPalette::Text);
+}
+
+}  // namespace
+
+void MenuSettingsPopup::BuildTemplate(Node& root) {
+    auto* popup = root.AddComponent<MenuSettingsPopup>();
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 820.0f}, "Settings");
+    Node& body = panel.GetNode();
+    popup->ContentRectTransform = body.GetComponent<RectTransform>();
+    UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
+                          UiPalette::Text);
+    Button& fx = Row(body, "FxButton", "FX ON", 0);
+    popup->FxText = fx.GetNode().FindChild("FxButtonText")->GetComponent<Text>();
+    Row(body, "SetNicknameButton", "Nickname", 1);
+    Button& cloud = Row(body, "CloudSaveButton", "Cloud Save", 2);
+    Image& badge = UiFactory::Panel(cloud.GetNode(), "BadgeGroup", {1.0f, 1.0f}, {44, 44}, {-10, -10},
+                                    UiPalette::Danger, 22.0f);
+    popup->BadgeGroup = &badge.GetNode();
+    Row(body, "DiscordButton", "Community Chat", 3);
+}
+
+void MenuSettingsPopup::Awake() {
+    OnButtonClick("FxButton", [this] { OnFxButtonClicked(); });
+    OnButtonClick("SetNicknameButton", [this] { OnSetNicknameClicked(); });
+    OnButtonClick("CloudSaveButton", [this] { OnCloudSaveButtonClicked(); });
+    OnButtonClick("DiscordButton", [this] { OnDiscordButtonClicked(); });
+    OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
+}
+
+void MenuSettingsPopup::SetSources(UserController* users, PWPopupController* popups) {
+    _userController = users;
+    _popupController = popups;
+}
+
+void MenuSettingsPopup::TakeSources() {
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_userController) _userController = registry->UserController;
+        if (!_popupController) _popupController = registry->PopupController;
+    }
+}
+
+void MenuSettingsPopup::Init(std::function<void()> onComplete) {
+    TakeSources();
+    if (_popupController) _popupController->LeaveBreadcrumb("MenuSettingsPopup Opened");
+    Callback = std::move(onComplete);
+    if (BadgeGroup) BadgeGroup->SetActive(true);
+    RefreshFx();
+}
+
+void MenuSettingsPopup::RefreshFx() {
+    const User* user = _userController ? _userController->GetUser() : nullptr;
+    if (FxText) FxText->SetText(!user || user->IsFXEnabled ? "FX ON" : "FX OFF");
+}
+
+void MenuSettingsPopup::OnFxButtonClicked() {
+    if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsFXEnabled = !user->IsFXEnabled;
+    RefreshFx();
+}
+
+void MenuSettingsPopup::OnSetNicknameClicked() {
+    if (_popupController) _popupController->ShowPopup("NicknamePopup");
+}
+
+void MenuSettingsPopup::OnCloudSaveButtonClicked() {
+    if (_popupController) _popupController->ShowPopup("CloudSavePopup");
+}
+
+void MenuSettingsPopup::OnDiscordButtonClicked() {
+    _chatTimer = 0.0f;
+    LinkOpener::Open(BuildSettings::Main().GetOr(CHAT_APP_LINK_SETTING, ""));
+}
+
+void MenuSettingsPopup::Update() {
+    if (_chatTimer < 0.0f) return;
+    _chatTimer += Time::DeltaTime();
+    if (_chatTimer < CHAT_APP_WAIT) return;
+    // The chat app did not take over in time: the web page instead.
+    _chatTimer = -1.0f;
+    LinkOpener::Open(BuildSettings::Main().GetOr(CHAT_WEB_LINK_SETTING, ""));
+}
+
+void MenuSettingsPopup::OnApplicationPause(bool paused) {
+    if (paused) _chatTimer = -1.0f;
+}
+
+}  // namespace ringfort

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Hook.h"
+#include "game/screens/widgets/Popup.h"
+
+#include <functional>
+
+namespace ringfort {
+
+class Button;
+class Node;
+class RectTransform;
+class SettingsController;
+class Text;
+class UserController;
+
+/// The battle's settings dialog: sound, vibration and effects switches, the end of the run, and
+/// closing, which lets the battle resume.
+class SettingsPopup : public Popup {
+public:
+    /// Raised when the player chose to end the run.
+    static inline Hook<> EndRoundButtonClicked;
+    /// Raised when the effects switch changed.
+    static inline Hook<> SettingsChanged;
+
+    /// The body's height when opened.
+    float ContentHeightDefault = 1020.0f;
+
+    RectTransform* ContentRectTransform = nullptr;
+    Button* CloseButton = nullptr;
+    Button* SoundButton = nullptr;
+    Button* VibrationButton = nullptr;
+    Button* FxButton = nullptr;
+    Button* EndRoundButton = nullptr;
+    Button* ResumeButton = nullptr;
+    Text* SoundText = nullptr;
+    Text* VibrationText = nullptr;
+    Text* FxText = nullptr;
+
+    /// Builds the dialog into a popup root: the panel, its title, the switches and the buttons.
+    static void BuildTemplate(Node& root);
+
+    /// Uses these in place of the registry's controllers (tests, tools).
+    void SetSources(SettingsController* settings, UserController* users);
+
+    /// Keeps the opener's resume action and shows the switches as they stand.
+    void Init(std::function<void()> onComplete) override;
+    /// Mutes or unmutes the sound.
+    void ToggleMusic();
+    /// Switches vibration off or on.
+    void ToggleVibration();
+    /// Switches the effects off or on and raises SettingsChanged.
+    void OnFxButtonClicked();
+    /// Raises EndRoundButtonClicked.
+    void OnEndRoundButtonClicked();
+    /// Closes the dialog with the resume action.
+    void OnCloseClicked();
+
+    /// Binds the buttons.
+    void Awake() override;
+
+private:
+    void TakeControllers();
+    void RefreshTexts();
+
+    SettingsController* _settingsController = nullptr;
+    UserController* _userController = nullptr;
+    bool _hasSources = false;
+    Subscription _closeClicked;
+    Subscription _soundClicked;
+    Subscription _vibrationClicked;
+    Subscription _fxClicked;
+    Subscription _endRoundClicked;
+    Subscription _resumeClicked;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "game/rules/battle/GameState.h"
+
+namespace ringfort {
+class EconomyController;
+
+class SpawnController;
+class LevelController;
+class CameraController;
+class RunController;
+class PWPopupController;
+class UserController;
+class ByteBrewController;
+
+/// The root of the battle scene: wires the battle controllers together, walks the run through
+/// its states, pauses and resumes it, and ends it.
+class GameController : public Component {
+public:
+    /// The battle scene's controller, set when it is created.
+    static inline GameController* Instance = nullptr;
+    /// Raised on every state change, after the state is stored.
+    static inline Hook<GameState> StateChanged;
+    /// Real seconds between the base's death and the end-of-run popup.
+    static constexpr double END_GAME_POPUP_DELAY = 2.5;
+
+    // Scene references, set by the scene's builder.
+    class SpawnController* SpawnController = nullptr;
+    class LevelController* LevelController = nullptr;
+    ringfort::EconomyController* EconomyController = nullptr;
+    class CameraController* CameraController = nullptr;
+    class RunController* RunController = nullptr;
+    class GameplayUI* GameplayUI = nullptr;
+
+    GameState CurrentState() const { return _currentState; }
+    bool IsPlaying() const { return _currentState == GameState::Playing; }
+
+    /// Paused when true, playing when false.
+    void PauseGame(bool isPaused);
+    /// Stores the state and raises StateChanged.
+    void ChangeState(GameState state);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitControllers();
+    void OnRunCompleted();
+    void OnEndRoundButtonClicked();
+
+    GameState _currentState = GameState::Loading;
+    PWPopupController* _popupController = nullptr;
+    UserController* _userController = nullptr;
+    ByteBrewController* _byteBrewController = nullptr;
+    Subscription _runCompleted;
+    Subscription _endRoundClicked;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,264 @@
+#include "game/systems/economy/RunController.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/systems/analytics/ByteBrewController.h"
+#include "game/systems/battle/Character.h"
+#include "game/systems/battle/GameController.h"
+#include "game/systems/battle/LevelController.h"
+#include "game/systems/economy/EconomyController.h"
+#include "game/rules/records/EnumNames.h"
+#include "game/rules/records/GameResources.h"
+#include "game/rules/economy/GameUtilities.h"
+#include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/rules/records/UnitData.h"
+#include "game/systems/creative/CreativeController.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+
+namespace ringfort {
+
+namespace {
+
+// Crowns of a kill are the kill bonus times this factor of the enemy kind.
+int KillCrownFactor(int unitId) {
+    switch (unitId) {
+        case ringfort::GameResources::UNIT_ID_FAST_ENEMY:
+        case ringfort::GameResources::UNIT_ID_RANGED_ENEMY: return 2;
+        case ringfort::GameResources::UNIT_ID_TANK_ENEMY: return 4;
+        case ringfort::GameResources::BOSS_UNIT_ID: return 5;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+void RunController::Awake() {
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_userController) _userController = registry->UserController;
+        if (!_creativeController) _creativeController = registry->CreativeController;
+        if (!_byteBrewController) _byteBrewController = registry->ByteBrewController;
+        if (!_gameResources) _gameResources = registry->GameResources;
+    }
+    _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
+    _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
+    _characterSpawned = Character::CharacterSpawned.Subscribe([this](Character& c) { OnCharacterSpawned(c); });
+    _waveCompleted = LevelController::WaveCompleted.Subscribe([this] { OnWaveCompleted(); });
+    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+        [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
+}
+
+void RunController::OnDestroy() {
+    _stateChanged.Reset();
+    _characterDied.Reset();
+    _characterSpawned.Reset();
+    _waveCompleted.Reset();
+    _upgraded.Reset();
+}
+
+void RunController::SetSources(UserController* userController, const ringfort::GameResources* resources,
+                               ByteBrewController* byteBrew, CreativeController* creative) {
+    _userController = userController;
+    _gameResources = resources;
+    _byteBrewController = byteBrew;
+    _creativeController = creative;
+}
+
+void RunController::Init(GameController& gameController) {
+    _gameController = &gameController;
+    _economyController = gameController.EconomyController;
+    _levelController = gameController.LevelController;
+}
+
+void RunController::OnStateChanged(GameState state) {
+    if (state == GameState::Loading) StartRun();
+    if (state == GameState::Playing) IsRunNeedsToLoad = false;
+}
+
+void RunController::StartRun() {
+    User* user = Profile();
+    auto levels = std::make_shared<RunModel::LevelTable>();
+    if (user) *levels = user->WorkshopUpgradeDataLevels;
+    if (IsRunNeedsToLoad && user && user->RunModel) {
+        _runModel = user->RunModel;
+        Cash = _runModel->Cash;
+        EarnedCrown = _runModel->EarnedCrown;
+        if (!_runModel->RunWorkshopUpgradeDataLevels) _runModel->RunWorkshopUpgradeDataLevels = levels;
+        RunWorkshopUpgradeDataLevels = _runModel->RunWorkshopUpgradeDataLevels;
+        CashChanged.Raise();
+    } else {
+        _runModel = std::make_shared<RunModel>();
+        _runModel->RunWorkshopUpgradeDataLevels = levels;
+        RunWorkshopUpgradeDataLevels = levels;
+        EarnedCrown = 0;
+        double research = _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
+        SetCash(BigNumber(START_CASH + research));
+    }
+    if (_creativeController && _creativeController->IsStartGoldEnabled()) SetCash(BigNumber(_creativeController->StartGold));
+    if (_economyController) _economyController->SetRunLevels(RunWorkshopUpgradeDataLevels.get());
+}
+
+void RunController::SetCash(const BigNumber& cash) {
+    Cash = cash;
+    CashChanged.Raise();
+    _runModel->SetCash(cash);
+}
+
+void RunController::Update() {
+    if (Input::HasHardwareKeyboard() && Input::GetKeyDown(Key::P)) SetCash(Cash + BigNumber(DEVELOPER_CASH));
+    double now = Time::RealtimeSinceStartup();
+    if (_lastRecordTime < 0.0 || now - _lastRecordTime > RECORD_INTERVAL) {
+        AttachRecord();
+        _lastRecordTime = now;
+    }
+}
+
+void RunController::AttachRecord() {
+    if (User* user = Profile()) user->RunModel = _runModel;
+}
+
+void RunController::OnCharacterDied(Character& character) {
+    if (!character.UnitData) return;
+    if (!character.IsHome) {
+        OnEnemyKilled(character.UnitData->UnitId);
+        return;
+    }
+    _runModel->DecreaseUnitCount(character.UnitData->UnitId);
+}
+
+void RunController::OnCharacterSpawned(Character& character) {
+    if (!character.IsHome || !character.UnitData) return;
+    int unitId = character.UnitData->UnitId;
+    _runModel->IncreaseUnitCount(unitId);
+    if (unitId == ringfort::GameResources::TOWER_UNIT_ID) _runModel->SetBaseHP(character.Health);
+}
+
+void RunController::OnEnemyKilled(int unitId) {
+    if (!_economyController) return;
+    SetCash(Cash + _economyController->GetCashKillBonus());
+    if (unitId == ringfort::GameResources::UNIT_ID_BASIC_ENEMY) return;
+    AddCrowns(_economyController->GetCrownKillBonus() * static_cast<double>(KillCrownFactor(unitId)));
+}
+
+void RunController::AddCrowns(const BigNumber& crowns) {
+    EarnedCrown += crowns;
+    _runModel->EarnedCrown = EarnedCrown;
+    User* user = Profile();
+    if (!user) return;
+    _userController->SetCrown(user->Crown + crowns);
+    user->TotalCrownEarned += crowns;
+}
+
+void RunController::OnWaveCompleted() {
+    if (!_economyController) return;
+    AddCrowns(_economyController->GetCrownPerWaveBonus());
+    SetCash(Cash + _economyController->GetCashPerWaveBonus());
+    // The factor is a float on purpose: interest has always been figured in single precision.
+    float interest = _economyController->GetInterestPerLevel();
+    float factor = (interest + 100.0f) / 100.0f;
+    SetCash(Cash * static_cast<double>(factor));
+    if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
+    RollFreeUpgrades();
+}
+
+void RunController::RollFreeUpgrades() {
+    // All three chances are read before any draw, so an upgrade granted now cannot raise a later chance.
+    const float chances[] = {_economyController->GetFreeAttackUpgradeChance(),
+                             _economyController->GetFreeBaseUpgradeChance(),
+                             _economyController->GetFreeUtilityUpgradeChance()};
+    const ringfort::WorkshopGroup groups[] = {ringfort::WorkshopGroup::Attack, ringfort::WorkshopGroup::Base, ringfort::WorkshopGroup::Utility};
+    for (int i = 0; i < 3; ++i) {
+        float roll = Random::Range(0.0f, CHANCE_RANGE);
+        if (chances[i] > roll) GrantFreeUpgrade(groups[i]);
+    }
+}
+
+std::vector<const WorkshopUpgradeData*> RunController::FreeUpgradeCandidates(ringfort::WorkshopGroup group) const {
+    std::vector<const WorkshopUpgradeData*> candidates;
+    const ringfort::GameResources* resources = Resources();
+    if (!resources) return candidates;
+    for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) {
+        const WorkshopUpgradeData* data = resources->GetWorkshopUpgradeData(name);
+        if (!data || data->WorkshopGroup != group || level >= data->MaxLevel) continue;
+        if (group == ringfort::WorkshopGroup::Utility && (data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeAttackUpgrade ||
+                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeBaseUpgrade ||
+                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeUtilityUpgrade))
+            continue;
+        candidates.push_back(data);
+    }
+    return candidates;
+}
+
+void RunController::GrantFreeUpgrade(ringfort::WorkshopGroup group) {
+    std::vector<const WorkshopUpgradeData*> candidates = FreeUpgradeCandidates(group);
+    if (candidates.empty()) return;
+    const WorkshopUpgradeData& chosen = *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    ++(*RunWorkshopUpgradeDataLevels)[Key(chosen)];
+    RunUpgradeUpgraded.Raise(chosen);
+}
+
+int RunController::GetStartLevel(const WorkshopUpgradeData& data) const {
+    User* user = Profile();
+    if (!user) return 0;
+    auto it = user->WorkshopUpgradeDataLevels.find(Key(data));
+    return it == user->WorkshopUpgradeDataLevels.end() ? 0 : it->second;
+}
+
+int RunController::GetRunLevel(const WorkshopUpgradeData& data) const {
+    auto it = RunWorkshopUpgradeDataLevels->find(Key(data));
+    return it == RunWorkshopUpgradeDataLevels->end() ? 0 : it->second;
+}
+
+BigNumber RunController::GetRunUpgradePrice(const WorkshopUpgradeData& data) const {
+    if (!_economyController) return 0;
+    return _economyController->GetRunWorkshopUpgradeCost(GetRunLevel(data) - GetStartLevel(data), data);
+}
+
+bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
+    int level = GetRunLevel(data);
+    if (level >= data.MaxLevel || !_economyController) return false;
+    BigNumber price = GetRunUpgradePrice(data);
+    if (Cash < price) return false;
+    (*RunWorkshopUpgradeDataLevels)[Key(data)] = level + 1;
+    SetCash(Cash - price);
+    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(data, level + 1);
+    return true;
+}
+
+std::vector<RunController::UpgradeOffer> RunController::BuyableUpgrades() const {
+    std::vector<UpgradeOffer> offers;
+    const ringfort::GameResources* resources = Resources();
+    User* user = Profile();
+    if (!resources || !user) return offers;
+    for (int page = 0; page < 4; ++page) {
+        auto category = static_cast<WorkshopCategory>(page);
+        for (const auto* group : GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(
+                 *resources, user->UnlockedWorkshopUpgradeGroups, category)) {
+            for (const WorkshopUpgradeData* data : group->WorkshopUpgradeDatas) {
+                int level = GetRunLevel(*data);
+                if (level >= data->MaxLevel) continue;
+                BigNumber price = GetRunUpgradePrice(*data);
+                offers.push_back({data, category, level, price, Cash >= price});
+            }
+        }
+    }
+    return offers;
+}
+
+void RunController::OnRunUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level) {
+    _runModel->RunWorkshopUpgradeDataLevels = RunWorkshopUpgradeDataLevels;
+    SendUpgradeEvent(data, level);
+}
+
+void RunController::SendUpgradeEvent(const WorkshopUpgradeData& data, int level) {
+    if (_byteBrewController) _byteBrewController->SendRunWorkshopUpgradeEvent(Key(data), level);
+}
+
+User* RunController::Profile() const { return _userController ? _userController->GetUser() : nullptr; }
+
+const ringfort::GameResources* RunController::Resources() const { return _gameResources; }
+
+std::string RunController::Key(const WorkshopUpgradeData& data) { return std::string(EnumName(data.WorkshopUpgrade)); }
+
+}  // namespace ringfort

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Hook.h"
+#include "engine/math/BigNumber.h"
+#include "game/rules/profile/User.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class SaveFile;
+
+namespace ringfort {
+
+class GameResources;
+
+/// Owns the live profile and its local save. The profile is written whole, and only when a new
+/// profile is made, when the app pauses or quits, and when a session ends.
+class UserController : public Component {
+public:
+    /// Raised after the profile's gems changed.
+    static inline Hook<> GemChanged;
+    /// Raised after the profile's crowns changed.
+    static inline Hook<> CrownChanged;
+    /// Key of the profile record in the save file.
+    static constexpr std::string_view CURRENT_USER_KEY = "current_user";
+    /// Name of the save file in the data folder.
+    static constexpr std::string_view SAVE_FILE_NAME = "profile.save";
+
+    /// Per-session flag of the rating prompt; never saved.
+    bool IsRateUsRequestedCurrentSession = false;
+
+    UserController();
+    ~UserController() override;
+
+    /// Keeps the save at path instead of the data folder's save file (tests, tools).
+    void SetSavePath(std::filesystem::path path);
+    /// Game data used to unlock a new profile's starting groups (default: the registry's).
+    void SetGameResources(const ringfort::GameResources* resources);
+
+    /// Loads the saved profile, or makes, fills and saves a new one when none was ever saved.
+    void InitUser();
+    /// The live profile (the same object for the whole process).
+    User* GetUser();
+    /// Writes the whole profile under "current_user"; false when the write failed or no profile
+    /// was loaded yet (so a stored profile is never overwritten by defaults).
+    bool SaveUser();
+    /// Stores the crowns, then raises CrownChanged.
+    void SetCrown(BigNumber crown);
+    /// Stores the gems, then raises GemChanged.
+    void SetGem(int gem);
+    /// The save file's bytes of the profile exactly as stored (the cloud upload).
+    std::string GetUserByteArray() const;
+    /// Overwrites the live profile's fields with those present in bytes; false, changing
+    /// nothing, when the bytes do not hold a readable profile.
+    bool SetUserData(std::string_view userData);
+
+    /// What went wrong at the last load (a damaged file kept aside, a fallback); "" when nothing.
+    const std::string& LastLoadProblem() const { return _lastLoadProblem; }
+    /// Where the profile is saved.
+    std::filesystem::path SavePath() const;
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    std::optional<User> LoadStoredProfile();
+    bool MoveSaveAside(bool current);
+    void NoteProblem(const std::string& problem);
+    void UnlockStartingGroups();
+    const ringfort::GameResources* Resources() const;
+
+    User _user;
+    std::filesystem::path _savePath;
+    std::unique_ptr<::SaveFile> _saveFile;
+    bool _isLoaded = false;
+    const ringfort::GameResources* _gameResources = nullptr;
+    std::string _lastLoadProblem;
+};
+
+}  // namespace ringfort

@@ -1,0 +1,307 @@
+#include "tests/game/systems/battle/BattleSceneFixture.h"
+
+#include "engine/core/AppSettings.h"
+#include "engine/math/NumberFormat.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/screens/battle/AnimationTextUI.h"
+#include "game/screens/battle/BossUI.h"
+#include "game/screens/battle/GameplayUI.h"
+#include "game/screens/battle/HealthUI.h"
+#include "game/rules/economy/Methods.h"
+#include "game/screens/run/UpgradePagesUI.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/settings/SettingsPopup.h"
+
+namespace ringfort::testing {
+namespace {
+
+bool SameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+/// The headless battle with the battle screen on its canvas, a camera, and a popup controller
+/// kept across scenes (no wave clock: tests release enemies themselves).
+class GameplayUITest : public BattleSceneFixture {
+protected:
+    void SetUp() override {
+        BattleSceneFixture::SetUp();
+        NumberFormat::SetCurrent(NumberFormat::Invariant());
+        AppSettings::ScreenWidth = 1080;
+        AppSettings::ScreenHeight = 1920;
+        engine.AddSystem(_events);
+        Popups = &PWPopupController::Create(*engine.Scenes().PersistentScene().CreateNode("Registry"));
+        engine.Scenes().RegisterScene("HudBattle", [this](Scene& scene) { BuildHud(scene); });
+    }
+    void TearDown() override {
+        engine.RemoveSystem(_events);
+        BattleSceneFixture::TearDown();
+    }
+
+    void OpenHudBattle() {
+        std::string error;
+        ASSERT_TRUE(Resources.BuildLookupTables(error)) << error;
+        engine.Scenes().LoadScene("HudBattle");
+        engine.Scenes().ApplyPendingLoad();
+        Frames(2);
+    }
+
+    /// Live floating texts under the battle screen's layer of them.
+    std::vector<AnimationTextUI*> FloatingTexts() {
+        std::vector<AnimationTextUI*> texts;
+        for (const auto& child : Hud->AnimationTextParentTransform->Children())
+            if (!child->IsDestroyed() && child->ActiveSelf())
+                if (auto* text = child->GetComponent<AnimationTextUI>()) texts.push_back(text);
+        return texts;
+    }
+    std::vector<std::string> FloatingWords() {
+        std::vector<std::string> words;
+        for (AnimationTextUI* text : FloatingTexts()) words.push_back(text->Text->GetText());
+        return words;
+    }
+    void Hit(Character& target, double damage, bool critical = false) {
+        Character::CharacterReceivedDamaged.Raise(nullptr, &target, BigNumber(damage), critical);
+    }
+    std::string TextOf(const std::string& name) {
+        Node* node = UiQuery::Find(engine.Scenes(), name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->GetComponent<Text>()->GetText() : "";
+    }
+    bool Shown(const std::string& name) { return UiQuery::FindShown(engine.Scenes(), name) != nullptr; }
+    void TapShown(const std::string& name) {
+        Node* node = UiQuery::FindShown(engine.Scenes(), name);
+        ASSERT_NE(node, nullptr) << name << " is not shown";
+        UiQuery::Tap(*node);
+        Frames(1);
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+
+    EventSystem _events;
+    PWPopupController* Popups = nullptr;
+    GameplayUI* Hud = nullptr;
+
+private:
+    void BuildHud(Scene& scene) {
+        Build(scene);
+        scene.CreateNode("MainCamera")->AddComponent<Camera>()->OrthographicSize = 11.0f;
+        Node* canvas = scene.CreateNode("GameplayCanvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<RectTransform>()->SetStretch();
+        Hud = &GameplayUI::Build(*canvas);
+        Hud->SetSources(nullptr, Popups, nullptr, &Resources);
+        Hud->UpgradePagesUI->SetSources(&Resources, nullptr);
+        Hud->HealthUI->SetSources(Spawner, Economy);
+        Hud->BossUI->SetSources(Spawner, nullptr);
+        Game->GameplayUI = Hud;
+    }
+};
+
+// Damage numbers
+
+TEST_F(GameplayUITest, TwoHitsOnOneEnemyShowOneNumberThatPopsToTheSecondHit) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    Hit(enemy, 5);
+    ASSERT_EQ(FloatingWords(), std::vector<std::string>{"5"});
+    AnimationTextUI* first = Hud->DamageTextOf(enemy.UniqueId);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(SameColour(first->Text->Colour, Hud->DamageTextColor));
+    EXPECT_FLOAT_EQ(first->OffsetY, GameplayUI::DAMAGE_OFFSET_Y);
+    EXPECT_EQ(first->FollowTransform(), &enemy.GetNode());
+    Seconds(0.5f);
+
+    Hit(enemy, 1234, true);
+    EXPECT_EQ(Hud->DamageTextOf(enemy.UniqueId), first);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{Methods::Notate(BigNumber(1234), 2)});
+    EXPECT_TRUE(SameColour(first->Text->Colour, Hud->CriticalDamageTextColor));
+    float peak = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        peak = std::max(peak, first->TextRectTransform->GetNode().LocalScale().x);
+    }
+    EXPECT_GT(peak, 1.3f) << "the update pops the number";
+}
+
+TEST_F(GameplayUITest, HitsOnThePlayersSideOrOnTheDeadShowNoNumber) {
+    OpenHudBattle();
+    Hit(*Spawner->BaseCharacter(), 50);
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    enemy.IsDead = true;
+    Hit(enemy, 50);
+    EXPECT_TRUE(FloatingTexts().empty());
+}
+
+TEST_F(GameplayUITest, HitBelowOneShowsAsOne) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    Hit(enemy, 0.2);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"1"});
+}
+
+TEST_F(GameplayUITest, NumberFollowsItsEnemyOverTheArena) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({-4.0f, 2.0f});
+    Hit(enemy, 5);
+    AnimationTextUI* text = Hud->DamageTextOf(enemy.UniqueId);
+    ASSERT_NE(text, nullptr);
+    Frames(1);
+    Vec2 before = text->GetNode().GetComponent<RectTransform>()->AnchoredPosition;
+    Place(enemy, {4.0f, 2.0f});
+    Frames(1);
+    Vec2 after = text->GetNode().GetComponent<RectTransform>()->AnchoredPosition;
+    EXPECT_GT(after.x - before.x, 100.0f);
+    EXPECT_NEAR(after.y, before.y, 1.0f);
+}
+
+TEST_F(GameplayUITest, FinishedNumberGoesBackToThePoolAndTheNextHitTakesAFreshOne) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    Hit(enemy, 5);
+    Seconds(1.0f);
+    EXPECT_EQ(FloatingTexts().size(), 1u) << "waits a second before it rises";
+    Seconds(1.2f);
+    EXPECT_TRUE(FloatingTexts().empty());
+    EXPECT_EQ(Hud->DamageTextOf(enemy.UniqueId), nullptr);
+    Hit(enemy, 7);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"7"});
+}
+
+// Rewards at a death
+
+TEST_F(GameplayUITest, BasicEnemyDeathShowsOnlyCashAndTakesItsNumberAway) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    ASSERT_EQ(enemy.UnitData->UnitId, GameResources::UNIT_ID_BASIC_ENEMY);
+    Hit(enemy, 5);
+    enemy.Die();
+    EXPECT_EQ(Hud->DamageTextOf(enemy.UniqueId), nullptr);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"$ " + Methods::Notate(Economy->GetCashKillBonus(), 2)});
+    EXPECT_FLOAT_EQ(FloatingTexts()[0]->OffsetY, GameplayUI::CASH_OFFSET_Y);
+}
+
+TEST_F(GameplayUITest, TankDeathShowsTheUnmultipliedCrownBonusAndCash) {
+    OpenHudBattle();
+    EnemyCharacter& enemy = Enemy({3.0f, 0.0f});
+    for (const ringfort::UnitData& data : Resources.EnemyUnitDatas)
+        if (data.UnitId == GameResources::UNIT_ID_TANK_ENEMY) enemy.UnitData = &data;
+    ASSERT_EQ(enemy.UnitData->UnitId, GameResources::UNIT_ID_TANK_ENEMY);
+    enemy.Die();
+    std::vector<AnimationTextUI*> texts = FloatingTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    std::string crown = "<sprite=0> " + Methods::Notate(Economy->GetCrownKillBonus(), 2);
+    std::string cash = "$ " + Methods::Notate(Economy->GetCashKillBonus(), 2);
+    EXPECT_EQ(FloatingWords(), (std::vector<std::string>{crown, cash}));
+    EXPECT_FLOAT_EQ(texts[0]->OffsetY, GameplayUI::CROWN_OFFSET_Y);
+    EXPECT_TRUE(SameColour(texts[0]->Text->Colour, Hud->CrownTextColor));
+    EXPECT_EQ(texts[0]->Text->IconSet, std::vector<IconId>{IconId::Crown});
+    EXPECT_TRUE(SameColour(texts[1]->Text->Colour, Hud->CashTextColor));
+    EXPECT_EQ(texts[0]->FollowTransform(), nullptr) << "rewards stay where the enemy fell";
+}
+
+// Health panel
+
+TEST_F(GameplayUITest, AlmostDeadBaseStillShowsASliverOfBar) {
+    OpenHudBattle();
+    BaseCharacter& base = *Spawner->BaseCharacter();
+    base.Health = base.MaxHealth * 0.0001;
+    Frames(1);
+    EXPECT_FLOAT_EQ(Hud->HealthUI->HealthFill->SizeDelta.x, 0.05f);
+    base.Health = base.MaxHealth * 0.5;
+    Frames(1);
+    EXPECT_NEAR(Hud->HealthUI->HealthFill->SizeDelta.x, Hud->HealthUI->MaxFillWidth() * 0.5f, 0.01f);
+    EXPECT_EQ(TextOf("HealthText"), Methods::NotateInt(base.Health.Ceil(), 2) + " / " +
+                                        Methods::NotateInt(base.MaxHealth.Ceil(), 2));
+}
+
+TEST_F(GameplayUITest, WithNoUnitsAliveBothUnitTextsShowZero) {
+    OpenHudBattle();
+    std::string zero = "<sprite=0> " + Methods::NotateFloat(BigNumber(0), 2);
+    EXPECT_EQ(TextOf("CharacterPowerText"), zero);
+    EXPECT_EQ(TextOf("CharacterHealthText"), zero);
+    EXPECT_EQ(TextOf("CrownMultiplierText").rfind("<sprite=0> x", 0), 0u);
+}
+
+TEST_F(GameplayUITest, UnitTextsAverageTheLivingUnitsAndSkipTheBase) {
+    Profile.WorkshopUpgradeDataLevels["RangeCharacterQuantity"] = 2;
+    OpenHudBattle();
+    std::vector<Character*> units;
+    for (Character* c : Spawner->HomeCharacters)
+        if (c != Spawner->BaseCharacter()) units.push_back(c);
+    ASSERT_EQ(units.size(), 2u);
+    units[0]->Health = 30;
+    units[1]->Health = 50;
+    units[0]->AttackPower = 4;
+    units[1]->AttackPower = 8;
+    Hit(*units[0], 0);  // a hit on the player's side refreshes them
+    EXPECT_EQ(TextOf("CharacterHealthText"), "<sprite=0> " + Methods::NotateFloat(BigNumber(40), 2));
+    EXPECT_EQ(TextOf("CharacterPowerText"), "<sprite=0> " + Methods::NotateFloat(BigNumber(6), 2));
+    units[1]->IsDead = true;
+    Hit(*units[0], 0);
+    EXPECT_EQ(TextOf("CharacterHealthText"), "<sprite=0> " + Methods::NotateFloat(BigNumber(30), 2));
+}
+
+// Boss bar
+
+TEST_F(GameplayUITest, BossBarShowsWhileABossLives) {
+    OpenHudBattle();
+    EXPECT_FALSE(Shown("BossContainer"));
+    Spawner->SpawnBoss(10);
+    Frames(1);
+    Character* boss = Spawner->BossCharacter();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(Shown("BossContainer"));
+    boss->Health = boss->MaxHealth * 0.25;
+    Frames(1);
+    EXPECT_EQ(TextOf("BossHealthText"),
+              Methods::Notate(boss->Health, 2) + " / " + Methods::Notate(boss->MaxHealth, 2));
+    EXPECT_NEAR(Hud->BossUI->HealthRectTransform->SizeDelta.x, Hud->BossUI->HealthRectTransformMaxWidth * 0.25f,
+                0.5f);
+    boss->Die();
+    Frames(2);
+    EXPECT_FALSE(Shown("BossContainer"));
+}
+
+// Settings button
+
+TEST_F(GameplayUITest, SettingsButtonPausesAndClosingTheSettingsResumes) {
+    OpenHudBattle();
+    Seconds(0.2f);
+    TapShown("SettingsButton");
+    EXPECT_EQ(Game->CurrentState(), GameState::Paused);
+    EXPECT_FALSE(Hud->IsPlaying());
+    ASSERT_NE(dynamic_cast<SettingsPopup*>(Popups->ActivePopup()), nullptr);
+    Seconds(0.3f);
+    TapShown("ResumeButton");
+    EXPECT_EQ(Game->CurrentState(), GameState::Paused) << "resumes only once the dialog has gone";
+    Seconds(0.3f);
+    EXPECT_EQ(Game->CurrentState(), GameState::Playing);
+    EXPECT_TRUE(Hud->IsPlaying());
+    EXPECT_FALSE(Popups->IsPopupActive());
+}
+
+TEST_F(GameplayUITest, EndRunButtonRaisesTheHookAndEndsTheRun) {
+    OpenHudBattle();
+    int raised = 0;
+    Subscription listening = SettingsPopup::EndRoundButtonClicked.Subscribe([&] { ++raised; });
+    TapShown("SettingsButton");
+    Seconds(0.3f);
+    TapShown("EndRoundButton");
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Game->CurrentState(), GameState::EndGame);
+}
+
+TEST_F(GameplayUITest, SettingsButtonDoesNothingOnceTheRunHasEnded) {
+    OpenHudBattle();
+    Spawner->BaseCharacter()->Die();
+    Frames(1);
+    ASSERT_EQ(Game->CurrentState(), GameState::EndGame);
+    TapShown("SettingsButton");
+    EXPECT_EQ(Game->CurrentState(), GameState::EndGame);
+    EXPECT_FALSE(Popups->IsPopupActive());
+}
+
+}  // namespace
+}  // namespace ringfort::testing

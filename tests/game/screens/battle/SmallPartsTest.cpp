@@ -1,0 +1,99 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/NumberFormat.h"
+#include "engine/ui/Text.h"
+#include "game/screens/battle/BackgroundMaterial.h"
+#include "game/screens/battle/HpUI.h"
+#include "game/screens/battle/ZoomOverTime.h"
+#include "game/rules/economy/Methods.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ringfort {
+namespace {
+
+class SmallPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NumberFormat::SetCurrent(NumberFormat::Invariant());
+        _engine.Scenes().RegisterScene("Empty", [](Scene&) {});
+        _engine.Scenes().LoadScene("Empty");
+        _engine.Tick(1.0f / 60.0f);
+    }
+    Node& MakeNode(const std::string& name) { return *_engine.Scenes().PersistentScene().CreateNode(name); }
+
+    Engine _engine{1};
+};
+
+// The small health label
+
+TEST_F(SmallPartsTest, HealthLabelShowsWholeNumbersAndOneWhereItWouldReadZero) {
+    Node& node = MakeNode("Label");
+    auto* label = node.AddComponent<HpUI>();
+    label->HPText = node.AddComponent<Text>();
+    struct Case {
+        double health;
+        std::string shown;
+    };
+    const Case cases[] = {{0.0, "1"}, {0.3, "1"}, {12.4, Methods::Notate(BigNumber(12.4), 0)},
+                          {250000.0, Methods::Notate(BigNumber(250000.0), 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        label->SetHealth(BigNumber(c.health));
+        EXPECT_EQ(label->HPText->GetText(), c.shown);
+    }
+}
+
+TEST_F(SmallPartsTest, HealthLabelLeavesItsTextAloneWhileTheValueShownIsTheSame) {
+    Node& node = MakeNode("Label");
+    auto* label = node.AddComponent<HpUI>();
+    label->HPText = node.AddComponent<Text>();
+    label->SetHealth(BigNumber(40));
+    // Someone else wrote over the text: the same value again does not touch it...
+    label->HPText->SetText("changed elsewhere");
+    label->SetHealth(BigNumber(40.2));
+    EXPECT_EQ(label->HPText->GetText(), "changed elsewhere");
+    // ...a different one does, and SetText goes through the same cache.
+    label->SetHealth(BigNumber(41));
+    EXPECT_EQ(label->HPText->GetText(), Methods::Notate(BigNumber(41), 0));
+    label->SetText("41");
+    EXPECT_EQ(label->HPText->GetText(), "41");
+}
+
+// The background zoom
+
+TEST_F(SmallPartsTest, BackgroundZoomGrowsFromOneToEToTheTenAndStartsAgain) {
+    Node& node = MakeNode("Background");
+    auto* zoom = node.AddComponent<ZoomOverTime>();
+    struct Case {
+        float speed;
+        double seconds;
+        double scale;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0, 1.0},  {1.0f, 2.5, std::exp(2.5)}, {1.0f, 9.99, std::exp(9.99)},
+        {1.0f, 10.0, 1.0}, {1.0f, 13.0, std::exp(3.0)}, {2.0f, 6.0, std::exp(2.0)},  // twice as fast: every 5 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.speed) + " x " + std::to_string(c.seconds));
+        zoom->SpeedFactor = c.speed;
+        EXPECT_NEAR(zoom->ScaleAt(c.seconds), c.scale, c.scale * 1e-4);
+    }
+}
+
+TEST_F(SmallPartsTest, BackgroundZoomDrivesTheMaterialsScaleEveryFrame) {
+    Node& node = MakeNode("Background");
+    auto* zoom = node.AddComponent<ZoomOverTime>();
+    zoom->Material = &BackgroundMaterial::Build(node, Color::White());
+    for (int i = 0; i < 60; ++i) _engine.Tick(1.0f / 60.0f);
+    float after1s = zoom->Material->GetFloat("_Scale");
+    EXPECT_NEAR(after1s, std::exp(1.0f), 0.1f);
+    for (int i = 0; i < 60; ++i) _engine.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(zoom->Material->GetFloat("_Scale"), std::exp(2.0f), 0.2f);
+}
+
+}  // namespace
+}  // namespace ringfort

@@ -1,0 +1,230 @@
+#include "game/screens/battle/ResumePopup.h"
+#include "game/systems/economy/RunController.h"
+#include "game/rules/profile/RunModel.h"
+#include "game/screens/settings/MenuSettingsPopup.h"
+#include "game/screens/menu/MenuTopBar.h"
+#include "tests/game/screens/menu/MenuSceneFixture.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace ringfort {
+namespace {
+
+class MainPageUITest : public MenuSceneFixture {
+protected:
+    void TearDown() override {
+        RunController::IsRunNeedsToLoad = false;
+        MenuSceneFixture::TearDown();
+    }
+    void SaveRunAt(int level) {
+        Profile().RunModel = std::make_shared<RunModel>();
+        Profile().RunModel->Level = level;
+    }
+    const AnalyticsEvent* LastEvent(const std::string& name) {
+        for (auto it = Analytics.Events.rbegin(); it != Analytics.Events.rend(); ++it)
+            if (it->Name == name) return &*it;
+        return nullptr;
+    }
+    static std::string Parameter(const AnalyticsEvent& event, const std::string& name) {
+        for (const auto& [key, value] : event.Parameters)
+            if (key == name) return value;
+        return "<none>";
+    }
+};
+
+TEST_F(MainPageUITest, PlayCountsTheRunReportsItAndOpensANewBattle) {
+    Profile().RunCount = 3;
+    Profile().TutorialLevel = 3;  // past the tutorial, whose steps dim the main page
+    Profile().HighestWaves = {42, 7};
+    Registry().UserController->SetCrown(BigNumber(1500.0));
+    RunController::IsRunNeedsToLoad = true;
+    OpenMenu();
+    TapShown("PlayButton");
+    EXPECT_TRUE(Profile().IsInGame);
+    EXPECT_EQ(Profile().RunCount, 4);
+    EXPECT_FALSE(RunController::IsRunNeedsToLoad) << "play starts a new run, never the saved one";
+    const AnalyticsEvent* run = LastEvent("Run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(Parameter(*run, "RunCount"), "4");
+    EXPECT_EQ(Parameter(*run, "HighestWave"), "42");
+    EXPECT_TRUE(RunUntil([&] { return ActiveSceneName() == GameScenes::GAMEPLAY_SCENE; }, 2.0));
+}
+
+TEST_F(MainPageUITest, TheMenuHidesThePageSettingsButtonAndShowsTheTopBarOne) {
+    OpenMenu();
+    EXPECT_FALSE(Find("BattlePage").GetComponent<CanvasGroup>() == nullptr);
+    Node* pageSettings = FindUnder(Find("BattlePage"), "SettingsButton");
+    ASSERT_NE(pageSettings, nullptr);
+    EXPECT_FALSE(pageSettings->ActiveSelf());
+    Node* barSettings = FindUnder(Find("MenuTopBar"), "SettingsButton");
+    ASSERT_NE(barSettings, nullptr);
+    EXPECT_TRUE(UiQuery::IsShown(*barSettings));
+}
+
+struct ResumeCase {
+    const char* name;
+    bool isInGame;
+    int savedLevel;  // 0: no saved run
+    bool offered;
+};
+
+class ResumeOfferTest : public MainPageUITest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ResumeOfferTest, AnUnfinishedRunPastItsFirstWaveIsOfferedForResume) {
+    const ResumeCase& c = GetParam();
+    Profile().RunCount = 1;
+    Profile().IsInGame = c.isInGame;
+    if (c.savedLevel > 0) SaveRunAt(c.savedLevel);
+    OpenMenu();
+    Frames(30);
+    auto* resume = dynamic_cast<ResumePopup*>(Popups().ActivePopup());
+    EXPECT_EQ(resume != nullptr, c.offered);
+    if (c.offered) EXPECT_EQ(TextOf("LevelText"), "Level: " + std::to_string(c.savedLevel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ResumeOfferTest,
+                         ::testing::Values(ResumeCase{"InGameAtWaveTwelve", true, 12, true},
+                                           ResumeCase{"InGameAtWaveTwo", true, 2, true},
+                                           ResumeCase{"InGameStillAtWaveOne", true, 1, false},
+                                           ResumeCase{"InGameWithoutASavedRun", true, 0, false},
+                                           ResumeCase{"FinishedRun", false, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RatingCase {
+    const char* name;
+    bool isInGame;
+    bool submitted;
+    bool askedThisSession;
+    std::vector<int> highestWaves;
+    std::array<bool, 3> askedBefore;  // requested 1, 2, 3
+    bool prompts;
+    std::array<bool, 3> askedAfter;
+};
+
+class RatingCheckTest : public MainPageUITest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingCheckTest, TheMainPageAsksForARatingOncePerThresholdOfTheBestWave) {
+    const RatingCase& c = GetParam();
+    User& user = Profile();
+    user.RunCount = 3;
+    user.IsInGame = c.isInGame;
+    user.IsRateUsSubmitted = c.submitted;
+    Registry().UserController->IsRateUsRequestedCurrentSession = c.askedThisSession;
+    user.HighestWaves = c.highestWaves;
+    user.IsRateUsRequested1 = c.askedBefore[0];
+    user.IsRateUsRequested2 = c.askedBefore[1];
+    user.IsRateUsRequested3 = c.askedBefore[2];
+    OpenMenu();
+    const auto& requests = Popups().Requests();
+    bool prompted = std::find(requests.begin(), requests.end(), "RateUsPopup") != requests.end();
+    EXPECT_EQ(prompted, c.prompts);
+    EXPECT_EQ((std::array<bool, 3>{user.IsRateUsRequested1, user.IsRateUsRequested2, user.IsRateUsRequested3}),
+              c.askedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, RatingCheckTest,
+    ::testing::Values(
+        RatingCase{"PastFifty", true, false, false, {51}, {false, false, false}, true, {true, true, true}},
+        RatingCase{"PastThirty", true, false, false, {31, 90}, {false, false, false}, true, {false, true, true}},
+        RatingCase{"PastTen", true, false, false, {11}, {false, false, false}, true, {false, false, true}},
+        RatingCase{"TenIsNotPast", true, false, false, {10}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"FiftyAfterThirtyWasAsked", true, false, false, {60}, {false, true, true}, true, {true, true, true}},
+        RatingCase{"ThirtyAlreadyAsked", true, false, false, {40}, {false, true, true}, false, {false, true, true}},
+        RatingCase{"NoRunInProgress", false, false, false, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"AlreadyRated", true, true, false, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"AskedThisSession", true, false, true, {60}, {false, false, false}, false, {false, false, false}},
+        RatingCase{"NoWavesYet", true, false, false, {}, {false, false, false}, false, {false, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainPageUITest, TheResumeOfferIsNotPushedAsideByTheRatingPrompt) {
+    Profile().RunCount = 3;
+    Profile().IsInGame = true;
+    Profile().HighestWaves = {60};
+    SaveRunAt(12);
+    OpenMenu();
+    Frames(30);
+    EXPECT_NE(dynamic_cast<ResumePopup*>(Popups().ActivePopup()), nullptr);
+    EXPECT_FALSE(Profile().IsRateUsRequested1) << "no prompt was spent";
+}
+
+TEST_F(MainPageUITest, ResumingFromTheOfferOpensTheBattleOnTheSavedRun) {
+    Profile().RunCount = 1;
+    Profile().IsInGame = true;
+    SaveRunAt(12);
+    OpenMenu();
+    Frames(30);
+    TapShown("ResumeButton");
+    EXPECT_TRUE(RunController::IsRunNeedsToLoad);
+    EXPECT_TRUE(RunUntil([&] { return ActiveSceneName() == GameScenes::GAMEPLAY_SCENE; }, 2.0));
+}
+
+TEST_F(MainPageUITest, ClosingTheOfferDropsItAndLeavesTheMenuFreeToUse) {
+    Profile().RunCount = 1;
+    Profile().IsInGame = true;
+    SaveRunAt(12);
+    OpenMenu();
+    Frames(30);
+    TapShown("CloseButton");
+    Frames(30);
+    EXPECT_EQ(Popups().ActivePopup(), nullptr);
+    EXPECT_FALSE(Profile().IsInGame);
+    EXPECT_FALSE(Popups().DarkImage->GetNode().ActiveInHierarchy()) << "no backdrop left over the menu";
+    TapShown("StoreTab");
+    EXPECT_EQ(TextOf("PageTitleText"), "STORE");
+}
+
+TEST_F(MainPageUITest, DeveloperKeysAddAnEpisodeAndRaiseTheHighestTierUpToThirteen) {
+    Profile().HighestTier = 11;
+    OpenMenu();
+    PressKey(Key::S);
+    EXPECT_EQ(Profile().EpisodeAttemptCounts, (std::vector<int>{0}));
+    EXPECT_EQ(Profile().HighestWaves, (std::vector<int>{1}));
+    EXPECT_EQ(TextOf("HighestWaveText"), "Highest Wave: 1") << "the tier line shows the new episode";
+    for (int i = 0; i < 3; ++i) PressKey(Key::T);
+    EXPECT_EQ(Profile().HighestTier, 13);
+    EXPECT_TRUE(Find("RightButton").ActiveSelf()) << "tier 1 can now step up";
+}
+
+TEST_F(MainPageUITest, DeveloperKeysDoNothingWithoutAKeyboard) {
+    Input::SetHasHardwareKeyboard(false);
+    OpenMenu();
+    PressKey(Key::S);
+    PressKey(Key::T);
+    EXPECT_TRUE(Profile().HighestWaves.empty());
+    EXPECT_EQ(Profile().HighestTier, 1);
+}
+
+TEST_F(MainPageUITest, TheTopBarShowsTheCurrenciesWithTheirIconsInTheShortNotation) {
+    Registry().UserController->SetCrown(BigNumber(1234567.0));
+    Registry().UserController->SetGem(75);
+    OpenMenu();
+    EXPECT_EQ(TextOf("CrownText"), "<sprite=0>1.23M");
+    EXPECT_EQ(TextOf("GemText"), "<sprite=0>75");
+    EXPECT_EQ(Part<Text>("CrownText").IconSet, (std::vector<IconId>{IconId::Crown}));
+    EXPECT_EQ(Part<Text>("GemText").IconSet, (std::vector<IconId>{IconId::Gem}));
+    Registry().UserController->SetCrown(BigNumber(999.0));
+    Registry().UserController->SetGem(12000);
+    EXPECT_EQ(TextOf("CrownText"), "<sprite=0>999");
+    EXPECT_EQ(TextOf("GemText"), "<sprite=0>12.00K");
+}
+
+TEST_F(MainPageUITest, TheTopBarSettingsButtonOpensTheMenuSettings) {
+    OpenMenu();
+    Seconds(1.0);
+    UiQuery::Tap(*FindUnder(Find("MenuTopBar"), "SettingsButton"));
+    Frames(30);
+    EXPECT_NE(dynamic_cast<MenuSettingsPopup*>(Popups().ActivePopup()), nullptr);
+    EXPECT_EQ(Popups().Requests().back(), "MenuSettingsPopup");
+}
+
+TEST_F(MainPageUITest, TheDeveloperCrownKeyRefreshesTheTopBar) {
+    OpenMenu();
+    PressKey(Key::C);
+    EXPECT_EQ(TextOf("CrownText"), "<sprite=0>300.00M");
+}
+
+}  // namespace
+}  // namespace ringfort

@@ -1,0 +1,218 @@
+#include "engine/core/WorkerPool.h"
+#include "engine/ui/InputField.h"
+#include "game/systems/analytics/AnalyticsController.h"
+#include "game/rules/records/GameResources.h"
+#include "game/rules/online/AccountRules.h"
+#include "game/screens/online/CloudSaveFoundPopup.h"
+#include "game/screens/online/CloudSavePopup.h"
+#include "game/systems/online/FunctionsController.h"
+#include "game/screens/online/NicknamePopup.h"
+#include "game/rules/profile/User.h"
+#include "game/systems/profile/UserController.h"
+#include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/NetworkRequestPopup.h"
+#include "game/shell/PopupTemplates.h"
+#include "services/CallableFunctionsClient.h"
+#include "services/RestAccountService.h"
+#include "tests/game/systems/online/OnlineFixture.h"
+#include "tests/game/screens/widgets/PopupSceneFixture.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace ringfort {
+namespace {
+
+TEST(AccountRules, EmailsFollowTheSignUpPattern) {
+    struct Case {
+        const char* email;
+        bool valid;
+    };
+    for (Case c : {Case{"ann@example.com", true}, Case{"a.b+c-d_e%f@my-host.example.org", true},
+                   Case{"ann@example.c", false}, Case{"ann@example", false}, Case{"ann example@x.com", false},
+                   Case{"@example.com", false}, Case{"ann@exa_mple.com", false}, Case{"ann@example.c0m", false},
+                   Case{"", false}}) {
+        EXPECT_EQ(AccountRules::IsValidEmail(c.email), c.valid) << c.email;
+    }
+    EXPECT_FALSE(AccountRules::IsValidPassword("12345"));
+    EXPECT_TRUE(AccountRules::IsValidPassword("123456"));
+}
+
+TEST(CloudSaveLabels, LastSyncTextDropsHours) {
+    EXPECT_EQ(CloudSavePopup::LastSyncLabel(-1, 5000), "Not Synced");
+    EXPECT_EQ(CloudSavePopup::LastSyncLabel(1000, 1000 + 3725), "Synced 2m 05s ago");
+}
+
+// The account popups over the real backend, with the registry's controllers a test scene has.
+class AccountPopupsTest : public PopupSceneFixture {
+protected:
+    void SetUp() override {
+        PopupSceneFixture::SetUp();
+        PopupTemplates::RegisterDefaults(*Popups);
+        Node* node = _engine.Scenes().PersistentScene().CreateNode("Online");
+        _users = node->AddComponent<UserController>();
+        _users->SetSavePath(_folder / "profile.save");
+        _users->SetGameResources(&_resources);
+        _users->InitUser();
+        _analytics = node->AddComponent<AnalyticsController>();
+        _functions = node->AddComponent<FunctionsController>();
+        _functions->SetServices(&_accounts, &_client);
+        _functions->SetControllers(_users, nullptr, Popups);
+        ControllerManager::SharedAccounts = &_accounts;
+        ControllerManager::SharedFunctions = &_client;
+        _analytics->SetAccounts(&_accounts);
+        Frames(1);
+    }
+    void TearDown() override {
+        ControllerManager::SharedAccounts = nullptr;
+        ControllerManager::SharedFunctions = nullptr;
+        PopupSceneFixture::TearDown();
+        std::filesystem::remove_all(_folder);
+    }
+    void Settle() {
+        for (int i = 0; i < 20; ++i) {
+            WorkerPool::Main().WaitIdle();
+            Frames(1);
+        }
+    }
+    template <class P>
+    P& Open(const std::string& name) {
+        Popups->ShowPopup(name);
+        Seconds(0.5f);  // the open popup's fade-out comes first
+        P* popup = dynamic_cast<P*>(Popups->ActivePopup());
+        EXPECT_NE(popup, nullptr) << name;
+        return *popup;
+    }
+    CloudSavePopup& AccountPopup() {
+        auto& popup = Open<CloudSavePopup>("CloudSavePopup");
+        popup.SetSources(&_accounts, _users, Popups);
+        return popup;
+    }
+    std::string OverlayError() const {
+        NetworkRequestPopup* overlay = Popups->CurrentNetworkRequestPopup();
+        return overlay && overlay->ErrorPart->ActiveSelf() ? overlay->ErrorText->GetText() : "";
+    }
+    void SignUp(CloudSavePopup& popup, const std::string& email, const std::string& password) {
+        popup.SignUpEmailInput->SetText(email);
+        popup.SignUpPasswordInput->SetText(password);
+        popup.OnSignUpButtonClicked();
+        Settle();
+    }
+    User& Profile() { return *_users->GetUser(); }
+
+    std::filesystem::path _folder = [] {
+        auto folder = std::filesystem::temp_directory_path() / ("ringfort-account-popups-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
+    testing::LoopbackBackend _backend{static_cast<std::int64_t>(testing::WEDNESDAY_10AM) * 1000};
+    RestAccountService _accounts{_backend.BaseUrl(), _folder / "session.json"};
+    CallableFunctionsClient _client{_backend.BaseUrl(), _accounts};
+    GameResources _resources;
+    UserController* _users = nullptr;
+    AnalyticsController* _analytics = nullptr;
+    FunctionsController* _functions = nullptr;
+};
+
+TEST_F(AccountPopupsTest, TypingMistakesStayInThePopupAndSendNothing) {
+    CloudSavePopup& popup = AccountPopup();
+    EXPECT_EQ(popup.State(), CloudSavePopup::CloudSaveState::SignUp);
+    SignUp(popup, "ann@example.c", "secret123");
+    EXPECT_EQ(popup.ErrorMessage(), "Email is not valid!");
+    SignUp(popup, "ann@example.com", "12345");
+    EXPECT_EQ(popup.ErrorMessage(), "Passwords must be at least 6 characters long!");
+    EXPECT_FLOAT_EQ(popup.ContentRectTransform->SizeDelta.y, CloudSavePopup::CONTENT_HEIGHT_WITH_MESSAGE);
+    EXPECT_EQ(Popups->CurrentNetworkRequestPopup(), nullptr);
+    EXPECT_FALSE(_accounts.CurrentUser().has_value());
+}
+
+TEST_F(AccountPopupsTest, SigningUpLogsInTakesTheAccountAndUploadsTheProfile) {
+    CloudSavePopup& popup = AccountPopup();
+    SignUp(popup, "ann@example.com", "secret123");
+    EXPECT_EQ(popup.State(), CloudSavePopup::CloudSaveState::LoggedIn);
+    EXPECT_TRUE(popup.LoggedInPanel->ActiveSelf());
+    EXPECT_FALSE(popup.SignUpPanel->ActiveSelf());
+    EXPECT_EQ(Profile().Email, "ann@example.com");
+    EXPECT_EQ(Profile().UserId, _accounts.CurrentUser()->UserId);
+    EXPECT_EQ(Profile().SyncVersion, 2) << "the sign-in's upload was stored as version 1";
+    EXPECT_EQ(popup.EmailText->GetText(), "ann@example.com");
+}
+
+TEST_F(AccountPopupsTest, AWrongPasswordIsReportedInTheOverlayAndThePopupStaysOnLogin) {
+    CloudSavePopup& popup = AccountPopup();
+    SignUp(popup, "bob@example.com", "secret123");
+    popup.OnLogOutLastButtonClicked();
+    Frames(30);
+    CloudSavePopup& again = AccountPopup();
+    again.OnSignInTextButtonClicked();
+    again.LoginEmailInput->SetText("bob@example.com");
+    again.LoginPasswordInput->SetText("not-the-one");
+    again.OnLoginButtonClicked();
+    Settle();
+    EXPECT_EQ(OverlayError(), "Incorrect password");
+    EXPECT_EQ(again.State(), CloudSavePopup::CloudSaveState::Login);
+    EXPECT_FALSE(_accounts.CurrentUser().has_value());
+}
+
+TEST_F(AccountPopupsTest, LoggingOutForgetsTheAccountInTheProfile) {
+    CloudSavePopup& popup = AccountPopup();
+    SignUp(popup, "cy@example.com", "secret123");
+    popup.OnLogOutButtonClicked();
+    EXPECT_TRUE(popup.LogOutPanel->ActiveSelf());
+    popup.OnLogOutLastButtonClicked();
+    EXPECT_EQ(Profile().Email, "");
+    EXPECT_EQ(Profile().UserId, "");
+    EXPECT_FALSE(AnalyticsController::IsFirebaseUserLoggedIn);
+    EXPECT_FALSE(_accounts.CurrentUser().has_value());
+}
+
+TEST_F(AccountPopupsTest, TheNicknameRulesAndAnEmptyFieldConfirmingTheProfilesName) {
+    CloudSavePopup& account = AccountPopup();
+    SignUp(account, "dee@example.com", "secret123");
+    struct Case {
+        const char* typed;
+        const char* warning;
+    };
+    for (Case c : {Case{"Jo", "At least 3 character needed!"}, Case{"Jo_Jo", "Invalid character!"}}) {
+        auto& popup = Open<NicknamePopup>("NicknamePopup");
+        popup.SetSources(_functions, _users);
+        popup.NicknameInput->SetText(c.typed);
+        popup.OnDoneClicked();
+        EXPECT_TRUE(popup.WarningText->GetNode().ActiveSelf()) << c.typed;
+        EXPECT_EQ(popup.WarningText->GetText(), c.warning);
+        EXPECT_FALSE(Profile().IsNicknameSet);
+    }
+    auto& popup = Open<NicknamePopup>("NicknamePopup");
+    popup.SetSources(_functions, _users);
+    popup.OnDoneClicked();
+    EXPECT_EQ(popup.NicknameInput->GetText(), "Player");
+    Settle();
+    EXPECT_TRUE(Profile().IsNicknameSet);
+    EXPECT_EQ(Profile().Nickname, "Player");
+}
+
+TEST_F(AccountPopupsTest, TakingTheCloudCopyReplacesTheProfilesFields) {
+    User cloud;
+    cloud.HighestWaves = {42};
+    cloud.Nickname = "Cloudy";
+    cloud.Gem = 77;
+    std::string bytes = cloud.ToJson().dump();
+    EXPECT_EQ(CloudSaveFoundPopup::HighestWaveText(bytes), "Highest Wave: 42");
+    EXPECT_EQ(CloudSaveFoundPopup::HighestWaveText("not a profile"), "Highest Wave: 0");
+
+    Popups->ShowCloudSaveFoundPopup(SyncResponseDTO{{true, "", 0}, 201, 5, bytes});
+    Seconds(0.5f);
+    auto* popup = dynamic_cast<CloudSaveFoundPopup*>(Popups->ActivePopup());
+    ASSERT_NE(popup, nullptr);
+    popup->SetSources(&_client, _users);
+    EXPECT_EQ(popup->LocalText->GetText(), "Highest Wave: 0");
+    EXPECT_EQ(popup->CloudText->GetText(), "Highest Wave: 42");
+    popup->OnUseCloudButtonClicked();
+    EXPECT_EQ(Profile().Nickname, "Cloudy");
+    EXPECT_EQ(Profile().Gem, 77);
+    EXPECT_EQ(Profile().HighestWaves, (std::vector<int>{42}));
+}
+
+}  // namespace
+}  // namespace ringfort

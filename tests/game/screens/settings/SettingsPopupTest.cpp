@@ -1,0 +1,105 @@
+#include "tests/game/screens/widgets/PopupSceneFixture.h"
+
+#include "engine/io/Prefs.h"
+#include "game/rules/profile/Settings.h"
+#include "game/systems/profile/SettingsController.h"
+#include "game/rules/profile/User.h"
+#include "game/systems/profile/UserController.h"
+#include "game/screens/settings/SettingsPopup.h"
+
+#include <filesystem>
+
+namespace ringfort {
+namespace {
+
+/// The battle settings dialog over a profile and a settings store in a temporary folder.
+class SettingsPopupTest : public PopupSceneFixture {
+protected:
+    void SetUp() override {
+        PopupSceneFixture::SetUp();
+        _folder = std::filesystem::temp_directory_path() /
+                  ("ringfort-settings-popup-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        _prefs = std::make_unique<Prefs>(_folder / "prefs.json");
+        Node* registry = Popups->GetNode().Parent();
+        Users = registry->CreateChild("UserController")->AddComponent<UserController>();
+        Settings = registry->CreateChild("SettingsController")->AddComponent<SettingsController>();
+        Settings->SetPrefs(_prefs.get());
+        Settings->SetVolumeApplier([this](float volume) { Volume = volume; });
+        Popups->SetTemplate("SettingsPopup", &SettingsPopup::BuildTemplate);
+        Frames(1);
+    }
+    void TearDown() override {
+        PopupSceneFixture::TearDown();
+        std::filesystem::remove_all(_folder);
+    }
+    void Open(std::function<void()> onComplete = {}) {
+        Popups->ShowPopup<SettingsPopup>("SettingsPopup", [this](SettingsPopup& p) { p.SetSources(Settings, Users); },
+                                         std::move(onComplete));
+        Seconds(0.3f);
+    }
+    std::string Label(const std::string& button) {
+        return Popups->PopupCanvas->FindDescendant(button + "Text")->GetComponent<Text>()->GetText();
+    }
+
+    UserController* Users = nullptr;
+    SettingsController* Settings = nullptr;
+    float Volume = -1.0f;
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<Prefs> _prefs;
+};
+
+TEST_F(SettingsPopupTest, SwitchesShowTheStoredSettingsAndFlipThem) {
+    Users->GetUser()->IsFXEnabled = false;
+    Open();
+    EXPECT_EQ(Label("SoundButton"), "Sound ON");
+    EXPECT_EQ(Label("VibrationButton"), "Vibration ON");
+    EXPECT_EQ(Label("FxButton"), "FX OFF");
+    EXPECT_NE(std::find(Breadcrumbs.begin(), Breadcrumbs.end(), "SettingsPopup Opened"), Breadcrumbs.end());
+
+    TapShown("SoundButton");
+    EXPECT_TRUE(Settings->GetSettings().IsSoundMuted);
+    EXPECT_FLOAT_EQ(Volume, 0.0f);
+    EXPECT_EQ(Label("SoundButton"), "Sound OFF");
+    TapShown("VibrationButton");
+    EXPECT_TRUE(Settings->IsVibrateMuted());
+    EXPECT_EQ(Label("VibrationButton"), "Vibration OFF");
+
+    int changed = 0;
+    Subscription listening = SettingsPopup::SettingsChanged.Subscribe([&] { ++changed; });
+    TapShown("FxButton");
+    EXPECT_TRUE(Users->GetUser()->IsFXEnabled);
+    EXPECT_EQ(Label("FxButton"), "FX ON");
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(Popups->IsPopupActive()) << "the switches leave the dialog open";
+}
+
+TEST_F(SettingsPopupTest, CloseAndResumeBothCloseWithTheOpenersAction) {
+    for (const char* button : {"SettingsCloseButton", "ResumeButton"}) {
+        SCOPED_TRACE(button);
+        int done = 0;
+        Open([&] { ++done; });
+        TapShown(button);
+        Seconds(0.3f);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(Popups->IsPopupActive());
+    }
+}
+
+TEST_F(SettingsPopupTest, EndRunRaisesItsHookOnceAndRunsNoResumeAction) {
+    int done = 0;
+    int ended = 0;
+    Subscription listening = SettingsPopup::EndRoundButtonClicked.Subscribe([&] { ++ended; });
+    Open([&] { ++done; });
+    TapShown("EndRoundButton");
+    Seconds(0.3f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(done, 0);
+}
+
+}  // namespace
+}  // namespace ringfort

@@ -1,0 +1,195 @@
+#include "tests/game/screens/workshop/WorkshopSceneFixture.h"
+
+#include "engine/ui/ScrollView.h"
+#include "game/rules/economy/GameUtilities.h"
+#include "game/screens/workshop/WorkshopUpgradeElementUI.h"
+#include "game/screens/widgets/PressButtonUI.h"
+
+#include <map>
+
+namespace ringfort {
+namespace {
+
+using U = WorkshopUpgrade;
+
+class WorkshopUpgradeElementUITest : public WorkshopSceneFixture {
+protected:
+    std::string CostText(U upgrade) { return TextOf(Name(upgrade) + "CostText"); }
+    Color CostColour(U upgrade) { return Part<Text>(Name(upgrade) + "CostText").Colour; }
+    Button& Buy(U upgrade) { return Part<Button>(Name(upgrade) + "BuyButton"); }
+    void TapBuy(U upgrade) { TapShown(Name(upgrade) + "BuyButton"); }
+    std::map<std::string, std::string> Parameters(const AnalyticsEvent& event) {
+        return {event.Parameters.begin(), event.Parameters.end()};
+    }
+};
+
+TEST_F(WorkshopUpgradeElementUITest, TapBuysOneLevelAndPaysThePriceShown) {
+    SetCrowns(1000);
+    OpenMenu();
+    ASSERT_EQ(CostText(U::RangeCharacterSpawnRate), "<sprite=0>50");
+    TapBuy(U::RangeCharacterSpawnRate);
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 1);
+    EXPECT_DOUBLE_EQ(Crowns(), 950);
+    EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "<sprite=0>60") << "the line shows the next level's price";
+    EXPECT_EQ(TextOf("RangeCharacterSpawnRateValueText"), GameUtilities::GetPolynomialString(
+                                                              1, Data(U::RangeCharacterSpawnRate).ValuePolynomialData, "", ""));
+    EXPECT_EQ(Level(U::RangeCharacterDamage), 0) << "only the tapped line levels up";
+}
+
+TEST_F(WorkshopUpgradeElementUITest, PriceTheCrownsDoNotCoverIsRedAndTheButtonDoesNothing) {
+    SetCrowns(49);
+    OpenMenu();
+    EXPECT_EQ(CostColour(U::RangeCharacterSpawnRate), GameUtilities::RedTextColor);
+    EXPECT_FALSE(Buy(U::RangeCharacterSpawnRate).Interactable);
+    TapBuy(U::RangeCharacterSpawnRate);
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 0);
+    EXPECT_DOUBLE_EQ(Crowns(), 49);
+    EXPECT_TRUE(Analytics.Events.empty());
+
+    SetCrowns(50);  // every line hears the crowns change
+    EXPECT_EQ(CostColour(U::RangeCharacterSpawnRate), GameUtilities::WhiteColor);
+    EXPECT_TRUE(Buy(U::RangeCharacterSpawnRate).Interactable);
+    EXPECT_EQ(CostColour(U::RangeCharacterQuantity), GameUtilities::RedTextColor) << "100 crowns stays out of reach";
+}
+
+TEST_F(WorkshopUpgradeElementUITest, BuyingRefreshesTheOtherLinesAgainstTheCrownsLeft) {
+    SetCrowns(150);
+    OpenMenu();
+    ASSERT_TRUE(Buy(U::RangeCharacterQuantity).Interactable);
+    TapBuy(U::RangeCharacterSpawnRate);  // 150 - 50 leaves exactly the 100 the count costs
+    EXPECT_TRUE(Buy(U::RangeCharacterQuantity).Interactable);
+    TapBuy(U::RangeCharacterDamage);  // 100 - 50 no longer covers it
+    EXPECT_FALSE(Buy(U::RangeCharacterQuantity).Interactable);
+    EXPECT_EQ(CostColour(U::RangeCharacterQuantity), GameUtilities::RedTextColor);
+}
+
+TEST_F(WorkshopUpgradeElementUITest, FractionalPriceBelowAThousandIsShownChargedAndComparedInWholeCrowns) {
+    SetCrowns(99);  // the price is 99.7
+    OpenMenu();
+    TapShown("WorkshopAttackTab");
+    EXPECT_EQ(CostText(U::CriticalChance), "<sprite=0>99");
+    EXPECT_TRUE(Buy(U::CriticalChance).Interactable);
+    TapBuy(U::CriticalChance);
+    EXPECT_EQ(Level(U::CriticalChance), 1);
+    EXPECT_DOUBLE_EQ(Crowns(), 0);
+}
+
+TEST_F(WorkshopUpgradeElementUITest, UpgradeAtItsMaxLevelShowsMaxedAndStaysDisabledWhateverTheCrowns) {
+    SetLevel(U::CriticalFactor, 2);  // its highest level
+    SetCrowns(1e12);
+    OpenMenu();
+    TapShown("WorkshopAttackTab");
+    EXPECT_EQ(CostText(U::CriticalFactor), "MAXED");
+    EXPECT_EQ(CostColour(U::CriticalFactor), GameUtilities::RedTextColor);
+    EXPECT_FALSE(Buy(U::CriticalFactor).Interactable);
+    TapBuy(U::CriticalFactor);
+    EXPECT_EQ(Level(U::CriticalFactor), 2);
+    EXPECT_DOUBLE_EQ(Crowns(), 1e12);
+}
+
+TEST_F(WorkshopUpgradeElementUITest, LastLevelBoughtTurnsTheLineToMaxed) {
+    SetLevel(U::CriticalFactor, 1);
+    SetCrowns(1e6);
+    OpenMenu();
+    TapShown("WorkshopAttackTab");
+    EXPECT_EQ(CostText(U::CriticalFactor), "<sprite=0>3.50K");
+    TapBuy(U::CriticalFactor);
+    EXPECT_EQ(Level(U::CriticalFactor), 2);
+    EXPECT_DOUBLE_EQ(Crowns(), 1e6 - 3500);
+    EXPECT_EQ(CostText(U::CriticalFactor), "MAXED");
+    EXPECT_FALSE(Buy(U::CriticalFactor).Interactable);
+}
+
+TEST_F(WorkshopUpgradeElementUITest, HeldBuyButtonSinksKeepsBuyingWhileAffordableAndHoldsTheListStill) {
+    SetCrowns(50 + 60 + 70);  // exactly three levels of the spawn rate
+    OpenMenu();
+    Node& buy = Find("RangeCharacterSpawnRateBuyButton");
+    auto& press = *buy.GetComponent<PressButtonUI>();
+    ScrollView& list = *Page->ScrollRects[0];
+    Vec2 point = UiQuery::VisibleRect(buy).Center();
+
+    Input::FeedPointerButton(point, true);
+    Frames(1);
+    EXPECT_TRUE(press.IsContentDown()) << "the face sinks onto its lip";
+    EXPECT_FALSE(list.IsEnabled()) << "the list holds still under the finger";
+    Frames(24);  // 0.4 s
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 0) << "nothing before the hold delay";
+    Frames(90);
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 3);
+    EXPECT_DOUBLE_EQ(Crowns(), 0);
+    EXPECT_FALSE(press.IsContentDown()) << "a button the crowns no longer cover rises again";
+
+    Input::FeedPointerButton(point, false);
+    Frames(1);
+    EXPECT_TRUE(list.IsEnabled());
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 3) << "the release buys nothing more";
+    EXPECT_EQ(Analytics.Names(), std::vector<std::string>(3, "WorkshopUpgrade"));
+}
+
+TEST_F(WorkshopUpgradeElementUITest, HoldRepeatsOnEverySecondFrame) {
+    SetCrowns(1e9);
+    OpenMenu();
+    Vec2 point = UiQuery::VisibleRect(Find("RangeCharacterDamageBuyButton")).Center();
+    Input::FeedPointerButton(point, true);
+    Frames(40);  // well past the hold delay
+    int before = Level(U::RangeCharacterDamage);
+    Frames(20);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(Level(U::RangeCharacterDamage) - before, 10);
+    Input::FeedPointerButton(point, false);
+    Frames(1);
+}
+
+TEST_F(WorkshopUpgradeElementUITest, EveryPurchaseReportsTheUpgradeAndQuantityPurchasesReportTheUnit) {
+    struct Case {
+        U upgrade;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {U::RangeCharacterQuantity, {"WorkshopUpgrade", "CharacterObtained"}},
+        {U::RangeCharacterHealth, {"WorkshopUpgrade"}},
+    };
+    Profile().HighestWaves = {12, 30};
+    Profile().CurrentTier = 2;
+    Profile().HighestTier = 3;
+    Profile().TotalCrownEarned = BigNumber(5000);
+    SetCrowns(1000);
+    OpenMenu();
+    for (const Case& c : cases) {
+        Analytics.Events.clear();
+        SetLevel(c.upgrade, 1);
+        Users->SetCrown(Profile().Crown);  // the lines re-read the level
+        TapBuy(c.upgrade);
+        ASSERT_EQ(Analytics.Names(), c.events) << Name(c.upgrade);
+        std::string crowns = ByteBrewController::ToText(Profile().Crown);
+        EXPECT_EQ(Parameters(Analytics.Events[0]),
+                  (std::map<std::string, std::string>{{"WorkshopUpgrade", Name(c.upgrade)},
+                                                      {"Level", "2"},
+                                                      {"CurrentTier", "2"},
+                                                      {"HighestTier", "3"},
+                                                      {"Crown", crowns}}));
+        EXPECT_EQ(Analytics.Events[0].Service, "ByteBrew");
+        if (c.events.size() < 2) continue;
+        EXPECT_EQ(Parameters(Analytics.Events[1]),
+                  (std::map<std::string, std::string>{{"CharacterName", Name(c.upgrade)},
+                                                      {"Count", "2"},
+                                                      {"HighestWave", "30"},
+                                                      {"CurrentTier", "2"},
+                                                      {"HighestTier", "3"},
+                                                      {"Crown", crowns},
+                                                      {"TotalCrownEarned", "5000"}}));
+    }
+}
+
+TEST_F(WorkshopUpgradeElementUITest, UnitReportWithNoWavesPlayedGivesHighestWaveZero) {
+    Profile().HighestWaves.clear();
+    SetCrowns(1000);
+    OpenMenu();
+    TapBuy(U::RangeCharacterQuantity);
+    ASSERT_EQ(Analytics.Names(), (std::vector<std::string>{"WorkshopUpgrade", "CharacterObtained"}));
+    EXPECT_EQ(Parameters(Analytics.Events[1]).at("HighestWave"), "0");
+    EXPECT_EQ(Parameters(Analytics.Events[1]).at("Count"), "1");
+}
+
+}  // namespace
+}  // namespace ringfort
