@@ -1,9 +1,5 @@
 #include "server/BackendServer.h"
 
-#include <sys/socket.h>
-
-#include <httplib.h>
-
 #include "server/auth/AccountRoutes.h"
 #include "server/auth/AccountService.h"
 #include "server/auth/FileMailer.h"
@@ -17,8 +13,10 @@
 #include "server/functions/ScoreHash.h"
 #include "server/functions/TournamentFunctions.h"
 #include "server/http/EventRoutes.h"
+#include "server/http/HttpServer.h"
 #include "server/http/Metrics.h"
 #include "server/http/OpsRoutes.h"
+#include "server/http/RequestRouter.h"
 #include "server/http/TimeRoutes.h"
 #include "server/http/TuningRoutes.h"
 #include "server/storage/StorageFactory.h"
@@ -72,20 +70,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
 }
 
 void BackendServer::BuildRoutes(const ServerSettings& settings) {
-    _http = std::make_unique<httplib::Server>();
-    size_t threads = static_cast<size_t>(settings.HttpThreads < 1 ? 1 : settings.HttpThreads);
-    _http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    _http->set_keep_alive_max_count(static_cast<size_t>(settings.KeepAliveMaxCount));
-    // Answers go out in more than one write; without this, Nagle and delayed ACKs add ~40 ms.
-    _http->set_tcp_nodelay(true);
-    _http->set_payload_max_length(SYNC_BODY);
-    // SO_REUSEADDR only: the library's default SO_REUSEPORT would let a second instance share the port.
-    _http->set_socket_options([this](int sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        _listenSocket = sock;
-    });
-    RouteRegistrar routes(*_http, *_metrics);
+    _router = std::make_unique<RequestRouter>();
+    RouteRegistrar routes(*_router, *_metrics);
 
     _accountRoutes = std::make_unique<AccountRoutes>(*_accounts);
     _accountRoutes->Register(routes);
@@ -113,33 +99,14 @@ int BackendServer::Start(const ServerSettings& settings) {
     _error.clear();
     if (!BuildServices(settings)) return -1;
     BuildRoutes(settings);
-    int port = settings.Port;
-    if (port == 0) {
-        port = _http->bind_to_any_port(settings.ListenHost);
-    } else if (!_http->bind_to_port(settings.ListenHost.c_str(), port)) {
-        port = -1;
-    }
-    if (port < 0) {
-        _error = "cannot listen on " + settings.ListenHost + ":" + std::to_string(settings.Port);
-        _http.reset();
-        return -1;
-    }
-    // The library listens with a backlog of 5, which drops connections when many clients arrive
-    // at once; listening again on the bound socket raises it.
-    if (_listenSocket >= 0) ::listen(_listenSocket, SOMAXCONN);
-    _thread = std::thread([this] { _http->listen_after_bind(); });
-    // stop() is ignored until the loop runs, so do not hand out the port before it does.
-    while (!_http->is_running()) std::this_thread::yield();
+    _http = std::make_unique<HttpServer>(*_router, settings.Http);
+    int port = _http->Start(settings.ListenHost, settings.Port, _error);
+    if (port < 0) Stop();
     return port;
 }
 
-void BackendServer::Wait() {
-    if (_thread.joinable()) _thread.join();
-}
-
 void BackendServer::Stop() {
-    if (_http) _http->stop();
-    if (_thread.joinable()) _thread.join();
+    // Connections go first, so no handler is left running when the services go.
     _http.reset();
     _opsRoutes.reset();
     _eventRoutes.reset();
@@ -147,6 +114,7 @@ void BackendServer::Stop() {
     _timeRoutes.reset();
     _callableRoutes.reset();
     _accountRoutes.reset();
+    _router.reset();
     _profiles.reset();
     _tournaments.reset();
     _accounts.reset();

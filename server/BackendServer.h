@@ -2,13 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/ServerSettings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -27,6 +22,8 @@ class TimeRoutes;
 class TuningRoutes;
 class EventRoutes;
 class OpsRoutes;
+class RequestRouter;
+class HttpServer;
 
 /// The whole backend on one HTTP server, startable in-process (the game embeds it, tests run it
 /// on an ephemeral loopback port) or from ringfort-server.
@@ -40,10 +37,9 @@ public:
 
     /// Opens storage, binds and serves on a background thread; the bound port, or -1 (see LastError).
     int Start(const ServerSettings& settings);
-    /// Stops serving and closes storage; safe to call twice.
+    /// Stops serving at once (open connections are closed, idle or not) and closes storage; every
+    /// write already answered is committed. Safe to call twice.
     void Stop();
-    /// Blocks until the server stops.
-    void Wait();
     /// Why the last Start failed.
     const std::string& LastError() const { return _error; }
     /// The storage in use (valid between Start and Stop); lets the embedding program and tests look in.
@@ -72,9 +68,8 @@ private:
     std::unique_ptr<TuningRoutes> _tuningRoutes;
     std::unique_ptr<EventRoutes> _eventRoutes;
     std::unique_ptr<OpsRoutes> _opsRoutes;
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _thread;
-    int _listenSocket = -1;
+    std::unique_ptr<RequestRouter> _router;
+    std::unique_ptr<HttpServer> _http;
 };
 
 }  // namespace backend

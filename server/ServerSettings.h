@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/core/Clock.h"
+#include "server/http/HttpLimits.h"
 
 namespace backend {
 
@@ -66,10 +67,8 @@ struct ServerSettings {
     /// this instance's own changes show at once, other instances' after at most this long.
     int TournamentCacheMillis = 1000;
 
-    /// HTTP worker threads; each keep-alive connection holds one for its life.
-    int HttpThreads = 64;
-    /// Requests served on one keep-alive connection before it is closed.
-    int KeepAliveMaxCount = 100000;
+    /// Connections, time-outs, header caps and threads of the HTTP transport.
+    HttpLimits Http;
 
     /// Clock used for tokens, tournaments and rate limits; the system clock when null.
     std::shared_ptr<Clock> TimeSource;

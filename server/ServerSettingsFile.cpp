@@ -29,6 +29,17 @@ bool TakeInteger(const json& object, const char* key, T& target, std::string& er
     return true;
 }
 
+bool TakeSeconds(const json& object, const char* key, double& target, std::string& error) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    if (!it->is_number() || !(it->get<double>() > 0)) {
+        error = std::string("\"") + key + "\" must be a positive number of seconds";
+        return false;
+    }
+    target = it->get<double>();
+    return true;
+}
+
 bool TakeString(const json& object, const char* key, std::string& target, std::string& error) {
     auto it = object.find(key);
     if (it == object.end()) return true;
@@ -51,6 +62,20 @@ bool TakeListen(const json& object, ServerSettings& settings, std::string& error
     settings.ListenHost = listen.substr(0, colon);
     settings.Port = std::atoi(listen.c_str() + colon + 1);
     return true;
+}
+
+bool TakeHttp(const json& object, HttpLimits& http, std::string& error) {
+    return TakeInteger(object, "httpThreads", http.WorkerThreads, error) &&
+           TakeInteger(object, "httpEventThreads", http.EventThreads, error) &&
+           TakeInteger(object, "keepAliveMaxCount", http.KeepAliveMaxCount, error) &&
+           TakeInteger(object, "maxConnections", http.MaxConnections, error) &&
+           TakeInteger(object, "maxConnectionsPerAddress", http.MaxConnectionsPerAddress, error) &&
+           TakeSeconds(object, "idleSeconds", http.IdleSeconds, error) &&
+           TakeSeconds(object, "headerSeconds", http.HeaderSeconds, error) &&
+           TakeSeconds(object, "bodySeconds", http.BodySeconds, error) &&
+           TakeSeconds(object, "writeSeconds", http.WriteSeconds, error) &&
+           TakeInteger(object, "maxHeaderBytes", http.MaxHeaderBytes, error) &&
+           TakeInteger(object, "maxHeaderCount", http.MaxHeaderCount, error);
 }
 
 }  // namespace
@@ -78,8 +103,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeString(object, "hashPrefix", settings.HashPrefix, error) &&
               TakeInteger(object, "tournamentCapacity", settings.TournamentCapacity, error) &&
               TakeInteger(object, "tournamentCacheMillis", settings.TournamentCacheMillis, error) &&
-              TakeInteger(object, "httpThreads", settings.HttpThreads, error) &&
-              TakeInteger(object, "keepAliveMaxCount", settings.KeepAliveMaxCount, error);
+              TakeHttp(object, settings.Http, error);
     if (!ok) return false;
     auto tuning = object.find("remoteTuning");
     if (tuning != object.end()) {

@@ -82,12 +82,8 @@ void ApplyEnvironment(backend::ServerSettings& settings) {
 
 }  // namespace
 
-// Standalone, the server expects many players at once (the embedded default suits one machine).
-constexpr int STANDALONE_HTTP_THREADS = 256;
-
 int main(int argc, char** argv) {
     backend::ServerSettings settings;
-    settings.HttpThreads = STANDALONE_HTTP_THREADS;
     std::string error;
     if (!backend::ServerSettingsFile::LoadTuningFile(DataFile("remote_tuning.json"), settings, error))
         std::fprintf(stderr, "ringfort-server: %s (remote-config will be empty)\n", error.c_str());

@@ -47,7 +47,9 @@ bool EmbeddedBackend::StartEmbedded(const std::filesystem::path& dataFolder, std
     settings.SigningKeyFile = (dataFolder / "backend-signing.key").string();
     settings.MailOutbox = (dataFolder / "mail-outbox").string();
     settings.HashPrefix = BuildSettings::Main().GetOr("HashPrefix", "");
-    settings.HttpThreads = 8;  // one player's connections
+    // One player's connections: one loop and a few handler threads are plenty.
+    settings.Http.EventThreads = 1;
+    settings.Http.WorkerThreads = 4;
     if (!backend::ServerSettingsFile::LoadTuningFile((GameProgram::GameDataFolder() / "remote_tuning.json").string(),
                                                      settings, error))
         return false;

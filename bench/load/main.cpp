@@ -29,26 +29,50 @@ struct Options {
     int PoolSize = 64;
     /// When set, only this route is measured alone (besides the ceiling), and no mix.
     std::string Only;
+    /// Threads running the server's handlers (0: the server's default, one per core).
+    int Workers = 0;
 };
 
-Options Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string flag = argv[i];
-        if (flag == "--seconds") options.Seconds = std::atof(argv[i + 1]);
-        if (flag == "--only") options.Only = argv[i + 1];
-        if (flag == "--pool") options.PoolSize = std::atoi(argv[i + 1]);
-        if (flag == "--clients") {
-            options.ClientCounts.clear();
-            std::string list = argv[i + 1];
-            for (size_t at = 0; at < list.size();) {
-                size_t comma = list.find(',', at);
-                options.ClientCounts.push_back(std::atoi(list.substr(at, comma - at).c_str()));
-                at = comma == std::string::npos ? list.size() : comma + 1;
-            }
-        }
+const char* const USAGE =
+    "usage: server-load [--clients N[,N...]] [--seconds S] [--only ROUTE] [--pool N] [--workers N]\n"
+    "  --clients  concurrent keep-alive clients, one run per count (default 64,512)\n"
+    "  --seconds  length of each phase (default 4)\n"
+    "  --only     measure only this route alone besides the ceiling: getTournament,\n"
+    "             updateTournament, syncData or signIn (no mix)\n"
+    "  --pool     database connections of the server (default 64)\n"
+    "  --workers  threads running the server's handlers (default: one per core)\n"
+    "Measures SQLite in a temp folder, and PostgreSQL when RINGFORT_BENCH_PG or RINGFORT_TEST_PG\n"
+    "names a database.\n";
+
+std::vector<int> CountList(const std::string& list) {
+    std::vector<int> counts;
+    for (size_t at = 0; at < list.size();) {
+        size_t comma = list.find(',', at);
+        counts.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        at = comma == std::string::npos ? list.size() : comma + 1;
     }
-    return options;
+    return counts;
+}
+
+// False for --help (error empty) and for anything but the known flags, each with its value.
+bool Parse(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; i += 2) {
+        std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") return false;
+        if (i + 1 >= argc) {
+            error = "missing value for " + flag;
+            return false;
+        }
+        std::string value = argv[i + 1];
+        if (flag == "--seconds") options.Seconds = std::atof(value.c_str());
+        else if (flag == "--only") options.Only = value;
+        else if (flag == "--pool") options.PoolSize = std::atoi(value.c_str());
+        else if (flag == "--workers") options.Workers = std::atoi(value.c_str());
+        else if (flag == "--clients") options.ClientCounts = CountList(value);
+        else error = "unknown option " + flag;
+        if (!error.empty()) return false;
+    }
+    return true;
 }
 
 std::vector<std::unique_ptr<LoadClient>> Prepare(int port, int count, const std::string& tag) {
@@ -79,7 +103,8 @@ void Measure(const std::string& database, const Options& options) {
         settings.SigningKey = "load-test-signing-key-0123456789abcdef";
         settings.HashPrefix = HASH_PREFIX;
         settings.MailTransport = "none";
-        settings.HttpThreads = count + 16;
+        settings.Http.WorkerThreads = options.Workers;
+        settings.Http.MaxConnectionsPerAddress = count + 16;  // every client shares the loopback address
         settings.SignInAttemptsPerAddress = 1 << 30;  // every client shares the loopback address
         settings.TimeSource = std::make_shared<OffsetClock>(WEDNESDAY_MILLIS);
         backend::BackendServer server;
@@ -88,8 +113,8 @@ void Measure(const std::string& database, const Options& options) {
             std::fprintf(stderr, "server-load: %s\n", server.LastError().c_str());
             return;
         }
-        std::printf("\n=== %s, %d clients, %d database connections (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
-                    database.c_str(), count, settings.DatabasePoolSize, settings.PasswordOpsLimit,
+        std::printf("\n=== %s, %d clients, %d database connections, %d handler threads (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
+                    database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.PasswordOpsLimit,
                     settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
         auto clients = Prepare(port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-");
         LoadRunner runner(clients);
@@ -118,7 +143,13 @@ void Measure(const std::string& database, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options = Parse(argc, argv);
+    Options options;
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        if (!error.empty()) std::fprintf(stderr, "server-load: %s\n", error.c_str());
+        std::fputs(USAGE, error.empty() ? stdout : stderr);
+        return error.empty() ? 0 : 2;
+    }
     auto dir = std::filesystem::temp_directory_path() / ("ringfort-load-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Measure("sqlite:" + (dir / "load.db").string(), options);

@@ -1,5 +1,7 @@
 #include "server/http/HttpReply.h"
 
+#include "engine/io/JsonNesting.h"
+
 namespace backend {
 
 void HttpReply::Json(httplib::Response& res, int status, const nlohmann::json& body) {
@@ -8,8 +10,13 @@ void HttpReply::Json(httplib::Response& res, int status, const nlohmann::json& b
     res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
 }
 
+nlohmann::json HttpReply::ParseJson(const std::string& body) {
+    if (!JsonNesting::Within(body, MAX_JSON_DEPTH)) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(body, nullptr, false);
+}
+
 std::optional<nlohmann::json> HttpReply::ParseObject(const std::string& body) {
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json parsed = ParseJson(body);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }

@@ -14,7 +14,7 @@ void OpsRoutes::Register(RouteRegistrar& routes) {
     routes.Get("/metrics", "metrics", [this](const httplib::Request&, httplib::Response& res) {
         res.status = 200;
         res.set_content(_metrics.Render(), "text/plain; version=0.0.4");
-    });
+    }, RouteRegistrar::Runs::OnEventLoop);
 }
 
 }  // namespace backend

@@ -2,11 +2,19 @@
 
 #include <chrono>
 
+#include "engine/io/JsonNesting.h"
 #include "server/http/HttpReply.h"
 
 namespace backend {
+namespace {
 
-RouteRegistrar::RouteRegistrar(httplib::Server& server, Metrics& metrics) : _server(server), _metrics(metrics) {}
+void Refuse(httplib::Response& res, int status, const char* message) {
+    HttpReply::Json(res, status, {{"error", {{"code", status}, {"message", message}}}});
+}
+
+}  // namespace
+
+RouteRegistrar::RouteRegistrar(RequestRouter& router, Metrics& metrics) : _router(router), _metrics(metrics) {}
 
 RouteRegistrar::Handler RouteRegistrar::Instrument(const std::string& label, size_t maxBody, Handler handler) {
     int route = _metrics.AddRoute(label);
@@ -15,7 +23,10 @@ RouteRegistrar::Handler RouteRegistrar::Instrument(const std::string& label, siz
     return [&metrics, route, maxBody, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
         auto start = std::chrono::steady_clock::now();
         if (req.body.size() > maxBody) {
-            HttpReply::Json(res, 413, {{"error", {{"code", 413}, {"message", "PAYLOAD_TOO_LARGE"}}}});
+            Refuse(res, 413, "PAYLOAD_TOO_LARGE");
+        } else if (!JsonNesting::Within(req.body, HttpReply::MAX_JSON_DEPTH)) {
+            // Checked here, before any route parses, so no route can forget it.
+            Refuse(res, 400, "BODY_NESTED_TOO_DEEP");
         } else {
             handler(req, res);
         }
@@ -24,12 +35,12 @@ RouteRegistrar::Handler RouteRegistrar::Instrument(const std::string& label, siz
     };
 }
 
-void RouteRegistrar::Get(const std::string& pattern, const std::string& label, Handler handler) {
-    _server.Get(pattern, Instrument(label, 0, std::move(handler)));
+void RouteRegistrar::Get(const std::string& pattern, const std::string& label, Handler handler, Runs where) {
+    _router.Add("GET", pattern, {Instrument(label, 0, std::move(handler)), 0, where});
 }
 
 void RouteRegistrar::Post(const std::string& pattern, const std::string& label, size_t maxBody, Handler handler) {
-    _server.Post(pattern, Instrument(label, maxBody, std::move(handler)));
+    _router.Add("POST", pattern, {Instrument(label, maxBody, std::move(handler)), maxBody, Runs::OnWorkers});
 }
 
 }  // namespace backend

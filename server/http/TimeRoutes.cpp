@@ -33,8 +33,9 @@ void TimeRoutes::Register(RouteRegistrar& routes) {
             return;
         }
         HttpReply::Json(res, 200, TimeJson(_clock.NowMillis()));
-    });
-    routes.Get("/generate_204", "generate_204", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    }, RouteRegistrar::Runs::OnEventLoop);
+    routes.Get("/generate_204", "generate_204", [](const httplib::Request&, httplib::Response& res) { res.status = 204; },
+               RouteRegistrar::Runs::OnEventLoop);
 }
 
 }  // namespace backend

@@ -34,7 +34,7 @@ void TuningRoutes::Register(RouteRegistrar& routes) {
     routes.Get("/v1/remote-config", "remote-config", [this](const httplib::Request&, httplib::Response& res) {
         res.status = 200;
         res.set_content(_body, "application/json");
-    });
+    }, RouteRegistrar::Runs::OnEventLoop);
 }
 
 }  // namespace backend

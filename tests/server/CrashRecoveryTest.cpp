@@ -53,7 +53,7 @@ private:
         settings.HashPrefix = TEST_HASH_PREFIX;
         settings.PasswordOpsLimit = 1;
         settings.PasswordMemLimit = 8192;
-        settings.HttpThreads = 16;
+        settings.Http.WorkerThreads = 16;
         settings.MailTransport = "none";
         // A fixed Wednesday, so the writers can join a tournament whatever the day of the run.
         settings.TimeSource = std::make_shared<ManualClock>(TestBackend::WEDNESDAY_10AM);

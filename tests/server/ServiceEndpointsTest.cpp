@@ -121,7 +121,7 @@ TEST(Settings, ConfigFileMembersAreApplied) {
     EXPECT_EQ(settings.Port, 9000);
     EXPECT_EQ(settings.Database, "postgresql://db/ringfort");
     EXPECT_EQ(settings.HashPrefix, "ABCDEFG");
-    EXPECT_EQ(settings.HttpThreads, 256);
+    EXPECT_EQ(settings.Http.WorkerThreads, 256);
     EXPECT_FALSE(backend::ServerSettingsFile::Apply(R"({"httpThreads":"many"})", settings, error));
     EXPECT_NE(error.find("httpThreads"), std::string::npos);
 }

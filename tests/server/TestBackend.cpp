@@ -19,7 +19,7 @@ void TestBackend::UseStorage(std::string name) { StorageOfNewBackends() = std::m
 
 TestBackend::TestBackend(const std::function<void(backend::ServerSettings&)>& adjust)
     : _clock(std::make_shared<ManualClock>(WEDNESDAY_10AM)) {
-    backend::ServerSettings settings;
+    backend::ServerSettings& settings = _settings;
     settings.Port = 0;
     if (StorageOfNewBackends() == "sqlite") {
         settings.Database = "sqlite:" + _dir.File("backend.db");
@@ -33,7 +33,7 @@ TestBackend::TestBackend(const std::function<void(backend::ServerSettings&)>& ad
     settings.HashPrefix = TEST_HASH_PREFIX;
     settings.PasswordOpsLimit = 1;   // libsodium's minimum: tests check behaviour, not cost
     settings.PasswordMemLimit = 8192;
-    settings.HttpThreads = 8;
+    settings.Http.WorkerThreads = 8;
     settings.TimeSource = _clock;
     if (adjust) adjust(settings);
     _port = _server.Start(settings);
@@ -41,6 +41,12 @@ TestBackend::TestBackend(const std::function<void(backend::ServerSettings&)>& ad
 }
 
 TestBackend::~TestBackend() { _server.Stop(); }
+
+void TestBackend::Restart() {
+    _server.Stop();
+    _port = _server.Start(_settings);
+    EXPECT_GT(_port, 0) << _server.LastError();
+}
 
 std::unique_ptr<httplib::Client> TestBackend::Client() const {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", _port);

@@ -53,6 +53,10 @@ public:
     ManualClock& Clock() { return *_clock; }
     /// The server itself.
     backend::BackendServer& Server() { return _server; }
+    /// The server's port.
+    int Port() const { return _port; }
+    /// Stops the server at once and starts it again on the same database and settings.
+    void Restart();
     /// The temp folder (database, key file, mail outbox).
     const TestDirectory& Directory() const { return _dir; }
     /// A new client of the server.
@@ -73,6 +77,7 @@ private:
     // Declared before the server so the database outlives it.
     std::unique_ptr<StorageUnderTest> _database;
     std::shared_ptr<ManualClock> _clock;
+    backend::ServerSettings _settings;
     backend::BackendServer _server;
     int _port = -1;
 };

@@ -53,9 +53,9 @@ public:
         settings.SigningKey = "online-tests-signing-key-0123456789abcdef";
         settings.MailTransport = "none";
         settings.HashPrefix = "ABCDEFG";
-        settings.HttpThreads = 4;
+        settings.Http.WorkerThreads = 4;
         // Kept-alive connections of the game's clients would hold Stop for the idle time-out.
-        settings.KeepAliveMaxCount = 1;
+        settings.Http.KeepAliveMaxCount = 1;
         settings.RemoteTuning = std::move(tuning);
         settings.TimeSource = std::make_shared<FixedClock>(nowMillis);
         _port = _server.Start(settings);
