@@ -72,48 +72,85 @@ const double BigNumber::POW10[309] = {
     1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308
 };
 
-BigNumber BigNumber::ShiftedDouble(double value, double mantissa, int exponent) noexcept
+BigNumber::Parts BigNumber::ShiftedDouble(double value, double mantissa, int exponent) noexcept
 {
     const auto scaled = [value](int e) { return e >= 0 ? value / POW10[e] : value * POW10[-e]; };
     if (std::fabs(mantissa) >= 10.0)
     {
         const double shifted = scaled(exponent + 1);
         // The quotient can round up to exactly 10, and one place down below 1; divide instead.
-        return FromNormal(std::fabs(shifted) >= 1.0 ? shifted : mantissa / 10.0, exponent + 1);
+        return {std::fabs(shifted) >= 1.0 ? shifted : mantissa / 10.0, exponent + 1};
     }
     const double shifted = scaled(exponent - 1);
     if (std::fabs(shifted) >= 10.0)
-        return FromNormal(std::copysign(1.0, value), exponent);
-    return FromNormal(shifted, exponent - 1);
+        return {std::copysign(1.0, value), exponent};
+    return {shifted, exponent - 1};
 }
 
-BigNumber BigNumber::Renormalise(double mantissa, int64_t exponent) noexcept
+BigNumber::Parts BigNumber::Decompose(double value) noexcept
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return {0.0, 0};
+    int64_t shift = 0;
+    if (std::fabs(value) < 1e-280)
+    {
+        value *= 1e300; // subnormals and their neighbours: bring them where the tables reach
+        shift = -300;
+    }
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    // 2^b <= |value| < 2^(b+1): the decimal exponent is floor(b * log10(2)) or one more, told
+    // apart by a comparison rather than a second division.
+    const double magnitude = std::fabs(value);
+    int exponent = (b * 78913) >> 18;
+    exponent += exponent >= -1 ? magnitude >= POW10[exponent + 1] : magnitude * POW10[-exponent - 1] >= 1.0;
+    const double mantissa = exponent >= 0 ? value / POW10[exponent] : value * POW10[-exponent];
+    const double scaled = std::fabs(mantissa);
+    const Parts parts = scaled >= 10.0 || scaled < 1.0 ? ShiftedDouble(value, mantissa, exponent)
+                                                       : Parts{mantissa, exponent};
+    return {parts.Mantissa, parts.Exponent + shift};
+}
+
+BigNumber BigNumber::FromOutsideDouble(double value) noexcept
+{
+    if (std::isnan(value) || value == 0.0)
+        return BigNumber();
+    if (std::isinf(value))
+        return value < 0 ? -Max() : Max();
+    const Parts parts = Decompose(value);
+    return FromDecimalForm(parts.Mantissa, parts.Exponent);
+}
+
+BigNumber BigNumber::FromNormalParts(double mantissa, int64_t exponent) noexcept
+{
+    if (mantissa == 0.0 || exponent < -MAX_EXPONENT)
+        return BigNumber();
+    if (exponent > MAX_EXPONENT)
+        return mantissa < 0 ? -Max() : Max();
+    if (exponent >= -300 && exponent <= 300)
+    {
+        const double value = exponent >= 0 ? mantissa * POW10[exponent] : mantissa / POW10[-exponent];
+        if (FitsDoubleForm(value))
+            return FromDoubleForm(value);
+    }
+    return FromDecimalForm(mantissa, exponent);
+}
+
+BigNumber BigNumber::FromUnnormalisedParts(double mantissa, int64_t exponent) noexcept
 {
     if (std::isnan(mantissa) || mantissa == 0.0)
         return BigNumber();
     if (std::isinf(mantissa))
         return mantissa < 0 ? -Max() : Max();
-    int64_t shift = 0;
-    if (std::fabs(mantissa) < 1e-280)
-    {
-        mantissa *= 1e300;
-        shift = -300;
-    }
-    const BigNumber normal = FromDouble(mantissa);
-    return Clamped(normal._mantissa, normal._exponent + exponent + shift);
+    const Parts normal = Decompose(mantissa);
+    return FromNormalParts(normal.Mantissa, normal.Exponent + exponent);
 }
 
 BigNumber BigNumber::FromParts(double mantissa, int64_t exponent) noexcept
 {
     // Keep the sum below from overflowing; anything this far out saturates anyway.
     const int64_t bound = MAX_EXPONENT + 1000;
-    exponent = std::clamp(exponent, -bound, bound);
-    const BigNumber normal = FromDouble(mantissa);
-    if (normal.IsZero())
-        return normal;
-    if (std::isinf(mantissa))
-        return normal;
-    return Clamped(normal._mantissa, normal._exponent + exponent);
+    return FromUnnormalisedParts(mantissa, std::clamp(exponent, -bound, bound));
 }
 
 BigNumber BigNumber::PowerOfTen(int64_t exponent) noexcept
@@ -123,72 +160,136 @@ BigNumber BigNumber::PowerOfTen(int64_t exponent) noexcept
 
 BigNumber BigNumber::Max() noexcept
 {
-    return FromNormal(std::nextafter(10.0, 0.0), MAX_EXPONENT);
+    return FromDecimalForm(std::nextafter(10.0, 0.0), MAX_EXPONENT);
+}
+
+BigNumber BigNumber::AddParts(Parts a, Parts b) noexcept
+{
+    if (a.Mantissa == 0.0)
+        return FromNormalParts(b.Mantissa, b.Exponent);
+    if (b.Mantissa == 0.0)
+        return FromNormalParts(a.Mantissa, a.Exponent);
+    // Exponents are bounded by MAX_EXPONENT, so the difference cannot overflow.
+    const int64_t gap = a.Exponent - b.Exponent;
+    if (gap > MAX_GAP)
+        return FromNormalParts(a.Mantissa, a.Exponent);
+    if (gap < -MAX_GAP)
+        return FromNormalParts(b.Mantissa, b.Exponent);
+    const Parts& high = gap >= 0 ? a : b;
+    const Parts& low = gap >= 0 ? b : a;
+    const double mantissa = high.Mantissa + low.Mantissa / POW10[gap >= 0 ? gap : -gap];
+    const double magnitude = std::fabs(mantissa);
+    if (magnitude >= 10.0)
+        return FromNormalParts(mantissa / 10.0, high.Exponent + 1);
+    if (magnitude < 1.0)
+        return FromUnnormalisedParts(mantissa, high.Exponent); // cancellation
+    return FromNormalParts(mantissa, high.Exponent);
+}
+
+BigNumber BigNumber::MultiplyParts(Parts a, Parts b) noexcept
+{
+    double mantissa = a.Mantissa * b.Mantissa;
+    if (mantissa == 0.0)
+        return BigNumber();
+    int64_t exponent = a.Exponent + b.Exponent;
+    if (std::fabs(mantissa) >= 10.0)
+    {
+        mantissa /= 10.0;
+        ++exponent;
+    }
+    return FromNormalParts(mantissa, exponent);
+}
+
+BigNumber BigNumber::DivideParts(Parts a, Parts b) noexcept
+{
+    if (a.Mantissa == 0.0 || b.Mantissa == 0.0)
+        return BigNumber();
+    double mantissa = a.Mantissa / b.Mantissa;
+    int64_t exponent = a.Exponent - b.Exponent;
+    if (std::fabs(mantissa) < 1.0)
+    {
+        mantissa *= 10.0;
+        --exponent;
+    }
+    return FromNormalParts(mantissa, exponent);
 }
 
 double BigNumber::ToDouble() const noexcept
 {
-    if (_mantissa == 0.0 || _exponent < -340)
-        return 0.0;
+    if (IsDoubleForm())
+        return _value;
     if (_exponent > 308)
-        return _mantissa < 0 ? -std::numeric_limits<double>::infinity()
-                             : std::numeric_limits<double>::infinity();
+        return _value < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (_exponent > 0)
+        return _value * POW10[_exponent];
+    if (_exponent < -340)
+        return 0.0;
     if (_exponent >= -308)
-        return NearDouble();
-    return _mantissa / 1e300 / POW10[-_exponent - 300];
+        return _value / POW10[-_exponent];
+    return _value / 1e300 / POW10[-_exponent - 300];
 }
 
 int64_t BigNumber::ToInt64() const noexcept
 {
-    if (_exponent < 0 || IsZero())
-        return 0;
-    if (_exponent > 18)
-        return IsNegative() ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    // Straight from the digits: the double product can land just below a whole number.
-    char digits[24];
-    const int count = MantissaDigits(digits);
-    uint64_t whole = 0;
-    for (int64_t i = 0; i <= _exponent; ++i)
-        whole = whole * 10 + static_cast<uint64_t>(i < count ? digits[i] - '0' : 0);
-    constexpr uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    if (IsNegative())
-        return whole > limit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(whole);
-    return whole > limit ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(whole);
+    constexpr double limit = 0x1p63;
+    if (!IsDoubleForm())
+        return _exponent < 0 ? 0 : (IsNegative() ? INT64_MIN : INT64_MAX);
+    if (_value >= limit)
+        return INT64_MAX;
+    if (_value <= -limit)
+        return INT64_MIN;
+    return static_cast<int64_t>(_value);
 }
 
 double BigNumber::Log10() const noexcept
 {
-    if (_mantissa <= 0.0)
+    if (_value <= 0.0)
         return -std::numeric_limits<double>::infinity();
-    return static_cast<double>(_exponent) + std::log10(_mantissa);
+    if (IsDoubleForm())
+        return std::log10(_value);
+    return static_cast<double>(_exponent) + std::log10(_value);
 }
 
-int BigNumber::MantissaDigits(char (&buffer)[24]) const noexcept
+int BigNumber::Digits(char (&buffer)[24], int64_t& exponent) const noexcept
 {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(_mantissa), std::chars_format::fixed).ptr;
+    char text[40];
+    const double magnitude = std::fabs(_value);
+    const char* end = IsDoubleForm()
+                          ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr
+                          : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed).ptr;
     int count = 0;
-    for (const char* c = text; c != end; ++c)
+    const char* c = text;
+    for (; c != end && *c != 'e'; ++c)
         if (*c != '.')
             buffer[count++] = *c;
+    exponent = _exponent;
+    if (c != end)
+    {
+        ++c; // past the 'e'; from_chars takes no '+'
+        if (*c == '+')
+            ++c;
+        std::from_chars(c, end, exponent);
+    }
     return count;
 }
 
 BigNumber BigNumber::RoundTo(Rounding rounding) const noexcept
 {
-    char digits[24];
-    const int count = IsZero() ? 0 : MantissaDigits(digits);
-    // Already whole: zero, or no digit below the units place.
-    if (count == 0 || _exponent >= count - 1)
+    if (IsDoubleForm())
+    {
+        const double rounded = rounding == Rounding::Down ? std::floor(_value)
+                               : rounding == Rounding::Up ? std::ceil(_value)
+                                                          : std::round(_value);
+        return FromDoubleForm(rounded + 0.0);
+    }
+    // Beyond double range a value is whole; below it, it lies strictly between -1 and 1.
+    if (_exponent > 0)
         return *this;
-    uint64_t whole = 0;
-    for (int64_t i = 0; i <= _exponent; ++i)
-        whole = whole * 10 + static_cast<uint64_t>(digits[i] - '0');
-    // Shortest digits never end in zero, so a digit below the units place means a fraction.
-    const bool awayFromZero = rounding == Rounding::Nearest ? _exponent >= -1 && digits[_exponent + 1] >= '5'
-                                                            : (rounding == Rounding::Up) != IsNegative();
-    const double magnitude = static_cast<double>(whole + (awayFromZero ? 1 : 0));
-    return FromDouble(IsNegative() ? -magnitude : magnitude);
+    if (rounding == Rounding::Down)
+        return IsNegative() ? BigNumber(-1.0) : BigNumber();
+    if (rounding == Rounding::Up)
+        return IsNegative() ? BigNumber() : BigNumber(1.0);
+    return BigNumber();
 }
 
 BigNumber BigNumber::Floor() const noexcept
@@ -221,23 +322,22 @@ BigNumber BigNumber::Pow(double power) const noexcept
         const BigNumber magnitude = Abs().Pow(power);
         return std::fmod(power, 2.0) != 0.0 ? -magnitude : magnitude;
     }
-    // Inside double range the library power is the most exact answer. The base goes in as it
-    // is: ToDouble's whole-number rounding would turn 1.0000000000000002 into 1.
-    if (_exponent > -290 && _exponent < 290)
+    // Inside double range the library power is the most exact answer.
+    if (IsDoubleForm())
     {
-        const double base = _exponent >= 0 ? _mantissa * POW10[_exponent] : _mantissa / POW10[-_exponent];
-        const double result = std::pow(base, power);
+        const double result = std::pow(_value, power);
         if (std::isnormal(result))
             return FromDouble(result);
     }
     // Otherwise through logarithms: power * exponent carries the size, split off exactly.
-    const double exponent = static_cast<double>(_exponent);
+    const Parts parts = ToParts();
+    const double exponent = static_cast<double>(parts.Exponent);
     const double high = power * exponent;
     if (std::fabs(high) > static_cast<double>(MAX_EXPONENT) * 2)
         return high > 0 ? Max() : BigNumber();
     const double low = std::fma(power, exponent, -high);
     const double wholeHigh = std::floor(high);
-    const double fraction = (high - wholeHigh) + low + power * std::log10(_mantissa);
+    const double fraction = (high - wholeHigh) + low + power * std::log10(parts.Mantissa);
     const double wholeFraction = std::floor(fraction);
     return FromParts(std::pow(10.0, fraction - wholeFraction),
                      static_cast<int64_t>(wholeHigh) + static_cast<int64_t>(wholeFraction));
@@ -255,22 +355,32 @@ std::string BigNumber::ToFixedString(int decimals) const
 
 void BigNumber::AppendFixed(std::string& out, int decimals, const NumberFormat& format, bool grouping) const
 {
-    char digits[24];
-    const int count = IsZero() ? 1 : MantissaDigits(digits);
-    if (IsZero())
-        digits[0] = '0';
-    format.AppendDecimal(out, IsNegative(), std::string_view(digits, count), _exponent, decimals, grouping);
+    char digits[24] = {'0'};
+    int64_t exponent = 0;
+    const int count = IsZero() ? 1 : Digits(digits, exponent);
+    format.AppendDecimal(out, IsNegative(), std::string_view(digits, count), exponent, decimals, grouping);
 }
 
 std::string BigNumber::ToSaveString() const
 {
     if (IsZero())
         return "0";
-    // The shortest text that reads back to the same mantissa bits (at most 17 digits).
-    char buffer[48];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, _mantissa, std::chars_format::fixed).ptr;
+    // The shortest digits that read back to the same bits (at most 17), as "d.dddE<exponent>".
+    char digits[24];
+    int64_t exponent = 0;
+    const int count = Digits(digits, exponent);
+    char buffer[64];
+    char* end = buffer;
+    if (IsNegative())
+        *end++ = '-';
+    *end++ = digits[0];
+    if (count > 1)
+    {
+        *end++ = '.';
+        end = std::copy(digits + 1, digits + count, end);
+    }
     *end++ = 'E';
-    end = std::to_chars(end, buffer + sizeof buffer, _exponent).ptr;
+    end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
     return std::string(buffer, end);
 }
 
@@ -299,6 +409,25 @@ std::optional<BigNumber> BigNumber::Parse(std::string_view text) noexcept
             return std::nullopt;
         if (exponent > MAX_EXPONENT || exponent < -MAX_EXPONENT)
             return std::nullopt;
+    }
+    if (mantissa == 0.0)
+        return BigNumber();
+    // Inside double range the whole text is read as one decimal, so a saved double comes back
+    // bit for bit rather than through a second rounding of mantissa times power.
+    const int64_t magnitude = Decompose(mantissa).Exponent + exponent;
+    if (magnitude >= -310 && magnitude <= 310)
+    {
+        char whole[400];
+        if (mantissaText.size() + 24 < sizeof whole)
+        {
+            char* end = std::copy(mantissaText.begin(), mantissaText.end(), whole);
+            *end++ = 'e';
+            end = std::to_chars(end, whole + sizeof whole, exponent).ptr;
+            double value = 0.0;
+            const auto read = std::from_chars(whole, end, value);
+            if (read.ec == std::errc() && FitsDoubleForm(value))
+                return FromDoubleForm(value + 0.0);
+        }
     }
     return FromParts(mantissa, exponent);
 }

@@ -14,19 +14,20 @@ namespace ringfort {
 
 class NumberFormat;
 
-/// A number of practically unlimited range: value = mantissa * 10^exponent.
+/// A number of practically unlimited range.
 ///
-/// Invariants: 1 <= |mantissa| < 10, or mantissa == 0 and exponent == 0 (the one zero).
+/// While a value fits comfortably in a double (zero, or 2^-996 <= |value| < 2^997, about
+/// 1.5e-300 to 1.3e300) it is held as that double, and arithmetic on such values is plain double
+/// arithmetic, bit for bit: whole numbers are exact up to 2^53, x + 0 == x, sums never move
+/// against the sign of the addend. Beyond that range it is held as mantissa * 10^exponent with
+/// 1 <= |mantissa| < 10. Which form holds a value depends only on the value, so equal values
+/// have equal representations.
 /// A BigNumber is never NaN or infinite, so every value compares and saves cleanly:
 /// - NaN input becomes zero; +-infinity input saturates to +-Max().
 /// - Results beyond +-Max() saturate; results whose exponent falls below -MAX_EXPONENT become zero.
 /// - Undefined results (x / 0, 0^negative, negative^fraction) are zero.
-/// - Adding numbers whose exponents differ by more than MAX_GAP returns the larger one unchanged.
-/// Inside double range (sums of values up to 10^300, products up to 10^150 each) arithmetic is
-/// double arithmetic, so whole numbers add and multiply exactly as doubles do; beyond it the
-/// mantissas are combined directly. The value a BigNumber stands for is the shortest decimal of
-/// its mantissa times its power of ten: 115 is 1.15E2 (though the double nearest 1.15 is a little
-/// below it), so rounding and text treat it as exactly 115.
+/// - Beyond double range, adding numbers whose exponents differ by more than MAX_GAP returns the
+///   larger one unchanged.
 class BigNumber
 {
 public:
@@ -57,18 +58,17 @@ public:
     static BigNumber Min(BigNumber a, BigNumber b) noexcept { return b < a ? b : a; }
 
     /// The normalised mantissa (0 for zero).
-    [[nodiscard]] double Mantissa() const noexcept { return _mantissa; }
+    [[nodiscard]] double Mantissa() const noexcept { return ToParts().Mantissa; }
     /// The decimal exponent (0 for zero).
-    [[nodiscard]] int64_t Exponent() const noexcept { return _exponent; }
+    [[nodiscard]] int64_t Exponent() const noexcept { return ToParts().Exponent; }
     /// True for zero.
-    [[nodiscard]] bool IsZero() const noexcept { return _mantissa == 0.0; }
+    [[nodiscard]] bool IsZero() const noexcept { return _value == 0.0; }
     /// True below zero.
-    [[nodiscard]] bool IsNegative() const noexcept { return _mantissa < 0.0; }
+    [[nodiscard]] bool IsNegative() const noexcept { return _value < 0.0; }
     /// -1, 0 or 1.
-    [[nodiscard]] int Sign() const noexcept { return (_mantissa > 0.0) - (_mantissa < 0.0); }
+    [[nodiscard]] int Sign() const noexcept { return (_value > 0.0) - (_value < 0.0); }
 
-    /// As a double (within an ulp or two; whole numbers below 10^16 exactly); +-infinity when beyond
-    /// double range, 0 when below it.
+    /// As a double (exactly, inside double range); +-infinity when beyond it, 0 when below it.
     [[nodiscard]] double ToDouble() const noexcept;
     /// As a float; +-infinity when beyond float range.
     [[nodiscard]] float ToFloat() const noexcept { return static_cast<float>(ToDouble()); }
@@ -78,7 +78,12 @@ public:
     [[nodiscard]] double Log10() const noexcept;
 
     /// Absolute value.
-    [[nodiscard]] BigNumber Abs() const noexcept { return FromNormal(_mantissa < 0 ? -_mantissa : _mantissa, _exponent); }
+    [[nodiscard]] BigNumber Abs() const noexcept
+    {
+        BigNumber result = *this;
+        result._value = _value < 0 ? -_value : _value;
+        return result;
+    }
     /// Rounded toward minus infinity.
     [[nodiscard]] BigNumber Floor() const noexcept;
     /// Rounded toward plus infinity.
@@ -100,7 +105,11 @@ public:
     static std::optional<BigNumber> Parse(std::string_view text) noexcept;
 
     /// Negation (0 - m rather than -m, so zero stays the one positive zero).
-    friend BigNumber operator-(BigNumber a) noexcept { return FromNormal(0.0 - a._mantissa, a._exponent); }
+    friend BigNumber operator-(BigNumber a) noexcept
+    {
+        a._value = 0.0 - a._value;
+        return a;
+    }
     /// Identity.
     friend BigNumber operator+(BigNumber a) noexcept { return a; }
 
@@ -142,7 +151,7 @@ public:
     /// Equality (the representation is canonical).
     friend bool operator==(BigNumber a, BigNumber b) noexcept
     {
-        return a._mantissa == b._mantissa && a._exponent == b._exponent;
+        return a._value == b._value && a._exponent == b._exponent;
     }
     /// Total order.
     friend std::strong_ordering operator<=>(BigNumber a, BigNumber b) noexcept { return Compare(a, b); }
@@ -162,22 +171,47 @@ private:
     // 10^0 .. 10^308, exact where a double can hold them, correctly rounded beyond.
     static const double POW10[309];
 
-    double _mantissa = 0.0;
+    // A decimal mantissa (1 <= |m| < 10, or 0) and its power of ten.
+    struct Parts
+    {
+        double Mantissa;
+        int64_t Exponent;
+    };
+
+    // The double itself when _exponent is 0 (the double form); otherwise the mantissa of the
+    // decimal form, whose exponent is then at least 300 away from zero.
+    double _value = 0.0;
     int64_t _exponent = 0;
 
-    // Trusts the caller: mantissa already normalised (or zero with exponent zero).
-    static constexpr BigNumber FromNormal(double mantissa, int64_t exponent) noexcept
+    [[nodiscard]] bool IsDoubleForm() const noexcept { return _exponent == 0; }
+    static constexpr BigNumber FromDoubleForm(double value) noexcept
     {
         BigNumber result;
-        result._mantissa = mantissa;
+        result._value = value;
+        return result;
+    }
+    // Trusts the caller: the parts are normalised and outside the double form's range.
+    static constexpr BigNumber FromDecimalForm(double mantissa, int64_t exponent) noexcept
+    {
+        BigNumber result;
+        result._value = mantissa;
         result._exponent = exponent;
         return result;
     }
+    // True for the values the double form holds.
+    static bool FitsDoubleForm(double value) noexcept;
+    // True for the non-zero values the double form holds.
+    static bool FitsDoubleFormNonZero(double value) noexcept;
 
     static BigNumber FromDouble(double value) noexcept;
-    static BigNumber ShiftedDouble(double value, double mantissa, int exponent) noexcept;
-    static BigNumber Clamped(double mantissa, int64_t exponent) noexcept;
-    static BigNumber Renormalise(double mantissa, int64_t exponent) noexcept;
+    static BigNumber FromOutsideDouble(double value) noexcept;
+    // Normalised parts into the form their value belongs to (saturating, or zero below range).
+    static BigNumber FromNormalParts(double mantissa, int64_t exponent) noexcept;
+    static BigNumber FromUnnormalisedParts(double mantissa, int64_t exponent) noexcept;
+    static Parts Decompose(double value) noexcept;
+    static Parts ShiftedDouble(double value, double mantissa, int exponent) noexcept;
+    [[nodiscard]] Parts ToParts() const noexcept { return IsDoubleForm() ? Decompose(_value) : Parts{_value, _exponent}; }
+
     enum class Rounding
     {
         Down,
@@ -185,190 +219,118 @@ private:
         Nearest
     };
     [[nodiscard]] BigNumber RoundTo(Rounding rounding) const noexcept;
-    // Shortest round-trip digits of |mantissa| without the point; returns the count (<= 17).
-    int MantissaDigits(char (&buffer)[24]) const noexcept;
+    // Shortest round-trip digits of |value| without the point, and the power of ten of the first.
+    int Digits(char (&buffer)[24], int64_t& exponent) const noexcept;
 
-    // Exponents up to which values and their sums stay well inside double range.
-    static constexpr int64_t DOUBLE_RANGE_EXPONENT = 300;
-    // Within this relative distance of a whole number a converted value counts as that number.
-    static constexpr double WHOLE_TOLERANCE = 0x1p-51;
-    [[nodiscard]] double NearDouble() const noexcept;
-    static bool Near(BigNumber a, BigNumber b, int64_t limit) noexcept;
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
+    static BigNumber AddParts(Parts a, Parts b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
-    static bool IsModerate(double value) noexcept;
+    static BigNumber MultiplyParts(Parts a, Parts b) noexcept;
+    static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
+    static BigNumber DivideParts(Parts a, Parts b) noexcept;
     static BigNumber AddDouble(BigNumber a, double b) noexcept;
     static BigNumber MultiplyDouble(BigNumber a, double b) noexcept;
-    static BigNumber Divide(BigNumber a, BigNumber b) noexcept;
     __extension__ typedef __int128 OrderKey;
-    static OrderKey KeyOf(BigNumber value) noexcept;
+    static OrderKey KeyOf(Parts value) noexcept;
     static bool Less(BigNumber a, BigNumber b) noexcept;
     static std::strong_ordering Compare(BigNumber a, BigNumber b) noexcept;
 };
 
 // The hot paths are defined here so they inline at every call site.
 
+inline bool BigNumber::FitsDoubleForm(double value) noexcept
+{
+    return value == 0.0 || FitsDoubleFormNonZero(value);
+}
+
+inline bool BigNumber::FitsDoubleFormNonZero(double value) noexcept
+{
+    // Binary exponent within -996..996: one unsigned comparison on the biased exponent bits;
+    // zero, subnormals, infinities and NaN all fall outside.
+    const uint64_t biased = (std::bit_cast<uint64_t>(value) >> 52) & 0x7ff;
+    return biased - (1023 - 996) <= 2 * 996;
+}
+
 inline BigNumber BigNumber::FromDouble(double value) noexcept
 {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
-    const int b = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-    if (b < -960 || b > 1023) [[unlikely]]
-        return Renormalise(value, 0); // zero, tiny, subnormal, inf, NaN
-    // 2^b <= |value| < 2^(b+1): the decimal exponent is floor(b * log10(2)) or one more, told
-    // apart by a comparison rather than a second division.
-    const double magnitude = value < 0 ? -value : value;
-    int exponent = (b * 78913) >> 18;
-    exponent += exponent >= -1 ? magnitude >= POW10[exponent + 1] : magnitude * POW10[-exponent - 1] >= 1.0;
-    const double mantissa = exponent >= 0 ? value / POW10[exponent] : value * POW10[-exponent];
-    const double scaled = mantissa < 0 ? -mantissa : mantissa;
-    if (scaled >= 10.0 || scaled < 1.0) [[unlikely]]
-        return ShiftedDouble(value, mantissa, exponent);
-    return FromNormal(mantissa, exponent);
-}
-
-inline BigNumber BigNumber::Clamped(double mantissa, int64_t exponent) noexcept
-{
-    if (exponent > MAX_EXPONENT) [[unlikely]]
-        return mantissa < 0 ? -Max() : Max();
-    if (exponent < -MAX_EXPONENT) [[unlikely]]
-        return BigNumber();
-    return FromNormal(mantissa, exponent);
-}
-
-inline double BigNumber::NearDouble() const noexcept
-{
-    if (_exponent < 0)
-        return _mantissa / POW10[-_exponent];
-    const double value = _mantissa * POW10[_exponent];
-    const double magnitude = value < 0 ? -value : value;
-    if (_exponent > 15 || magnitude >= 0x1p52)
-        return value;
-    // 201 is held as 2.0099999999999998E2; the product lands a hair below 201. Adding and taking
-    // away 2^52 rounds to the nearest whole number without a library call.
-    const double whole = (magnitude + 0x1p52) - 0x1p52;
-    const double distance = magnitude > whole ? magnitude - whole : whole - magnitude;
-    if (distance > magnitude * WHOLE_TOLERANCE)
-        return value;
-    return value < 0 ? -whole : whole;
-}
-
-inline bool BigNumber::Near(BigNumber a, BigNumber b, int64_t limit) noexcept
-{
-    // Unsigned trick: -limit <= e <= limit in one comparison each.
-    return static_cast<uint64_t>(a._exponent + limit) <= static_cast<uint64_t>(2 * limit) &&
-           static_cast<uint64_t>(b._exponent + limit) <= static_cast<uint64_t>(2 * limit);
+    if (FitsDoubleForm(value)) [[likely]]
+        return FromDoubleForm(value + 0.0); // + 0.0 turns -0 into the one zero
+    return FromOutsideDouble(value);
 }
 
 inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 {
-    // Inside double range the sum is the double sum, so whole numbers add up exactly
-    // (in the decimal mantissa 1 + 43 would come out as 43.999999999999995).
-    if (Near(a, b, DOUBLE_RANGE_EXPONENT))
-        return FromDouble(a.NearDouble() + b.NearDouble());
-    if (a._mantissa == 0.0)
-        return b;
-    if (b._mantissa == 0.0)
-        return a;
-    // Exponents are bounded by MAX_EXPONENT, so the difference cannot overflow.
-    const int64_t gap = a._exponent - b._exponent;
-    if (gap > MAX_GAP)
-        return a;
-    if (gap < -MAX_GAP)
-        return b;
-    double mantissa;
-    int64_t exponent;
-    if (gap >= 0)
+    if ((a._exponent | b._exponent) == 0) [[likely]]
     {
-        mantissa = a._mantissa + b._mantissa / POW10[gap];
-        exponent = a._exponent;
+        // Both below 2^997, so the sum is finite; only its range needs a look.
+        const double sum = a._value + b._value;
+        if (FitsDoubleForm(sum)) [[likely]]
+            return FromDoubleForm(sum);
+        return FromOutsideDouble(sum);
     }
-    else
-    {
-        mantissa = b._mantissa + a._mantissa / POW10[-gap];
-        exponent = b._exponent;
-    }
-    const double magnitude = mantissa < 0 ? -mantissa : mantissa;
-    if (magnitude >= 10.0)
-        return Clamped(mantissa / 10.0, exponent + 1);
-    if (magnitude < 1.0) [[unlikely]]
-        return Renormalise(mantissa, exponent); // cancellation
-    return FromNormal(mantissa, exponent);
+    return AddParts(a.ToParts(), b.ToParts());
 }
 
 inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
 {
-    if (Near(a, b, DOUBLE_RANGE_EXPONENT / 2))
-        return FromDouble(a.NearDouble() * b.NearDouble());
-    double mantissa = a._mantissa * b._mantissa;
-    if (mantissa == 0.0)
-        return BigNumber();
-    int64_t exponent = a._exponent + b._exponent;
-    if (mantissa >= 10.0 || mantissa <= -10.0)
+    if ((a._exponent | b._exponent) == 0) [[likely]]
     {
-        mantissa /= 10.0;
-        ++exponent;
+        const double product = a._value * b._value;
+        if (FitsDoubleFormNonZero(product)) [[likely]]
+            return FromDoubleForm(product);
+        if (a._value == 0.0 || b._value == 0.0)
+            return BigNumber();
     }
-    return Clamped(mantissa, exponent);
-}
-
-inline bool BigNumber::IsModerate(double value) noexcept
-{
-    // Binary exponent within +-480 (about 10^+-144); excludes zero, subnormals, inf and NaN.
-    const uint64_t biased = (std::bit_cast<uint64_t>(value) >> 52) & 0x7ff;
-    return biased - (1023 - 480) <= 960;
-}
-
-inline BigNumber BigNumber::AddDouble(BigNumber a, double b) noexcept
-{
-    // The common "x + 1.5": skip turning the double into a BigNumber and back.
-    if (IsModerate(b) && static_cast<uint64_t>(a._exponent + 144) <= 288)
-        return FromDouble(a.NearDouble() + b);
-    return Add(a, BigNumber(b));
-}
-
-inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept
-{
-    if (IsModerate(b) && static_cast<uint64_t>(a._exponent + 144) <= 288)
-        return FromDouble(a.NearDouble() * b);
-    return Multiply(a, BigNumber(b));
+    return MultiplyParts(a.ToParts(), b.ToParts());
 }
 
 inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
 {
-    if (b._mantissa == 0.0 || a._mantissa == 0.0)
-        return BigNumber();
-    if (Near(a, b, DOUBLE_RANGE_EXPONENT / 2))
-        return FromDouble(a.NearDouble() / b.NearDouble());
-    double mantissa = a._mantissa / b._mantissa;
-    int64_t exponent = a._exponent - b._exponent;
-    if (mantissa < 1.0 && mantissa > -1.0)
+    if ((a._exponent | b._exponent) == 0) [[likely]]
     {
-        mantissa *= 10.0;
-        --exponent;
+        if (a._value == 0.0 || b._value == 0.0)
+            return BigNumber();
+        const double quotient = a._value / b._value;
+        if (FitsDoubleFormNonZero(quotient)) [[likely]]
+            return FromDoubleForm(quotient);
     }
-    return Clamped(mantissa, exponent);
+    return DivideParts(a.ToParts(), b.ToParts());
 }
 
-inline BigNumber::OrderKey BigNumber::KeyOf(BigNumber value) noexcept
+inline BigNumber BigNumber::AddDouble(BigNumber a, double b) noexcept
+{
+    return Add(a, FromDouble(b));
+}
+
+inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept
+{
+    return Multiply(a, FromDouble(b));
+}
+
+inline BigNumber::OrderKey BigNumber::KeyOf(Parts value) noexcept
 {
     // One signed 128-bit key per value, ordered like the values: exponent (offset to stay
-    // positive) above the mantissa's magnitude bits, negated below zero, 0 for zero. Comparing
-    // keys has no branches; signs and sizes in real data are unpredictable.
-    const uint64_t bits = std::bit_cast<uint64_t>(value._mantissa);
+    // positive) above the mantissa's magnitude bits, negated below zero, 0 for zero.
+    const uint64_t bits = std::bit_cast<uint64_t>(value.Mantissa);
     const uint64_t magnitude = bits & 0x7fffffffffffffffull;
-    const OrderKey positive = static_cast<OrderKey>(value._exponent + MAX_EXPONENT + 1) << 64 | magnitude;
+    const OrderKey positive = static_cast<OrderKey>(value.Exponent + MAX_EXPONENT + 1) << 64 | magnitude;
     const OrderKey key = magnitude == 0 ? 0 : positive;
     return bits >> 63 ? -key : key;
 }
 
 inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept
 {
-    return KeyOf(a) < KeyOf(b);
+    if ((a._exponent | b._exponent) == 0) [[likely]]
+        return a._value < b._value;
+    return KeyOf(a.ToParts()) < KeyOf(b.ToParts());
 }
 
 inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
 {
-    return KeyOf(a) <=> KeyOf(b);
+    if ((a._exponent | b._exponent) == 0) [[likely]]
+        return a._value < b._value ? std::strong_ordering::less
+                                   : (b._value < a._value ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return KeyOf(a.ToParts()) <=> KeyOf(b.ToParts());
 }
 
 }  // namespace ringfort

@@ -488,4 +488,97 @@ TEST(BigNumberTextTest, ParseRejectsGarbage)
         EXPECT_FALSE(BigNumber::Parse(text).has_value()) << '"' << text << '"';
 }
 
+// Inside double range a BigNumber is the double: each operation gives the double's own result.
+TEST(BigNumberDoubleRangeTest, ArithmeticIsBitIdenticalToDoubles)
+{
+    const std::vector<double> values = SpreadOfDoubles(20000);
+    int checked = 0;
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+    {
+        const double x = values[i] * 1e-8; // keep products and quotients inside the range mostly
+        const double y = values[i + 1] * 1e-8;
+        if (std::fabs(x) < 1e-299 || std::fabs(y) < 1e-299)
+            continue; // an operand itself lies below the double form's range
+        const auto expectSame = [&](double expected, BigNumber actual, const char* op) {
+            if (!std::isnormal(expected) || std::fabs(expected) > 1e299 || std::fabs(expected) < 1e-299)
+                return; // the double itself left the range the double form holds
+            ++checked;
+            ASSERT_EQ(actual.ToDouble(), expected) << x << ' ' << op << ' ' << y << " gives " << actual;
+        };
+        expectSame(x + y, BigNumber(x) + BigNumber(y), "+");
+        expectSame(x - y, BigNumber(x) - BigNumber(y), "-");
+        expectSame(x * y, BigNumber(x) * BigNumber(y), "*");
+        expectSame(x / y, BigNumber(x) / BigNumber(y), "/");
+        expectSame(x + y, BigNumber(x) + y, "+ double");
+        expectSame(x * y, BigNumber(x) * y, "* double");
+        ASSERT_EQ(BigNumber(x) < BigNumber(y), x < y) << x << " < " << y;
+    }
+    EXPECT_GT(checked, 40000);
+}
+
+TEST(BigNumberDoubleRangeTest, AddingZeroKeepsEveryValue)
+{
+    for (double d : SpreadOfDoubles(20000))
+    {
+        const BigNumber x(d);
+        ASSERT_EQ(x + BigNumber(), x) << d;
+        ASSERT_EQ(x - 0.0, x) << d;
+        ASSERT_EQ(x * 1.0, x) << d;
+    }
+}
+
+struct ExactCase
+{
+    double A;
+    double B;
+    double Sum;
+    const char* Name;
+};
+
+TEST(BigNumberDoubleRangeTest, SumsNeverMoveAgainstTheAddendAndWholeNumbersStayExact)
+{
+    const ExactCase cases[] = {
+        {4165809693027757.0, 0.04, 4165809693027757.0, "a small hit on a large health does not raise it"},
+        {4165809693027757.0, -0.04, 4165809693027757.0, "nor does a small heal lower it"},
+        {4358221619579537.0, 811.0, 4358221619580348.0, "whole numbers above 2^51 add exactly"},
+        {9007199254740991.0, 1.0, 9007199254740992.0, "up to 2^53"},
+        {2251799813685248.0, 0.5, 2251799813685248.5, "halves at 2^51"},
+    };
+    for (const ExactCase& c : cases)
+    {
+        const BigNumber sum = BigNumber(c.A) + BigNumber(c.B);
+        EXPECT_EQ(sum.ToDouble(), c.Sum) << c.Name;
+        if (c.B > 0)
+            EXPECT_GE(sum, BigNumber(c.A)) << c.Name;
+        else
+            EXPECT_LE(sum, BigNumber(c.A)) << c.Name;
+    }
+}
+
+TEST(BigNumberDoubleRangeTest, DecimalsKeepTheirShortestDigits)
+{
+    const FixedCase cases[] = {
+        {0.285, 2, "0.29"}, {1.005, 2, "1.01"}, {2.675, 2, "2.68"}, {0.1 + 0.2, 2, "0.30"}, {-0.285, 2, "-0.29"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(c.Value.ToFixedString(c.Decimals), c.Expected) << c.Value;
+    EXPECT_EQ(BigNumber(0.285).ToDouble(), 0.285);
+    EXPECT_EQ(BigNumber(0.285).ToSaveString(), "2.85E-1");
+}
+
+TEST(BigNumberDoubleRangeTest, ValuesCrossIntoTheDecimalFormAndBack)
+{
+    const BigNumber big = BigNumber(1e299) * 1e10; // leaves double range
+    EXPECT_EQ(big.Exponent(), 309);
+    EXPECT_EQ(big.ToDouble(), INF);
+    const BigNumber back = big / 1e20;
+    EXPECT_EQ(back.ToDouble(), 1e289);
+    EXPECT_EQ(back, BigNumber(1e289));
+    EXPECT_EQ(Ten(310) - Ten(310), BigNumber());
+    EXPECT_NEAR((Ten(302) - BigNumber::FromParts(9.99, 301)).ToDouble() / 1e299, 1.0, 1e-12);
+    EXPECT_LT(BigNumber(1e299), Ten(301));
+    EXPECT_GT(-BigNumber(1e299), -Ten(301));
+    EXPECT_LT(Ten(-320), BigNumber(1e-300));
+}
+
 } // namespace
