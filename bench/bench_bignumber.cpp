@@ -1,72 +1,76 @@
-// BigNumber against plain double on the operations the battle runs every frame, and the notation.
+// BigNumber against plain double, operation by operation, on operands drawn across the range.
+//
+// Each row walks arrays of 2^16 operands: far more than a branch predictor's history, so
+// branches on sign, size or form are paid as they would be on real data, while the data stays
+// in the L2 cache so the rows measure the arithmetic rather than memory.
 #include "engine/math/BigNumber.h"
 #include "engine/math/NumberFormat.h"
 #include "game/rules/economy/Methods.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace ringfort;
 
 namespace
 {
 
-constexpr size_t COUNT = 1024; // a power of two, so the index wraps with a mask
+constexpr size_t COUNT = size_t{1} << 16;
 constexpr size_t MASK = COUNT - 1;
 
-// Two sets, fixed seed. Mixed: magnitudes from 1 to 10^15, a fifth negative, so which operand is
-// larger and whether a sum carries are coin flips (the worst case for branches). Steady: what a
-// battle frame does most, health of 10^6..10^7 against hits of 10^4..10^6, all positive.
-struct Inputs
+uint64_t NextState(uint64_t& state)
 {
-    std::array<double, COUNT> A{};
-    std::array<double, COUNT> B{};
-    std::array<double, COUNT> Health{};
-    std::array<double, COUNT> Hits{};
-    std::array<BigNumber, COUNT> BigHealth{};
-    std::array<BigNumber, COUNT> BigHits{};
-    std::array<double, COUNT> Bases{};
-    std::array<double, COUNT> Waves{};
-    std::array<BigNumber, COUNT> BigA{};
-    std::array<BigNumber, COUNT> BigB{};
-    std::array<BigNumber, COUNT> BigBases{};
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return state >> 11;
+}
 
-    Inputs()
+double Unit(uint64_t& state)
+{
+    return static_cast<double>(NextState(state)) * 0x1p-53;
+}
+
+// Operand sets, fixed seed, a fifth of them negative:
+// - Game: magnitudes 10^-2..10^15, fractions included (health, hits, prices, multipliers);
+// - Whole: BigNumber only, magnitudes 10^0..10^600, a third of them beyond double range.
+struct Operands
+{
+    std::vector<double> A, B;
+    std::vector<BigNumber> BigA, BigB;
+    std::vector<BigNumber> WideA, WideB;
+    std::vector<double> Bases, Powers;
+    std::vector<BigNumber> BigBases;
+
+    Operands()
     {
         uint64_t state = 12345;
-        const auto next = [&state] {
-            state = state * 6364136223846793005ull + 1442695040888963407ull;
-            return static_cast<double>(state >> 11) * 0x1p-53;
-        };
+        const auto sign = [&state] { return Unit(state) < 0.2 ? -1.0 : 1.0; };
         for (size_t i = 0; i < COUNT; ++i)
         {
-            A[i] = std::pow(10.0, next() * 15.0);
-            B[i] = std::pow(10.0, next() * 15.0) * (next() < 0.2 ? -1.0 : 1.0);
-            Bases[i] = 1.0 + next() * 0.2;
-            Waves[i] = std::floor(1.0 + next() * 500.0);
-            Health[i] = std::pow(10.0, 6.0 + next());
-            Hits[i] = std::pow(10.0, 4.0 + next() * 2.0);
-            BigHealth[i] = Health[i];
-            BigHits[i] = Hits[i];
-            BigA[i] = A[i];
-            BigB[i] = B[i];
-            BigBases[i] = Bases[i];
+            A.push_back(std::pow(10.0, -2.0 + Unit(state) * 17.0) * sign());
+            B.push_back(std::pow(10.0, -2.0 + Unit(state) * 17.0) * sign());
+            BigA.push_back(A.back());
+            BigB.push_back(B.back());
+            WideA.push_back(BigNumber::FromParts((1.0 + Unit(state) * 9.0) * sign(), NextState(state) % 600));
+            WideB.push_back(BigNumber::FromParts((1.0 + Unit(state) * 9.0) * sign(), NextState(state) % 600));
+            Bases.push_back(1.0 + Unit(state) * 0.2);
+            Powers.push_back(std::floor(1.0 + Unit(state) * 500.0));
+            BigBases.push_back(Bases.back());
         }
     }
 };
 
-const Inputs& Data()
+const Operands& Data()
 {
-    static const Inputs inputs;
-    return inputs;
+    static const Operands operands;
+    return operands;
 }
 
 template <typename T, typename U, typename Op>
-void RunBinary(benchmark::State& state, const std::array<T, COUNT>& a, const std::array<U, COUNT>& b, Op op)
+void RunBinary(benchmark::State& state, const std::vector<T>& a, const std::vector<U>& b, Op op)
 {
     size_t i = 0;
     for (auto _ : state)
@@ -78,103 +82,110 @@ void RunBinary(benchmark::State& state, const std::array<T, COUNT>& a, const std
     state.SetItemsProcessed(state.iterations());
 }
 
-void DoubleAddMixed(benchmark::State& state)
+// A comparison that decides a branch, as `if (health <= 0)` does: the branch is taken at random.
+template <typename T>
+void RunBranch(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b)
 {
-    RunBinary(state, Data().A, Data().B, [](double x, double y) { return x + y; });
+    size_t i = 0;
+    int64_t taken = 0;
+    for (auto _ : state)
+    {
+        if (a[i & MASK] < b[(i * 7 + 3) & MASK])
+        {
+            ++taken;
+            benchmark::ClobberMemory();
+        }
+        ++i;
+    }
+    benchmark::DoNotOptimize(taken);
+    state.SetItemsProcessed(state.iterations());
 }
 
-void BigNumberAddMixed(benchmark::State& state)
-{
-    RunBinary(state, Data().BigA, Data().BigB, [](BigNumber x, BigNumber y) { return x + y; });
-}
+const auto Add = [](auto x, auto y) { return x + y; };
+const auto Subtract = [](auto x, auto y) { return x - y; };
+const auto Multiply = [](auto x, auto y) { return x * y; };
+const auto Divide = [](auto x, auto y) { return x / y; };
+const auto Less = [](auto x, auto y) { return x < y; };
 
-void DoubleSubtractSteady(benchmark::State& state)
-{
-    RunBinary(state, Data().Health, Data().Hits, [](double x, double y) { return x - y; });
-}
+void DoubleAdd(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Add); }
+void BigNumberAdd(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Add); }
+void BigNumberAddWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Add); }
+void DoubleSubtract(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Subtract); }
+void BigNumberSubtract(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Subtract); }
+void BigNumberSubtractWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Subtract); }
+void DoubleMultiply(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Multiply); }
+void BigNumberMultiply(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Multiply); }
+void BigNumberMultiplyWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Multiply); }
+void BigNumberMultiplyByDouble(benchmark::State& s) { RunBinary(s, Data().BigA, Data().B, Multiply); }
+void DoubleDivide(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Divide); }
+void BigNumberDivide(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Divide); }
+void BigNumberDivideWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Divide); }
+void DoubleCompare(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Less); }
+void BigNumberCompare(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Less); }
+void BigNumberCompareWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Less); }
+void DoubleCompareBranch(benchmark::State& s) { RunBranch(s, Data().A, Data().B); }
+void BigNumberCompareBranch(benchmark::State& s) { RunBranch(s, Data().BigA, Data().BigB); }
+void BigNumberCompareBranchWide(benchmark::State& s) { RunBranch(s, Data().WideA, Data().WideB); }
+void DoubleFloor(benchmark::State& s) { RunBinary(s, Data().A, Data().B, [](double x, double) { return std::floor(x); }); }
+void BigNumberFloor(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Floor(); }); }
+void BigNumberFloorWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, [](BigNumber x, BigNumber) { return x.Floor(); }); }
+void DoubleRound(benchmark::State& s) { RunBinary(s, Data().A, Data().B, [](double x, double) { return std::round(x); }); }
+void BigNumberRound(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Round(); }); }
+void DoublePow(benchmark::State& s) { RunBinary(s, Data().Bases, Data().Powers, [](double b, double p) { return std::pow(b, p); }); }
+void BigNumberPow(benchmark::State& s) { RunBinary(s, Data().BigBases, Data().Powers, [](BigNumber b, double p) { return b.Pow(p); }); }
 
-void BigNumberSubtractSteady(benchmark::State& state)
-{
-    RunBinary(state, Data().BigHealth, Data().BigHits, [](BigNumber x, BigNumber y) { return x - y; });
-}
-
-void DoubleCompareSteady(benchmark::State& state)
-{
-    RunBinary(state, Data().Health, Data().Hits, [](double x, double y) { return x <= y; });
-}
-
-void BigNumberCompareSteady(benchmark::State& state)
-{
-    RunBinary(state, Data().BigHealth, Data().BigHits, [](BigNumber x, BigNumber y) { return x <= y; });
-}
-
-void DoubleMultiply(benchmark::State& state)
-{
-    RunBinary(state, Data().A, Data().B, [](double x, double y) { return x * y; });
-}
-
-void BigNumberMultiply(benchmark::State& state)
-{
-    RunBinary(state, Data().BigA, Data().BigB, [](BigNumber x, BigNumber y) { return x * y; });
-}
-
-void BigNumberMultiplyByDouble(benchmark::State& state)
-{
-    RunBinary(state, Data().BigA, Data().B, [](BigNumber x, double y) { return x * y; });
-}
-
-void DoubleCompareMixed(benchmark::State& state)
-{
-    RunBinary(state, Data().A, Data().B, [](double x, double y) { return x < y; });
-}
-
-void BigNumberCompareMixed(benchmark::State& state)
-{
-    RunBinary(state, Data().BigA, Data().BigB, [](BigNumber x, BigNumber y) { return x < y; });
-}
-
-void DoublePow(benchmark::State& state)
-{
-    RunBinary(state, Data().Bases, Data().Waves, [](double base, double wave) { return std::pow(base, wave); });
-}
-
-void BigNumberPow(benchmark::State& state)
-{
-    RunBinary(state, Data().BigBases, Data().Waves, [](BigNumber base, double wave) { return base.Pow(wave); });
-}
-
-void DoubleFixedText(benchmark::State& state)
+void DoubleFixedText(benchmark::State& s)
 {
     // The double counterpart of the notation: plain fixed text with two decimals.
-    RunBinary(state, Data().A, Data().B, [](double x, double) {
-        char buffer[64];
+    RunBinary(s, Data().A, Data().B, [](double x, double) {
+        char buffer[400];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2).ptr;
         return std::string(buffer, end);
     });
 }
 
-void BigNumberNotate(benchmark::State& state)
+void BigNumberNotate(benchmark::State& s)
 {
     NumberFormat::SetCurrent(NumberFormat::Invariant());
-    RunBinary(state, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return Methods::Notate(x, 2); });
+    RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return Methods::Notate(x, 2); });
+}
+
+void BigNumberNotateWide(benchmark::State& s)
+{
+    NumberFormat::SetCurrent(NumberFormat::Invariant());
+    RunBinary(s, Data().WideA, Data().WideB, [](BigNumber x, BigNumber) { return Methods::Notate(x, 2); });
 }
 
 } // namespace
 
-BENCHMARK(DoubleAddMixed);
-BENCHMARK(BigNumberAddMixed);
-BENCHMARK(DoubleSubtractSteady);
-BENCHMARK(BigNumberSubtractSteady);
-BENCHMARK(DoubleCompareSteady);
-BENCHMARK(BigNumberCompareSteady);
+BENCHMARK(DoubleAdd);
+BENCHMARK(BigNumberAdd);
+BENCHMARK(BigNumberAddWide);
+BENCHMARK(DoubleSubtract);
+BENCHMARK(BigNumberSubtract);
+BENCHMARK(BigNumberSubtractWide);
 BENCHMARK(DoubleMultiply);
 BENCHMARK(BigNumberMultiply);
+BENCHMARK(BigNumberMultiplyWide);
 BENCHMARK(BigNumberMultiplyByDouble);
-BENCHMARK(DoubleCompareMixed);
-BENCHMARK(BigNumberCompareMixed);
+BENCHMARK(DoubleDivide);
+BENCHMARK(BigNumberDivide);
+BENCHMARK(BigNumberDivideWide);
+BENCHMARK(DoubleCompare);
+BENCHMARK(BigNumberCompare);
+BENCHMARK(BigNumberCompareWide);
+BENCHMARK(DoubleCompareBranch);
+BENCHMARK(BigNumberCompareBranch);
+BENCHMARK(BigNumberCompareBranchWide);
+BENCHMARK(DoubleFloor);
+BENCHMARK(BigNumberFloor);
+BENCHMARK(BigNumberFloorWide);
+BENCHMARK(DoubleRound);
+BENCHMARK(BigNumberRound);
 BENCHMARK(DoublePow);
 BENCHMARK(BigNumberPow);
 BENCHMARK(DoubleFixedText);
 BENCHMARK(BigNumberNotate);
+BENCHMARK(BigNumberNotateWide);
 
 BENCHMARK_MAIN();
