@@ -4,6 +4,7 @@
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
@@ -60,6 +61,7 @@ int GameProgram::Run(const ProgramOptions& options) {
     Prefs prefs(dataFolder.File(SettingsController::PREFS_FILE_NAME));
     PlayerPrefs::Set(&prefs);
     ControllerManager::RandomSeedOverride = options.Seed;
+    Input::SetDeveloperKeys(options.Developer);
     AppSettings::ScreenWidth = options.App.Width;
     AppSettings::ScreenHeight = options.App.Height;
 

@@ -16,7 +16,7 @@ bool ParseSeed(const std::string& text, unsigned& out) {
 const char* ProgramOptions::Usage() {
     return "usage: ringfort [--data-dir DIR] [--size WxH] [--seed N] [--headless] [--frames N]\n"
            "                [--screenshot FILE] [--script FILE] [--stats] [--no-vsync]\n"
-           "                [--backend embedded|offline|URL] [--creative FILE]\n"
+           "                [--backend embedded|offline|URL] [--creative FILE] [--developer]\n"
            "  --data-dir DIR     where the profile, preferences and logs live\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --seed N           seed of the random generator (default: from the clock)\n"
@@ -26,7 +26,8 @@ const char* ProgramOptions::Usage() {
            "  --script FILE      run an automation script (see README)\n"
            "  --stats            log frame time percentiles on exit\n"
            "  --backend B        embedded (default: a server inside the game), offline, or a URL\n"
-           "  --creative FILE    record in creative mode with the settings of a JSON file\n";
+           "  --creative FILE    record in creative mode with the settings of a JSON file\n"
+           "  --developer        developer keys: crowns, gems, cash, waves, episodes and tiers\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +39,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         bool hasValue = i + 1 < rest.size();
         if (a == "--help" || a == "-h") {
             o.ShowHelp = true;
+        } else if (a == "--developer") {
+            o.Developer = true;
         } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative") {
             if (!hasValue) {
                 error = a + " needs a value";

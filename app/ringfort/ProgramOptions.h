@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::string Backend = "embedded";  // embedded, offline, or the URL of a running backend
     std::string CreativeFile;          // a recording set-up for creative mode; empty: none
     bool ShowHelp = false;
+    bool Developer = false;  // the keys that hand out crowns, gems, cash and waves act
 
     /// Parses the arguments after the program name; on a bad argument returns nullopt and
     /// fills error with a message naming it.

@@ -22,9 +22,13 @@ public:
     static bool GetKey(Key key) { return _held[Index(key)]; }
     /// True only in the frame the key went down.
     static bool GetKeyDown(Key key) { return _down[Index(key)]; }
-    /// True when a hardware keyboard is attached (developer keys act only then).
+    /// True when a hardware keyboard is attached.
     static bool HasHardwareKeyboard() { return _hasKeyboard; }
     static void SetHasHardwareKeyboard(bool has) { _hasKeyboard = has; }
+    /// True when the keys that hand out currencies, cash or waves may act: a keyboard is attached
+    /// and the program was started for development (every desktop player has a keyboard).
+    static bool DeveloperKeysActive() { return _hasKeyboard && _developerKeys; }
+    static void SetDeveloperKeys(bool allowed) { _developerKeys = allowed; }
 
     /// Pointer position in window pixels (origin top-left).
     static Vec2 PointerPosition() { return _pointer; }
@@ -49,6 +53,7 @@ private:
     static inline std::array<bool, KEY_COUNT> _held{};
     static inline std::array<bool, KEY_COUNT> _down{};
     static inline bool _hasKeyboard = true;
+    static inline bool _developerKeys = false;
     static inline Vec2 _pointer{};
     static inline bool _pointerHeld = false;
     static inline bool _pointerPressed = false;

@@ -86,7 +86,7 @@ bool MainPageUI::IsSavedRunResumable() const {
 }
 
 void MainPageUI::Update() {
-    if (Input::HasHardwareKeyboard()) OnDeveloperKeys();
+    if (Input::DeveloperKeysActive()) OnDeveloperKeys();
 }
 
 void MainPageUI::OnDeveloperKeys() {

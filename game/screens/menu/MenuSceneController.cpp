@@ -34,8 +34,8 @@ void MenuSceneController::Start() {
 
 void MenuSceneController::Update() {
     if (!Input::HasHardwareKeyboard()) return;
-    if (Input::GetKeyDown(Key::C)) AddCrowns(BigNumber(DEVELOPER_CROWNS));
-    if (Input::GetKeyDown(Key::G)) AddGems(DEVELOPER_GEMS);
+    if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::C)) AddCrowns(BigNumber(DEVELOPER_CROWNS));
+    if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::G)) AddGems(DEVELOPER_GEMS);
     if (Input::GetKeyDown(Key::R) && ControllerManager::Instance)
         ControllerManager::Instance->SceneLoadingController->OpenScene("MenuScene", SceneTransition::Black);
     if (Input::GetKeyDown(Key::T) && _popupController) _popupController->ShowRateUsPopup();

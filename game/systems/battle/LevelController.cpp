@@ -63,7 +63,7 @@ float LevelController::GameSpeed() const { return _economyController ? _economyC
 
 void LevelController::Update() {
     if (!_isRunning) return;
-    if (Input::HasHardwareKeyboard() && Input::GetKeyDown(Key::W)) _currentWave += 20;
+    if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::W)) _currentWave += 20;
     double gameDelta = static_cast<double>(Time::DeltaTime()) * GameSpeed();
     if (_isWaveActive)
         UpdateWave(gameDelta);

@@ -106,7 +106,7 @@ void RunController::SetCash(const BigNumber& cash) {
 }
 
 void RunController::Update() {
-    if (Input::HasHardwareKeyboard() && Input::GetKeyDown(Key::P)) SetCash(Cash + BigNumber(DEVELOPER_CASH));
+    if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::P)) SetCash(Cash + BigNumber(DEVELOPER_CASH));
     double now = Time::RealtimeSinceStartup();
     if (_lastRecordTime < 0.0 || now - _lastRecordTime > RECORD_INTERVAL) {
         AttachRecord();

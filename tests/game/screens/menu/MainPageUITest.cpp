@@ -188,13 +188,27 @@ TEST_F(MainPageUITest, DeveloperKeysAddAnEpisodeAndRaiseTheHighestTierUpToThirte
     EXPECT_TRUE(Find("RightButton").ActiveSelf()) << "tier 1 can now step up";
 }
 
-TEST_F(MainPageUITest, DeveloperKeysDoNothingWithoutAKeyboard) {
-    Input::SetHasHardwareKeyboard(false);
+TEST_F(MainPageUITest, DeveloperKeysDoNothingWithoutAKeyboardOrOutsideDevelopment) {
+    const struct {
+        bool keyboard;
+        bool developer;
+    } cases[] = {{false, true}, {true, false}, {false, false}};
     OpenMenu();
-    PressKey(Key::S);
-    PressKey(Key::T);
-    EXPECT_TRUE(Profile().HighestWaves.empty());
-    EXPECT_EQ(Profile().HighestTier, 1);
+    const BigNumber crowns = Profile().Crown;
+    const int gems = Profile().Gem;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keyboard " << c.keyboard << ", developer " << c.developer);
+        Input::SetHasHardwareKeyboard(c.keyboard);
+        Input::SetDeveloperKeys(c.developer);
+        PressKey(Key::S);
+        PressKey(Key::T);
+        PressKey(Key::C);
+        PressKey(Key::G);
+        EXPECT_TRUE(Profile().HighestWaves.empty());
+        EXPECT_EQ(Profile().HighestTier, 1);
+        EXPECT_EQ(Profile().Crown, crowns);
+        EXPECT_EQ(Profile().Gem, gems);
+    }
 }
 
 TEST_F(MainPageUITest, TheTopBarShowsTheCurrenciesWithTheirIconsInTheShortNotation) {

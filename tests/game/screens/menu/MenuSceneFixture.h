@@ -48,6 +48,7 @@ protected:
         AppSettings::ScreenHeight = 960;
         Input::Reset();
         Input::SetHasHardwareKeyboard(true);
+        Input::SetDeveloperKeys(true);
         _folder = std::filesystem::temp_directory_path() /
                   ("ringfort-menu-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -71,6 +72,7 @@ protected:
         _engine.RemoveSystem(_events);
         ControllerManager::LoadedGameResources = nullptr;
         Input::Reset();
+        Input::SetDeveloperKeys(false);
         std::filesystem::remove_all(_folder);
     }
 

@@ -84,11 +84,19 @@ TEST_F(LevelControllerTest, GameSpeedTwoRunsTheWaveInHalfTheRealTime) {
     EXPECT_EQ(Level->EnemiesReleasedInWave(), Level->GetEnemyCount(1) - 1);
 }
 
-TEST_F(LevelControllerTest, DeveloperKeyWAddsTwentyWaves) {
+TEST_F(LevelControllerTest, DeveloperKeyWAddsTwentyWavesOnlyInAGameStartedForDevelopment) {
     OpenBattle();
-    Input::FeedKey(Key::W, true);
-    _engine.Tick(FRAME);
-    Input::FeedKey(Key::W, false);
+    const auto pressW = [this] {
+        Input::FeedKey(Key::W, true);
+        _engine.Tick(FRAME);
+        Input::FeedKey(Key::W, false);
+        _engine.Tick(FRAME);
+    };
+    pressW();
+    EXPECT_EQ(Level->CurrentWave(), 1) << "a player's keyboard skips no waves";
+    Input::SetDeveloperKeys(true);
+    pressW();
+    Input::SetDeveloperKeys(false);
     EXPECT_EQ(Level->CurrentWave(), 21);
 }
 

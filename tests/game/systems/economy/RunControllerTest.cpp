@@ -81,11 +81,21 @@ TEST_F(RunControllerTest, RecordIsAttachedToTheProfileAtOnceAndThenEveryTenSecon
 TEST_F(RunControllerTest, DeveloperKeyPAddsATrillionCash) {
     OpenBattle();
     Input::SetHasHardwareKeyboard(true);
-    Input::FeedKey(Key::P, true);
-    _engine.Tick(FRAME);
-    Input::FeedKey(Key::P, false);
-    _engine.Tick(FRAME);
-    EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 80 + 1e12);
+    const struct {
+        bool developer;
+        double cash;
+    } cases[] = {{false, 80}, {true, 80 + 1e12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.developer ? "started for development" : "a player's game");
+        Input::SetDeveloperKeys(c.developer);
+        Run->SetCash(BigNumber(80));
+        Input::FeedKey(Key::P, true);
+        _engine.Tick(FRAME);
+        Input::FeedKey(Key::P, false);
+        _engine.Tick(FRAME);
+        EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), c.cash);
+    }
+    Input::SetDeveloperKeys(false);
 }
 
 // Kill rewards
