@@ -97,4 +97,77 @@ TEST(Json, DumpReplacesInvalidUtf8InsteadOfFailing) {
     EXPECT_EQ(Json::Dump(nlohmann::ordered_json{{"a", 1}}, 2), "{\n  \"a\": 1\n}");
 }
 
+// Texts of a given shape, built so that each case states its own size.
+std::string Nested(int depth, char open = '[', char close = ']') {
+    return std::string(size_t(depth), open) + std::string(size_t(depth), close);
+}
+
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "0";
+    text += std::string(size_t(depth), '}');
+    return text;
+}
+
+std::string ObjectOfMembers(size_t members) {
+    std::string text = "{";
+    for (size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
+}
+
+std::string Joined(size_t count, const std::string& item) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += (i ? "," : "") + item;
+    return text;
+}
+
+struct ShapeCase {
+    std::string Name;
+    std::string Text;
+    bool Accepted;
+    std::string Why;  // part of the error when refused
+};
+
+class JsonShapeLimits : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(JsonShapeLimits, RefuseTextsBeyondTheDefaultLimits) {
+    const auto& c = GetParam();
+    auto result = Json::Parse(c.Text, "answer");
+    EXPECT_EQ(result.Ok, c.Accepted) << result.Error;
+    if (c.Accepted) return;
+    EXPECT_THAT(result.Error, StartsWith("answer:"));
+    EXPECT_THAT(result.Error, HasSubstr(c.Why));
+    EXPECT_TRUE(result.Value.is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(Json, JsonShapeLimits, testing::Values(
+    ShapeCase{"ArraysAtTheLimit", Nested(64), true, ""},
+    ShapeCase{"ArraysOneBeyond", Nested(65), false, "nested deeper than 64 levels"},
+    ShapeCase{"ArraysSixtyThousandDeep", Nested(60000), false, "nested deeper than 64 levels"},
+    ShapeCase{"ObjectsAtTheLimit", NestedObjects(64), true, ""},
+    ShapeCase{"ObjectsOneBeyond", NestedObjects(65), false, "nested deeper than 64 levels"},
+    ShapeCase{"UnclosedDeepArray", std::string(100000, '['), false, "nested deeper than 64 levels"},
+    ShapeCase{"BracketsInsideStringsDoNotCount", "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]",
+              true, ""},
+    ShapeCase{"MembersAtTheLimit", ObjectOfMembers(1024), true, ""},
+    ShapeCase{"MembersOneBeyond", ObjectOfMembers(1025), false, "more than 1024 members"},
+    ShapeCase{"LongArraysHaveNoMemberLimit", "[" + Joined(5000, "0") + "]", true, ""},
+    ShapeCase{"TooManyBytes", "\"" + std::string(8 * 1024 * 1024, 'x') + "\"", false, "bytes is more than"}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.Name; });
+
+TEST(Json, LimitsErrorNamesWhereTheTextGoesBeyondThem) {
+    Json::Limits limits;
+    limits.MaxDepth = 2;
+    EXPECT_EQ(Json::CheckLimits("{\"a\":\n  [[1]]}", "prefs.json", limits),
+              "prefs.json:2:4: nested deeper than 2 levels");
+    EXPECT_EQ(Json::CheckLimits("[[1]]", "prefs.json", limits), "");
+    limits = Json::Limits{};
+    limits.MaxMembers = 2;
+    EXPECT_EQ(Json::CheckLimits("[{\"a\":1,\"b\":[1,2,3]},{\"c\":1,\"d\":2}]", "p", limits), "");
+    EXPECT_EQ(Json::CheckLimits("{\"a\":1,\"b\":2,\"c\":3}", "p", limits), "p:1:13: an object has more than 2 members");
+    EXPECT_FALSE(Json::Parse("{\"a\":1,\"b\":2,\"c\":3}", "p", Json::Keys::AllowDuplicates, limits).Ok);
+    EXPECT_TRUE(Json::Parse("{\"a\":1,\"b\":2}", "p", Json::Keys::AllowDuplicates, limits).Ok);
+}
+
 } // namespace
