@@ -1,6 +1,7 @@
 #include "services/CallableFunctionsClient.h"
 
 #include "engine/io/HttpClient.h"
+#include "engine/io/Json.h"
 #include "services/AccountService.h"
 #include "services/BackgroundHttp.h"
 
@@ -8,7 +9,9 @@ namespace ringfort {
 
 namespace {
 
-std::string TextOf(const nlohmann::json& object, const char* field) {
+using nlohmann::ordered_json;
+
+std::string TextOf(const ordered_json& object, const char* field) {
     auto found = object.find(field);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -45,10 +48,14 @@ void CallableFunctionsClient::Send(const std::string& name, const std::string& b
 
 void CallableFunctionsClient::Answer(const HttpResponse& response, const Completion& done) {
     if (!response.Ok) return done(false, response.Error);
-    nlohmann::json answer = nlohmann::json::parse(response.Body, nullptr, false);
+    if (response.Body.size() > MAX_ANSWER_BYTES)
+        return done(false, "the answer is larger than " + std::to_string(MAX_ANSWER_BYTES) + " bytes");
+    auto parsed = Json::Parse(response.Body, "function answer");
+    // Depth and size are bounded by the parse, so a result of any kind can be written back as text.
+    const ordered_json& answer = parsed.Value;
     if (response.Status == 200 && answer.is_object() && answer.contains("result")) {
         const auto& result = answer["result"];
-        return done(true, result.is_string() ? result.get<std::string>() : result.dump());
+        return done(true, result.is_string() ? result.get<std::string>() : Json::Dump(result));
     }
     if (answer.is_object() && answer.contains("error") && answer["error"].is_object()) {
         const auto& error = answer["error"];

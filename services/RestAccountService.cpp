@@ -2,9 +2,8 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/HttpClient.h"
+#include "engine/io/Json.h"
 #include "services/BackgroundHttp.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <system_error>
@@ -13,13 +12,18 @@ namespace ringfort {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = nlohmann::ordered_json;
 
-Json Parse(const HttpResponse& response) {
-    return Json::parse(response.Body, nullptr, false);
+// An account answer or the remembered session; a body beyond the parse's limits reads as null.
+JsonValue ParseText(std::string_view text, std::string_view source) {
+    return ::Json::Parse(text, source).Value;
 }
 
-std::string Text(const Json& object, const char* field) {
+JsonValue Parse(const HttpResponse& response) {
+    return ParseText(response.Body, "account answer");
+}
+
+std::string Text(const JsonValue& object, const char* field) {
     auto found = object.find(field);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -37,7 +41,7 @@ RestAccountService::~RestAccountService() = default;
 void RestAccountService::Start() {
     AtomicFile::ReadResult read = AtomicFile(_sessionFile).Read();
     if (!read.Ok) return;
-    Json session = Json::parse(read.Bytes, nullptr, false);
+    JsonValue session = ParseText(read.Bytes, _sessionFile.string());
     if (!session.is_object() || Text(session, "refreshToken").empty() || Text(session, "userId").empty()) return;
     _user = AccountUser{Text(session, "userId"), Text(session, "email")};
     _refreshToken = Text(session, "refreshToken");
@@ -54,12 +58,12 @@ void RestAccountService::SignIn(const std::string& email, const std::string& pas
 
 void RestAccountService::SendCredentials(const char* path, const std::string& email, const std::string& password,
                                          Completion done) {
-    Json body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
-    Post(path, body.dump(), [this, done = std::move(done)](HttpResponse response) { OnSignedIn(response, done); });
+    JsonValue body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
+    Post(path, ::Json::Dump(body), [this, done = std::move(done)](HttpResponse response) { OnSignedIn(response, done); });
 }
 
 void RestAccountService::OnSignedIn(const HttpResponse& response, const Completion& done) {
-    Json answer = Parse(response);
+    JsonValue answer = Parse(response);
     if (response.Status != 200 || !answer.is_object() || Text(answer, "localId").empty()) {
         done(false, ErrorCode(response));
         return;
@@ -73,8 +77,8 @@ void RestAccountService::OnSignedIn(const HttpResponse& response, const Completi
 }
 
 void RestAccountService::SendPasswordReset(const std::string& email, Completion done) {
-    Json body{{"requestType", "PASSWORD_RESET"}, {"email", email}};
-    Post("/v1/accounts:sendOobCode", body.dump(), [done = std::move(done)](HttpResponse response) {
+    JsonValue body{{"requestType", "PASSWORD_RESET"}, {"email", email}};
+    Post("/v1/accounts:sendOobCode", ::Json::Dump(body), [done = std::move(done)](HttpResponse response) {
         bool ok = response.Status == 200;
         done(ok, ok ? "" : ErrorCode(response));
     });
@@ -92,10 +96,10 @@ void RestAccountService::SignOut() {
 void RestAccountService::GetIdToken(TokenCompletion done) {
     if (!_user) return done(std::nullopt);
     if (!_idToken.empty() && std::chrono::steady_clock::now() + RENEW_MARGIN < _tokenExpiry) return done(_idToken);
-    Json body{{"grant_type", "refresh_token"}, {"refresh_token", _refreshToken}};
+    JsonValue body{{"grant_type", "refresh_token"}, {"refresh_token", _refreshToken}};
     std::string userId = _user->UserId;
-    Post("/v1/token", body.dump(), [this, userId, done = std::move(done)](HttpResponse response) {
-        Json answer = Parse(response);
+    Post("/v1/token", ::Json::Dump(body), [this, userId, done = std::move(done)](HttpResponse response) {
+        JsonValue answer = Parse(response);
         // A sign-out or another sign-in while renewing makes this answer stale.
         if (!_user || _user->UserId != userId) return done(std::nullopt);
         if (response.Status != 200 || !answer.is_object() || Text(answer, "id_token").empty()) {
@@ -123,8 +127,8 @@ void RestAccountService::SetToken(const std::string& idToken, const std::string&
 }
 
 bool RestAccountService::Remember() const {
-    Json session{{"userId", _user->UserId}, {"email", _user->Email}, {"refreshToken", _refreshToken}};
-    return AtomicFile(_sessionFile).Write(session.dump());
+    JsonValue session{{"userId", _user->UserId}, {"email", _user->Email}, {"refreshToken", _refreshToken}};
+    return AtomicFile(_sessionFile).Write(::Json::Dump(session));
 }
 
 void RestAccountService::Forget() const {
@@ -137,7 +141,7 @@ void RestAccountService::Forget() const {
 
 std::string RestAccountService::ErrorCode(const HttpResponse& response) {
     if (!response.Ok) return "NETWORK_REQUEST_FAILED";
-    Json answer = Parse(response);
+    JsonValue answer = Parse(response);
     if (answer.is_object() && answer.contains("error") && answer["error"].is_object()) {
         std::string message = Text(answer["error"], "message");
         // "WEAK_PASSWORD : Password should be ..." carries a reason after the code.

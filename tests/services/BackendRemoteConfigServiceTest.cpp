@@ -73,6 +73,13 @@ TEST_F(BackendRemoteConfigServiceTest, AnUnusableAnswerDeliversNothingAndKeepsTh
         {"entries not an object", 200, R"({"entries":["EnemyHealthGrowth"]})"},
         {"not an object", 200, R"([1,2])"},
         {"too large", 200, R"({"entries":{"Big":")" + std::string(300 * 1024, 'x') + R"("}})"},
+        {"a value nested 60,000 deep", 200,
+         R"({"entries":{"Deep":)" + std::string(60000, '[') + std::string(60000, ']') + "}}"},
+        {"more entries than an object may hold", 200, [] {
+             std::string body = R"({"entries":{)";
+             for (int i = 0; i < 2000; ++i) body += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+             return body + "}}";
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,8 +1,7 @@
 #include "game/rules/online/FunctionsResponseDTO.h"
 
 #include "engine/io/Crypto.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include <cctype>
 
@@ -10,7 +9,7 @@ namespace ringfort {
 
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = nlohmann::ordered_json;
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -20,41 +19,42 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-const Json* Member(const Json& object, std::string_view name) {
+const JsonValue* Member(const JsonValue& object, std::string_view name) {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (SameName(it.key(), name)) return &*it;
     return nullptr;
 }
 
-void Read(const Json& object, std::string_view name, bool& value) {
-    if (const Json* m = Member(object, name); m && m->is_boolean()) value = m->get<bool>();
+void Read(const JsonValue& object, std::string_view name, bool& value) {
+    if (const JsonValue* m = Member(object, name); m && m->is_boolean()) value = m->get<bool>();
 }
 
-void Read(const Json& object, std::string_view name, int& value) {
-    const Json* m = Member(object, name);
-    if (m && m->is_number_integer() && m->get<int64_t>() >= INT32_MIN && m->get<int64_t>() <= INT32_MAX)
-        value = static_cast<int>(m->get<int64_t>());
+void Read(const JsonValue& object, std::string_view name, int& value) {
+    const JsonValue* m = Member(object, name);
+    // Unsigned values above the signed range would read back as negative ones.
+    if (!m || !m->is_number_integer() || (m->is_number_unsigned() && m->get<uint64_t>() > uint64_t(INT32_MAX))) return;
+    if (m->get<int64_t>() >= INT32_MIN && m->get<int64_t>() <= INT32_MAX) value = static_cast<int>(m->get<int64_t>());
 }
 
-void Read(const Json& object, std::string_view name, std::string& value) {
-    if (const Json* m = Member(object, name); m && m->is_string()) value = m->get<std::string>();
+void Read(const JsonValue& object, std::string_view name, std::string& value) {
+    if (const JsonValue* m = Member(object, name); m && m->is_string()) value = m->get<std::string>();
 }
 
-void ReadBase(const Json& object, FunctionsResponseDTO& record) {
+void ReadBase(const JsonValue& object, FunctionsResponseDTO& record) {
     Read(object, "success", record.success);
     Read(object, "message", record.message);
     Read(object, "serverTime", record.serverTime);
 }
 
-void ReadTournament(const Json& object, TournamentDTO& tournament) {
-    const Json* found = Member(object, "Tournament");
+void ReadTournament(const JsonValue& object, TournamentDTO& tournament) {
+    const JsonValue* found = Member(object, "Tournament");
     if (!found || !found->is_object()) return;
     Read(*found, "league", tournament.league);
     Read(*found, "finishTime", tournament.finishTime);
     Read(*found, "tournamentId", tournament.tournamentId);
-    const Json* users = Member(*found, "users");
+    const JsonValue* users = Member(*found, "users");
     if (!users || !users->is_array()) return;
-    for (const Json& entry : *users) {
+    for (const JsonValue& entry : *users) {
         if (!entry.is_object()) continue;
         TournamentUserDTO user;
         Read(entry, "userId", user.userId);
@@ -65,9 +65,9 @@ void ReadTournament(const Json& object, TournamentDTO& tournament) {
     }
 }
 
-void ReadRecord(const Json& object, FunctionsResponseDTO& record) { ReadBase(object, record); }
+void ReadRecord(const JsonValue& object, FunctionsResponseDTO& record) { ReadBase(object, record); }
 
-void ReadRecord(const Json& object, SyncResponseDTO& record) {
+void ReadRecord(const JsonValue& object, SyncResponseDTO& record) {
     ReadBase(object, record);
     Read(object, "responseCode", record.responseCode);
     Read(object, "syncVersion", record.syncVersion);
@@ -76,13 +76,13 @@ void ReadRecord(const Json& object, SyncResponseDTO& record) {
     if (auto bytes = Crypto::Base64Decode(text)) record.userData = std::move(*bytes);
 }
 
-void ReadRecord(const Json& object, GetTournamentResponseDTO& record) {
+void ReadRecord(const JsonValue& object, GetTournamentResponseDTO& record) {
     ReadBase(object, record);
     ReadTournament(object, record.Tournament);
     Read(object, "isRemoved", record.isRemoved);
 }
 
-void ReadRecord(const Json& object, JoinTournamentResponseDTO& record) {
+void ReadRecord(const JsonValue& object, JoinTournamentResponseDTO& record) {
     ReadBase(object, record);
     ReadTournament(object, record.Tournament);
 }
@@ -91,8 +91,9 @@ void ReadRecord(const Json& object, JoinTournamentResponseDTO& record) {
 
 template <class Record>
 std::optional<Record> ReadFunctionsResponse(std::string_view json) {
-    Json object = Json::parse(json, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    auto parsed = ::Json::Parse(json, "function result");
+    if (!parsed.Ok || !parsed.Value.is_object()) return std::nullopt;
+    const JsonValue& object = parsed.Value;
     Record record;
     ReadRecord(object, record);
     return record;
