@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 using nlohmann::ordered_json;
 
@@ -110,6 +111,14 @@ struct Conversion<ordered_json> {
     }
 };
 
+// A bound or value as a reader would write it: "0.01", not the float's exact double.
+template <typename T>
+std::string NumberText(T value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 const char* TypeNameOf(ordered_json::value_t type) {
     return ordered_json(type).type_name();
 }
@@ -145,6 +154,30 @@ T JsonReader::Optional(const ordered_json& record, std::string_view field, T fal
     }
     return out;
 }
+
+template <typename T>
+T JsonReader::OptionalWithin(const ordered_json& record, std::string_view field, T fallback, T low, T high) {
+    const ordered_json* value = Find(record, field, false);
+    if (!value || value->is_null())
+        return fallback;
+    T out{};
+    if (!Conversion<T>::From(*value, out)) {
+        WrongType(field, Conversion<T>::NAME, *value);
+        return fallback;
+    }
+    // Written so that a value that is not a number (NaN) falls outside too.
+    if (!(out >= low && out <= high)) {
+        AddError(field, "must be between " + NumberText(low) + " and " + NumberText(high) + ", found " +
+                            NumberText(out));
+        return fallback;
+    }
+    return out;
+}
+
+template int JsonReader::OptionalWithin<int>(const ordered_json&, std::string_view, int, int, int);
+template int64_t JsonReader::OptionalWithin<int64_t>(const ordered_json&, std::string_view, int64_t, int64_t, int64_t);
+template float JsonReader::OptionalWithin<float>(const ordered_json&, std::string_view, float, float, float);
+template double JsonReader::OptionalWithin<double>(const ordered_json&, std::string_view, double, double, double);
 
 template bool JsonReader::Require<bool>(const ordered_json&, std::string_view);
 template int JsonReader::Require<int>(const ordered_json&, std::string_view);

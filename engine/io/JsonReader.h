@@ -22,6 +22,10 @@ public:
     /// The field's value or fallback when absent (or null); a field of the wrong type is a problem.
     template <typename T>
     T Optional(const nlohmann::ordered_json& record, std::string_view field, T fallback);
+    /// As Optional, and a number outside [low, high] is a problem too, giving fallback.
+    /// Supported types: int, int64_t, float, double.
+    template <typename T>
+    T OptionalWithin(const nlohmann::ordered_json& record, std::string_view field, T fallback, T low, T high);
     /// The field when it is an array; otherwise a problem and nullptr.
     const nlohmann::ordered_json* RequireArray(const nlohmann::ordered_json& record, std::string_view field);
     /// The field when it is an object; otherwise a problem and nullptr.

@@ -1,9 +1,13 @@
 #include "game/systems/creative/CreativeSettingsFile.h"
 
+#include "engine/io/Json.h"
 #include "engine/io/JsonReader.h"
 #include "game/systems/creative/CreativeController.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -25,41 +29,66 @@ bool ParseColour(const std::string& text, Color& colour) {
     return true;
 }
 
-std::vector<int> ReadInts(JsonReader& reader, const Json& record, const char* field, std::vector<int> fallback) {
+// Bounds that keep a recording setting playable: no negative counts or prices, no zero zoom or
+// interval, nothing so large that a wave or a frame never ends.
+constexpr int MOST_WAVES = 1000000;
+constexpr int MOST_ENEMIES = 10000;
+constexpr int MOST_UNIT_ID = 1000;
+constexpr int MOST_BUTTONS = 64;
+constexpr float MOST_SPEED = 100.0f;
+constexpr float MOST_DISTANCE = 1.0e6f;
+constexpr float MOST_GOLD_PER_TICK = 1.0e9f;
+constexpr float MOST_SECONDS = 3600.0f;
+
+std::vector<int> ReadInts(JsonReader& reader, const Json& record, const char* field, std::vector<int> fallback,
+                          int most) {
     if (!record.contains(field)) return fallback;
     const Json* list = reader.RequireArray(record, field);
     if (!list) return fallback;
+    if (list->size() > size_t(MOST_BUTTONS)) {
+        reader.AddError(field, "has more than " + std::to_string(MOST_BUTTONS) + " entries");
+        return fallback;
+    }
     std::vector<int> values;
     for (const Json& item : *list) {
-        if (!item.is_number_integer()) {
-            reader.AddError(field, "every entry must be a whole number");
+        bool whole = item.is_number_integer() && !(item.is_number_unsigned() && item.get<uint64_t>() > uint64_t(most));
+        if (!whole || item.get<int64_t>() < 0 || item.get<int64_t>() > most) {
+            reader.AddError(field, "every entry must be a whole number from 0 to " + std::to_string(most));
             return fallback;
         }
-        values.push_back(item.get<int>());
+        values.push_back(static_cast<int>(item.get<int64_t>()));
     }
     return values;
 }
 
+bool IsCoordinate(const Json& value) {
+    return value.is_number() && std::fabs(value.get<double>()) <= double(MOST_DISTANCE);
+}
+
 void Read(JsonReader& reader, const Json& record, CreativeController& c) {
     auto flag = [&](const char* field, bool& value) { value = reader.Optional<bool>(record, field, value); };
-    auto whole = [&](const char* field, int& value) { value = reader.Optional<int>(record, field, value); };
-    auto real = [&](const char* field, float& value) { value = reader.Optional<float>(record, field, value); };
+    auto whole = [&](const char* field, int& value, int low, int high) {
+        value = reader.OptionalWithin<int>(record, field, value, low, high);
+    };
+    auto real = [&](const char* field, float& value, float low, float high) {
+        value = reader.OptionalWithin<float>(record, field, value, low, high);
+    };
     flag("IsEnabled", c.IsEnabled);
     flag("StartWaveEnabled", c.StartWaveEnabled);
-    whole("StartWave", c.StartWave);
+    whole("StartWave", c.StartWave, 1, MOST_WAVES);
     flag("EnemyCountEnabled", c.EnemyCountEnabled);
-    whole("EnemyCount", c.EnemyCount);
+    whole("EnemyCount", c.EnemyCount, 0, MOST_ENEMIES);
     flag("EnemyMoveSpeedEnabled", c.EnemyMoveSpeedEnabled);
-    real("EnemyMoveSpeed", c.EnemyMoveSpeed);
+    real("EnemyMoveSpeed", c.EnemyMoveSpeed, 0.0f, MOST_SPEED);
     flag("CameraZoomEnabled", c.CameraZoomEnabled);
-    real("CameraZoom", c.CameraZoom);
+    real("CameraZoom", c.CameraZoom, 0.1f, MOST_DISTANCE);
     flag("CameraPositionChanged", c.CameraPositionChanged);
     if (record.contains("CameraPosition")) {
         const Json* xyz = reader.RequireArray(record, "CameraPosition");
-        if (xyz && xyz->size() == 3 && (*xyz)[0].is_number() && (*xyz)[1].is_number() && (*xyz)[2].is_number())
+        if (xyz && xyz->size() == 3 && IsCoordinate((*xyz)[0]) && IsCoordinate((*xyz)[1]) && IsCoordinate((*xyz)[2]))
             c.CameraPosition = {(*xyz)[0].get<float>(), (*xyz)[1].get<float>(), (*xyz)[2].get<float>()};
         else if (xyz)
-            reader.AddError("CameraPosition", "must be three numbers");
+            reader.AddError("CameraPosition", "must be three numbers of at most " + std::to_string(int(MOST_DISTANCE)));
     }
     flag("ColorChanged", c.ColorChanged);
     if (record.contains("BackgroundColor")) {
@@ -68,19 +97,19 @@ void Read(JsonReader& reader, const Json& record, CreativeController& c) {
             reader.AddError("BackgroundColor", "must be #RRGGBB or #RRGGBBAA");
     }
     flag("StartGoldEnabled", c.StartGoldEnabled);
-    whole("StartGold", c.StartGold);
+    whole("StartGold", c.StartGold, 0, std::numeric_limits<int>::max());
     flag("TopBarDisabled", c.TopBarDisabled);
     flag("DisableBottomMenu", c.DisableBottomMenu);
     flag("DisableBossUI", c.DisableBossUI);
     flag("CreativeUIEnabled", c.CreativeUIEnabled);
     flag("SpawnerDisabled", c.SpawnerDisabled);
     flag("ButtonsEnabled", c.ButtonsEnabled);
-    c.ButtonUnitIds = ReadInts(reader, record, "ButtonUnitIds", c.ButtonUnitIds);
-    c.ButtonCosts = ReadInts(reader, record, "ButtonCosts", c.ButtonCosts);
+    c.ButtonUnitIds = ReadInts(reader, record, "ButtonUnitIds", c.ButtonUnitIds, MOST_UNIT_ID);
+    c.ButtonCosts = ReadInts(reader, record, "ButtonCosts", c.ButtonCosts, std::numeric_limits<int>::max());
     flag("CreativeCashEnabled", c.CreativeCashEnabled);
     flag("AutoGoldEnabled", c.AutoGoldEnabled);
-    real("AutoGold", c.AutoGold);
-    real("AutoGoldTime", c.AutoGoldTime);
+    real("AutoGold", c.AutoGold, 0.0f, MOST_GOLD_PER_TICK);
+    real("AutoGoldTime", c.AutoGoldTime, 0.01f, MOST_SECONDS);
     flag("HandEnabled", c.HandEnabled);
     flag("HandFadeEnabled", c.HandFadeEnabled);
     flag("HandParticleEnabled", c.HandParticleEnabled);
@@ -115,11 +144,12 @@ bool CreativeSettingsFile::Load(const std::filesystem::path& path, CreativeContr
 
 bool CreativeSettingsFile::Apply(const std::string& jsonText, const std::string& source, CreativeController& controller,
                                  std::string& error) {
-    Json record = Json::parse(jsonText, nullptr, false);
-    if (record.is_discarded() || !record.is_object()) {
-        error = source + ": not a JSON object";
+    auto parsed = ::Json::Parse(jsonText, source);
+    if (!parsed.Ok || !parsed.Value.is_object()) {
+        error = parsed.Ok ? source + ": not a JSON object" : parsed.Error + " (not a JSON object)";
         return false;
     }
+    const Json& record = parsed.Value;
     JsonReader reader(source);
     for (const auto& [field, value] : record.items())
         if (!KnownFields().count(field)) reader.AddError(field, "is not a creative setting");

@@ -46,6 +46,50 @@ TEST(JsonReader, OptionalFallsBackOnlyWhenAbsentOrNull) {
                 ElementsAre(R"(u.json: field "Name": expected a 32-bit whole number, found string "Archer")"));
 }
 
+struct RangeCase {
+    std::string Field;
+    int Low;
+    int High;
+    int Expected;
+    std::string Problem;  // empty when the value is taken
+};
+
+class JsonReaderRanges : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(JsonReaderRanges, RefuseValuesOutsideTheBoundsAndGiveTheFallback) {
+    const auto& c = GetParam();
+    JsonReader reader("creative.json");
+    EXPECT_EQ(reader.OptionalWithin<int>(RECORD, c.Field, 42, c.Low, c.High), c.Expected);
+    if (c.Problem.empty()) {
+        EXPECT_TRUE(reader.Ok()) << reader.Report();
+    } else {
+        EXPECT_THAT(reader.Errors(), ElementsAre("creative.json: field \"" + c.Field + "\": " + c.Problem));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonReader, JsonReaderRanges, testing::Values(
+    RangeCase{"Health", 0, 120, 120, ""},
+    RangeCase{"Health", 120, 120, 120, ""},
+    RangeCase{"Health", 0, 119, 42, "must be between 0 and 119, found 120"},
+    RangeCase{"Negative", 0, 10, 42, "must be between 0 and 10, found -4"},
+    RangeCase{"Absent", 0, 10, 42, ""},
+    RangeCase{"Nothing", 0, 10, 42, ""},
+    RangeCase{"Big", 0, 10, 42, "expected a 32-bit whole number, found number 5000000000"},
+    RangeCase{"Name", 0, 10, 42, "expected a 32-bit whole number, found string \"Archer\""}));
+
+TEST(JsonReader, RealRangesShowShortBounds) {
+    const ordered_json record = ordered_json::parse(R"({"Zoom": 1e39, "Speed": 0.5, "Huge": 1e300})");
+    JsonReader reader("creative.json");
+    EXPECT_FLOAT_EQ(reader.OptionalWithin<float>(record, "Speed", 1.0f, 0.01f, 100.0f), 0.5f);
+    EXPECT_FLOAT_EQ(reader.OptionalWithin<float>(record, "Zoom", 10.0f, 0.01f, 100.0f), 10.0f);
+    EXPECT_DOUBLE_EQ(reader.OptionalWithin<double>(record, "Huge", 2.0, 0.0, 1e200), 2.0);
+    EXPECT_DOUBLE_EQ(reader.OptionalWithin<double>(record, "Speed", 2.0, 0.75, 1.0), 2.0);
+    EXPECT_THAT(reader.Errors(),
+                ElementsAre(R"(creative.json: field "Zoom": expected a number within float range, found number 1e+39)",
+                            R"(creative.json: field "Huge": must be between 0 and 1e+200, found 1e+300)",
+                            R"(creative.json: field "Speed": must be between 0.75 and 1, found 0.5)"));
+}
+
 struct ProblemCase {
     std::string Description;
     std::function<void(JsonReader&)> Read;

@@ -63,5 +63,46 @@ TEST(CreativeSettingsFile, ABadFileNamesTheFieldAndChangesNothing) {
     }
 }
 
+TEST(CreativeSettingsFile, ValuesOutsideAPlayableRangeAreRefused) {
+    struct Case {
+        std::string json;
+        const char* mentions;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const Case& bad : {Case{R"({"EnemyCount": -1})", "EnemyCount"},
+                            Case{R"({"EnemyCount": 2147483647})", "EnemyCount"},
+                            Case{R"({"StartWave": 0})", "StartWave"},
+                            Case{R"({"CameraZoom": 0})", "CameraZoom"},
+                            Case{R"({"CameraZoom": 1e39})", "CameraZoom"},
+                            Case{R"({"EnemyMoveSpeed": -3})", "EnemyMoveSpeed"},
+                            Case{R"({"AutoGoldTime": 0})", "AutoGoldTime"},
+                            Case{R"({"AutoGold": -5})", "AutoGold"},
+                            Case{R"({"CameraPosition": [1e39, 0, -10]})", "CameraPosition"},
+                            Case{R"({"ButtonCosts": [18446744073709551615]})", "ButtonCosts"},
+                            Case{R"({"ButtonCosts": [-1]})", "ButtonCosts"},
+                            Case{R"({"ButtonUnitIds": [4294967296]})", "ButtonUnitIds"},
+                            Case{R"({"IsEnabled": true, "StartWave": )" + deep + "}", "nested deeper"}}) {
+        SCOPED_TRACE(bad.json.substr(0, 80));
+        CreativeController c;
+        std::string error;
+        EXPECT_FALSE(CreativeSettingsFile::Apply(bad.json, "rec.json", c, error));
+        EXPECT_NE(error.find(bad.mentions), std::string::npos) << error;
+        EXPECT_EQ(c.EnemyCount, 10) << "a refused file changes nothing";
+        EXPECT_FLOAT_EQ(c.CameraZoom, 10.0f);
+        EXPECT_TRUE(c.ButtonCosts.empty());
+    }
+}
+
+TEST(CreativeSettingsFile, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+    CreativeController c;
+    std::string error;
+    ASSERT_TRUE(CreativeSettingsFile::Apply(R"({"EnemyCount": 0, "StartWave": 1, "CameraZoom": 0.1, "AutoGoldTime": 0.01,
+        "ButtonCosts": [0, 2147483647], "CameraPosition": [-1000000, 1000000, 0]})", "rec.json", c, error))
+        << error;
+    EXPECT_EQ(c.EnemyCount, 0);
+    EXPECT_EQ(c.ButtonCosts, (std::vector<int>{0, 2147483647}));
+    EXPECT_FLOAT_EQ(c.CameraPosition.x, -1000000.0f);
+}
+
 }  // namespace
 }  // namespace ringfort
