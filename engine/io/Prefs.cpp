@@ -49,7 +49,10 @@ int Prefs::GetInt(std::string_view key, int fallback) const {
 
 float Prefs::GetFloat(std::string_view key, float fallback) const {
     const ordered_json* value = Find(key);
-    return value && value->is_number() ? value->get<float>() : fallback;
+    // A number beyond float range would become infinity, which SetFloat itself refuses to store.
+    if (!value || !value->is_number() || !(std::fabs(value->get<double>()) <= double(std::numeric_limits<float>::max())))
+        return fallback;
+    return value->get<float>();
 }
 
 bool Prefs::HasKey(std::string_view key) const {

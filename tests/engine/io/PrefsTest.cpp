@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadsByType, testing::Values(
     TypeMismatchCase{"null", "fallback", -1, -1.0f},
     TypeMismatchCase{"3000000000", "fallback", -1, 3e9f},             // beyond int
     TypeMismatchCase{"18446744073709551615", "fallback", -1, 1.8446744e19f},
-    TypeMismatchCase{"-3000000000", "fallback", -1, -3e9f}));
+    TypeMismatchCase{"-3000000000", "fallback", -1, -3e9f},
+    TypeMismatchCase{"1e39", "fallback", -1, -1.0f},                  // beyond float: no infinity
+    TypeMismatchCase{"-1e300", "fallback", -1, -1.0f}));
 
 TEST(Prefs, MissingKeysGiveFallbacks) {
     TempFolder folder;
@@ -143,6 +145,24 @@ TEST(Prefs, DamagedFileIsKeptAsideAndTheBackupUsedWithALogLine) {
     for (const auto& name : folder.Entries())
         keptAside += name.rfind("prefs.json.damaged-", 0) == 0 && folder.Get(name) == "{\"volume\": 3" ? 1 : 0;
     EXPECT_EQ(keptAside, 1);
+}
+
+TEST(Prefs, AFileNestedTooDeeplyIsTreatedAsDamaged) {
+    TempFolder folder;
+    {
+        Prefs prefs(folder / "prefs.json");
+        prefs.SetInt("volume", 1);
+        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string deep = "{\"volume\": 2, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    folder.Put("prefs.json", deep);
+    testing::internal::CaptureStderr();
+    Prefs prefs(folder / "prefs.json");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.GetInt("volume"), 1) << "the previous copy is used";
+    EXPECT_THAT(prefs.LastLoadProblem(), HasSubstr("nested deeper than"));
+    EXPECT_TRUE(prefs.Save()) << "and saving afterwards works";
 }
 
 TEST(Prefs, SaveFailureIsReported) {
