@@ -10,6 +10,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,10 @@ namespace ringfort {
 
 namespace {
 
+// The white space a script line may hold between and around words: the same set the word
+// splitting below skips, so a line trimmed to nothing also has no words.
+constexpr const char* BLANKS = " \t\n\v\f\r";
+
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -26,22 +31,23 @@ std::vector<std::string> Split(const std::string& line) {
     return words;
 }
 
+// A finite number: "inf" and "nan" are no time or position.
 bool ToNumber(const std::string& s, double& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size();
+    return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
 
 std::string Trim(const std::string& s) {
-    std::size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    std::size_t b = s.find_first_not_of(BLANKS), e = s.find_last_not_of(BLANKS);
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
 // The rest of the line after the first n words.
 std::string RestAfter(const std::string& line, int n) {
-    std::size_t pos = line.find_first_not_of(" \t");
+    std::size_t pos = line.find_first_not_of(BLANKS);
     for (int i = 0; i < n && pos != std::string::npos; ++i) {
-        pos = line.find_first_of(" \t", pos);
-        if (pos != std::string::npos) pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(BLANKS, pos);
+        if (pos != std::string::npos) pos = line.find_first_not_of(BLANKS, pos);
     }
     return pos == std::string::npos ? std::string() : Trim(line.substr(pos));
 }
@@ -134,7 +140,10 @@ bool AutomationScript::ParseLine(const std::string& line, int number, ScriptComm
     out.Line = number;
     std::string why;
     bool ok = true;
-    if (w[0] == "at" || w[0] == "after") {
+    if (w.empty()) {
+        ok = false;
+        why = "the line holds no command";
+    } else if (w[0] == "at" || w[0] == "after") {
         ok = ParseAt(w, line, out, why);
     } else if (w[0] == "wait" || w[0] == "waitgone") {
         ok = ParseWait(w, line, out, why);

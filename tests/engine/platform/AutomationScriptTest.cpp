@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            BadScript{"waittext Score 2", "line 1: 'waittext' needs"},
                                            BadScript{"waittext Score soon 1", "line 1: 'waittext' needs"},
                                            BadScript{"waitgone Score", "line 1: 'waitgone' needs"},
-                                           BadScript{"absent", "line 1: 'absent' needs"}));
+                                           BadScript{"absent", "line 1: 'absent' needs"},
+                                           BadScript{"at inf quit", "line 1: 'at' needs a time"},
+                                           BadScript{"at nan quit", "line 1: 'at' needs a time"},
+                                           BadScript{"wait Play nan", "line 1: 'wait' needs"},
+                                           BadScript{"wait Play inf", "line 1: 'wait' needs"}));
 
 TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
     AutomationScript script;
@@ -79,6 +83,18 @@ TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
     EXPECT_EQ(c[3].Name, "CloudSaveFoundPopup");
     EXPECT_EQ(c[4].Type, ScriptCommand::Kind::Kill);
     EXPECT_FALSE(c[4].Relative);
+}
+
+TEST(AutomationScriptTest, LinesOfOnlyWhiteSpaceOfAnyKindAreSkipped) {
+    for (const char* blank : {"\v", "\f", " \v\t", "\r\v\f", "\v\v\v"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        AutomationScript script;
+        std::string error;
+        ASSERT_TRUE(AutomationScript::Parse(std::string(blank) + "\nat 1\vquit\v\n" + blank, script, error)) << error;
+        ASSERT_EQ(script.Commands().size(), 1u);
+        EXPECT_EQ(script.Commands()[0].Type, ScriptCommand::Kind::Quit);
+        EXPECT_EQ(script.Commands()[0].Line, 2);
+    }
 }
 
 TEST(AutomationScriptTest, ParsesEveryCommand) {
