@@ -10,30 +10,42 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// Reads an integer member when present; false when present with another kind of value.
-bool ReadInt(const ordered_json& object, const char* name, int& out) {
+// The tuning comes from the network. A milestone starts at a wave, steps forward, and adds more
+// than -100 percent a step (a factor of zero or below would give enemies no health at all).
+constexpr std::int64_t MOST_WAVE = std::numeric_limits<int>::max();
+constexpr double FEWEST_PERCENT = -99.0;
+constexpr double MOST_PERCENT = 10000.0;
+// The list is walked for every enemy that spawns.
+constexpr size_t MOST_MILESTONES = 100;
+
+// Reads an integer member in [low, high] when present; false when present with another value.
+bool ReadInt(const ordered_json& object, const char* name, std::int64_t low, std::int64_t high, int& out) {
     auto found = object.find(name);
     if (found == object.end()) return true;
     if (!found->is_number_integer()) return false;
+    if (found->is_number_unsigned() && found->get<std::uint64_t>() > std::uint64_t(high)) return false;
     auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    if (value < low || value > high) return false;
     out = static_cast<int>(value);
     return true;
 }
 
-// Reads a number member when present; false when present with another kind of value.
-bool ReadFloat(const ordered_json& object, const char* name, float& out) {
+// Reads a number member in [low, high] when present; false when present with another value.
+bool ReadFloat(const ordered_json& object, const char* name, double low, double high, float& out) {
     auto found = object.find(name);
     if (found == object.end()) return true;
     if (!found->is_number()) return false;
-    out = found->get<float>();
+    double value = found->get<double>();
+    if (!(value >= low && value <= high)) return false;
+    out = static_cast<float>(value);
     return true;
 }
 
 std::optional<DifficultyMilestoneDTO> ReadMilestone(const ordered_json& json) {
     if (!json.is_object()) return std::nullopt;
     DifficultyMilestoneDTO milestone;
-    if (!ReadInt(json, "SW", milestone.SW) || !ReadInt(json, "S", milestone.S) || !ReadFloat(json, "M", milestone.M))
+    if (!ReadInt(json, "SW", 0, MOST_WAVE, milestone.SW) || !ReadInt(json, "S", 0, MOST_WAVE, milestone.S) ||
+        !ReadFloat(json, "M", FEWEST_PERCENT, MOST_PERCENT, milestone.M))
         return std::nullopt;
     return milestone;
 }
@@ -46,7 +58,7 @@ std::optional<WaveDifficultyDTO> WaveDifficultyDTO::FromJson(std::string_view te
     WaveDifficultyDTO dto;
     auto list = parsed.Value.find("WaveDifficulty");
     if (list == parsed.Value.end() || list->is_null()) return dto;
-    if (!list->is_array()) return std::nullopt;
+    if (!list->is_array() || list->size() > MOST_MILESTONES) return std::nullopt;
     for (const auto& item : *list) {
         auto milestone = ReadMilestone(item);
         if (!milestone) return std::nullopt;

@@ -24,7 +24,8 @@ struct WaveDifficultyDTO
     std::vector<DifficultyMilestoneDTO> WaveDifficulty;
 
     /// Reads the remote JSON form {"WaveDifficulty": [{"SW": .., "S": .., "M": ..}, ...]};
-    /// nullopt when the text is not that form.
+    /// nullopt when the text is not that form, when SW or S is negative, M is not above -100,
+    /// or there are more than a hundred milestones.
     static std::optional<WaveDifficultyDTO> FromJson(std::string_view text);
 };
 

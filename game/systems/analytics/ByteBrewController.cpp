@@ -37,6 +37,17 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
     return value;
 }
 
+// A growth factor per wave as the remote tuning may set it: finite and positive, so that enemy
+// health and damage stay positive numbers.
+constexpr float FEWEST_GROWTH = 0.01f;
+constexpr float MOST_GROWTH = 100.0f;
+
+std::optional<float> ParseGrowth(std::string_view text) {
+    auto value = ParseInvariantFloat(text);
+    if (!value || !(*value >= FEWEST_GROWTH && *value <= MOST_GROWTH)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 ByteBrewController::ByteBrewController() = default;
@@ -104,10 +115,10 @@ void ByteBrewController::OnRemoteConfigsUpdated() {
 bool ByteBrewController::ReadRemoteValues() {
     if (!_remoteConfig) return false;
     // One guard around all five: the first value that fails stops the reading there.
-    auto damageGrowth = ParseInvariantFloat(_remoteConfig->GetValue("EnemyDamageGrowth", "1.07"));
+    auto damageGrowth = ParseGrowth(_remoteConfig->GetValue("EnemyDamageGrowth", "1.07"));
     if (!damageGrowth) return false;
     EnemyDamageGrowth = *damageGrowth;
-    auto healthGrowth = ParseInvariantFloat(_remoteConfig->GetValue("EnemyHealthGrowth", "1.13"));
+    auto healthGrowth = ParseGrowth(_remoteConfig->GetValue("EnemyHealthGrowth", "1.13"));
     if (!healthGrowth) return false;
     EnemyHealthGrowth = *healthGrowth;
     IsTutorialEnabled = _remoteConfig->GetValue("IsTutorialEnabled", "1") == "1";

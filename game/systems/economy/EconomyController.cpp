@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace ringfort {
 
@@ -342,8 +343,10 @@ BigNumber EconomyController::MilestoneFactor(int wave, const std::optional<WaveD
     {
         if (wave < milestone.SW)
             continue;
-        int steps = milestone.S == 0 ? 0 : (wave - milestone.SW) / milestone.S;
-        factor = BigNumber(1.0 + static_cast<double>(milestone.M) / 100.0).Pow(steps);
+        // Wide arithmetic and a positive step: the milestones are remote tuning, and no value
+        // of theirs may overflow or divide by zero here.
+        std::int64_t steps = milestone.S <= 0 ? 0 : (std::int64_t(wave) - milestone.SW) / milestone.S;
+        factor = BigNumber(1.0 + static_cast<double>(milestone.M) / 100.0).Pow(static_cast<double>(steps));
     }
     return factor;
 }

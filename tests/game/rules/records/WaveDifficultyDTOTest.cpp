@@ -50,3 +50,27 @@ TEST(WaveDifficultyDTO, RejectsWhatIsNotThatForm) {
                              R"({"WaveDifficulty": [{"SW": 1.5}]})", R"({"WaveDifficulty": [{"M": "2"}]})"})
         EXPECT_FALSE(WaveDifficultyDTO::FromJson(text).has_value()) << text;
 }
+
+TEST(WaveDifficultyDTO, RejectsValuesOutsideTheirRanges) {
+    std::string many = R"({"WaveDifficulty": [)";
+    for (int i = 0; i < 101; ++i) many += std::string(i ? "," : "") + R"({"SW": 1, "S": 1, "M": 1})";
+    many += "]}";
+    const std::string deep = R"({"WaveDifficulty": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"WaveDifficulty": [{"SW": -2147483647, "S": -1, "M": 5}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": 10, "S": -1}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": -1, "S": 1}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": 18446744073709551615}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": 1, "S": 1, "M": -100}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": 1, "S": 1, "M": 1e39}]})"),
+                                    std::string(R"({"WaveDifficulty": [{"SW": 1, "S": 1, "M": 10001}]})"), many, deep})
+        EXPECT_FALSE(WaveDifficultyDTO::FromJson(text).has_value()) << text.substr(0, 80);
+}
+
+TEST(WaveDifficultyDTO, AcceptsTheEdgesOfTheRanges) {
+    auto dto = WaveDifficultyDTO::FromJson(
+        R"({"WaveDifficulty": [{"SW": 0, "S": 0, "M": -99}, {"SW": 2147483647, "S": 2147483647, "M": 10000}]})");
+    ASSERT_TRUE(dto.has_value());
+    ASSERT_EQ(dto->WaveDifficulty.size(), 2u);
+    EXPECT_EQ(dto->WaveDifficulty[1].SW, 2147483647);
+    EXPECT_FLOAT_EQ(dto->WaveDifficulty[0].M, -99.0f);
+}

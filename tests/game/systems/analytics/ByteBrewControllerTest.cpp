@@ -127,6 +127,15 @@ TEST_F(ByteBrewControllerTest, ReadsTheRemoteValuesInOrderAndStopsAtTheFirstBadO
                                                        {"EnemyHealthDifficulty", "[]"}},
          1.07f, 1.13f, true, 30, 2},
         {"growth in the exponent form", {{"EnemyDamageGrowth", " 1.1e0 "}}, 1.1f, 1.13f, true, 1, 2},
+        {"an infinite growth is refused", {{"EnemyDamageGrowth", "inf"}}, 5.0f, 6.0f, false, 1, 2},
+        {"a growth beyond float range is refused", {{"EnemyDamageGrowth", "1e39"}}, 5.0f, 6.0f, false, 1, 2},
+        {"a growth that is not a number is refused", {{"EnemyDamageGrowth", "nan"}}, 5.0f, 6.0f, false, 1, 2},
+        {"a negative growth is refused", {{"EnemyDamageGrowth", "1.2"}, {"EnemyHealthGrowth", "-1.13"}},
+         1.2f, 6.0f, false, 1, 2},
+        {"a zero growth is refused", {{"EnemyDamageGrowth", "0"}}, 5.0f, 6.0f, false, 1, 2},
+        {"a health curve that would divide by a negative step is refused",
+         {{"EnemyHealthDifficulty", R"({"WaveDifficulty": [{"SW": -2147483647, "S": -1, "M": 5}]})"}},
+         1.07f, 1.13f, true, 1, 2},
     };
     InitListening();
     for (const TuningCase& c : cases) {

@@ -98,6 +98,25 @@ TEST_F(EnemyScalingTest, MilestonesMultiplyByTheLastMatchingStepRule)
     }
 }
 
+TEST_F(EnemyScalingTest, MilestonesNeverOverflowOrDivideByZero)
+{
+    // Curves made in code are not checked by the reader; the arithmetic must hold on its own.
+    _tuning.EnemyHealthGrowth = 1.0f;
+    const std::vector<MilestoneCase> cases = {
+        {{{-2147483647, -1, 5}}, 1, 1.0},                 // a negative step is no step
+        {{{-2147483647, 0, 5}}, 2147483647, 1.0},
+        {{{-2147483647, 1000000000, 0}}, 2147483647, 1.0}, // the wave distance exceeds int
+        {{{0, 2147483647, 5}}, 2147483647, 1.05},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const MilestoneCase& c = cases[i];
+        _tuning.EnemyHealthDifficulty = Milestones(c.Milestones);
+        EXPECT_LT(Relative(_economy.GetEnemyHealth(c.Wave, 100), 100 * c.ExpectedFactor), 1e-6)
+            << "case " << i << ": " << _economy.GetEnemyHealth(c.Wave, 100);
+    }
+}
+
 TEST_F(EnemyScalingTest, HealthAndDamageReadTheirOwnCurves)
 {
     _tuning.EnemyHealthGrowth = 1.0f;
