@@ -1,10 +1,23 @@
 #include "game/rules/profile/RunModel.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace ringfort {
 
 namespace {
+
+// A whole number brought into [low, high]; nullopt for any other kind of value. The record comes
+// from a save or a cloud profile, so a count there is not trusted to be one a run can replay.
+std::optional<int> ReadWhole(const nlohmann::ordered_json& value, int low, int high) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() > std::uint64_t(high) ? high : std::max(low, value.get<int>());
+    return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), low, high));
+}
+
+constexpr int INT_MOST = std::numeric_limits<int>::max();
 
 std::optional<BigNumber> ReadBig(const nlohmann::ordered_json& json, const char* field) {
     auto it = json.find(field);
@@ -35,8 +48,9 @@ std::shared_ptr<RunModel> RunModel::FromJson(const nlohmann::ordered_json& json)
     if (!json.is_object()) return nullptr;
     auto model = std::make_shared<RunModel>();
     if (auto it = json.find("Level"); it != json.end()) {
-        if (!it->is_number_integer()) return nullptr;
-        model->Level = it->get<int>();
+        auto level = ReadWhole(*it, 1, INT_MOST);
+        if (!level) return nullptr;
+        model->Level = *level;
     }
     auto baseHP = ReadBig(json, "BaseHP");
     auto cash = ReadBig(json, "Cash");
@@ -50,15 +64,17 @@ std::shared_ptr<RunModel> RunModel::FromJson(const nlohmann::ordered_json& json)
         for (const auto& [key, value] : it->items()) {
             int unitId = 0;
             auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), unitId);
-            if (ec != std::errc() || end != key.data() + key.size() || !value.is_number_integer()) return nullptr;
-            model->UnitCounts[unitId] = value.get<int>();
+            auto count = ReadWhole(value, 0, MOST_UNITS_OF_A_KIND);
+            if (ec != std::errc() || end != key.data() + key.size() || !count) return nullptr;
+            model->UnitCounts[unitId] = *count;
         }
     }
     if (auto it = json.find("RunWorkshopUpgradeDataLevels"); it != json.end()) {
         if (!it->is_object()) return nullptr;
         for (const auto& [name, value] : it->items()) {
-            if (!value.is_number_integer()) return nullptr;
-            (*model->RunWorkshopUpgradeDataLevels)[name] = value.get<int>();
+            auto level = ReadWhole(value, 0, INT_MOST);
+            if (!level) return nullptr;
+            (*model->RunWorkshopUpgradeDataLevels)[name] = *level;
         }
     }
     return model;

@@ -16,6 +16,9 @@ class RunModel {
 public:
     using LevelTable = std::map<std::string, int>;
 
+    /// Most living units of one id a stored run brings back; a larger count is cut to it.
+    static constexpr int MOST_UNITS_OF_A_KIND = 1000;
+
     /// The wave held by the wave clock when the last wave was completed.
     int Level = 1;
     /// The base's health, recorded when the base spawns.
@@ -42,7 +45,8 @@ public:
 
     /// The saved form, one member per field in declared order.
     nlohmann::ordered_json ToJson() const;
-    /// The record saved as json; nullptr when it is not a readable run record.
+    /// The record saved as json; nullptr when it is not a readable run record. Counts and levels
+    /// out of their range are brought into it.
     static std::shared_ptr<RunModel> FromJson(const nlohmann::ordered_json& json);
 };
 

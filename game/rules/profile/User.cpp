@@ -2,11 +2,34 @@
 
 #include "game/rules/profile/RunModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using nlohmann::ordered_json;
 
 namespace ringfort {
+
+namespace {
+
+// The values a number of the profile may take. A stored value outside them is brought to the
+// nearest one when read: a save or a cloud profile comes from outside, and one odd field must
+// neither lose the player's progress nor overflow, divide by zero or allocate without bound later.
+struct Range {
+    double Low;
+    double High;
+};
+
+constexpr int INT_MOST = std::numeric_limits<int>::max();
+constexpr Range COUNT{0, INT_MOST};
+constexpr Range TIME{-1, INT_MOST};
+// A tier selects a list entry per tier, so it is kept to a list a profile can hold.
+constexpr Range TIER{1, User::MOST_TIERS};
+constexpr Range LEAGUE{0, 4};
+constexpr Range BADGE{-1, 1000};
+constexpr Range SPEED{0, User::MOST_GAME_SPEED};
+
+}  // namespace
 
 // Every field of the saved form, in declared order. Both directions walk this one list, so the
 // written and the read form cannot drift apart.
@@ -16,75 +39,75 @@ void User::VisitFields(Profile& user, Visit&& visit) {
     visit("AuthId", user.AuthId);
     visit("Password", user.Password);
     visit("Email", user.Email);
-    visit("RegisterTime", user.RegisterTime);
-    visit("RetentionDay", user.RetentionDay);
-    visit("RunCount", user.RunCount);
+    visit("RegisterTime", user.RegisterTime, TIME);
+    visit("RetentionDay", user.RetentionDay, COUNT);
+    visit("RunCount", user.RunCount, COUNT);
     visit("IsUserInGame", user.IsUserInGame);
-    visit("SessionCount", user.SessionCount);
-    visit("InterstitialCount", user.InterstitialCount);
-    visit("RewardedCount", user.RewardedCount);
-    visit("SyncVersion", user.SyncVersion);
-    visit("LastSyncedTime", user.LastSyncedTime);
+    visit("SessionCount", user.SessionCount, COUNT);
+    visit("InterstitialCount", user.InterstitialCount, COUNT);
+    visit("RewardedCount", user.RewardedCount, COUNT);
+    visit("SyncVersion", user.SyncVersion, COUNT);
+    visit("LastSyncedTime", user.LastSyncedTime, TIME);
     visit("TournamentId", user.TournamentId);
-    visit("TournamentWave", user.TournamentWave);
-    visit("TournamentFinishTime", user.TournamentFinishTime);
+    visit("TournamentWave", user.TournamentWave, COUNT);
+    visit("TournamentFinishTime", user.TournamentFinishTime, TIME);
     visit("TournamentFreeJoin", user.TournamentFreeJoin);
-    visit("Ticket", user.Ticket);
-    visit("Gem", user.Gem);
+    visit("Ticket", user.Ticket, COUNT);
+    visit("Gem", user.Gem, COUNT);
     visit("Crown", user.Crown);
     visit("TotalCrownEarned", user.TotalCrownEarned);
     visit("IsRateUsSubmitted", user.IsRateUsSubmitted);
     visit("IsRateUsRequested1", user.IsRateUsRequested1);
     visit("IsRateUsRequested2", user.IsRateUsRequested2);
     visit("IsRateUsRequested3", user.IsRateUsRequested3);
-    visit("HighestTournamentWave", user.HighestTournamentWave);
-    visit("TournamentLeague", user.TournamentLeague);
+    visit("HighestTournamentWave", user.HighestTournamentWave, COUNT);
+    visit("TournamentLeague", user.TournamentLeague, LEAGUE);
     visit("Nickname", user.Nickname);
-    visit("SelectedBadgeIndex", user.SelectedBadgeIndex);
-    visit("CardCounts", user.CardCounts);
+    visit("SelectedBadgeIndex", user.SelectedBadgeIndex, BADGE);
+    visit("CardCounts", user.CardCounts, COUNT);
     visit("SelectedCards", user.SelectedCards);
-    visit("UnlockedSlotCount", user.UnlockedSlotCount);
-    visit("CrownMultiplierRemainingTime", user.CrownMultiplierRemainingTime);
-    visit("CurrentTier", user.CurrentTier);
-    visit("EventBossLevel", user.EventBossLevel);
-    visit("EventDungeonLevel", user.EventDungeonLevel);
+    visit("UnlockedSlotCount", user.UnlockedSlotCount, COUNT);
+    visit("CrownMultiplierRemainingTime", user.CrownMultiplierRemainingTime, COUNT);
+    visit("CurrentTier", user.CurrentTier, TIER);
+    visit("EventBossLevel", user.EventBossLevel, COUNT);
+    visit("EventDungeonLevel", user.EventDungeonLevel, COUNT);
     visit("HasEventBossFreeJoin", user.HasEventBossFreeJoin);
     visit("HasEventDungeonFreeJoin", user.HasEventDungeonFreeJoin);
     visit("LastJoinedEventBossId", user.LastJoinedEventBossId);
     visit("LastJoinedEventDungeonId", user.LastJoinedEventDungeonId);
-    visit("HighestEventBossTier", user.HighestEventBossTier);
-    visit("HighestEventDungeonTier", user.HighestEventDungeonTier);
-    visit("HighestEventBossLevels", user.HighestEventBossLevels);
-    visit("HighestEventDungeonLevels", user.HighestEventDungeonLevels);
+    visit("HighestEventBossTier", user.HighestEventBossTier, TIER);
+    visit("HighestEventDungeonTier", user.HighestEventDungeonTier, TIER);
+    visit("HighestEventBossLevels", user.HighestEventBossLevels, COUNT);
+    visit("HighestEventDungeonLevels", user.HighestEventDungeonLevels, COUNT);
     visit("IsBossEventUnlocked", user.IsBossEventUnlocked);
     visit("IsDungeonEventUnlocked", user.IsDungeonEventUnlocked);
-    visit("GameSpeedRemainingTime", user.GameSpeedRemainingTime);
+    visit("GameSpeedRemainingTime", user.GameSpeedRemainingTime, COUNT);
     visit("IsInGame", user.IsInGame);
     visit("IsFXEnabled", user.IsFXEnabled);
-    visit("EpisodeAttemptCounts", user.EpisodeAttemptCounts);
-    visit("EpisodeHighestLevels", user.EpisodeHighestLevels);
-    visit("HighestTiers", user.HighestTiers);
-    visit("HighestTier", user.HighestTier);
+    visit("EpisodeAttemptCounts", user.EpisodeAttemptCounts, COUNT);
+    visit("EpisodeHighestLevels", user.EpisodeHighestLevels, COUNT);
+    visit("HighestTiers", user.HighestTiers, COUNT);
+    visit("HighestTier", user.HighestTier, TIER);
     visit("IsRateUsRequestedCurrentSession", user.IsRateUsRequestedCurrentSession);
     visit("IsNicknameSet", user.IsNicknameSet);
-    visit("RewardedGemWatchCount", user.RewardedGemWatchCount);
-    visit("DailyFreeGemClaimTime", user.DailyFreeGemClaimTime);
+    visit("RewardedGemWatchCount", user.RewardedGemWatchCount, COUNT);
+    visit("DailyFreeGemClaimTime", user.DailyFreeGemClaimTime, TIME);
     visit("IsCardsPageUnlocked", user.IsCardsPageUnlocked);
-    visit("Potion", user.Potion);
+    visit("Potion", user.Potion, COUNT);
     visit("IsTournamentUnlocked", user.IsTournamentUnlocked);
-    visit("WorkshopUpgradeDataLevels", user.WorkshopUpgradeDataLevels);
+    visit("WorkshopUpgradeDataLevels", user.WorkshopUpgradeDataLevels, COUNT);
     visit("UnlockedWorkshopUpgradeGroups", user.UnlockedWorkshopUpgradeGroups);
     visit("FirstOpenVersion", user.FirstOpenVersion);
-    visit("ResearchLevels", user.ResearchLevels);
+    visit("ResearchLevels", user.ResearchLevels, COUNT);
     visit("ResearchSlotDatas", user.ResearchSlotDatas);
-    visit("UnlockedResearchSlotCount", user.UnlockedResearchSlotCount);
-    visit("HighestWaves", user.HighestWaves);
+    visit("UnlockedResearchSlotCount", user.UnlockedResearchSlotCount, COUNT);
+    visit("HighestWaves", user.HighestWaves, COUNT);
     visit("RunModel", user.RunModel);
     visit("HasConsentIOS14", user.HasConsentIOS14);
-    visit("TutorialLevel", user.TutorialLevel);
-    visit("LastGemOfferTime", user.LastGemOfferTime);
-    visit("LastFloatingGemTime", user.LastFloatingGemTime);
-    visit("GameSpeed", user.GameSpeed);
+    visit("TutorialLevel", user.TutorialLevel, COUNT);
+    visit("LastGemOfferTime", user.LastGemOfferTime, TIME);
+    visit("LastFloatingGemTime", user.LastFloatingGemTime, TIME);
+    visit("GameSpeed", user.GameSpeed, SPEED);
 }
 
 namespace {
@@ -95,7 +118,8 @@ ordered_json Encode(const std::shared_ptr<RunModel>& run) { return run ? run->To
 ordered_json Encode(const std::string& value) { return value; }
 ordered_json Encode(int value) { return value; }
 ordered_json Encode(bool value) { return value; }
-ordered_json Encode(float value) { return value; }
+// A value that is not finite would be written as null, which no reader takes back.
+ordered_json Encode(float value) { return std::isfinite(value) ? value : 0.0f; }
 ordered_json Encode(const BigNumber& value) { return value.ToSaveString(); }
 
 ordered_json Encode(const ringfort::ResearchSlotData& slot) {
@@ -142,15 +166,22 @@ bool Decode(const ordered_json& json, int& out) {
     return true;
 }
 
+bool Decode(const ordered_json& json, int& out, Range range) {
+    int value = 0;
+    if (!Decode(json, value)) return false;
+    out = static_cast<int>(std::clamp<double>(value, range.Low, range.High));
+    return true;
+}
+
 bool Decode(const ordered_json& json, bool& out) {
     if (!json.is_boolean()) return false;
     out = json.get<bool>();
     return true;
 }
 
-bool Decode(const ordered_json& json, float& out) {
+bool Decode(const ordered_json& json, float& out, Range range) {
     if (!json.is_number()) return false;
-    out = json.get<float>();
+    out = static_cast<float>(std::clamp(json.get<double>(), range.Low, range.High));
     return true;
 }
 
@@ -179,9 +210,9 @@ bool Decode(const ordered_json& json, ringfort::ResearchSlotData& out) {
     ringfort::ResearchSlotData slot;
     bool ok = true;
     if (auto it = json.find("Status"); it != json.end()) ok = ok && DecodeName(*it, slot.Status);
-    if (auto it = json.find("StartTime"); it != json.end()) ok = ok && Decode(*it, slot.StartTime);
+    if (auto it = json.find("StartTime"); it != json.end()) ok = ok && Decode(*it, slot.StartTime, TIME);
     if (auto it = json.find("ResearchType"); it != json.end()) ok = ok && DecodeName(*it, slot.ResearchType);
-    if (auto it = json.find("Level"); it != json.end()) ok = ok && Decode(*it, slot.Level);
+    if (auto it = json.find("Level"); it != json.end()) ok = ok && Decode(*it, slot.Level, COUNT);
     if (ok) out = slot;
     return ok;
 }
@@ -197,21 +228,22 @@ bool Decode(const ordered_json& json, std::shared_ptr<RunModel>& out) {
     return true;
 }
 
-template <class T>
-bool Decode(const ordered_json& json, std::vector<T>& out) {
+// Lists hold an entry per tier, card slot or lab at most; longer ones are cut there.
+template <class T, class... Bounds>
+bool Decode(const ordered_json& json, std::vector<T>& out, Bounds... range) {
     if (!json.is_array()) return false;
-    std::vector<T> list(json.size());
-    for (size_t i = 0; i < json.size(); ++i)
-        if (!Decode(json[i], list[i])) return false;
+    std::vector<T> list(std::min<size_t>(json.size(), User::MOST_LIST_ENTRIES));
+    for (size_t i = 0; i < list.size(); ++i)
+        if (!Decode(json[i], list[i], range...)) return false;
     out = std::move(list);
     return true;
 }
 
-bool Decode(const ordered_json& json, std::map<std::string, int>& out) {
+bool Decode(const ordered_json& json, std::map<std::string, int>& out, Range range) {
     if (!json.is_object()) return false;
     std::map<std::string, int> table;
     for (const auto& [key, value] : json.items())
-        if (!Decode(value, table[key])) return false;
+        if (!Decode(value, table[key], range)) return false;
     out = std::move(table);
     return true;
 }
@@ -220,7 +252,7 @@ bool Decode(const ordered_json& json, std::map<std::string, int>& out) {
 
 ordered_json User::ToJson() const {
     ordered_json record = ordered_json::object();
-    VisitFields(*this, [&](const char* name, const auto& field) { record[name] = Encode(field); });
+    VisitFields(*this, [&](const char* name, const auto& field, auto&&...) { record[name] = Encode(field); });
     return record;
 }
 
@@ -229,10 +261,10 @@ bool User::ReadJson(const ordered_json& record) {
     // Read into a copy first so that a bad member half-way leaves this record untouched.
     User read = *this;
     bool ok = true;
-    VisitFields(read, [&](const char* name, auto& field) {
+    VisitFields(read, [&](const char* name, auto& field, auto&&... range) {
         if (!ok) return;
         auto found = record.find(name);
-        if (found != record.end()) ok = Decode(*found, field);
+        if (found != record.end()) ok = Decode(*found, field, range...);
     });
     if (ok) *this = std::move(read);
     return ok;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -165,10 +166,22 @@ public:
     /// Selected game speed.
     float GameSpeed = 1.0f;
 
+    /// Highest tier a profile records.
+    static constexpr int MOST_TIERS = 1000;
+    /// Most entries a list of the profile keeps.
+    static constexpr size_t MOST_LIST_ENTRIES = MOST_TIERS;
+    /// Highest game speed a profile keeps.
+    static constexpr float MOST_GAME_SPEED = 100.0f;
+
+    /// The count after count, staying at the largest int instead of overflowing.
+    static int NextCount(int count) { return count < INT_MAX ? count + 1 : count; }
+
     /// The saved form: one member per field, named as the field, in declared order.
     nlohmann::ordered_json ToJson() const;
     /// Overwrites every field named in record (others keep their values). Returns false, changing
     /// nothing, when record is not an object or a named field has a value of the wrong kind.
+    /// Numbers outside a field's range are brought into it; lists longer than MOST_LIST_ENTRIES
+    /// are cut there.
     bool ReadJson(const nlohmann::ordered_json& record);
 
 private:

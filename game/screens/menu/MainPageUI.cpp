@@ -110,7 +110,7 @@ void MainPageUI::OnPlayButtonClicked() {
     if (_userController) {
         User& user = *_userController->GetUser();
         user.IsInGame = true;
-        user.RunCount += 1;
+        user.RunCount = User::NextCount(user.RunCount);
         int highestWave = user.HighestWaves.empty() ? 0 : user.HighestWaves.front();
         if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
     }

@@ -18,6 +18,8 @@
 #include "services/AccountService.h"
 #include "services/RemoteFunctions.h"
 
+#include <algorithm>
+
 namespace ringfort {
 
 namespace {
@@ -121,7 +123,7 @@ void CloudSaveFoundPopup::OnOverrideCloudSaveClicked() {
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!_functions || !user || !AnalyticsController::IsFirebaseUserLoggedIn || !accounts || !accounts->CurrentUser())
         return;
-    nlohmann::json data{{"syncVersion", user->SyncVersion + 1},
+    nlohmann::json data{{"syncVersion", User::NextCount(user->SyncVersion)},
                         {"userId", accounts->CurrentUser()->UserId},
                         {"isOverride", true},
                         {"userData", "null"}};
@@ -136,7 +138,7 @@ void CloudSaveFoundPopup::OnOverrideAnswer(bool ok, const std::string& result) {
     auto answer = ok ? ReadFunctionsResponse<ringfort::SyncResponseDTO>(result) : std::nullopt;
     if (!answer || answer->responseCode != 200) return ShowError("Erase error!");
     if (User* user = _userController ? _userController->GetUser() : nullptr) {
-        user->SyncVersion = answer->syncVersion + 1;
+        user->SyncVersion = User::NextCount(std::max(0, answer->syncVersion));
         user->LastSyncedTime = Util::GetUTCNow();
     }
     Close();

@@ -13,6 +13,8 @@
 #include "services/CallableFunctionsClient.h"
 #include "services/RemoteFunctions.h"
 
+#include <algorithm>
+
 namespace ringfort {
 
 namespace {
@@ -99,7 +101,7 @@ void FunctionsController::SyncRequest() {
     if (_lastSyncTime != -1.0 && now - _lastSyncTime < SYNC_INTERVAL) return;
     _lastSyncTime = now;
     User& user = *_userController->GetUser();
-    nlohmann::json data{{"syncVersion", user.SyncVersion + 1},
+    nlohmann::json data{{"syncVersion", User::NextCount(user.SyncVersion)},
                         {"userId", CurrentUserId()},
                         {"isOverride", false},
                         {"userData", Crypto::Base64Encode(_userController->GetUserByteArray())}};
@@ -113,7 +115,7 @@ void FunctionsController::OnSyncAnswer(bool ok, const std::optional<SyncResponse
     if (!ok || !answer || !_userController || !_userController->GetUser()) return;
     User& user = *_userController->GetUser();
     if (answer->responseCode == 200) {
-        user.SyncVersion = answer->syncVersion + 1;
+        user.SyncVersion = User::NextCount(std::max(0, answer->syncVersion));
         user.LastSyncedTime = Util::GetUTCNow();
     } else if (answer->responseCode == 201) {
         CloudSaveFound.Raise(*answer);

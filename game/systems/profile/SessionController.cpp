@@ -38,7 +38,7 @@ void SessionController::EndSession() {
     auto length = static_cast<int>(std::floor(Time::RealtimeSinceStartup() - _sessionStartTime));
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
-    int sessionCount = user->SessionCount + 1;
+    int sessionCount = User::NextCount(user->SessionCount);
     if (_byteBrewController) _byteBrewController->SendSessionLengthEvent(length, sessionCount);
     user->SessionCount = sessionCount;
     _userController->SaveUser();

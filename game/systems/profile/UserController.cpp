@@ -13,6 +13,8 @@
 namespace ringfort {
 namespace {
 
+using nlohmann::ordered_json;
+
 // The profile's log: problems with the save are never silent.
 void Log(const std::string& line) { std::cerr << "profile: " << line << '\n'; }
 
@@ -100,7 +102,13 @@ bool UserController::SaveUser() {
         return false;
     }
     if (!_saveFile) _saveFile = std::make_unique<SaveFile>(SavePath());
-    if (_saveFile->Save(CURRENT_USER_KEY, _user.ToJson())) return true;
+    ordered_json record = _user.ToJson();
+    // A record the loader would refuse must never replace a readable one.
+    if (User reread; !reread.ReadJson(record)) {
+        Log("not saved: the profile's saved form would not read back");
+        return false;
+    }
+    if (_saveFile->Save(CURRENT_USER_KEY, record)) return true;
     Log("cannot save: " + _saveFile->LastError());
     return false;
 }

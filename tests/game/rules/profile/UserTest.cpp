@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ringfort;
@@ -229,4 +232,81 @@ TEST(UserReadJson, ARecordWithAnyBadMemberChangesNothing) {
         EXPECT_FALSE(user.ReadJson(ordered_json::parse(text))) << text;
         EXPECT_EQ(user.ToJson(), ChangedUser().ToJson()) << text;
     }
+}
+
+namespace {
+
+struct RangeCase {
+    const char* stored;  // one member of a record
+    const char* field;
+    ordered_json expected;  // the field as written back after reading
+};
+
+}  // namespace
+
+TEST(UserReadJson, NumbersOutsideAFieldsRangeAreBroughtIntoIt) {
+    const RangeCase cases[] = {
+        {R"({"GameSpeed": 1e39})", "GameSpeed", 100.0f},
+        {R"({"GameSpeed": -3})", "GameSpeed", 0.0f},
+        {R"({"GameSpeed": 2.5})", "GameSpeed", 2.5f},
+        {R"({"CurrentTier": 2147483647})", "CurrentTier", 1000},
+        {R"({"CurrentTier": 0})", "CurrentTier", 1},
+        {R"({"HighestTier": -7})", "HighestTier", 1},
+        {R"({"SessionCount": -1})", "SessionCount", 0},
+        {R"({"SyncVersion": 2147483647})", "SyncVersion", 2147483647},
+        {R"({"TournamentLeague": 9})", "TournamentLeague", 4},
+        {R"({"RegisterTime": -50})", "RegisterTime", -1},
+        {R"({"Gem": -10})", "Gem", 0},
+        {R"({"HighestWaves": [3, -4]})", "HighestWaves", ordered_json::array({3, 0})},
+        {R"({"CardCounts": {"Damage": -2}})", "CardCounts", ordered_json{{"Damage", 0}}},
+        {R"({"ResearchSlotDatas": [{"StartTime": -9, "Level": -1}]})", "ResearchSlotDatas",
+         ordered_json::array({ordered_json{{"Status", "Available"}, {"StartTime", -1}, {"ResearchType", "None"}, {"Level", 0}}})},
+    };
+    for (const RangeCase& c : cases) {
+        User user;
+        ASSERT_TRUE(user.ReadJson(ordered_json::parse(c.stored))) << c.stored;
+        EXPECT_EQ(user.ToJson()[c.field], c.expected) << c.stored;
+    }
+}
+
+TEST(UserReadJson, ListsAreCutAtTheMostEntriesAProfileKeeps) {
+    ordered_json waves = ordered_json::array();
+    for (int i = 0; i < 5000; ++i) waves.push_back(i);
+    User user;
+    ASSERT_TRUE(user.ReadJson(ordered_json{{"HighestWaves", waves}}));
+    ASSERT_EQ(user.HighestWaves.size(), User::MOST_LIST_ENTRIES);
+    EXPECT_EQ(user.HighestWaves.back(), int(User::MOST_LIST_ENTRIES) - 1);
+}
+
+TEST(UserReadJson, AStoredRunIsBroughtIntoRangeToo) {
+    User user;
+    ASSERT_TRUE(user.ReadJson(ordered_json::parse(
+        R"({"RunModel": {"Level": -5, "UnitCounts": {"50": 2147483647, "51": -3, "52": 18446744073709551615},
+                         "RunWorkshopUpgradeDataLevels": {"Damage": -1}}})")));
+    ASSERT_NE(user.RunModel, nullptr);
+    EXPECT_EQ(user.RunModel->Level, 1);
+    EXPECT_EQ(user.RunModel->UnitCounts.at(50), RunModel::MOST_UNITS_OF_A_KIND);
+    EXPECT_EQ(user.RunModel->UnitCounts.at(51), 0);
+    EXPECT_EQ(user.RunModel->UnitCounts.at(52), RunModel::MOST_UNITS_OF_A_KIND);
+    EXPECT_EQ(user.RunModel->RunWorkshopUpgradeDataLevels->at("Damage"), 0);
+}
+
+TEST(UserSavedForm, AnyProfileInMemoryIsWrittenInAFormThatReadsBack) {
+    const float speeds[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max()};
+    for (float speed : speeds) {
+        User user = ChangedUser();
+        user.GameSpeed = speed;
+        ordered_json saved = user.ToJson();
+        EXPECT_TRUE(saved["GameSpeed"].is_number()) << speed;
+        User read;
+        ASSERT_TRUE(read.ReadJson(saved)) << speed;
+        EXPECT_TRUE(std::isfinite(read.GameSpeed)) << speed;
+        EXPECT_EQ(read.Gem, user.Gem);
+    }
+}
+
+TEST(UserCounters, StopAtTheLargestIntInsteadOfOverflowing) {
+    const std::pair<int, int> cases[] = {{0, 1}, {41, 42}, {-5, -4}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    for (auto [count, next] : cases) EXPECT_EQ(User::NextCount(count), next) << count;
 }

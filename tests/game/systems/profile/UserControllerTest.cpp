@@ -224,3 +224,53 @@ TEST_F(UserControllerTest, WithNoReadableCopyLeftANewProfileStartsAndTheDamageIs
     EXPECT_TRUE(HasDamagedCopy());
     EXPECT_EQ(Stored(), controller->GetUser()->ToJson());
 }
+
+TEST_F(UserControllerTest, AProfileWithValuesOutOfRangeKeepsItsProgressAcrossSaves) {
+    {
+        auto controller = Start();
+        controller->GetUser()->RunCount = 5;
+        ASSERT_TRUE(controller->SaveUser());
+    }
+    folder.Put("profile.save", R"({"current_user": {"Gem": 777, "RunCount": 9, "GameSpeed": 1e39, "CurrentTier": 2147483647}})");
+    for (int start = 0; start < 2; ++start) {
+        auto controller = Start();
+        EXPECT_EQ(controller->LastLoadProblem(), "");
+        EXPECT_EQ(controller->GetUser()->Gem, 777) << "start " << start;
+        EXPECT_EQ(controller->GetUser()->RunCount, 9);
+        EXPECT_FLOAT_EQ(controller->GetUser()->GameSpeed, User::MOST_GAME_SPEED);
+        EXPECT_EQ(controller->GetUser()->CurrentTier, User::MOST_TIERS);
+        ASSERT_TRUE(controller->SaveUser());
+        EXPECT_TRUE(Stored()["GameSpeed"].is_number());
+    }
+    EXPECT_FALSE(HasDamagedCopy());
+}
+
+TEST_F(UserControllerTest, ASaveNestedTooDeeplyIsKeptAsideAndThePreviousCopyUsed) {
+    {
+        auto controller = Start();
+        controller->GetUser()->RunCount = 5;
+        ASSERT_TRUE(controller->SaveUser());
+        controller->GetUser()->RunCount = 6;
+        ASSERT_TRUE(controller->SaveUser());
+    }
+    folder.Put("profile.save", R"({"current_user": {"RunCount": 7, "Extra": )" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "}}");
+    auto controller = Start();
+    EXPECT_EQ(controller->GetUser()->RunCount, 5);
+    EXPECT_NE(controller->LastLoadProblem().find("nested deeper"), std::string::npos) << controller->LastLoadProblem();
+    EXPECT_TRUE(controller->SaveUser());
+    EXPECT_TRUE(HasDamagedCopy());
+}
+
+TEST_F(UserControllerTest, CloudBytesWithValuesOutOfRangeAreBroughtIntoRange) {
+    auto controller = Start();
+    ASSERT_TRUE(controller->SetUserData(R"({"GameSpeed": 1e39, "SyncVersion": 2147483647, "Gem": 12})"));
+    EXPECT_FLOAT_EQ(controller->GetUser()->GameSpeed, User::MOST_GAME_SPEED);
+    EXPECT_EQ(controller->GetUser()->Gem, 12);
+    EXPECT_EQ(User::NextCount(controller->GetUser()->SyncVersion), 2147483647);
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(controller->SetUserData(R"({"Gem": 13, "X": )" + deep + "}"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(controller->GetUser()->Gem, 12);
+}
