@@ -1,6 +1,7 @@
 #include "engine/io/Json.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonNesting.h"
 
 #include <optional>
 #include <set>
@@ -78,93 +79,17 @@ std::string ReasonOf(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-// Walks the text's brackets outside strings, counting depth and the members of each open object.
-class ShapeScan {
-public:
-    explicit ShapeScan(const Json::Limits& limits) : _limits(limits) {}
-
-    /// The offset where the text first goes beyond the limits, and why; nullopt when it never does.
-    std::optional<std::pair<size_t, std::string>> Run(std::string_view text) {
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (auto why = Step(text[i]))
-                return std::make_pair(i, std::move(*why));
-        }
-        return std::nullopt;
-    }
-
-private:
-    struct Open {
-        bool IsObject;
-        size_t Members;
-    };
-
-    std::optional<std::string> Step(char c) {
-        if (_inString) {
-            if (_escaped)
-                _escaped = false;
-            else if (c == '\\')
-                _escaped = true;
-            else if (c == '"')
-                _inString = false;
-            return std::nullopt;
-        }
-        switch (c) {
-        case '"': _inString = true; return CountFirstMember();
-        case '[':
-        case '{': return OpenOne(c == '{');
-        case ']':
-        case '}':
-            if (!_open.empty())
-                _open.pop_back();
-            return std::nullopt;
-        case ',': return CountNextMember();
-        default: return std::nullopt;
-        }
-    }
-
-    std::optional<std::string> OpenOne(bool isObject) {
-        if (int(_open.size()) >= _limits.MaxDepth)
-            return "nested deeper than " + std::to_string(_limits.MaxDepth) + " levels";
-        _open.push_back(Open{isObject, 0});
-        return std::nullopt;
-    }
-
-    // An object's first key opens its first member; later ones follow a comma.
-    std::optional<std::string> CountFirstMember() {
-        if (_open.empty() || !_open.back().IsObject || _open.back().Members != 0)
-            return std::nullopt;
-        return CountMember();
-    }
-
-    std::optional<std::string> CountNextMember() {
-        if (_open.empty() || !_open.back().IsObject)
-            return std::nullopt;
-        return CountMember();
-    }
-
-    std::optional<std::string> CountMember() {
-        if (++_open.back().Members > _limits.MaxMembers)
-            return "an object has more than " + std::to_string(_limits.MaxMembers) + " members";
-        return std::nullopt;
-    }
-
-    const Json::Limits& _limits;
-    std::vector<Open> _open;
-    bool _inString = false;
-    bool _escaped = false;
-};
-
 } // namespace
 
 std::string Json::CheckLimits(std::string_view text, std::string_view source, const Limits& limits) {
     if (text.size() > limits.MaxBytes)
         return std::string(source) + ": " + std::to_string(text.size()) + " bytes is more than the " +
                std::to_string(limits.MaxBytes) + " allowed";
-    auto problem = ShapeScan(limits).Run(text);
-    if (!problem)
+    auto excess = JsonNesting::FirstExcess(text, limits.MaxDepth, limits.MaxMembers);
+    if (!excess)
         return {};
-    auto [line, column] = LineAndColumn(text, problem->first);
-    return std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + problem->second;
+    auto [line, column] = LineAndColumn(text, excess->Offset);
+    return std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + excess->Reason;
 }
 
 std::string Json::CheckLimits(std::string_view text, std::string_view source) {

@@ -20,7 +20,7 @@ public:
         /// Largest text in bytes.
         size_t MaxBytes = 8 * 1024 * 1024;
         /// Most arrays and objects open at once.
-        int MaxDepth = 64;
+        size_t MaxDepth = 64;
         /// Most members of one object.
         size_t MaxMembers = 1024;
     };

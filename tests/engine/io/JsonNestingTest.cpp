@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,5 +43,34 @@ TEST(JsonNesting, RefusesADocumentNestedTensOfThousandsDeep) {
     EXPECT_EQ(JsonNesting::Depth(deep), 74000u);
     EXPECT_FALSE(JsonNesting::Within(deep, 64));
 }
+
+struct ExcessCase {
+    std::string Text;
+    size_t MaxDepth;
+    size_t MaxMembers;
+    std::optional<size_t> Offset;  // nullopt: within both bounds
+    std::string Reason;
+};
+
+class JsonNestingExcess : public testing::TestWithParam<ExcessCase> {};
+
+TEST_P(JsonNestingExcess, NamesTheFirstPlaceBeyondABound) {
+    const auto& c = GetParam();
+    auto excess = JsonNesting::FirstExcess(c.Text, c.MaxDepth, c.MaxMembers);
+    ASSERT_EQ(excess.has_value(), c.Offset.has_value()) << c.Text;
+    if (!excess) return;
+    EXPECT_EQ(excess->Offset, *c.Offset) << c.Text;
+    EXPECT_EQ(excess->Reason, c.Reason) << c.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonNesting, JsonNestingExcess, testing::Values(
+    ExcessCase{R"({"a":1,"b":2})", 64, 2, std::nullopt, ""},
+    ExcessCase{R"({"a":1,"b":2,"c":3})", 64, 2, 12, "an object has more than 2 members"},
+    ExcessCase{R"({})", 64, 0, std::nullopt, ""},
+    ExcessCase{R"({"a":1})", 64, 0, 1, "an object has more than 0 members"},
+    ExcessCase{R"([1,2,3,4,5])", 64, 2, std::nullopt, ""},                // array elements are not members
+    ExcessCase{R"({"a":[1,2,3],"b":{"c":"x,y,z"}})", 64, 2, std::nullopt, ""},  // each object counts its own
+    ExcessCase{R"({"a":"1","b":"2"})", 64, 2, std::nullopt, ""},          // a string value is not a key
+    ExcessCase{R"([[1],[[2]]])", 2, 100, 6, "nested deeper than 2 levels"}));
 
 }  // namespace
