@@ -17,7 +17,8 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"update_password", "UPDATE accounts SET password_hash = $2 WHERE user_id = $1"},
         {"revoke_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1"},
         {"insert_refresh", "INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES($1, $2, $3)"},
-        {"select_refresh", "SELECT user_id, revoked FROM refresh_tokens WHERE token_hash = $1"},
+        {"select_refresh", "SELECT user_id, revoked, created_at FROM refresh_tokens WHERE token_hash = $1"},
+        {"revoke_other_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1 AND NOT revoked"},
         {"select_profile", "SELECT sync_version, data FROM profiles WHERE user_id = $1"},
         {"upsert_profile_if_newer",
          "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES($1, $2, $3, $4) "
@@ -60,6 +61,8 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"set_league", "UPDATE players SET league = $2 WHERE user_id = $1"},
         {"insert_event", "INSERT INTO events(user_id, name, body, received_at) VALUES($1, $2, $3, $4)"},
         {"count_events", "SELECT COUNT(*) FROM events"},
+        {"delete_old_events",
+         "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE received_at < $1 ORDER BY id LIMIT $2)"},
     };
     return statements;
 }

@@ -121,8 +121,11 @@ StoreResult<AccountRecord> PostgresStorage::ResetPassword(const std::string& cod
 
 StoreStatus PostgresStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                                int64_t createdAt) {
-    bool ok = _pool->Use([&](PgConnection& db) { return db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok(); });
-    return ok ? StoreStatus::Ok : StoreStatus::Failed;
+    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
+        return CommitIf(db.Run("revoke_other_tokens", {userId}).Ok() &&
+                        db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok());
+    }, PgIsolation::ReadCommitted);  // two sign-ins at the same moment may both keep their token
+    return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
 
 StoreResult<RefreshTokenRecord> PostgresStorage::FindRefreshToken(const std::string& tokenHash) {
@@ -131,7 +134,19 @@ StoreResult<RefreshTokenRecord> PostgresStorage::FindRefreshToken(const std::str
         PgResult rows = db.Run("select_refresh", {tokenHash});
         if (!rows.Ok()) return false;
         SetFound(result, rows.Rows() > 0);
-        if (rows.Rows() > 0) result.Value = {rows.Text(0, 0), rows.Text(0, 1) == "t"};
+        if (rows.Rows() > 0) result.Value = {rows.Text(0, 0), rows.Text(0, 1) == "t", rows.Int(0, 2)};
+        return true;
+    });
+    return result;
+}
+
+StoreResult<std::string> PostgresStorage::FindOobCode(const std::string& codeHash, int64_t now) {
+    StoreResult<std::string> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("select_oob", {codeHash, now});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = rows.Text(0, 0);
         return true;
     });
     return result;
@@ -337,6 +352,17 @@ StoreStatus PostgresStorage::AppendEvents(const std::vector<EventRecord>& events
         return PgOutcome::Commit;
     }, PgIsolation::ReadCommitted);  // inserts only
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<long long> PostgresStorage::DeleteEventsBefore(int64_t cutoff, int limit) {
+    StoreResult<long long> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult deleted = db.Run("delete_old_events", {cutoff, limit});
+        if (!deleted.Ok()) return false;
+        result = {StoreStatus::Ok, deleted.Affected()};
+        return true;
+    });
+    return result;
 }
 
 StoreResult<long long> PostgresStorage::CountEvents() {

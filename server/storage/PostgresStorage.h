@@ -25,6 +25,7 @@ public:
                                              int64_t now) override;
     StoreStatus StoreRefreshToken(const std::string& tokenHash, const std::string& userId, int64_t createdAt) override;
     StoreResult<RefreshTokenRecord> FindRefreshToken(const std::string& tokenHash) override;
+    StoreResult<std::string> FindOobCode(const std::string& codeHash, int64_t now) override;
     StoreResult<ProfileRecord> GetProfile(const std::string& userId) override;
     StoreResult<ProfilePutResult> PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
                                                     int64_t now) override;
@@ -40,6 +41,7 @@ public:
     StoreResult<ClaimRecord> ClaimPrize(const std::string& tournamentId, const std::string& userId,
                                         int64_t now) override;
     StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
+    StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) override;
     StoreResult<long long> CountEvents() override;
 
 private:

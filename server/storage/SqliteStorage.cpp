@@ -94,8 +94,9 @@ StoreResult<AccountRecord> SqliteStorage::ResetPassword(const std::string& codeH
 StoreStatus SqliteStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                              int64_t createdAt) {
     bool kept = Write([&](SqliteConnection& db) {
-        return db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
-            .Bind(1, tokenHash).Bind(2, userId).Bind(3, createdAt).Execute();
+        return db.Prepare("UPDATE refresh_tokens SET revoked = 1 WHERE user_id = ? AND revoked = 0").Bind(1, userId).Execute() &&
+               db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
+                   .Bind(1, tokenHash).Bind(2, userId).Bind(3, createdAt).Execute();
     });
     return kept ? StoreStatus::Ok : StoreStatus::Failed;
 }
@@ -103,11 +104,25 @@ StoreStatus SqliteStorage::StoreRefreshToken(const std::string& tokenHash, const
 StoreResult<RefreshTokenRecord> SqliteStorage::FindRefreshToken(const std::string& tokenHash) {
     StoreResult<RefreshTokenRecord> result;
     bool ok = Read([&](SqliteConnection& db) {
-        auto select = db.Prepare("SELECT user_id, revoked FROM refresh_tokens WHERE token_hash = ?");
+        auto select = db.Prepare("SELECT user_id, revoked, created_at FROM refresh_tokens WHERE token_hash = ?");
         select.Bind(1, tokenHash);
         bool found = select.Step();
         result.Status = found ? StoreStatus::Ok : StoreStatus::NotFound;
-        if (found) result.Value = {select.Text(0), select.Int(1) != 0};
+        if (found) result.Value = {select.Text(0), select.Int(1) != 0, select.Int(2)};
+        return !select.Failed();
+    });
+    if (!ok) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<std::string> SqliteStorage::FindOobCode(const std::string& codeHash, int64_t now) {
+    StoreResult<std::string> result;
+    bool ok = Read([&](SqliteConnection& db) {
+        auto select = db.Prepare("SELECT user_id FROM oob_codes WHERE code_hash = ? AND expires_at > ?");
+        select.Bind(1, codeHash).Bind(2, now);
+        bool found = select.Step();
+        result.Status = found ? StoreStatus::Ok : StoreStatus::NotFound;
+        if (found) result.Value = select.Text(0);
         return !select.Failed();
     });
     if (!ok) result.Status = StoreStatus::Failed;
@@ -212,6 +227,20 @@ StoreStatus SqliteStorage::AppendEvents(const std::vector<EventRecord>& events) 
         return true;
     });
     return kept ? StoreStatus::Ok : StoreStatus::Failed;
+}
+
+StoreResult<long long> SqliteStorage::DeleteEventsBefore(int64_t cutoff, int limit) {
+    StoreResult<long long> result;
+    bool kept = Write([&](SqliteConnection& db) {
+        // Ids grow with arrival, so the oldest rows come first without an index on the time.
+        if (!db.Prepare("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE received_at < ? ORDER BY id LIMIT ?)")
+                 .Bind(1, cutoff).Bind(2, int64_t{limit}).Execute())
+            return false;
+        result = {StoreStatus::Ok, db.Changes()};
+        return true;
+    });
+    if (!kept) result.Status = StoreStatus::Failed;
+    return result;
 }
 
 StoreResult<long long> SqliteStorage::CountEvents() {

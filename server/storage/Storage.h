@@ -25,15 +25,18 @@ public:
 
     /// Remembers a password-reset code (by hash) until expiresAt.
     virtual StoreStatus StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) = 0;
+    /// The user of an unexpired, unspent code (NotFound otherwise); spends nothing.
+    virtual StoreResult<std::string> FindOobCode(const std::string& codeHash, int64_t now) = 0;
     /// Consumes an unexpired code, sets the new password hash and revokes every refresh token of
     /// the account, in one transaction; returns the account.
     virtual StoreResult<AccountRecord> ResetPassword(const std::string& codeHash, const std::string& newHash,
                                                      int64_t now) = 0;
 
-    /// Remembers a refresh token (by hash).
+    /// Remembers a refresh token (by hash) and revokes every other refresh token of the user, in
+    /// one transaction: a new sign-in ends the sessions before it.
     virtual StoreStatus StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                           int64_t createdAt) = 0;
-    /// The user of a refresh token and whether it was revoked.
+    /// The user of a refresh token, whether it was revoked, and when it was made.
     virtual StoreResult<RefreshTokenRecord> FindRefreshToken(const std::string& tokenHash) = 0;
 
     /// The cloud profile of the user; NotFound when none is stored.
@@ -68,6 +71,8 @@ public:
 
     /// Appends analytics events.
     virtual StoreStatus AppendEvents(const std::vector<EventRecord>& events) = 0;
+    /// Deletes up to limit events received before cutoff, oldest first; returns how many.
+    virtual StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) = 0;
     /// Number of stored analytics events.
     virtual StoreResult<long long> CountEvents() = 0;
 };

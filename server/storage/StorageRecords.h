@@ -31,6 +31,7 @@ struct AccountRecord {
 struct RefreshTokenRecord {
     std::string UserId;
     bool Revoked = false;
+    int64_t CreatedAt = 0;
 };
 
 /// A stored cloud profile.

@@ -115,6 +115,39 @@ TEST_P(StorageContract, ResetPasswordSpendsTheCodeAndRevokesTokens) {
     EXPECT_EQ(store->FindRefreshToken("unknown").Status, StoreStatus::NotFound);
 }
 
+TEST_P(StorageContract, CodesAreFoundWithoutBeingSpent) {
+    std::string id = Account("finn");
+    ASSERT_EQ(store->StoreOobCode("code", id, NOW + 3600), StoreStatus::Ok);
+    for (int look = 0; look < 2; ++look) {
+        auto found = store->FindOobCode("code", NOW + 10);
+        ASSERT_TRUE(found.Ok());
+        EXPECT_EQ(found.Value, id);
+    }
+    EXPECT_EQ(store->FindOobCode("code", NOW + 3600).Status, StoreStatus::NotFound);  // expired at that second
+    EXPECT_EQ(store->FindOobCode("other", NOW).Status, StoreStatus::NotFound);
+    ASSERT_TRUE(store->ResetPassword("code", "new-hash", NOW + 10).Ok());
+    EXPECT_EQ(store->FindOobCode("code", NOW + 11).Status, StoreStatus::NotFound);
+}
+
+TEST_P(StorageContract, ANewRefreshTokenRevokesTheUsersOlderOnes) {
+    std::string ann = Account("rann");
+    std::string bob = Account("rbob");
+    ASSERT_EQ(store->StoreRefreshToken("ann-1", ann, NOW), StoreStatus::Ok);
+    ASSERT_EQ(store->StoreRefreshToken("bob-1", bob, NOW + 1), StoreStatus::Ok);
+    ASSERT_EQ(store->StoreRefreshToken("ann-2", ann, NOW + 2), StoreStatus::Ok);
+    struct Case {
+        const char* Token;
+        bool Revoked;
+        int64_t CreatedAt;
+    };
+    for (const Case& c : {Case{"ann-1", true, NOW}, Case{"bob-1", false, NOW + 1}, Case{"ann-2", false, NOW + 2}}) {
+        auto found = store->FindRefreshToken(c.Token);
+        ASSERT_TRUE(found.Ok()) << c.Token;
+        EXPECT_EQ(found.Value.Revoked, c.Revoked) << c.Token;
+        EXPECT_EQ(found.Value.CreatedAt, c.CreatedAt) << c.Token;
+    }
+}
+
 TEST_P(StorageContract, ProfilesFollowTheVersionRuleAndKeepBytesExactly) {
     std::string id = Account("cy");
     std::string bytes("\0\x01\xfe\xff'\"\\", 7);
@@ -315,6 +348,19 @@ TEST_P(StorageContract, NicknamesAndEvents) {
     EXPECT_EQ(store->AppendEvents({{id, "Run", "{}", NOW}, {"", "Ad", "{\"a\":1}", NOW}}), StoreStatus::Ok);
     EXPECT_EQ(store->CountEvents().Value, 2);
     EXPECT_TRUE(store->Ping());
+}
+
+TEST_P(StorageContract, OldEventsAreDeletedOldestFirstInChunks) {
+    std::vector<EventRecord> events;
+    for (int64_t at : {NOW - 30, NOW - 20, NOW - 10, NOW, NOW - 40}) events.push_back({"", "E" + std::to_string(at), "{}", at});
+    ASSERT_EQ(store->AppendEvents(events), StoreStatus::Ok);
+    auto first = store->DeleteEventsBefore(NOW - 5, 2);
+    ASSERT_TRUE(first.Ok());
+    EXPECT_EQ(first.Value, 2);
+    EXPECT_EQ(store->CountEvents().Value, 3);
+    EXPECT_EQ(store->DeleteEventsBefore(NOW - 5, 100).Value, 2);
+    EXPECT_EQ(store->DeleteEventsBefore(NOW - 5, 100).Value, 0);
+    EXPECT_EQ(store->CountEvents().Value, 1);  // the one at NOW stays
 }
 
 TEST_P(StorageContract, DataSurvivesReopeningAndMigrationsAreIdempotent) {
