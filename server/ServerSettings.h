@@ -22,6 +22,13 @@ struct ServerSettings {
     std::string Database = "sqlite:ringfort.db";
     /// Connections kept by the storage (readers for SQLite, the whole pool for PostgreSQL).
     int DatabasePoolSize = 8;
+    /// Longest wait for a new PostgreSQL connection, in seconds (libpq's minimum is 2).
+    int DatabaseConnectTimeoutSeconds = 3;
+    /// Longest a PostgreSQL statement may run, in milliseconds; past it (plus a second for the
+    /// server to say so) the connection is dropped and the call fails.
+    int DatabaseStatementTimeoutMillis = 5000;
+    /// Longest a request waits for a free pooled connection, in milliseconds (then 503).
+    int DatabaseAcquireTimeoutMillis = 1000;
 
     /// HMAC key for ID tokens; when empty it is read from (or generated into) SigningKeyFile.
     std::string SigningKey;
@@ -33,6 +40,8 @@ struct ServerSettings {
     int IdTokenLifetimeSeconds = 3600;
     /// Lifetime of a password-reset code in seconds.
     int OobCodeLifetimeSeconds = 3600;
+    /// Lifetime of a refresh token in days, counted from the sign-in that made it.
+    int RefreshTokenLifetimeDays = 30;
 
     /// Argon2id operations limit (libsodium crypto_pwhash opslimit); 2 passes, as OWASP advises.
     unsigned long long PasswordOpsLimit = 2;
@@ -41,12 +50,19 @@ struct ServerSettings {
     /// Argon2 hashes allowed to run at once; bounds memory under a sign-in storm.
     int PasswordHashConcurrency = 8;
 
-    /// Failed sign-ins of one account allowed per window.
+    /// Failed sign-ins of one account from one client address allowed per window.
     int SignInFailuresPerAccount = 10;
+    /// Failed sign-ins of one account from all addresses together allowed per window; past it
+    /// only addresses that signed in to the account before may try.
+    int SignInFailuresPerAccountTotal = 100;
     /// Sign-in attempts (any outcome) of one client address allowed per window.
     int SignInAttemptsPerAddress = 100;
     /// Reset-mail requests of one account allowed per window.
     int ResetMailsPerAccount = 5;
+    /// Password resets (with a valid code) of one account allowed per window.
+    int PasswordResetsPerAccount = 5;
+    /// Reset-mail requests and reset attempts of one client address allowed per window.
+    int ResetAttemptsPerAddress = 20;
     /// Length of the rate-limit windows in seconds.
     int RateWindowSeconds = 600;
 
@@ -60,6 +76,23 @@ struct ServerSettings {
 
     /// Tuning values served by remote-config; an object keyed by the tuning key.
     nlohmann::json RemoteTuning = nlohmann::json::object();
+
+    /// New install keys one client address may get per hour.
+    int InstallKeysPerAddress = 20;
+    /// Events one sender (account or installation) may send per hour.
+    int EventsPerSenderPerHour = 2000;
+    /// Event body bytes one sender may send per hour.
+    long long EventBytesPerSenderPerHour = 2LL * 1024 * 1024;
+    /// Events one client address may send per hour, whoever sends them.
+    int EventsPerAddressPerHour = 20000;
+    /// Event body bytes one client address may send per hour.
+    long long EventBytesPerAddressPerHour = 20LL * 1024 * 1024;
+    /// Events the database keeps at most, from everyone.
+    long long EventStoreMaxEvents = 5000000;
+    /// Events older than this many days are deleted.
+    int EventRetentionDays = 30;
+    /// Seconds between sweeps of old events.
+    int EventSweepSeconds = 600;
 
     /// Largest number of players in one tournament.
     int TournamentCapacity = 30;

@@ -88,6 +88,21 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
     }
     bool ok = TakeListen(object, settings, error) && TakeString(object, "db", settings.Database, error) &&
               TakeInteger(object, "dbPoolSize", settings.DatabasePoolSize, error) &&
+              TakeInteger(object, "dbConnectTimeoutSeconds", settings.DatabaseConnectTimeoutSeconds, error) &&
+              TakeInteger(object, "dbStatementTimeoutMillis", settings.DatabaseStatementTimeoutMillis, error) &&
+              TakeInteger(object, "dbAcquireTimeoutMillis", settings.DatabaseAcquireTimeoutMillis, error) &&
+              TakeInteger(object, "refreshTokenLifetimeDays", settings.RefreshTokenLifetimeDays, error) &&
+              TakeInteger(object, "signInFailuresPerAccountTotal", settings.SignInFailuresPerAccountTotal, error) &&
+              TakeInteger(object, "passwordResetsPerAccount", settings.PasswordResetsPerAccount, error) &&
+              TakeInteger(object, "resetAttemptsPerAddress", settings.ResetAttemptsPerAddress, error) &&
+              TakeInteger(object, "installKeysPerAddress", settings.InstallKeysPerAddress, error) &&
+              TakeInteger(object, "eventsPerSenderPerHour", settings.EventsPerSenderPerHour, error) &&
+              TakeInteger(object, "eventBytesPerSenderPerHour", settings.EventBytesPerSenderPerHour, error) &&
+              TakeInteger(object, "eventsPerAddressPerHour", settings.EventsPerAddressPerHour, error) &&
+              TakeInteger(object, "eventBytesPerAddressPerHour", settings.EventBytesPerAddressPerHour, error) &&
+              TakeInteger(object, "eventStoreMaxEvents", settings.EventStoreMaxEvents, error) &&
+              TakeInteger(object, "eventRetentionDays", settings.EventRetentionDays, error) &&
+              TakeInteger(object, "eventSweepSeconds", settings.EventSweepSeconds, error) &&
               TakeString(object, "signingKey", settings.SigningKey, error) &&
               TakeString(object, "signingKeyFile", settings.SigningKeyFile, error) &&
               TakeString(object, "tokenIssuer", settings.TokenIssuer, error) &&

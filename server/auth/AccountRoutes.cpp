@@ -1,6 +1,7 @@
 #include "server/auth/AccountRoutes.h"
 
 #include "server/http/HttpReply.h"
+#include "server/http/NulCheck.h"
 
 namespace backend {
 
@@ -8,13 +9,17 @@ using nlohmann::json;
 
 std::optional<json> AccountRoutes::ReadBody(const httplib::Request& req, httplib::Response& res) {
     auto body = HttpReply::ParseObject(req.body);
-    if (!body) {
-        AccountOutcome bad;
-        bad.Error = "INVALID_JSON";
-        bad.HttpStatus = 400;
-        ReplyError(res, bad);
-    }
+    if (body && NulCheck::Anywhere(*body)) return RefuseRequest(res, "TEXT_HOLDS_A_NUL");
+    if (!body) RefuseRequest(res, "INVALID_JSON");
     return body;
+}
+
+std::nullopt_t AccountRoutes::RefuseRequest(httplib::Response& res, const std::string& code) {
+    AccountOutcome bad;
+    bad.Error = code;
+    bad.HttpStatus = 400;
+    ReplyError(res, bad);
+    return std::nullopt;
 }
 
 AccountRoutes::AccountRoutes(AccountService& accounts) : _accounts(accounts) {}
@@ -71,7 +76,8 @@ void AccountRoutes::SendOobCode(const httplib::Request& req, httplib::Response& 
     auto body = ReadBody(req, res);
     if (!body) return;
     auto outcome =
-        _accounts.SendResetCode(HttpReply::StringField(*body, "requestType"), HttpReply::StringField(*body, "email"));
+        _accounts.SendResetCode(HttpReply::StringField(*body, "requestType"), HttpReply::StringField(*body, "email"),
+                                req.remote_addr);
     if (!outcome.Ok()) return ReplyError(res, outcome);
     HttpReply::Json(res, 200, {{"kind", "identitytoolkit#GetOobConfirmationCodeResponse"}, {"email", outcome.Email}});
 }
@@ -80,7 +86,8 @@ void AccountRoutes::ResetPassword(const httplib::Request& req, httplib::Response
     auto body = ReadBody(req, res);
     if (!body) return;
     auto outcome =
-        _accounts.ResetPassword(HttpReply::StringField(*body, "oobCode"), HttpReply::StringField(*body, "newPassword"));
+        _accounts.ResetPassword(HttpReply::StringField(*body, "oobCode"), HttpReply::StringField(*body, "newPassword"),
+                                req.remote_addr);
     if (!outcome.Ok()) return ReplyError(res, outcome);
     HttpReply::Json(res, 200, {{"kind", "identitytoolkit#ResetPasswordResponse"},
                                {"email", outcome.Email},
@@ -88,9 +95,21 @@ void AccountRoutes::ResetPassword(const httplib::Request& req, httplib::Response
 }
 
 void AccountRoutes::Token(const httplib::Request& req, httplib::Response& res) {
+    // A refresh token in the URL would end up in access logs and proxies' histories: refused,
+    // not just ignored, so a client doing it hears so at once.
+    if (req.target.find('?') != std::string::npos) return (void)RefuseRequest(res, "REFRESH_TOKEN_IN_URL");
     // The token endpoint takes a form body; a JSON body is accepted too.
-    std::string grantType = req.get_param_value("grant_type");
-    std::string refreshToken = req.get_param_value("refresh_token");
+    httplib::Params form;
+    if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        httplib::detail::parse_query_text(req.body, form);
+    auto formValue = [&form](const char* key) {
+        auto it = form.find(key);
+        return it == form.end() ? std::string() : it->second;
+    };
+    std::string grantType = formValue("grant_type");
+    std::string refreshToken = formValue("refresh_token");
+    if (grantType.find('\0') != std::string::npos || refreshToken.find('\0') != std::string::npos)
+        return (void)RefuseRequest(res, "TEXT_HOLDS_A_NUL");
     if (grantType.empty() && refreshToken.empty()) {
         auto body = ReadBody(req, res);
         if (!body) return;

@@ -23,6 +23,7 @@ private:
     void Token(const httplib::Request& req, httplib::Response& res);
     static std::optional<nlohmann::json> ReadBody(const httplib::Request& req, httplib::Response& res);
     static void ReplyError(httplib::Response& res, const AccountOutcome& outcome);
+    static std::nullopt_t RefuseRequest(httplib::Response& res, const std::string& code);
     static void ReplySession(httplib::Response& res, const AccountOutcome& outcome, const char* kind, bool registered);
 
     AccountService& _accounts;

@@ -1,5 +1,8 @@
 #include "server/auth/AccountService.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/io/Crypto.h"
 #include "server/auth/EmailRules.h"
 #include "server/core/IdGenerator.h"
@@ -23,9 +26,14 @@ AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const T
       _mailer(mailer),
       _clock(clock),
       _oobLifetime(settings.OobCodeLifetimeSeconds),
-      _accountFailures(settings.SignInFailuresPerAccount, settings.RateWindowSeconds),
+      _refreshLifetime(int64_t{settings.RefreshTokenLifetimeDays} * 86400),
+      _pairFailures(settings.SignInFailuresPerAccount, settings.RateWindowSeconds),
+      _accountFailures(settings.SignInFailuresPerAccountTotal, settings.RateWindowSeconds),
+      _knownPlaces(1, static_cast<int>(std::min<int64_t>(_refreshLifetime, INT32_MAX))),
       _addressAttempts(settings.SignInAttemptsPerAddress, settings.RateWindowSeconds),
-      _resetMails(settings.ResetMailsPerAccount, settings.RateWindowSeconds) {}
+      _resetMails(settings.ResetMailsPerAccount, settings.RateWindowSeconds),
+      _resets(settings.PasswordResetsPerAccount, settings.RateWindowSeconds),
+      _resetAttempts(settings.ResetAttemptsPerAddress, settings.RateWindowSeconds) {}
 
 AccountOutcome AccountService::Refuse(const std::string& code, int status) {
     AccountOutcome outcome;
@@ -64,14 +72,14 @@ AccountOutcome AccountService::SignUp(const std::string& email, const std::strin
     if (!problem.empty()) return Refuse(problem);
     // Every sign-up costs a password hash, so a flood of them is limited like sign-in attempts.
     int64_t now = _clock.NowSeconds();
-    if (_addressAttempts.Exceeded(address, now)) return Refuse(TOO_MANY);
-    _addressAttempts.Record(address, now);
+    if (!_addressAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
     AccountRecord account{IdGenerator::Alphanumeric(USER_ID_LENGTH), EmailRules::Normalize(email), "", now};
     account.PasswordHash = _hasher.Hash(password);
     if (account.PasswordHash.empty()) return Refuse("INTERNAL_ERROR", 500);
     StoreStatus status = _storage.CreateAccount(account);
     if (status == StoreStatus::Exists) return Refuse("EMAIL_EXISTS");
     if (status != StoreStatus::Ok) return Refuse("INTERNAL_ERROR", 500);
+    _knownPlaces.Record(account.Email + '\n' + address, now);
     return IssueSession(account);
 }
 
@@ -82,34 +90,55 @@ AccountOutcome AccountService::SignIn(const std::string& email, const std::strin
     if (password.size() > MAX_PASSWORD_BYTES) return Refuse("INVALID_PASSWORD");
     std::string key = EmailRules::Normalize(email);
     int64_t now = _clock.NowSeconds();
-    if (_addressAttempts.Exceeded(address, now) || _accountFailures.Exceeded(key, now)) return Refuse(TOO_MANY);
-    _addressAttempts.Record(address, now);
+    // Counted as a failure before the hash runs, so parallel guesses cannot all pass the check;
+    // the right password gives the count back.
+    if (!AdmitSignIn(key, address, now)) return Refuse(TOO_MANY);
     auto found = _storage.FindAccountByEmail(key);
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) {
         _hasher.VerifyAgainstDummy(password);
-        _accountFailures.Record(key, now);
         return Refuse("EMAIL_NOT_FOUND");
     }
-    if (!_hasher.Verify(found.Value.PasswordHash, password)) {
-        _accountFailures.Record(key, now);
-        return Refuse("INVALID_PASSWORD");
-    }
-    _accountFailures.Clear(key);
+    if (!_hasher.Verify(found.Value.PasswordHash, password)) return Refuse("INVALID_PASSWORD");
+    SignedIn(key, address, now);
     return IssueSession(found.Value);
 }
 
-AccountOutcome AccountService::SendResetCode(const std::string& requestType, const std::string& email) {
+bool AccountService::AdmitSignIn(const std::string& account, const std::string& address, int64_t now) {
+    std::string place = account + '\n' + address;
+    if (!_addressAttempts.TryTake(address, now)) return false;
+    if (!_pairFailures.TryTake(place, now)) {
+        _addressAttempts.Refund(address, now);
+        return false;
+    }
+    // Where the owner signed in before, a stranger's failures elsewhere do not lock them out.
+    if (_knownPlaces.Exceeded(place, now)) return true;
+    if (_accountFailures.TryTake(account, now)) return true;
+    _pairFailures.Refund(place, now);
+    _addressAttempts.Refund(address, now);
+    return false;
+}
+
+void AccountService::SignedIn(const std::string& account, const std::string& address, int64_t now) {
+    std::string place = account + '\n' + address;
+    if (!_knownPlaces.Exceeded(place, now)) _accountFailures.Refund(account, now);
+    _pairFailures.Clear(place, now);
+    _knownPlaces.Record(place, now);
+}
+
+AccountOutcome AccountService::SendResetCode(const std::string& requestType, const std::string& email,
+                                             const std::string& address) {
     if (requestType != "PASSWORD_RESET") return Refuse("INVALID_REQ_TYPE");
     if (email.empty()) return Refuse("MISSING_EMAIL");
     if (!EmailRules::IsValid(email)) return Refuse("INVALID_EMAIL");
     std::string key = EmailRules::Normalize(email);
     int64_t now = _clock.NowSeconds();
-    if (_resetMails.Exceeded(key, now)) return Refuse(TOO_MANY);
-    _resetMails.Record(key, now);
+    if (!_resetAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
     auto found = _storage.FindAccountByEmail(key);
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) return Refuse("EMAIL_NOT_FOUND");
+    // Keyed by the account found, so unknown e-mails leave nothing behind.
+    if (!_resetMails.TryTake(found.Value.UserId, now)) return Refuse(TOO_MANY);
     std::string code = IdGenerator::Secret(SECRET_BYTES);
     if (_storage.StoreOobCode(Digest(code), found.Value.UserId, now + _oobLifetime) != StoreStatus::Ok)
         return Refuse("INTERNAL_ERROR", 500);
@@ -123,16 +152,26 @@ AccountOutcome AccountService::SendResetCode(const std::string& requestType, con
     return outcome;
 }
 
-AccountOutcome AccountService::ResetPassword(const std::string& oobCode, const std::string& newPassword) {
+AccountOutcome AccountService::ResetPassword(const std::string& oobCode, const std::string& newPassword,
+                                             const std::string& address) {
     if (oobCode.empty() || oobCode.size() > 128) return Refuse("INVALID_OOB_CODE");
     std::string problem = PasswordProblem(newPassword);
     if (!problem.empty()) return Refuse(problem);
+    int64_t now = _clock.NowSeconds();
+    if (!_resetAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
+    // The hash is the costly part: only a code that exists earns one.
+    auto code = _storage.FindOobCode(Digest(oobCode), now);
+    if (code.Status == StoreStatus::NotFound) return Refuse("INVALID_OOB_CODE");
+    if (!code.Ok()) return Refuse("INTERNAL_ERROR", 500);
+    if (!_resets.TryTake(code.Value, now)) return Refuse(TOO_MANY);
     std::string hash = _hasher.Hash(newPassword);
     if (hash.empty()) return Refuse("INTERNAL_ERROR", 500);
-    auto reset = _storage.ResetPassword(Digest(oobCode), hash, _clock.NowSeconds());
+    auto reset = _storage.ResetPassword(Digest(oobCode), hash, now);
     if (reset.Status == StoreStatus::NotFound) return Refuse("INVALID_OOB_CODE");
     if (!reset.Ok()) return Refuse("INTERNAL_ERROR", 500);
-    _accountFailures.Clear(reset.Value.Email);  // a reset is the way out of a lock-out
+    // A reset is the way out of a lock-out.
+    _accountFailures.Clear(reset.Value.Email, now);
+    _pairFailures.Clear(reset.Value.Email + '\n' + address, now);
     AccountOutcome outcome;
     outcome.Email = reset.Value.Email;
     outcome.UserId = reset.Value.UserId;
@@ -146,7 +185,7 @@ AccountOutcome AccountService::Refresh(const std::string& grantType, const std::
     auto token = _storage.FindRefreshToken(Digest(refreshToken));
     if (token.Status == StoreStatus::NotFound) return Refuse("INVALID_REFRESH_TOKEN");
     if (!token.Ok()) return Refuse("INTERNAL_ERROR", 500);
-    if (token.Value.Revoked) return Refuse("TOKEN_EXPIRED");
+    if (token.Value.Revoked || _clock.NowSeconds() - token.Value.CreatedAt >= _refreshLifetime) return Refuse("TOKEN_EXPIRED");
     auto account = _storage.FindAccountById(token.Value.UserId);
     if (account.Status == StoreStatus::NotFound) return Refuse("USER_NOT_FOUND");
     if (!account.Ok()) return Refuse("INTERNAL_ERROR", 500);

@@ -39,12 +39,14 @@ public:
 
     /// Creates the account and signs it in; sign-ups count against the address's attempts too.
     AccountOutcome SignUp(const std::string& email, const std::string& password, const std::string& address);
-    /// Checks the password; rate-limited per account and per client address.
+    /// Checks the password; rate-limited per account and address, per account and per address,
+    /// each attempt counted before the password is hashed.
     AccountOutcome SignIn(const std::string& email, const std::string& password, const std::string& address);
-    /// Mails a reset code (requestType must be PASSWORD_RESET).
-    AccountOutcome SendResetCode(const std::string& requestType, const std::string& email);
-    /// Sets a new password with a mailed code; every refresh token of the account is revoked.
-    AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword);
+    /// Mails a reset code (requestType must be PASSWORD_RESET); limited per address and account.
+    AccountOutcome SendResetCode(const std::string& requestType, const std::string& email, const std::string& address);
+    /// Sets a new password with a mailed code; every refresh token of the account is revoked. The
+    /// code is looked up before anything is hashed; limited per address and per account.
+    AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword, const std::string& address);
     /// A fresh ID token for a refresh token (grantType must be refresh_token).
     AccountOutcome Refresh(const std::string& grantType, const std::string& refreshToken);
     /// Checks an ID token (signature once per token, expiry every time); fills claims when Valid.
@@ -54,6 +56,11 @@ private:
     AccountOutcome IssueSession(const AccountRecord& account);
     static AccountOutcome Refuse(const std::string& code, int status = 400);
     static std::string PasswordProblem(const std::string& password);
+    /// Counts one sign-in attempt against every limit that applies; false (nothing counted) when
+    /// one is used up.
+    bool AdmitSignIn(const std::string& account, const std::string& address, int64_t now);
+    /// Gives the attempt back after the right password and remembers where it came from.
+    void SignedIn(const std::string& account, const std::string& address, int64_t now);
 
     Storage& _storage;
     PasswordHasher& _hasher;
@@ -61,9 +68,17 @@ private:
     Mailer& _mailer;
     const Clock& _clock;
     int _oobLifetime;
+    int64_t _refreshLifetime;
+    // Wrong passwords per account and address: a stranger elsewhere cannot use up the owner's.
+    RateLimiter _pairFailures;
+    // Wrong passwords per account from anywhere, for addresses that never signed in to it.
     RateLimiter _accountFailures;
+    // Account and address pairs that signed in within the refresh lifetime (a count of 1 or more).
+    RateLimiter _knownPlaces;
     RateLimiter _addressAttempts;
     RateLimiter _resetMails;
+    RateLimiter _resets;
+    RateLimiter _resetAttempts;
     VerifiedTokenCache _verified;
 };
 

@@ -1,40 +1,55 @@
 #include "server/auth/RateLimiter.h"
 
 namespace backend {
-namespace {
 
-// Above this many keys, stale windows are swept so a flood of addresses cannot grow memory forever.
-constexpr size_t PRUNE_THRESHOLD = 100000;
+RateLimiter::RateLimiter(int limit, int windowSeconds, size_t capacity)
+    : _limit(limit),
+      _window(windowSeconds < 1 ? 1 : windowSeconds),
+      _windows(capacity, [window = _window](const Window& w, int64_t now) { return w.Count == 0 || now - w.Start >= window; }) {}
 
-}  // namespace
+RateLimiter::Window& RateLimiter::Current(const std::string& key, int64_t now) {
+    Window& window = _windows.At(key, now);
+    if (window.Count == 0 || now - window.Start >= _window) window = {now, 0};
+    return window;
+}
 
-RateLimiter::RateLimiter(int limit, int windowSeconds) : _limit(limit), _window(windowSeconds < 1 ? 1 : windowSeconds) {}
+bool RateLimiter::Full(const std::string& key, int64_t now) {
+    Window* window = _windows.Find(key, now);
+    return window != nullptr && now - window->Start < _window && window->Count >= _limit;
+}
+
+bool RateLimiter::TryTake(const std::string& key, int64_t now) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (Full(key, now)) return false;
+    ++Current(key, now).Count;
+    return true;
+}
 
 bool RateLimiter::Exceeded(const std::string& key, int64_t now) {
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _windows.find(key);
-    if (it == _windows.end() || now - it->second.Start >= _window) return false;
-    return it->second.Count >= _limit;
+    return Full(key, now);
 }
 
 void RateLimiter::Record(const std::string& key, int64_t now) {
     std::lock_guard<std::mutex> lock(_mutex);
-    PruneIfLarge(now);
-    Window& window = _windows[key];
-    if (now - window.Start >= _window) window = {now, 0};
-    ++window.Count;
+    ++Current(key, now).Count;
 }
 
-void RateLimiter::Clear(const std::string& key) {
+void RateLimiter::Refund(const std::string& key, int64_t now) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _windows.erase(key);
+    Window* window = _windows.Find(key, now);
+    if (window != nullptr && window->Count > 0) --window->Count;
 }
 
-void RateLimiter::PruneIfLarge(int64_t now) {
-    if (_windows.size() < PRUNE_THRESHOLD) return;
-    for (auto it = _windows.begin(); it != _windows.end();) {
-        it = now - it->second.Start >= _window ? _windows.erase(it) : std::next(it);
-    }
+void RateLimiter::Clear(const std::string& key, int64_t now) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    Window* window = _windows.Find(key, now);
+    if (window != nullptr) window->Count = 0;  // at rest: dropped on its turn
+}
+
+size_t RateLimiter::Size() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _windows.Size();
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #include "server/functions/CallableRoutes.h"
 
 #include "server/http/HttpReply.h"
+#include "server/http/NulCheck.h"
 
 namespace backend {
 namespace {
@@ -46,6 +47,7 @@ FunctionReply CallableRoutes::Call(const Function& function, const std::string& 
     if (check != TokenCheck::Valid) return FunctionReply::Error(FunctionStatus::Unauthenticated, "invalid token");
     auto request = HttpReply::ParseObject(body);
     if (!request) return FunctionReply::Error(FunctionStatus::InvalidArgument, "body must be a JSON object");
+    if (NulCheck::Anywhere(*request)) return FunctionReply::Error(FunctionStatus::InvalidArgument, "text must not hold a NUL");
     auto data = request->find("data");
     if (data == request->end() || !data->is_object())
         return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"data\" must be an object");

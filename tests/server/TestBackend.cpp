@@ -54,8 +54,22 @@ std::unique_ptr<httplib::Client> TestBackend::Client() const {
     return client;
 }
 
-json TestBackend::PostJson(const std::string& path, const json& body, int* status) const {
-    auto res = Client()->Post(path.c_str(), body.dump(), "application/json");
+std::unique_ptr<httplib::Client> TestBackend::ClientFrom(const std::string& sourceAddress) const {
+    auto client = Client();
+    client->set_interface(sourceAddress);
+    return client;
+}
+
+std::string TestBackend::InstallKey(const std::string& sourceAddress) const {
+    auto client = sourceAddress.empty() ? Client() : ClientFrom(sourceAddress);
+    auto res = client->Post("/v1/installs", "{}", "application/json");
+    EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
+    json answer = res ? json::parse(res->body, nullptr, false) : json();
+    return answer.is_object() ? answer.value("installKey", "") : "";
+}
+
+json TestBackend::PostJson(const std::string& path, const json& body, int* status, const httplib::Headers& headers) const {
+    auto res = Client()->Post(path.c_str(), headers, body.dump(), "application/json");
     if (status) *status = res ? res->status : -1;
     if (!res) return nullptr;
     json parsed = json::parse(res->body, nullptr, false);

@@ -61,8 +61,13 @@ public:
     const TestDirectory& Directory() const { return _dir; }
     /// A new client of the server.
     std::unique_ptr<httplib::Client> Client() const;
+    /// A new client whose connections come from sourceAddress (any 127.x.y.z reaches loopback).
+    std::unique_ptr<httplib::Client> ClientFrom(const std::string& sourceAddress) const;
     /// POSTs a JSON body and parses the JSON answer (null when not JSON).
-    nlohmann::json PostJson(const std::string& path, const nlohmann::json& body, int* status = nullptr) const;
+    nlohmann::json PostJson(const std::string& path, const nlohmann::json& body, int* status = nullptr,
+                            const httplib::Headers& headers = {}) const;
+    /// A fresh install key, asked for from sourceAddress when given (fails the test on error).
+    std::string InstallKey(const std::string& sourceAddress = "") const;
     /// Signs up a fresh account and returns its session (fails the test on error).
     TestSession SignUp(const std::string& email, const std::string& password = "secret123") const;
     /// Moves the clock and renews every session's ID token (they last an hour).
