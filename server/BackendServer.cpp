@@ -3,6 +3,7 @@
 #include "server/auth/AccountRoutes.h"
 #include "server/auth/AccountService.h"
 #include "server/auth/FileMailer.h"
+#include "server/auth/InstallKeys.h"
 #include "server/auth/NullMailer.h"
 #include "server/auth/PasswordHasher.h"
 #include "server/auth/SigningKeyStore.h"
@@ -12,6 +13,7 @@
 #include "server/functions/ProfileFunctions.h"
 #include "server/functions/ScoreHash.h"
 #include "server/functions/TournamentFunctions.h"
+#include "server/http/EventRetention.h"
 #include "server/http/EventRoutes.h"
 #include "server/http/HttpServer.h"
 #include "server/http/Metrics.h"
@@ -66,6 +68,10 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
                                                          settings.TournamentCacheMillis);
     _profiles = std::make_unique<ProfileFunctions>(*_storage);
     _metrics = std::make_unique<Metrics>();
+    _installKeys = std::make_unique<InstallKeys>(key);
+    _eventRetention = std::make_unique<EventRetention>(*_storage, *_clock, settings.EventRetentionDays,
+                                                       settings.EventStoreMaxEvents);
+    _eventRetention->Start(settings.EventSweepSeconds);
     return true;
 }
 
@@ -88,7 +94,7 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _timeRoutes->Register(routes);
     _tuningRoutes = std::make_unique<TuningRoutes>(settings.RemoteTuning);
     _tuningRoutes->Register(routes);
-    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_clock);
+    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention, *_clock, settings);
     _eventRoutes->Register(routes);
     _opsRoutes = std::make_unique<OpsRoutes>(*_storage, *_metrics);
     _opsRoutes->Register(routes);
@@ -110,6 +116,8 @@ void BackendServer::Stop() {
     _http.reset();
     _opsRoutes.reset();
     _eventRoutes.reset();
+    _eventRetention.reset();
+    _installKeys.reset();
     _tuningRoutes.reset();
     _timeRoutes.reset();
     _callableRoutes.reset();

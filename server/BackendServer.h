@@ -21,6 +21,8 @@ class CallableRoutes;
 class TimeRoutes;
 class TuningRoutes;
 class EventRoutes;
+class EventRetention;
+class InstallKeys;
 class OpsRoutes;
 class RequestRouter;
 class HttpServer;
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<TournamentFunctions> _tournaments;
     std::unique_ptr<ProfileFunctions> _profiles;
     std::unique_ptr<Metrics> _metrics;
+    std::unique_ptr<InstallKeys> _installKeys;
+    std::unique_ptr<EventRetention> _eventRetention;
     // Route objects own the handlers' state, so they live as long as the HTTP server.
     std::unique_ptr<AccountRoutes> _accountRoutes;
     std::unique_ptr<CallableRoutes> _callableRoutes;

@@ -76,18 +76,19 @@ TEST(RemoteConfig, ShippedTuningFileHoldsTheGamesDefaults) {
 
 TEST_P(Events, BatchesAreStoredAndBadBatchesRefused) {
     TestBackend backend;
+    httplib::Headers install{{"X-Install-Key", backend.InstallKey()}};
     int status = 0;
-    json answer = backend.PostJson("/v1/events", {{"events", json::array({{{"name", "Run"}, {"params", {{"wave", 3}}}}, {{"name", "Crown"}}})}}, &status);
+    json answer = backend.PostJson("/v1/events", {{"events", json::array({{{"name", "Run"}, {"params", {{"wave", 3}}}}, {{"name", "Crown"}}})}}, &status, install);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(answer["accepted"], 2);
-    backend.PostJson("/v1/events", json::array({{{"event", "Ad"}}}), &status);
+    backend.PostJson("/v1/events", json::array({{{"event", "Ad"}}}), &status, install);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(backend.Server().GetStorage()->CountEvents().Value, 3);
 
     const json bad[] = {json::object(), json{{"events", "x"}}, json{{"events", json::array({1})}},
                         json{{"events", json::array({{{"params", 1}}})}}};
     for (const auto& body : bad) {
-        backend.PostJson("/v1/events", body, &status);
+        backend.PostJson("/v1/events", body, &status, install);
         EXPECT_EQ(status, 400) << body.dump();
     }
     auto res = backend.Client()->Post("/v1/events", {{"Authorization", "Bearer forged"}}, R"([{"name":"x"}])", "application/json");

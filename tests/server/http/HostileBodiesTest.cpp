@@ -47,13 +47,14 @@ INSTANTIATE_TEST_SUITE_P(EveryRoute, DeepBodies, testing::Values(
 
 TEST(DeepBodies, NestingUpToTheBoundIsServed) {
     TestBackend backend;
+    httplib::Headers install{{"X-Install-Key", backend.InstallKey()}};
     int status = 0;
     std::string event = R"({"name":"level_up","detail":)" + Nested(62) + "}";  // 64 deep with the batch
-    json answer = backend.PostJson("/v1/events", json::parse("[" + event + "]"), &status);
+    json answer = backend.PostJson("/v1/events", json::parse("[" + event + "]"), &status, install);
     EXPECT_EQ(status, 200) << answer.dump();
     EXPECT_EQ(answer.value("accepted", 0), 1);
     std::string deeper = R"({"name":"level_up","detail":)" + Nested(63) + "}";
-    auto res = backend.Client()->Post("/v1/events", "[" + deeper + "]", "application/json");
+    auto res = backend.Client()->Post("/v1/events", install, "[" + deeper + "]", "application/json");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 400);
 }
@@ -71,7 +72,7 @@ class EncodedBodies : public testing::TestWithParam<EncodedCase> {};
 
 TEST_P(EncodedBodies, InflateWithinTheRouteLimit) {
     TestBackend backend;
-    httplib::Headers headers{{"Content-Encoding", GetParam().Encoding}};
+    httplib::Headers headers{{"Content-Encoding", GetParam().Encoding}, {"X-Install-Key", backend.InstallKey()}};
     auto res = backend.Client()->Post("/v1/events", headers, GetParam().Body(), "application/json");
     ASSERT_TRUE(res) << "the server went away";
     EXPECT_EQ(res->status, GetParam().Status) << res->body;
