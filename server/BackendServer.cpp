@@ -21,6 +21,7 @@
 #include "server/http/RequestRouter.h"
 #include "server/http/TimeRoutes.h"
 #include "server/http/TuningRoutes.h"
+#include "server/storage/DatabaseHealth.h"
 #include "server/storage/StorageFactory.h"
 
 namespace backend {
@@ -30,6 +31,9 @@ namespace {
 constexpr size_t SYNC_BODY = 1536 * 1024;
 constexpr size_t FUNCTION_BODY = 4 * 1024;
 constexpr size_t HASH_PREFIX_LENGTH = 7;
+// /healthz says 503 once the database has not answered a ping for a second.
+constexpr int HEALTH_PING_MILLIS = 250;
+constexpr int HEALTH_STALE_MILLIS = 1000;
 
 }  // namespace
 
@@ -53,7 +57,9 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     std::string key;
     if (!ResolveSigningKey(settings, key)) return false;
     _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>();
-    _storage = StorageFactory::Open(settings.Database, settings.DatabasePoolSize, _error);
+    _storage = StorageFactory::Open(settings.Database, settings.DatabasePoolSize, _error,
+                                    {settings.DatabaseConnectTimeoutSeconds, settings.DatabaseStatementTimeoutMillis,
+                                     settings.DatabaseAcquireTimeoutMillis});
     if (!_storage) return false;
     _hasher = std::make_unique<PasswordHasher>(settings.PasswordOpsLimit, settings.PasswordMemLimit,
                                                settings.PasswordHashConcurrency);
@@ -72,6 +78,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     _eventRetention = std::make_unique<EventRetention>(*_storage, *_clock, settings.EventRetentionDays,
                                                        settings.EventStoreMaxEvents);
     _eventRetention->Start(settings.EventSweepSeconds);
+    _health = std::make_unique<DatabaseHealth>(*_storage, HEALTH_PING_MILLIS, HEALTH_STALE_MILLIS);
+    _health->Start();
     return true;
 }
 
@@ -96,7 +104,7 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _tuningRoutes->Register(routes);
     _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention, *_clock, settings);
     _eventRoutes->Register(routes);
-    _opsRoutes = std::make_unique<OpsRoutes>(*_storage, *_metrics);
+    _opsRoutes = std::make_unique<OpsRoutes>(*_health, *_metrics);
     _opsRoutes->Register(routes);
 }
 
@@ -117,6 +125,7 @@ void BackendServer::Stop() {
     _opsRoutes.reset();
     _eventRoutes.reset();
     _eventRetention.reset();
+    _health.reset();
     _installKeys.reset();
     _tuningRoutes.reset();
     _timeRoutes.reset();

@@ -2,19 +2,20 @@
 
 #include "server/http/Metrics.h"
 #include "server/http/RouteRegistrar.h"
-#include "server/storage/Storage.h"
+#include "server/storage/DatabaseHealth.h"
 
 namespace backend {
 
-/// /healthz (the database answers) and /metrics (Prometheus text).
+/// /healthz (whether the database answered lately, read without waiting on it) and /metrics
+/// (Prometheus text).
 class OpsRoutes {
 public:
-    OpsRoutes(Storage& storage, const Metrics& metrics);
+    OpsRoutes(const DatabaseHealth& health, const Metrics& metrics);
     /// Adds /healthz and /metrics.
     void Register(RouteRegistrar& routes);
 
 private:
-    Storage& _storage;
+    const DatabaseHealth& _health;
     const Metrics& _metrics;
 };
 

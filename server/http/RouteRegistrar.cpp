@@ -4,12 +4,23 @@
 
 #include "engine/io/JsonNesting.h"
 #include "server/http/HttpReply.h"
+#include "server/storage/DatabaseTrouble.h"
 
 namespace backend {
 namespace {
 
 void Refuse(httplib::Response& res, int status, const char* message) {
     HttpReply::Json(res, status, {{"error", {{"code", status}, {"message", message}}}});
+}
+
+// A database that is busy or down is the server's trouble, not the request's: 503 with a hint of
+// when to come back, readable both as an identity error (message) and a callable one (status).
+void ReplyUnavailable(httplib::Response& res, DatabaseTrouble::Kind trouble) {
+    if (trouble == DatabaseTrouble::Kind::None) return;
+    bool busy = trouble == DatabaseTrouble::Kind::Busy;
+    HttpReply::Json(res, 503, {{"error", {{"code", 503}, {"message", busy ? "DATABASE_BUSY" : "DATABASE_UNAVAILABLE"},
+                                          {"status", "UNAVAILABLE"}}}});
+    res.set_header("Retry-After", busy ? "1" : "5");
 }
 
 }  // namespace
@@ -28,7 +39,9 @@ RouteRegistrar::Handler RouteRegistrar::Instrument(const std::string& label, siz
             // Checked here, before any route parses, so no route can forget it.
             Refuse(res, 400, "BODY_NESTED_TOO_DEEP");
         } else {
+            DatabaseTrouble::Clear();
             handler(req, res);
+            if (res.status == 500) ReplyUnavailable(res, DatabaseTrouble::Current());
         }
         std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         metrics.Observe(route, res.status, spent.count());

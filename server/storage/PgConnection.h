@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "server/storage/DatabaseTimeouts.h"
 #include "server/storage/PgResult.h"
 
 struct pg_conn;
@@ -26,14 +28,21 @@ struct PgParam {
     static PgParam Blob(std::string bytes);
 };
 
-/// One libpq connection with every statement of the backend prepared on it.
+/// One libpq connection with every statement of the backend prepared on it. Every wait on the
+/// server is bounded: connecting by the connect time-out, each statement by the statement
+/// time-out (enforced by the server, and a second later by dropping the connection, for a server
+/// that does not answer at all).
 class PgConnection {
 public:
     /// Connects with conninfo (a URL or key=value text) and prepares the statements.
-    explicit PgConnection(const std::string& conninfo);
+    PgConnection(const std::string& conninfo, const DatabaseTimeouts& timeouts);
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
+
+    /// A blocking libpq connection to conninfo with the connect time-out and TCP keep-alives set
+    /// (settings in conninfo win); the caller owns it (PQfinish).
+    static pg_conn* ConnectWithTimeouts(const std::string& conninfo, int connectSeconds);
 
     /// True when connected and prepared.
     bool IsOpen() const { return _open; }
@@ -43,13 +52,22 @@ public:
     PgResult Run(const char* statement, std::initializer_list<PgParam> params);
     /// SQLSTATE of the last failed Run ("" after a success).
     const std::string& LastSqlState() const { return _lastState; }
-    /// Runs SQL text without parameters (transaction control, migrations).
+    /// Runs SQL text without parameters (transaction control, settings).
     PgResult Exec(const std::string& sql);
 
 private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     bool Connect();
+    /// Collects the answer to what was just sent, within the statement deadline.
+    PgResult Await(bool sent);
+    bool Flush(Deadline deadline);
+    bool WaitFor(short events, Deadline deadline);
+    /// Gives up on a server that did not answer: the connection is closed, the call fails.
+    PgResult Abandon(const char* why);
 
     std::string _conninfo;
+    DatabaseTimeouts _timeouts;
     pg_conn* _conn = nullptr;
     bool _open = false;
     std::string _lastState;

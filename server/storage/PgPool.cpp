@@ -1,7 +1,9 @@
 #include "server/storage/PgPool.h"
 
 #include <chrono>
-#include <cstdio>
+
+#include "server/storage/DatabaseTrouble.h"
+#include "server/storage/LogThrottle.h"
 #include <random>
 #include <thread>
 
@@ -21,9 +23,10 @@ void Backoff(int attempt) {
 
 }  // namespace
 
-PgPool::PgPool(const std::string& conninfo, int size) {
+PgPool::PgPool(const std::string& conninfo, int size, const DatabaseTimeouts& timeouts)
+    : _acquireMillis(timeouts.AcquireMillis) {
     for (int i = 0; i < (size < 1 ? 1 : size); ++i) {
-        auto connection = std::make_unique<PgConnection>(conninfo);
+        auto connection = std::make_unique<PgConnection>(conninfo, timeouts);
         if (!connection->IsOpen()) _open = false;
         _free.push_back(connection.get());
         _all.push_back(std::move(connection));
@@ -32,7 +35,10 @@ PgPool::PgPool(const std::string& conninfo, int size) {
 
 PgConnection* PgPool::Acquire() {
     std::unique_lock<std::mutex> lock(_mutex);
-    _available.wait(lock, [&] { return !_free.empty(); });
+    if (!_available.wait_for(lock, std::chrono::milliseconds(_acquireMillis), [&] { return !_free.empty(); })) {
+        DatabaseTrouble::Note(DatabaseTrouble::Kind::Busy);
+        return nullptr;
+    }
     PgConnection* connection = _free.back();
     _free.pop_back();
     return connection;
@@ -48,6 +54,7 @@ void PgPool::Release(PgConnection* connection) {
 
 bool PgPool::Use(const std::function<bool(PgConnection&)>& body) {
     PgConnection* db = Acquire();
+    if (db == nullptr) return false;
     bool ok = db->EnsureOpen() && body(*db);
     Release(db);
     return ok;
@@ -57,6 +64,7 @@ PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& bod
     const char* begin = isolation == PgIsolation::Serializable ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
                                                                : "BEGIN ISOLATION LEVEL READ COMMITTED";
     PgConnection* db = Acquire();
+    if (db == nullptr) return PgOutcome::Failed;
     PgOutcome outcome = PgOutcome::Failed;
     int attempt = 0;
     for (; attempt < MAX_ATTEMPTS; ++attempt) {
@@ -78,7 +86,8 @@ PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& bod
     }
     Release(db);
     // Otherwise the caller only sees a failure: say that it was contention, not a broken database.
-    if (attempt == MAX_ATTEMPTS) std::fprintf(stderr, "postgresql: transaction abandoned after %d conflicts\n", MAX_ATTEMPTS);
+    if (attempt == MAX_ATTEMPTS)
+        LogThrottle::Error("postgresql conflicts", "postgresql: transaction abandoned after " + std::to_string(MAX_ATTEMPTS) + " conflicts");
     return outcome;
 }
 

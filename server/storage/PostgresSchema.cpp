@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include "server/storage/PgConnection.h"
+
 namespace backend {
 namespace {
 
@@ -84,8 +86,8 @@ bool Run(PGconn* conn, const std::string& sql) {
 
 }  // namespace
 
-bool PostgresSchema::Migrate(const std::string& conninfo) {
-    PGconn* conn = PQconnectdb(conninfo.c_str());
+bool PostgresSchema::Migrate(const std::string& conninfo, int connectSeconds) {
+    PGconn* conn = PgConnection::ConnectWithTimeouts(conninfo, connectSeconds);
     bool ok = PQstatus(conn) == CONNECTION_OK;
     if (!ok) std::fprintf(stderr, "postgresql: %s", PQerrorMessage(conn));
     ok = ok && Run(conn, "SET client_min_messages = warning") && Run(conn, "BEGIN") && Run(conn, LOCK) &&

@@ -8,8 +8,9 @@ namespace backend {
 /// instances starting together migrate once.
 class PostgresSchema {
 public:
-    /// Applies the migrations the database has not seen yet; false on failure.
-    static bool Migrate(const std::string& conninfo);
+    /// Applies the migrations the database has not seen yet, connecting within connectSeconds;
+    /// false on failure.
+    static bool Migrate(const std::string& conninfo, int connectSeconds);
 };
 
 }  // namespace backend

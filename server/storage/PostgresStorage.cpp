@@ -38,9 +38,9 @@ PgOutcome CommitIf(bool ok) { return ok ? PgOutcome::Commit : PgOutcome::Failed;
 
 }  // namespace
 
-PostgresStorage::PostgresStorage(const std::string& conninfo, int poolSize) {
-    if (!PostgresSchema::Migrate(conninfo)) return;
-    _pool = std::make_unique<PgPool>(conninfo, poolSize);
+PostgresStorage::PostgresStorage(const std::string& conninfo, int poolSize, const DatabaseTimeouts& timeouts) {
+    if (!PostgresSchema::Migrate(conninfo, timeouts.ConnectSeconds)) return;
+    _pool = std::make_unique<PgPool>(conninfo, poolSize, timeouts);
     _open = _pool->IsOpen();
 }
 

@@ -12,7 +12,7 @@ namespace backend {
 class PostgresStorage : public Storage {
 public:
     /// Migrates the database named by conninfo and opens poolSize connections.
-    PostgresStorage(const std::string& conninfo, int poolSize);
+    PostgresStorage(const std::string& conninfo, int poolSize, const DatabaseTimeouts& timeouts = {});
     /// True when the database opened and migrated.
     bool IsOpen() const { return _open; }
 

@@ -10,10 +10,11 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 }  // namespace
 
-std::unique_ptr<Storage> StorageFactory::Open(const std::string& database, int poolSize, std::string& error) {
+std::unique_ptr<Storage> StorageFactory::Open(const std::string& database, int poolSize, std::string& error,
+                                              const DatabaseTimeouts& timeouts) {
     if (StartsWith(database, "postgresql://") || StartsWith(database, "postgres://") ||
         database.find("dbname=") != std::string::npos) {
-        auto storage = std::make_unique<PostgresStorage>(database, poolSize);
+        auto storage = std::make_unique<PostgresStorage>(database, poolSize, timeouts);
         if (!storage->IsOpen()) {
             error = "cannot open the PostgreSQL database (see the log above)";
             return nullptr;
