@@ -1,5 +1,8 @@
 #include "server/auth/TokenSigner.h"
 
+#include <optional>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Crypto.h"
@@ -23,8 +26,16 @@ std::string StringMember(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Only the one spelling this signer writes: unpadded, no stray trailing bits. A decoder that also
+// took "x=" or a changed last digit would let one token be written many ways.
+std::optional<std::string> DecodeStrict(std::string_view encoded) {
+    auto bytes = Crypto::Base64UrlDecode(encoded);
+    if (!bytes || Crypto::Base64UrlEncode(*bytes) != encoded) return std::nullopt;
+    return bytes;
+}
+
 bool HeaderIsHs256(const std::string& encoded) {
-    auto text = Crypto::Base64UrlDecode(encoded);
+    auto text = DecodeStrict(encoded);
     if (!text) return false;
     json header = json::parse(*text, nullptr, false);
     // Only our one algorithm: "none" or an asymmetric algorithm must never be honoured.
@@ -64,11 +75,11 @@ TokenCheck TokenSigner::Verify(const std::string& token, int64_t now, TokenClaim
     auto secondDot = firstDot == std::string::npos ? std::string::npos : token.find('.', firstDot + 1);
     if (secondDot == std::string::npos || token.find('.', secondDot + 1) != std::string::npos) return TokenCheck::Malformed;
     if (!HeaderIsHs256(token.substr(0, firstDot))) return TokenCheck::Malformed;
-    auto signature = Crypto::Base64UrlDecode(token.substr(secondDot + 1));
+    auto signature = DecodeStrict(std::string_view(token).substr(secondDot + 1));
     if (!signature) return TokenCheck::Malformed;
     std::string expected = Crypto::HmacSha256(_key, std::string_view(token).substr(0, secondDot));
     if (!Crypto::ConstantTimeEquals(expected, *signature)) return TokenCheck::BadSignature;
-    auto payloadText = Crypto::Base64UrlDecode(token.substr(firstDot + 1, secondDot - firstDot - 1));
+    auto payloadText = DecodeStrict(std::string_view(token).substr(firstDot + 1, secondDot - firstDot - 1));
     if (!payloadText) return TokenCheck::Malformed;
     if (!ReadClaims(json::parse(*payloadText, nullptr, false), _issuer, claims)) return TokenCheck::Malformed;
     if (now >= claims.ExpiresAt) return TokenCheck::Expired;

@@ -1,5 +1,9 @@
 #include "server/storage/SqliteConnection.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include <sqlite3.h>
@@ -15,12 +19,32 @@ constexpr const char* PRAGMAS =
     "PRAGMA temp_store=MEMORY;";
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
+bool IsFile(const std::string& path) { return !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0; }
+
 }  // namespace
+
+// The database holds e-mails and password hashes: owner-only. SQLite gives its write-ahead log
+// and shared-memory files the database file's mode, so creating the file 0600 first covers all
+// three; files left readable by others are closed up.
+void SqliteConnection::KeepPrivate(const std::string& path) {
+    if (!IsFile(path)) return;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string file = path + suffix;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) ::chmod(file.c_str(), info.st_mode & 0700);
+    }
+}
 
 SqliteConnection::SqliteConnection(const std::string& path) {
     // Memory statistics take a global mutex on every allocation; the backend never reads them.
     static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)configured;
+    KeepPrivate(path);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "sqlite: cannot open %s: %s\n", path.c_str(), _db ? sqlite3_errmsg(_db) : "out of memory");

@@ -34,6 +34,7 @@ public:
     int Changes() const;
 
 private:
+    static void KeepPrivate(const std::string& path);
     sqlite3* _db = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> _cache;
 };

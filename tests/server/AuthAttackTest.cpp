@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/storage/SqliteStorage.h"
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
@@ -188,4 +191,52 @@ TEST_P(AuthAttack, TextWithANulIsRefusedAtTheDoor) {
     EXPECT_EQ(backend.Server().GetStorage()->GetPlayer(session.UserId).Value.Nickname, "Player");
 }
 
+TEST_P(AuthAttack, TokensAreReadInTheirOneSpellingOnly) {
+    TestBackend backend;
+    TestSession session = backend.SignUp("spelling@example.com");
+    const std::string& token = session.IdToken;
+    ASSERT_TRUE(backend.Call("userSetNickname", {{"nickname", "Spell"}}, token).Succeeded());
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    // The signature's last digit carries two unused bits: flipping one decodes to the same bytes.
+    std::string unusedBitSet = token;
+    unusedBitSet.back() = alphabet[alphabet.find(token.back()) ^ 1];
+    size_t firstDot = token.find('.');
+    size_t secondDot = token.find('.', firstDot + 1);
+    const std::string variants[] = {
+        token + "=",
+        token + "==",
+        unusedBitSet,
+        token.substr(0, firstDot) + "=" + token.substr(firstDot),
+        token.substr(0, secondDot) + "=" + token.substr(secondDot),
+    };
+    for (const auto& variant : variants) {
+        FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", "Spell"}}, variant);
+        EXPECT_EQ(answer.HttpStatus, 401) << variant;
+        EXPECT_EQ(answer.ErrorStatus, "UNAUTHENTICATED") << variant;
+    }
+}
+
 INSTANTIATE_BACKEND_SUITE(AuthAttack);
+
+TEST(SqliteFiles, AreOwnerOnlyWhateverTheUmask) {
+    mode_t previous = umask(022);
+    {
+        TestBackend backend;
+        backend.SignUp("private@example.com");
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat info {};
+            ASSERT_EQ(stat(backend.Directory().File(std::string("backend.db") + suffix).c_str(), &info), 0) << suffix;
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
+        }
+    }
+    // A database left readable by an earlier version is closed up when opened.
+    TestDirectory dir;
+    std::string path = dir.File("old.db");
+    { std::ofstream create(path); }
+    chmod(path.c_str(), 0644);
+    backend::SqliteStorage storage(path, 1);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    umask(previous);
+}
