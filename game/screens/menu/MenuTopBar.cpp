@@ -80,7 +80,8 @@ void MenuTopBar::SetCrown(const BigNumber& crowns) {
 }
 
 void MenuTopBar::SetGem(int gems) {
-    if (GemText) GemText->SetText("<sprite=0>" + Methods::Notate(BigNumber(gems), 2));
+    // Gems are few enough to read whole.
+    if (GemText) GemText->SetText("<sprite=0>" + std::to_string(gems));
 }
 
 void MenuTopBar::OnTabBarSelected(int index) {

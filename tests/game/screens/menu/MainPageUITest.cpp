@@ -211,7 +211,7 @@ TEST_F(MainPageUITest, DeveloperKeysDoNothingWithoutAKeyboardOrOutsideDevelopmen
     }
 }
 
-TEST_F(MainPageUITest, TheTopBarShowsTheCurrenciesWithTheirIconsInTheShortNotation) {
+TEST_F(MainPageUITest, TheTopBarShowsCrownsInTheShortNotationAndGemsWhole) {
     Registry().UserController->SetCrown(BigNumber(1234567.0));
     Registry().UserController->SetGem(75);
     OpenMenu();
@@ -222,7 +222,7 @@ TEST_F(MainPageUITest, TheTopBarShowsTheCurrenciesWithTheirIconsInTheShortNotati
     Registry().UserController->SetCrown(BigNumber(999.0));
     Registry().UserController->SetGem(12000);
     EXPECT_EQ(TextOf("CrownText"), "<sprite=0>999");
-    EXPECT_EQ(TextOf("GemText"), "<sprite=0>12.00K");
+    EXPECT_EQ(TextOf("GemText"), "<sprite=0>12000");
 }
 
 TEST_F(MainPageUITest, TheTopBarSettingsButtonOpensTheMenuSettings) {
