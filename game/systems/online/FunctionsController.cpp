@@ -29,6 +29,8 @@ void Deliver(const Callback& callback, bool ok, const Answer& answer) {
 
 void FunctionsController::Awake() {
     _authChanged = AnalyticsController::FirebaseAuthStateChanged.Subscribe([this](bool in) { OnAuthStateChanged(in); });
+    // Progress reaches the cloud as it is saved, so a long session is not lost with the device.
+    _profileSaved = UserController::UserSaved.Subscribe([this] { SyncRequest(); });
 }
 
 void FunctionsController::Start() { TakeSources(); }
@@ -43,7 +45,10 @@ void FunctionsController::TakeSources() {
     if (!_functions) _functions = ControllerManager::SharedFunctions;
 }
 
-void FunctionsController::OnDestroy() { _authChanged.Reset(); }
+void FunctionsController::OnDestroy() {
+    _authChanged.Reset();
+    _profileSaved.Reset();
+}
 
 void FunctionsController::SetServices(AccountService* accounts, RemoteFunctions* functions) {
     _accounts = accounts;
@@ -111,12 +116,18 @@ void FunctionsController::SyncRequest() {
         REQUEST_TIMEOUT_MILLISECONDS, true);
 }
 
+void FunctionsController::UploadNow() {
+    _lastSyncTime = -1.0;
+    SyncRequest();
+}
+
 void FunctionsController::OnSyncAnswer(bool ok, const std::optional<SyncResponseDTO>& answer) {
     if (!ok || !answer || !_userController || !_userController->GetUser()) return;
     User& user = *_userController->GetUser();
     if (answer->responseCode == 200) {
         user.SyncVersion = User::NextCount(std::max(0, answer->syncVersion));
         user.LastSyncedTime = Util::GetUTCNow();
+        Synced.Raise();
     } else if (answer->responseCode == 201) {
         CloudSaveFound.Raise(*answer);
     }

@@ -21,7 +21,8 @@ class RemoteFunctions;
 class UserController;
 
 /// The game's client of the backend's remote functions: typed requests with a time-out each,
-/// the profile upload when a player signs in, and the tournament score report with back-off.
+/// the profile upload (when a player signs in, and when the profile is saved while signed in, at
+/// most once a minute), and the tournament score report with back-off.
 class FunctionsController : public Component {
 public:
     /// Minimum seconds of engine time between two profile uploads.
@@ -32,6 +33,8 @@ public:
     static constexpr int SCORE_REPORT_RETRY_BELOW = 60;
     /// Raised with the answer when the cloud holds another save; the cloud-save popup decides.
     static inline Hook<const SyncResponseDTO&> CloudSaveFound;
+    /// Raised when the cloud accepted an upload (the profile's LastSyncedTime is updated).
+    static inline Hook<> Synced;
 
     template <class Record>
     using Callback = std::function<void(bool, const std::optional<Record>&)>;
@@ -46,6 +49,8 @@ public:
 
     void Init();
     void SyncRequest();
+    /// Uploads now whatever the minute's throttle says (after the cloud copy was erased).
+    void UploadNow();
     void GetTournamentRequest(const std::string& tournamentId, Callback<GetTournamentResponseDTO> onComplete);
     void JoinTournamentRequest(Callback<JoinTournamentResponseDTO> onComplete);
     void UpdateTournamentRequest(int point, Callback<UpdateTournamentResponseDTO> onComplete);
@@ -86,6 +91,7 @@ private:
     Callback<UpdateTournamentResponseDTO> _updateTournamentCallback;
     Callback<SetNicknameResponseDTO> _setNicknameCallback;
     Subscription _authChanged;
+    Subscription _profileSaved;
     // Answers and timers arriving after the controller is gone are dropped.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

@@ -96,6 +96,12 @@ void UserController::NoteProblem(const std::string& problem) {
 User* UserController::GetUser() { return &_user; }
 
 bool UserController::SaveUser() {
+    if (!WriteProfile()) return false;
+    UserSaved.Raise();
+    return true;
+}
+
+bool UserController::WriteProfile() {
     if (!_isLoaded) {
         // Saving before the profile was loaded would overwrite the stored one with defaults.
         Log("not saved: the profile has not been loaded yet");
@@ -146,7 +152,9 @@ void UserController::OnApplicationPause(bool paused) {
     if (paused) SaveUser();
 }
 
-void UserController::OnApplicationQuit() { SaveUser(); }
+// Written without the saved notice: an upload now would hold the exit up, and the next start
+// uploads a remembered account's profile anyway.
+void UserController::OnApplicationQuit() { WriteProfile(); }
 
 void UserController::UnlockStartingGroups() {
     const ringfort::GameResources* resources = Resources();

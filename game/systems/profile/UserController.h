@@ -17,14 +17,16 @@ namespace ringfort {
 
 class GameResources;
 
-/// Owns the live profile and its local save. The profile is written whole, and only when a new
-/// profile is made, when the app pauses or quits, and when a session ends.
+/// Owns the live profile and its local save. The profile is written whole, when a new profile is
+/// made, when the app pauses or quits, when a session ends and when a wave of a run ends.
 class UserController : public Component {
 public:
     /// Raised after the profile's gems changed.
     static inline Hook<> GemChanged;
     /// Raised after the profile's crowns changed.
     static inline Hook<> CrownChanged;
+    /// Raised after SaveUser wrote the profile to the device (not at quit).
+    static inline Hook<> UserSaved;
     /// Key of the profile record in the save file.
     static constexpr std::string_view CURRENT_USER_KEY = "current_user";
     /// Name of the save file in the data folder.
@@ -72,6 +74,8 @@ private:
     void NoteProblem(const std::string& problem);
     void UnlockStartingGroups();
     const ringfort::GameResources* Resources() const;
+    // SaveUser's write, without the saved notice.
+    bool WriteProfile();
 
     User _user;
     std::filesystem::path _savePath;
