@@ -1,4 +1,5 @@
 #include "game/systems/registry/ControllerManager.h"
+#include "game/shell/CloudSaveConflictOpener.h"
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Node.h"
@@ -71,6 +72,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->GameAnalyticsController = AddController<class GameAnalyticsController>(*node, "GameAnalyticsController");
     registry->SessionController = AddController<class SessionController>(*node, "SessionController");
     registry->FunctionsController = AddController<class FunctionsController>(*node, "FunctionsController");
+    AddController<CloudSaveConflictOpener>(*node, "CloudSaveConflictOpener");
     registry->GameResources = LoadedGameResources;
     registry->TimeController = AddController<class TimeController>(*node, "TimeController");
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");

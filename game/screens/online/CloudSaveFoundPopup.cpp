@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/systems/analytics/AnalyticsController.h"
+#include "game/systems/online/FunctionsController.h"
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
@@ -19,17 +20,29 @@
 #include "services/RemoteFunctions.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ringfort {
 
 namespace {
 
 constexpr Vec2 TOP{0.5f, 1.0f};
-constexpr Vec2 SIZE{900.0f, 900.0f};
+constexpr Vec2 SIZE{900.0f, 860.0f};
+
 constexpr Vec2 ACTION{360.0f, 120.0f};
 
 std::string WaveText(const User& user) {
     return "Highest Wave: " + std::to_string(user.HighestWaves.empty() ? 0 : user.HighestWaves[0]);
+}
+
+std::string GemText(const User& user) { return "<sprite=0> " + std::to_string(user.Gem); }
+
+// The profile carried by a cloud answer's bytes; nullopt when they are not a readable profile.
+std::optional<User> CloudProfile(const std::string& userData) {
+    User cloud;
+    auto parsed = Json::Parse(userData, "cloud profile");
+    if (!parsed.Ok || !cloud.ReadJson(parsed.Value)) return std::nullopt;
+    return cloud;
 }
 
 }  // namespace
@@ -40,13 +53,24 @@ void CloudSaveFoundPopup::BuildTemplate(Node& root) {
     Node& body = panel.GetNode();
     UiFactory::Label(body, "CloudSaveFoundMessage", "Another save of this account is in the cloud. Which one do you keep?",
                      TOP, {780, 130}, {0, -230}, UiPalette::BodySize, UiPalette::Text);
-    popup->LocalText = &UiFactory::Label(body, "LocalText", "", TOP, {400, 70}, {-210, -400}, UiPalette::SmallSize,
+    // One column per save: where it is, its best wave and its gems, and the button that keeps it.
+    UiFactory::Label(body, "LocalTitle", "This Device", TOP, {400, 80}, {-210, -360}, UiPalette::BodySize,
+                     UiPalette::Text, true);
+    UiFactory::Label(body, "CloudTitle", "Cloud", TOP, {400, 80}, {210, -360}, UiPalette::BodySize, UiPalette::Text,
+                     true);
+    popup->LocalText = &UiFactory::Label(body, "LocalText", "", TOP, {400, 70}, {-210, -440}, UiPalette::SmallSize,
                                          UiPalette::TextMuted, true);
-    popup->CloudText = &UiFactory::Label(body, "CloudText", "", TOP, {400, 70}, {210, -400}, UiPalette::SmallSize,
+    popup->CloudText = &UiFactory::Label(body, "CloudText", "", TOP, {400, 70}, {210, -440}, UiPalette::SmallSize,
                                          UiPalette::TextMuted, true);
-    UiFactory::LabelButton(body, "UseLocalButton", "This Device", TOP, ACTION, {-210, -520}, UiPalette::PanelLight,
+    popup->LocalGemText = &UiFactory::Label(body, "LocalGemText", "", TOP, {400, 70}, {-210, -510},
+                                            UiPalette::SmallSize, UiPalette::Gem, true);
+    popup->CloudGemText = &UiFactory::Label(body, "CloudGemText", "", TOP, {400, 70}, {210, -510},
+                                            UiPalette::SmallSize, UiPalette::Gem, true);
+    popup->LocalGemText->IconSet = {IconId::Gem};
+    popup->CloudGemText->IconSet = {IconId::Gem};
+    UiFactory::LabelButton(body, "UseLocalButton", "Keep", TOP, ACTION, {-210, -630}, UiPalette::PanelLight,
                            UiPalette::Text);
-    UiFactory::LabelButton(body, "UseCloudButton", "Cloud", TOP, ACTION, {210, -520}, UiPalette::Accent,
+    UiFactory::LabelButton(body, "UseCloudButton", "Use", TOP, ACTION, {210, -630}, UiPalette::Accent,
                            UiPalette::ButtonText);
     Image& confirm = UiFactory::Panel(body, "OverridePanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel,
                                       UiPalette::CornerRadius);
@@ -84,10 +108,7 @@ void CloudSaveFoundPopup::TakeSources() {
 }
 
 std::string CloudSaveFoundPopup::HighestWaveText(const std::string& userData) {
-    User cloud;
-    auto parsed = Json::Parse(userData, "cloud profile");
-    if (!parsed.Ok || !cloud.ReadJson(parsed.Value)) cloud = User();
-    return WaveText(cloud);
+    return WaveText(CloudProfile(userData).value_or(User()));
 }
 
 void CloudSaveFoundPopup::Init(std::function<void()> onComplete) {
@@ -96,13 +117,24 @@ void CloudSaveFoundPopup::Init(std::function<void()> onComplete) {
     const User* local = _userController ? _userController->GetUser() : nullptr;
     if (LocalText) LocalText->SetText(local ? WaveText(*local) : "Highest Wave: 0");
     if (CloudText) CloudText->SetText(HighestWaveText(SyncResponseDTO.userData));
+    auto cloud = CloudProfile(SyncResponseDTO.userData);
+    if (LocalGemText) LocalGemText->SetText(local ? GemText(*local) : "");
+    if (CloudGemText) CloudGemText->SetText(cloud ? GemText(*cloud) : "");
     if (OverridePanel) OverridePanel->SetActive(false);
     if (ErrorText) ErrorText->GetNode().SetActive(false);
     if (Loading) Loading->SetActive(false);
 }
 
 void CloudSaveFoundPopup::OnUseCloudButtonClicked() {
-    if (_userController) _userController->SetUserData(SyncResponseDTO.userData);
+    User* user = _userController ? _userController->GetUser() : nullptr;
+    // A copy that cannot be read leaves this device's profile exactly as it was.
+    if (!user || !_userController->SetUserData(SyncResponseDTO.userData))
+        return ShowError(UNREADABLE_CLOUD_SAVE);
+    // The copy carries the version it had before the cloud stored it; the cloud's version is
+    // what the next upload must pass, or it would be refused as another conflict.
+    user->SyncVersion = User::NextCount(std::max(0, SyncResponseDTO.syncVersion));
+    user->LastSyncedTime = Util::GetUTCNow();
+    _userController->SaveUser();
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
         registry->SceneLoadingController->OpenScene(GameScenes::GAMEPLAY_SCENE, SceneTransition::Black);
     Close();
@@ -141,6 +173,10 @@ void CloudSaveFoundPopup::OnOverrideAnswer(bool ok, const std::string& result) {
         user->SyncVersion = User::NextCount(std::max(0, answer->syncVersion));
         user->LastSyncedTime = Util::GetUTCNow();
     }
+    // The cloud is empty now: store this device's profile there at once rather than at the
+    // next upload, which may be a minute or a launch away.
+    if (auto* registry = ControllerManager::Instance; registry && registry->FunctionsController)
+        registry->FunctionsController->UploadNow();
     Close();
 }
 

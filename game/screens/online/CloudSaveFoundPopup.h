@@ -14,14 +14,18 @@ class Text;
 class UserController;
 
 /// The choice when the cloud holds another save: take the cloud's profile, or keep this one and
-/// erase the cloud copy so the next upload stores it.
+/// erase the cloud copy and upload this one in its place.
 class CloudSaveFoundPopup : public Popup {
 public:
     /// The conflicting answer, written by the opener.
     ringfort::SyncResponseDTO SyncResponseDTO;
+    /// Shown when the cloud's copy cannot be read; nothing is changed then.
+    static constexpr const char* UNREADABLE_CLOUD_SAVE = "The cloud save could not be read. Nothing was changed.";
 
     Text* LocalText = nullptr;
     Text* CloudText = nullptr;
+    Text* LocalGemText = nullptr;
+    Text* CloudGemText = nullptr;
     Node* OverridePanel = nullptr;
     Node* Loading = nullptr;
     Text* ErrorText = nullptr;

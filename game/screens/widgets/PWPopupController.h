@@ -93,11 +93,12 @@ public:
         ShowPopup<P>("TournamentPopup", [isJoinEnabled](P& p) { p.IsJoinEnabled = isJoinEnabled; },
                      std::move(onComplete));
     }
-    /// The cloud save conflict popup (writes SyncResponseDTO).
+    /// The cloud save conflict popup (writes a copy of SyncResponseDTO: the popup may open only
+    /// after the one showing now has closed, when the caller's answer is gone).
     template <class P = CloudSaveFoundPopup, class D>
         requires VisiblePopup<P>
     void ShowCloudSaveFoundPopup(const D& syncResponseDTO, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("CloudSaveFoundPopup", [&syncResponseDTO](P& p) { p.SyncResponseDTO = syncResponseDTO; },
+        ShowPopup<P>("CloudSaveFoundPopup", [syncResponseDTO](P& p) { p.SyncResponseDTO = syncResponseDTO; },
                      std::move(onComplete));
     }
     /// The tutorial reward popup (writes TutorialType).

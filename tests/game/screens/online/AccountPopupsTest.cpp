@@ -4,6 +4,7 @@
 #include "game/rules/records/GameResources.h"
 #include "game/rules/online/AccountRules.h"
 #include "game/screens/online/CloudSaveFoundPopup.h"
+#include "game/shell/CloudSaveConflictOpener.h"
 #include "game/screens/online/CloudSavePopup.h"
 #include "game/systems/online/FunctionsController.h"
 #include "game/screens/online/NicknamePopup.h"
@@ -208,10 +209,47 @@ TEST_F(AccountPopupsTest, TakingTheCloudCopyReplacesTheProfilesFields) {
     popup->SetSources(&_client, _users);
     EXPECT_EQ(popup->LocalText->GetText(), "Highest Wave: 0");
     EXPECT_EQ(popup->CloudText->GetText(), "Highest Wave: 42");
+    EXPECT_EQ(popup->CloudGemText->GetText(), "<sprite=0> 77");
     popup->OnUseCloudButtonClicked();
     EXPECT_EQ(Profile().Nickname, "Cloudy");
     EXPECT_EQ(Profile().Gem, 77);
     EXPECT_EQ(Profile().HighestWaves, (std::vector<int>{42}));
+    // The copy said version 0; the cloud holds 5, so the next upload must carry more than 5.
+    EXPECT_EQ(Profile().SyncVersion, 6);
+    EXPECT_NE(Profile().LastSyncedTime, -1);
+}
+
+TEST_F(AccountPopupsTest, AnUnreadableCloudCopySaysSoAndChangesNothing) {
+    Profile().Gem = 12;
+    Profile().SyncVersion = 3;
+    for (const char* bytes : {"not a profile", "{\"Gem\": \"many\"}", ""}) {
+        Popups->ShowCloudSaveFoundPopup(SyncResponseDTO{{true, "", 0}, 201, 5, bytes});
+        Seconds(0.5f);
+        auto* popup = dynamic_cast<CloudSaveFoundPopup*>(Popups->ActivePopup());
+        ASSERT_NE(popup, nullptr);
+        popup->SetSources(&_client, _users);
+        popup->OnUseCloudButtonClicked();
+        Frames(2);
+        EXPECT_EQ(Popups->ActivePopup(), popup) << bytes;
+        EXPECT_TRUE(popup->ErrorText->GetNode().ActiveSelf()) << bytes;
+        EXPECT_EQ(popup->ErrorText->GetText(), CloudSaveFoundPopup::UNREADABLE_CLOUD_SAVE);
+        EXPECT_EQ(Profile().Gem, 12) << bytes;
+        EXPECT_EQ(Profile().SyncVersion, 3) << bytes;
+    }
+}
+
+TEST_F(AccountPopupsTest, AConflictingUploadOpensTheChoiceWithTheCloudsCopy) {
+    // A shell component puts the sync client's conflict in front of the player.
+    Node* node = _engine.Scenes().PersistentScene().CreateNode("Opener");
+    node->AddComponent<CloudSaveConflictOpener>()->SetPopupController(Popups);
+    User cloud;
+    cloud.Gem = 2000;
+    FunctionsController::CloudSaveFound.Raise(SyncResponseDTO{{true, "", 0}, 201, 5, cloud.ToJson().dump()});
+    Seconds(0.5f);
+    auto* popup = dynamic_cast<CloudSaveFoundPopup*>(Popups->ActivePopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SyncResponseDTO.syncVersion, 5);
+    EXPECT_EQ(popup->CloudGemText->GetText(), "<sprite=0> 2000");
 }
 
 }  // namespace
