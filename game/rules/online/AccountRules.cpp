@@ -9,4 +9,11 @@ bool AccountRules::IsValidEmail(const std::string& email) {
     return std::regex_match(email, pattern);
 }
 
+std::size_t AccountRules::CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace ringfort
