@@ -14,7 +14,8 @@ struct AccountUser {
     std::string Email;
 };
 
-/// E-mail and password accounts: sign up, sign in, password reset mail, sign out, the current
+/// E-mail and password accounts: sign up, sign in, password reset mail and the new password it
+/// allows, sign out, the current
 /// user and a notification when the signed-in state changes. Completions run on the main thread.
 class AccountService {
 public:
@@ -28,6 +29,8 @@ public:
     virtual void SignUp(const std::string& email, const std::string& password, Completion done) = 0;
     virtual void SignIn(const std::string& email, const std::string& password, Completion done) = 0;
     virtual void SendPasswordReset(const std::string& email, Completion done) = 0;
+    /// Sets a new password with the code of the reset mail; the player signs in afterwards.
+    virtual void ResetPassword(const std::string& code, const std::string& newPassword, Completion done) = 0;
     virtual void SignOut() = 0;
     virtual std::optional<AccountUser> CurrentUser() const = 0;
     /// The current ID token, renewed first when it is about to expire.

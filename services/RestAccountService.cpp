@@ -84,6 +84,14 @@ void RestAccountService::SendPasswordReset(const std::string& email, Completion 
     });
 }
 
+void RestAccountService::ResetPassword(const std::string& code, const std::string& newPassword, Completion done) {
+    JsonValue body{{"oobCode", code}, {"newPassword", newPassword}};
+    Post("/v1/accounts:resetPassword", ::Json::Dump(body), [done = std::move(done)](HttpResponse response) {
+        bool ok = response.Status == 200;
+        done(ok, ok ? "" : ErrorCode(response));
+    });
+}
+
 void RestAccountService::SignOut() {
     bool wasSignedIn = _user.has_value();
     _user.reset();

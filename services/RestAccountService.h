@@ -13,7 +13,7 @@ struct HttpResponse;
 namespace ringfort {
 
 /// Accounts through the backend's identity REST API (accounts:signUp, accounts:signInWithPassword,
-/// accounts:sendOobCode, token). The session (user id, e-mail and refresh token) is remembered in
+/// accounts:sendOobCode, accounts:resetPassword, token). The session (user id, e-mail and refresh token) is remembered in
 /// a file of the data folder, readable by the owner only, so a player stays signed in.
 class RestAccountService : public AccountService {
 public:
@@ -31,6 +31,7 @@ public:
     void SignUp(const std::string& email, const std::string& password, Completion done) override;
     void SignIn(const std::string& email, const std::string& password, Completion done) override;
     void SendPasswordReset(const std::string& email, Completion done) override;
+    void ResetPassword(const std::string& code, const std::string& newPassword, Completion done) override;
     void SignOut() override;
     std::optional<AccountUser> CurrentUser() const override { return _user; }
     void GetIdToken(TokenCompletion done) override;

@@ -60,6 +60,7 @@ bool EmbeddedBackend::StartEmbedded(const std::filesystem::path& dataFolder, std
         _server.reset();
         return false;
     }
+    BackendEndpoint::Main().SetMailFolder(settings.MailOutbox);
     return BackendEndpoint::Main().SetBaseUrl("http://127.0.0.1:" + std::to_string(port));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ringfort {
 
@@ -18,6 +19,9 @@ public:
     void SetOffline() { _baseUrl.clear(); }
     /// The base URL, or empty when offline.
     const std::string& BaseUrl() const { return _baseUrl; }
+    /// Where the backend inside this process writes its mail (a folder), empty for any other.
+    void SetMailFolder(std::string folder) { _mailFolder = std::move(folder); }
+    const std::string& MailFolder() const { return _mailFolder; }
     /// True when no backend is configured.
     bool IsOffline() const { return _baseUrl.empty(); }
 
@@ -31,6 +35,7 @@ public:
 
 private:
     std::string _baseUrl;
+    std::string _mailFolder;
 };
 
 }  // namespace ringfort

@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/systems/analytics/AnalyticsController.h"
 #include "game/systems/analytics/TrackingController.h"
+#include "game/rules/online/AccountMessages.h"
 #include "game/rules/online/AccountRules.h"
+#include "game/rules/online/BackendEndpoint.h"
 #include "game/systems/online/FunctionsController.h"
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
@@ -77,6 +79,20 @@ void BuildLogin(CloudSavePopup& popup, Node& body) {
     Link(panel, "ForgotPasswordButton", "Forgot password?", BOTTOM, {205, 150});
 }
 
+void BuildReset(CloudSavePopup& popup, Node& body) {
+    Node& panel = Stretched(body, "ResetPanel");
+    popup.ResetPanel = &panel;
+    popup.ResetMessageText = &UiFactory::Label(panel, "ResetMessageText", "", TOP, {800, 210}, {0, -225},
+                                               UiPalette::SmallSize, UiPalette::Text);
+    popup.ResetCodeInput = &UiFactory::TextField(panel, "ResetCodeInput", "Code from the mail", TOP, FIELD, {0, -390});
+    popup.ResetPasswordInput =
+        &UiFactory::TextField(panel, "ResetPasswordInput", "New password", TOP, FIELD, {0, -510}, true);
+    UiFactory::LabelButton(panel, "BackToLoginButton", "Back", TOP, {280, 120}, {-230, -630}, UiPalette::PanelLight,
+                           UiPalette::Text);
+    UiFactory::LabelButton(panel, "ResetPasswordButton", "Set Password", TOP, {420, 120}, {150, -630},
+                           UiPalette::Accent, UiPalette::ButtonText);
+}
+
 void BuildLoggedIn(CloudSavePopup& popup, Node& body) {
     Node& panel = Stretched(body, "LoggedInPanel");
     popup.LoggedInPanel = &panel;
@@ -105,6 +121,7 @@ void CloudSavePopup::BuildTemplate(Node& root) {
     BuildSignUp(*popup, body);
     BuildLogin(*popup, body);
     BuildLoggedIn(*popup, body);
+    BuildReset(*popup, body);
     popup->ErrorText = &UiFactory::Label(body, "ErrorText", "", BOTTOM, {800, 70}, {0, 60}, UiPalette::SmallSize,
                                          UiPalette::Danger, true);
     popup->InfoText = &UiFactory::Label(body, "InfoText", "", BOTTOM, {800, 70}, {0, 60}, UiPalette::SmallSize,
@@ -127,9 +144,14 @@ void CloudSavePopup::Awake() {
     OnButtonClick("LogOutLastButton", [this] { OnLogOutLastButtonClicked(); });
     OnButtonClick("LogOutCancelButton", [this] { OnLogOutCancelButtonClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
+    OnButtonClick("ResetPasswordButton", [this] { OnResetPasswordButtonClicked(); });
+    OnButtonClick("BackToLoginButton", [this] { OnBackToLoginButtonClicked(); });
+    // An upload that ends while the popup shows updates its last-sync line.
+    _synced = FunctionsController::Synced.Subscribe([this] { ShowLastSync(); });
 }
 
 void CloudSavePopup::OnDestroy() {
+    _synced.Reset();
     if (_spin) _spin->Kill();
     Popup::OnDestroy();
 }
@@ -158,9 +180,8 @@ void CloudSavePopup::Init(std::function<void()> onComplete) {
 void CloudSavePopup::Refresh() {
     ShowState(_state);
     if (_state == CloudSaveState::LoggedIn && _userController && _userController->GetUser()) {
-        const User& user = *_userController->GetUser();
-        if (EmailText) EmailText->SetText(user.Email);
-        if (LastSyncText) LastSyncText->SetText(LastSyncLabel(user.LastSyncedTime, Util::GetUTCNow()));
+        if (EmailText) EmailText->SetText(_userController->GetUser()->Email);
+        ShowLastSync();
     }
     if (ErrorText) {
         ErrorText->GetNode().SetActive(_isError);
@@ -169,6 +190,17 @@ void CloudSavePopup::Refresh() {
     ShowLoading(false);
     if (SignUpButton) SignUpButton->GetNode().SetActive(true);
     if (LoginButton) LoginButton->GetNode().SetActive(true);
+}
+
+void CloudSavePopup::ShowLastSync() {
+    if (!LastSyncText || !_userController || !_userController->GetUser()) return;
+    LastSyncText->SetText(LastSyncLabel(_userController->GetUser()->LastSyncedTime, Util::GetUTCNow()));
+}
+
+std::string CloudSavePopup::ResetMailSentMessage(const std::string& mailFolder) {
+    std::string message = "Password reset mail sent! Type the code from the mail and a new password.";
+    if (!mailFolder.empty()) message += "\nThis game's own server keeps its mail in " + mailFolder;
+    return message;
 }
 
 std::string CloudSavePopup::LastSyncLabel(int lastSyncedTime, int now) {
@@ -182,6 +214,7 @@ void CloudSavePopup::ShowState(CloudSaveState state) {
     if (LoginPanel) LoginPanel->SetActive(state == CloudSaveState::Login);
     if (LoggedInPanel) LoggedInPanel->SetActive(state == CloudSaveState::LoggedIn);
     if (LogOutPanel) LogOutPanel->SetActive(false);
+    if (ResetPanel) ResetPanel->SetActive(state == CloudSaveState::ResetPassword);
 }
 
 void CloudSavePopup::ShowError(const std::string& message) {
@@ -250,7 +283,7 @@ void CloudSavePopup::OnSignUpButtonClicked() {
 
 void CloudSavePopup::OnSignUpAnswer(bool ok, const std::string& code) {
     if (!ok) {
-        if (_popupController) _popupController->ShowNetworkRequestError(code.empty() ? "Sign up error!" : code);
+        if (_popupController) _popupController->ShowNetworkRequestError(AccountMessages::SignUp(code));
         Refresh();
         return;
     }
@@ -276,17 +309,9 @@ void CloudSavePopup::OnLoginButtonClicked() {
     });
 }
 
-std::string CloudSavePopup::SignInMessage(const std::string& code) {
-    if (code.empty()) return "Sign in error!";
-    if (code == "INVALID_EMAIL") return "Invalid email format";
-    if (code == "INVALID_PASSWORD") return "Incorrect password";
-    if (code == "EMAIL_NOT_FOUND") return "No user found with this email.";
-    return code;
-}
-
 void CloudSavePopup::OnSignInAnswer(bool ok, const std::string& code) {
     if (!ok) {
-        if (_popupController) _popupController->ShowNetworkRequestError(SignInMessage(code));
+        if (_popupController) _popupController->ShowNetworkRequestError(AccountMessages::SignIn(code));
         Refresh();
         return;
     }
@@ -314,11 +339,49 @@ void CloudSavePopup::OnForgotPasswordButtonClicked() {
     ShowLoading(true);
     std::weak_ptr<const bool> alive = _alive;
     _accounts->SendPasswordReset(email, [this, alive](bool ok, const std::string& code) {
-        if (alive.expired()) return;
-        if (!ok) return ShowError(code.empty() ? "Password reset error!" : "Password reset error! " + code);
-        ShowLoading(false);
-        ShowInfo("Password reset mail sent!");
+        if (!alive.expired()) OnResetMailAnswer(ok, code);
     });
+}
+
+void CloudSavePopup::OnResetMailAnswer(bool ok, const std::string& code) {
+    ShowLoading(false);
+    if (!ok) return ShowError(AccountMessages::PasswordResetMail(code));
+    // The mail holds a code; the next step takes it with the new password.
+    ShowState(CloudSaveState::ResetPassword);
+    if (ResetMessageText) ResetMessageText->SetText(ResetMailSentMessage(BackendEndpoint::Main().MailFolder()));
+    if (ResetCodeInput) ResetCodeInput->SetText("");
+    if (ResetPasswordInput) ResetPasswordInput->SetText("");
+    ShowInfo("Password reset mail sent!");
+}
+
+void CloudSavePopup::OnResetPasswordButtonClicked() {
+    HideErrors();
+    std::string code = ResetCodeInput ? ResetCodeInput->GetText() : "";
+    std::string password = ResetPasswordInput ? ResetPasswordInput->GetText() : "";
+    if (code.empty()) return ShowError(AccountMessages::Sentence("MISSING_OOB_CODE"));
+    if (!AccountRules::IsValidPassword(password)) return ShowError("Passwords must be at least 6 characters long!");
+    if (!_accounts) return;
+    if (_popupController) _popupController->ShowNetworkRequestPopup();
+    std::weak_ptr<const bool> alive = _alive;
+    _accounts->ResetPassword(code, password, [this, alive](bool ok, const std::string& answer) {
+        if (!alive.expired()) OnNewPasswordAnswer(ok, answer);
+    });
+}
+
+void CloudSavePopup::OnNewPasswordAnswer(bool ok, const std::string& code) {
+    if (!ok) {
+        if (_popupController) _popupController->ShowNetworkRequestError(AccountMessages::NewPassword(code));
+        return;
+    }
+    if (_popupController) _popupController->CloseNetworkRequestPopup();
+    ShowState(CloudSaveState::Login);
+    if (LoginPasswordInput) LoginPasswordInput->SetText("");
+    ShowInfo("Password changed. Sign in with your new password.");
+}
+
+void CloudSavePopup::OnBackToLoginButtonClicked() {
+    HideErrors();
+    ShowState(CloudSaveState::Login);
 }
 
 void CloudSavePopup::OnSignUpTextButtonClicked() {

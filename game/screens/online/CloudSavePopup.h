@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "game/screens/widgets/Popup.h"
 
@@ -17,11 +18,13 @@ class RectTransform;
 class Text;
 class UserController;
 
-/// The account popup: sign up, sign in, the password-reset mail, and log out. Service errors go
-/// to the network-request overlay; what the player typed wrong stays in the popup.
+/// The account popup: sign up, sign in, the password-reset mail and the new password it allows,
+/// and log out. Service errors go to the network-request overlay as sentences; what the player
+/// typed wrong stays in the popup.
 class CloudSavePopup : public Popup {
 public:
-    enum class CloudSaveState { SignUp = 0, Login = 1, LoggedIn = 2 };
+    /// ResetPassword: the code of the reset mail and a new password are asked for.
+    enum class CloudSaveState { SignUp = 0, Login = 1, LoggedIn = 2, ResetPassword = 3 };
 
     static constexpr float CONTENT_HEIGHT_WITH_MESSAGE = 848.32f;
     /// Where the terms-of-service button leads, unless the build settings name a page.
@@ -31,6 +34,10 @@ public:
     Node* LoginPanel = nullptr;
     Node* LoggedInPanel = nullptr;
     Node* LogOutPanel = nullptr;
+    Node* ResetPanel = nullptr;
+    Text* ResetMessageText = nullptr;
+    InputField* ResetCodeInput = nullptr;
+    InputField* ResetPasswordInput = nullptr;
     Text* ErrorText = nullptr;
     Text* InfoText = nullptr;
     InputField* SignUpEmailInput = nullptr;
@@ -62,11 +69,18 @@ public:
     void OnLogOutLastButtonClicked();
     void OnLogOutCancelButtonClicked();
     void OnCloseButtonClicked();
+    /// Sets the new password with the mailed code, then asks the player to sign in with it.
+    void OnResetPasswordButtonClicked();
+    /// Back from the new-password step to the sign-in panel.
+    void OnBackToLoginButtonClicked();
 
     CloudSaveState State() const { return _state; }
     const std::string& ErrorMessage() const { return _errorText; }
     /// The text shown for the time since the last upload.
     static std::string LastSyncLabel(int lastSyncedTime, int now);
+    /// What the new-password step says once the mail went out; mailFolder is where this game's
+    /// own server puts its mail (empty for another server, whose mail really is sent).
+    static std::string ResetMailSentMessage(const std::string& mailFolder);
 
     void Awake() override;
     void OnDestroy() override;
@@ -82,8 +96,10 @@ private:
     bool Validate(const std::string& email, const std::string& password);
     void OnSignUpAnswer(bool ok, const std::string& code);
     void OnSignInAnswer(bool ok, const std::string& code);
+    void OnResetMailAnswer(bool ok, const std::string& code);
+    void OnNewPasswordAnswer(bool ok, const std::string& code);
+    void ShowLastSync();
     void TakeAccount();
-    static std::string SignInMessage(const std::string& code);
 
     AccountService* _accounts = nullptr;
     UserController* _userController = nullptr;
@@ -93,6 +109,7 @@ private:
     bool _isError = false;
     float _defaultHeight = 0.0f;
     TweenPtr _spin;
+    Subscription _synced;
     // Answers arriving after the popup closed are dropped.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

@@ -3,6 +3,7 @@
 #include "game/systems/analytics/AnalyticsController.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/online/AccountRules.h"
+#include "game/rules/online/AccountMessages.h"
 #include "game/screens/online/CloudSaveFoundPopup.h"
 #include "game/shell/CloudSaveConflictOpener.h"
 #include "game/screens/online/CloudSavePopup.h"
@@ -35,8 +36,49 @@ TEST(AccountRules, EmailsFollowTheSignUpPattern) {
                    Case{"", false}}) {
         EXPECT_EQ(AccountRules::IsValidEmail(c.email), c.valid) << c.email;
     }
-    EXPECT_FALSE(AccountRules::IsValidPassword("12345"));
-    EXPECT_TRUE(AccountRules::IsValidPassword("123456"));
+}
+
+TEST(AccountRules, PasswordsCountCharactersNotBytes) {
+    struct Case {
+        const char* password;
+        bool valid;
+    };
+    // "\u00e0bcde" is five letters in six bytes; "\u00e0bcdef" six letters.
+    for (Case c : {Case{"12345", false}, Case{"123456", true}, Case{"\u00e0bcde", false}, Case{"\u00e0bcdef", true},
+                   Case{"\u5bc6\u7801\u5bc6\u7801\u5bc6", false}, Case{"\u5bc6\u7801\u5bc6\u7801\u5bc6\u7801", true},
+                   Case{"", false}}) {
+        EXPECT_EQ(AccountRules::IsValidPassword(c.password), c.valid) << c.password;
+    }
+}
+
+TEST(AccountMessages, EveryServiceCodeReadsAsASentence) {
+    struct Case {
+        std::string (*message)(const std::string&);
+        const char* code;
+        const char* shown;
+    };
+    for (Case c : {
+             Case{AccountMessages::SignUp, "EMAIL_EXISTS", "An account with this email already exists. Sign in instead."},
+             Case{AccountMessages::SignUp, "WEAK_PASSWORD : Password should be at least 6 characters",
+                  "Passwords must be at least 6 characters long!"},
+             Case{AccountMessages::SignUp, "NETWORK_REQUEST_FAILED",
+                  "Could not reach the server. Check your connection and try again."},
+             Case{AccountMessages::SignUp, "SOMETHING_NEW", "Sign up error!"},
+             Case{AccountMessages::SignUp, "", "Sign up error!"},
+             Case{AccountMessages::SignIn, "INVALID_EMAIL", "Invalid email format"},
+             Case{AccountMessages::SignIn, "INVALID_PASSWORD", "Incorrect password"},
+             Case{AccountMessages::SignIn, "EMAIL_NOT_FOUND", "No user found with this email."},
+             Case{AccountMessages::SignIn, "TOO_MANY_ATTEMPTS_TRY_LATER",
+                  "Too many attempts. Please wait a few minutes and try again."},
+             Case{AccountMessages::SignIn, "", "Sign in error!"},
+             Case{AccountMessages::PasswordResetMail, "EMAIL_NOT_FOUND",
+                  "Password reset error! No user found with this email."},
+             Case{AccountMessages::PasswordResetMail, "SOMETHING_NEW", "Password reset error!"},
+             Case{AccountMessages::NewPassword, "INVALID_OOB_CODE",
+                  "That reset code is not right or has expired. Ask for a new mail."},
+         }) {
+        EXPECT_EQ(c.message(c.code), c.shown) << c.code;
+    }
 }
 
 TEST(CloudSaveLabels, LastSyncTextDropsHours) {
@@ -154,6 +196,48 @@ TEST_F(AccountPopupsTest, AWrongPasswordIsReportedInTheOverlayAndThePopupStaysOn
     EXPECT_EQ(OverlayError(), "Incorrect password");
     EXPECT_EQ(again.State(), CloudSavePopup::CloudSaveState::Login);
     EXPECT_FALSE(_accounts.CurrentUser().has_value());
+}
+
+TEST_F(AccountPopupsTest, TheResetMailLeadsToTheNewPasswordStepWhoseRefusalsAreSentences) {
+    CloudSavePopup& popup = AccountPopup();
+    SignUp(popup, "eve@example.com", "secret123");
+    popup.OnLogOutLastButtonClicked();
+    Frames(30);
+    CloudSavePopup& again = AccountPopup();
+    again.OnSignInTextButtonClicked();
+    again.LoginEmailInput->SetText("nobody@example.com");
+    again.OnForgotPasswordButtonClicked();
+    Settle();
+    EXPECT_EQ(again.ErrorMessage(), "Password reset error! No user found with this email.");
+    EXPECT_FALSE(again.Loading->ActiveSelf());
+    EXPECT_EQ(again.State(), CloudSavePopup::CloudSaveState::Login);
+
+    again.LoginEmailInput->SetText("eve@example.com");
+    again.OnForgotPasswordButtonClicked();
+    Settle();
+    EXPECT_EQ(again.State(), CloudSavePopup::CloudSaveState::ResetPassword);
+    EXPECT_TRUE(again.ResetPanel->ActiveSelf());
+    EXPECT_FALSE(again.LoginPanel->ActiveSelf());
+    again.OnResetPasswordButtonClicked();
+    EXPECT_EQ(again.ErrorMessage(), "Type the reset code from the mail.");
+    again.ResetCodeInput->SetText("not-the-mailed-code");
+    again.ResetPasswordInput->SetText("12345");
+    again.OnResetPasswordButtonClicked();
+    EXPECT_EQ(again.ErrorMessage(), "Passwords must be at least 6 characters long!");
+    again.ResetPasswordInput->SetText("newsecret");
+    again.OnResetPasswordButtonClicked();
+    Settle();
+    EXPECT_EQ(OverlayError(), "That reset code is not right or has expired. Ask for a new mail.");
+    again.OnBackToLoginButtonClicked();
+    EXPECT_EQ(again.State(), CloudSavePopup::CloudSaveState::Login);
+}
+
+TEST(CloudSaveLabels, TheResetStepSaysWhereThisGamesServerPutsItsMail) {
+    EXPECT_EQ(CloudSavePopup::ResetMailSentMessage(""),
+              "Password reset mail sent! Type the code from the mail and a new password.");
+    EXPECT_EQ(CloudSavePopup::ResetMailSentMessage("/home/p/.local/share/ringfort/mail-outbox"),
+              "Password reset mail sent! Type the code from the mail and a new password.\n"
+              "This game's own server keeps its mail in /home/p/.local/share/ringfort/mail-outbox");
 }
 
 TEST_F(AccountPopupsTest, LoggingOutForgetsTheAccountInTheProfile) {

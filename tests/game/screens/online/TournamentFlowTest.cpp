@@ -51,6 +51,7 @@ public:
     void SignUp(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SignIn(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SendPasswordReset(const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
+    void ResetPassword(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SignOut() override {}
     std::optional<AccountUser> CurrentUser() const override { return AccountUser{"me", "me@example.com"}; }
     void GetIdToken(TokenCompletion done) override { done(std::string("token")); }

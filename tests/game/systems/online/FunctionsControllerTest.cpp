@@ -30,6 +30,7 @@ public:
     void SignUp(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SignIn(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SendPasswordReset(const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
+    void ResetPassword(const std::string&, const std::string&, Completion done) override { done(false, "UNSUPPORTED"); }
     void SignOut() override {
         User.reset();
         StateChanged.Raise(false);

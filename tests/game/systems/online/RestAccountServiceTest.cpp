@@ -77,6 +77,8 @@ TEST_F(RestAccountServiceTest, RefusalsCarryTheServicesCodes) {
     EXPECT_EQ(Run([&](auto done) { accounts.SignUp("taken@example.com", "secret123", done); }), "EMAIL_EXISTS");
     EXPECT_EQ(Run([&](auto done) { accounts.SignIn("taken@example.com", "wrong-one", done); }), "INVALID_PASSWORD");
     EXPECT_EQ(Run([&](auto done) { accounts.SignUp("short@example.com", "123", done); }), "WEAK_PASSWORD");
+    EXPECT_EQ(Run([&](auto done) { accounts.ResetPassword("not-a-mailed-code", "newsecret", done); }),
+              "INVALID_OOB_CODE");
     EXPECT_FALSE(accounts.CurrentUser().has_value());
 
     RestAccountService offline("", Session());
