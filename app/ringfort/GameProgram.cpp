@@ -80,6 +80,8 @@ int GameProgram::Run(const ProgramOptions& options) {
         Application application(engine, options.App);
         exitCode = application.Run();
     }
+    // What the scenes stored since the last scene load would be lost otherwise.
+    if (!prefs.Save()) std::fprintf(stderr, "ringfort: the preferences could not be written\n");
     PlayerPrefs::Set(nullptr);
     ControllerManager::LoadedGameResources = nullptr;
     ControllerManager::SharedRemoteConfig = nullptr;

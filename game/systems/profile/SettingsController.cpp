@@ -61,10 +61,12 @@ void SettingsController::ToggleVibrate() {
 }
 
 void SettingsController::Save() {
-    // Not flushed here: the store is written when a scene loads and when the app quits.
     ::Prefs& store = Store();
     store.SetString(SETTINGS_KEY, _settings.ToJson());
     store.SetString(SETTINGS_HASH_KEY, SETTINGS_HASH_VALUE);
+    // Written at once: a switch is flipped rarely, and waiting for the next scene load lost the
+    // change whenever the game was quit (or killed) first.
+    if (!store.Save()) std::cerr << "settings: the preferences could not be written\n";
 }
 
 void SettingsController::ApplyVolume(float volume) {

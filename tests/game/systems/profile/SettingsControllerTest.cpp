@@ -115,11 +115,14 @@ TEST_F(SettingsControllerTest, TheOldFormIsReadOnceAndPlainAfterTheNextChange) {
     EXPECT_EQ(next->GetSettings(), (Settings{true, true}));
 }
 
-TEST_F(SettingsControllerTest, SavingLeavesTheStoreUnflushed) {
+TEST_F(SettingsControllerTest, EveryChangeReachesTheFileAtOnce) {
+    // A quit (or a kill) right after the switch keeps it: nothing waits for a scene load.
     auto controller = Start();
     controller->ToggleVibrate();
-    EXPECT_FALSE(std::filesystem::exists(prefs.Path())) << "the store is written at scene loads and quit only";
-    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Prefs(prefs.Path()).GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":false,"IsVibrateMuted":true})");
+    controller->MuteSound();
     Prefs reopened(prefs.Path());
-    EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":false,"IsVibrateMuted":true})");
+    EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":true})");
+    EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_HASH_KEY), "null");
 }
