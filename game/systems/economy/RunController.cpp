@@ -160,6 +160,9 @@ void RunController::OnWaveCompleted() {
     SetCash(Cash * static_cast<double>(factor));
     if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
     RollFreeUpgrades();
+    // A killed game keeps the run up to its last finished wave and the crowns it paid.
+    AttachRecord();
+    if (_userController) _userController->SaveUser();
 }
 
 void RunController::RollFreeUpgrades() {
