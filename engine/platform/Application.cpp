@@ -193,9 +193,11 @@ void Application::WriteScreenshots() {
 }
 
 void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
-    // Headless frames run as fast as they can, except while an outside call is out: its
-    // time-out counts on the game clock, which must not outrun the answer it waits for.
-    if (_options.Headless && _engine.GetWorkers().InFlight() == 0) return;
+    // Headless frames run as fast as they can, except while an outside call is out (its
+    // time-out counts on the game clock, which must not outrun the answer it waits for) or the
+    // script waits for a file from outside.
+    const bool waitingOutside = _engine.GetWorkers().InFlight() > 0 || (_script && _script->IsWaitingForFile());
+    if (_options.Headless && !waitingOutside) return;
     const double budget = _options.Headless ? 1000.0 * HEADLESS_FRAME_SECONDS : 1000.0 / TargetFrameRate();
     double left = budget - MillisecondsSince(frameStart);
     if (left > 1.0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 0.5));

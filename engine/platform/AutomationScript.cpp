@@ -13,6 +13,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,9 +58,11 @@ std::string LinePrefix(int number) { return "line " + std::to_string(number) + "
 // wait NODE TIMEOUT and waitgone NODE TIMEOUT: the name is everything between the command and
 // the last word.
 bool ParseWait(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
-    out.Type = w[0] == "wait" ? ScriptCommand::Kind::Wait : ScriptCommand::Kind::WaitGone;
+    out.Type = w[0] == "wait"       ? ScriptCommand::Kind::Wait
+               : w[0] == "waitgone" ? ScriptCommand::Kind::WaitGone
+                                    : ScriptCommand::Kind::WaitFile;
     if (w.size() < 3 || !ToNumber(w.back(), out.Timeout) || out.Timeout < 0.0) {
-        why = "'" + w[0] + "' needs a node name and a timeout in seconds";
+        why = "'" + w[0] + "' needs a " + (w[0] == "waitfile" ? "file" : "node name") + " and a timeout in seconds";
         return false;
     }
     std::string rest = RestAfter(line, 1);
@@ -115,6 +118,9 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
             why = "unknown key '" + w[3] + "'";
             return false;
         }
+    } else if (action == "typefile" && w.size() >= 4) {
+        out.Type = ScriptCommand::Kind::TypeFile;
+        out.Argument = RestAfter(line, 3);
     } else if (action == "type" && w.size() >= 4) {
         out.Type = ScriptCommand::Kind::Type;
         out.Argument = RestAfter(line, 3);
@@ -127,7 +133,7 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
         out.Type = ScriptCommand::Kind::Kill;
     } else {
         why = "unknown or incomplete action '" + action +
-              "' (tap NODE, tap X Y, key KEY, type TEXT, screenshot FILE, quit, kill)";
+              "' (tap NODE, tap X Y, key KEY, type TEXT, typefile FILE, screenshot FILE, quit, kill)";
         return false;
     }
     return true;
@@ -145,7 +151,7 @@ bool AutomationScript::ParseLine(const std::string& line, int number, ScriptComm
         why = "the line holds no command";
     } else if (w[0] == "at" || w[0] == "after") {
         ok = ParseAt(w, line, out, why);
-    } else if (w[0] == "wait" || w[0] == "waitgone") {
+    } else if (w[0] == "wait" || w[0] == "waitgone" || w[0] == "waitfile") {
         ok = ParseWait(w, line, out, why);
     } else if (w[0] == "waittext") {
         ok = ParseWaitText(w, line, out, why);
@@ -230,6 +236,20 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
             }
             TextEntry::Feed(c.Argument);
             return false;
+        case ScriptCommand::Kind::TypeFile: {
+            std::ifstream file(c.Argument);
+            std::string first;
+            if (!file || !std::getline(file, first)) {
+                status = Fail(c, "typefile: cannot read " + c.Argument);
+                return false;
+            }
+            if (!TextEntry::Wanted()) {
+                status = Fail(c, "typefile: no input field has the focus");
+                return false;
+            }
+            TextEntry::Feed(Trim(first));
+            return false;
+        }
         case ScriptCommand::Kind::Screenshot:
             if (OnScreenshot) OnScreenshot(c.Argument);
             return true;
@@ -259,7 +279,8 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
             return true;
         case ScriptCommand::Kind::Wait:
         case ScriptCommand::Kind::WaitText:
-        case ScriptCommand::Kind::WaitGone: return true;
+        case ScriptCommand::Kind::WaitGone:
+        case ScriptCommand::Kind::WaitFile: return true;
     }
     return true;
 }
@@ -268,6 +289,10 @@ bool AutomationScript::WaitMet(SceneManager& scenes, const ScriptCommand& c) {
     switch (c.Type) {
         case ScriptCommand::Kind::Wait: return UiQuery::FindShown(scenes, c.Name) != nullptr;
         case ScriptCommand::Kind::WaitGone: return UiQuery::FindShown(scenes, c.Name) == nullptr;
+        case ScriptCommand::Kind::WaitFile: {
+            std::error_code ignored;
+            return std::filesystem::exists(c.Name, ignored);
+        }
         case ScriptCommand::Kind::WaitText: {
             std::string shown, why;
             return UiQuery::FindShown(scenes, c.Name) && ShownText(scenes, c.Name, shown, why) && shown == c.Argument;
@@ -276,16 +301,30 @@ bool AutomationScript::WaitMet(SceneManager& scenes, const ScriptCommand& c) {
     }
 }
 
+bool AutomationScript::IsWaitingForFile() const {
+    return _next < _commands.size() && _commands[_next].Type == ScriptCommand::Kind::WaitFile;
+}
+
 bool AutomationScript::StepWait(SceneManager& scenes, const ScriptCommand& c, double now, Status& status) {
-    if (_waitStart < 0.0) _waitStart = now;
+    const auto realNow = std::chrono::steady_clock::now();
+    if (_waitStart < 0.0) {
+        _waitStart = now;
+        _fileWaitStart = realNow;
+    }
     if (WaitMet(scenes, c)) {
         _waitStart = -1.0;
         return true;
     }
-    if (now - _waitStart < c.Timeout) return false;
+    // A file comes from outside the game, in real time; everything else in game time.
+    double waited = c.Type == ScriptCommand::Kind::WaitFile
+                        ? std::chrono::duration<double>(realNow - _fileWaitStart).count()
+                        : now - _waitStart;
+    if (waited < c.Timeout) return false;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%g", c.Timeout);
-    std::string what = c.Type == ScriptCommand::Kind::WaitGone ? "still shown after " : "not shown within ";
+    std::string what = c.Type == ScriptCommand::Kind::WaitGone   ? "still shown after "
+                       : c.Type == ScriptCommand::Kind::WaitFile ? "no such file after "
+                                                                 : "not shown within ";
     if (c.Type == ScriptCommand::Kind::WaitText) {
         std::string shown, why;
         what = (ShownText(scenes, c.Name, shown, why) ? "still shows \"" + shown + "\"" : why) + " after ";
@@ -293,6 +332,7 @@ bool AutomationScript::StepWait(SceneManager& scenes, const ScriptCommand& c, do
     }
     const char* word = c.Type == ScriptCommand::Kind::Wait       ? "wait "
                        : c.Type == ScriptCommand::Kind::WaitGone ? "waitgone "
+                       : c.Type == ScriptCommand::Kind::WaitFile ? "waitfile "
                                                                  : "waittext ";
     status = Fail(c, word + c.Name + ": " + what + seconds + " s");
     return false;
@@ -307,7 +347,7 @@ AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now
     while (_next < _commands.size()) {
         const ScriptCommand& c = _commands[_next];
         if (c.Type == ScriptCommand::Kind::Wait || c.Type == ScriptCommand::Kind::WaitText ||
-            c.Type == ScriptCommand::Kind::WaitGone) {
+            c.Type == ScriptCommand::Kind::WaitGone || c.Type == ScriptCommand::Kind::WaitFile) {
             Status status = Status::Running;
             if (!StepWait(scenes, c, now, status)) return status;
             _lastDone = now;

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/math/Vec2.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ class SceneManager;
 
 /// One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { TapNode, TapPoint, Key, Type, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, Expect, Absent };
+    enum class Kind {
+        TapNode, TapPoint, Key, Type, TypeFile, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, WaitFile, Expect, Absent
+    };
     Kind Type = Kind::Quit;
     int Line = 0;
     double Time = 0.0;      ///< timed commands: game-clock seconds
@@ -27,14 +30,16 @@ struct ScriptCommand {
 
 /// A plain-text script of UI actions and checks run against the game, one command a line:
 ///   at SECONDS ACTION | after SECONDS ACTION, where ACTION is
-///     tap NODE | tap X Y | key KEY | type TEXT | screenshot FILE | quit | kill
-///   wait NODE TIMEOUT | waittext NODE TIMEOUT TEXT | waitgone NODE TIMEOUT
+///     tap NODE | tap X Y | key KEY | type TEXT | typefile FILE | screenshot FILE | quit | kill
+///   wait NODE TIMEOUT | waittext NODE TIMEOUT TEXT | waitgone NODE TIMEOUT | waitfile FILE TIMEOUT
 ///   expect NODE TEXT | absent NODE
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
 /// waits for its time on the game clock, an "after" for its seconds past the end of the command
 /// before it, a wait holds everything after it. A tap or key takes a frame of its own. Texts
 /// are compared with their tags removed and the spaces at both ends trimmed. kill ends the
 /// process at once with SIGKILL, as a crash or a killed app would, so nothing is saved on the way.
+/// waitfile and typefile take input from outside the game (a test driver writes a file): waitfile
+/// waits for the file to exist, counting real seconds, and typefile types its first line.
 class AutomationScript {
 public:
     enum class Status { Running, Finished, Quit, Failed };
@@ -50,6 +55,8 @@ public:
     /// Why the run failed ("line N: ...").
     const std::string& Error() const { return _error; }
     const std::vector<ScriptCommand>& Commands() const { return _commands; }
+    /// True while the script waits for a file from outside, which takes real time to come.
+    bool IsWaitingForFile() const;
 
     /// Asked to write a screenshot of the coming frame to a file.
     std::function<void(const std::string&)> OnScreenshot;
@@ -67,6 +74,7 @@ private:
     std::vector<ScriptCommand> _commands;
     std::size_t _next = 0;
     double _waitStart = -1.0;
+    std::chrono::steady_clock::time_point _fileWaitStart{};
     double _lastDone = 0.0;  // game time the previous command ended
     Key _heldKey = Key::None;
     std::string _error;

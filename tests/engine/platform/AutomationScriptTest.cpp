@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -55,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            BadScript{"at inf quit", "line 1: 'at' needs a time"},
                                            BadScript{"at nan quit", "line 1: 'at' needs a time"},
                                            BadScript{"wait Play nan", "line 1: 'wait' needs"},
-                                           BadScript{"wait Play inf", "line 1: 'wait' needs"}));
+                                           BadScript{"wait Play inf", "line 1: 'wait' needs"},
+                                           BadScript{"waitfile code.txt", "line 1: 'waitfile' needs a file"},
+                                           BadScript{"at 1 typefile", "line 1:"}));
 
 TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
     AutomationScript script;
@@ -238,6 +241,28 @@ TEST_F(ScriptRun, WaitGoneAndAbsentLookForNodesThatAreNotShown) {
     EXPECT_NE(stderrText.find("line 3: absent Score: the node is shown"), std::string::npos) << stderrText;
     EXPECT_NE(RunScript("at 0.2 tap Play\nwait Score 3\nwaitgone Score 0.5\n"), 0);
     EXPECT_NE(stderrText.find("line 3: waitgone Score: still shown after 0.5 s"), std::string::npos) << stderrText;
+}
+
+TEST_F(ScriptRun, FilesFromOutsideAreAwaitedAndTyped) {
+    Node* canvas = engine.Scenes().PersistentScene().Find("Canvas");
+    InputField* field = UiBuilder::InputBox(*canvas, "Code", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Code",
+                                            Color::Black());
+    auto file = std::filesystem::temp_directory_path() / ("ringfort_script_code_" + std::to_string(getpid()) + ".txt");
+    std::filesystem::remove(file);
+    // Another thread plays the test driver: the file appears a little later, in real time.
+    std::thread driver([file] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ofstream(file.string() + ".part") << "  A1b2-C3  \nsecond line\n";
+        std::filesystem::rename(file.string() + ".part", file);
+    });
+    int code = RunScript("waitfile " + file.string() + " 30\nafter 0.1 tap Code\nafter 0.1 typefile " + file.string() + "\n");
+    driver.join();
+    EXPECT_EQ(code, 0) << stderrText;
+    EXPECT_EQ(field->GetText(), "A1b2-C3");
+    std::filesystem::remove(file);
+    EXPECT_NE(RunScript("waitfile " + file.string() + " 0.2\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: waitfile " + file.string() + ": no such file after 0.2 s"), std::string::npos)
+        << stderrText;
 }
 
 TEST_F(ScriptRun, TappingANodeThatIsNotShownFails) {
