@@ -82,15 +82,15 @@ void BuildLogin(CloudSavePopup& popup, Node& body) {
 void BuildReset(CloudSavePopup& popup, Node& body) {
     Node& panel = Stretched(body, "ResetPanel");
     popup.ResetPanel = &panel;
-    popup.ResetMessageText = &UiFactory::Label(panel, "ResetMessageText", "", TOP, {800, 210}, {0, -225},
+    popup.ResetMessageText = &UiFactory::Label(panel, "ResetMessageText", "", TOP, {800, 190}, {0, -215},
                                                UiPalette::SmallSize, UiPalette::Text);
-    popup.ResetCodeInput = &UiFactory::TextField(panel, "ResetCodeInput", "Code from the mail", TOP, FIELD, {0, -390});
+    popup.ResetCodeInput = &UiFactory::TextField(panel, "ResetCodeInput", "Code from the mail", TOP, FIELD, {0, -370});
     popup.ResetPasswordInput =
-        &UiFactory::TextField(panel, "ResetPasswordInput", "New password", TOP, FIELD, {0, -510}, true);
-    UiFactory::LabelButton(panel, "BackToLoginButton", "Back", TOP, {280, 120}, {-230, -630}, UiPalette::PanelLight,
+        &UiFactory::TextField(panel, "ResetPasswordInput", "New password", TOP, FIELD, {0, -490}, true);
+    UiFactory::LabelButton(panel, "BackToLoginButton", "Back", TOP, {300, 120}, {-190, -620}, UiPalette::PanelLight,
                            UiPalette::Text);
-    UiFactory::LabelButton(panel, "ResetPasswordButton", "Set Password", TOP, {420, 120}, {150, -630},
-                           UiPalette::Accent, UiPalette::ButtonText);
+    UiFactory::LabelButton(panel, "ResetPasswordButton", "Reset", TOP, {300, 120}, {190, -620}, UiPalette::Accent,
+                           UiPalette::ButtonText);
 }
 
 void BuildLoggedIn(CloudSavePopup& popup, Node& body) {
@@ -199,7 +199,7 @@ void CloudSavePopup::ShowLastSync() {
 
 std::string CloudSavePopup::ResetMailSentMessage(const std::string& mailFolder) {
     std::string message = "Password reset mail sent! Type the code from the mail and a new password.";
-    if (!mailFolder.empty()) message += "\nThis game's own server keeps its mail in " + mailFolder;
+    if (!mailFolder.empty()) message += " This game's own server keeps its mail in " + mailFolder;
     return message;
 }
 

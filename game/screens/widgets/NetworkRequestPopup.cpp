@@ -45,12 +45,13 @@ void NetworkRequestPopup::Build(Node& root) {
     spinner.RadialThickness = 18.0f;
     popup->Spinner = &spinner.GetNode();
 
+    // Its parts have names of their own: the popup under the overlay has an "ErrorText" too.
     Node* error = body.CreateChild("ErrorPart");
     error->AddComponent<RectTransform>()->SetStretch();
     popup->ErrorPart = error;
-    popup->ErrorText = &UiFactory::Label(*error, "ErrorText", "", CENTRE, {800.0f, 200.0f}, {0.0f, 10.0f},
+    popup->ErrorText = &UiFactory::Label(*error, "RequestErrorText", "", CENTRE, {800.0f, 200.0f}, {0.0f, 10.0f},
                                          UiPalette::BodySize, UiPalette::TextMuted);
-    popup->CloseButton = &UiFactory::LabelButton(*error, "CloseButton", "OK", {0.5f, 0.0f}, {360.0f, 120.0f},
+    popup->CloseButton = &UiFactory::LabelButton(*error, "RequestOkButton", "OK", {0.5f, 0.0f}, {360.0f, 120.0f},
                                                  {0.0f, 110.0f}, UiPalette::Accent, UiPalette::ButtonText);
     error->SetActive(false);
 }

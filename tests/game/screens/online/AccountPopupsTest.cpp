@@ -236,7 +236,7 @@ TEST(CloudSaveLabels, TheResetStepSaysWhereThisGamesServerPutsItsMail) {
     EXPECT_EQ(CloudSavePopup::ResetMailSentMessage(""),
               "Password reset mail sent! Type the code from the mail and a new password.");
     EXPECT_EQ(CloudSavePopup::ResetMailSentMessage("/home/p/.local/share/ringfort/mail-outbox"),
-              "Password reset mail sent! Type the code from the mail and a new password.\n"
+              "Password reset mail sent! Type the code from the mail and a new password. "
               "This game's own server keeps its mail in /home/p/.local/share/ringfort/mail-outbox");
 }
 

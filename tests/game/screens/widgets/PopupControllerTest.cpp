@@ -263,7 +263,7 @@ TEST_F(PopupControllerTest, NetworkOverlayShowsTitleThenErrorAndClosesFromItsBut
     EXPECT_FALSE(overlay->LoadingPart->ActiveSelf());
     EXPECT_TRUE(overlay->ErrorPart->ActiveSelf());
     Seconds(0.3f);
-    TapShown("CloseButton");
+    TapShown("RequestOkButton");
     Seconds(0.3f);
     EXPECT_EQ(Popups->CurrentNetworkRequestPopup(), nullptr);
     EXPECT_EQ(LiveCount("NetworkRequestPopup"), 0);
