@@ -157,10 +157,10 @@ int EndGamePopup::HighestWaveOfTier(const User& user, int tier) {
 }
 
 void EndGamePopup::FillTexts(const User& user, int tier, int wave) {
-    if (WaveText) WaveText->SetText("Wave: " + Methods::Notate(wave));
+    if (WaveText) WaveText->SetText("Wave: " + std::to_string(wave));
     if (TierHighestWaveText)
-        TierHighestWaveText->SetText("Highest Wave: " + Methods::Notate(HighestWaveOfTier(user, tier)));
-    if (TierText) TierText->SetText("Tier: " + Methods::Notate(tier));
+        TierHighestWaveText->SetText("Highest Wave: " + std::to_string(HighestWaveOfTier(user, tier)));
+    if (TierText) TierText->SetText("Tier: " + std::to_string(tier));
 }
 
 void EndGamePopup::SendAnalytics(const User& user, int tier, int wave) {
@@ -174,7 +174,7 @@ void EndGamePopup::UnlockNextTier(User& user, int tier, int wave) {
     if (TierUnlockedText) TierUnlockedText->GetNode().SetActive(false);
     if (wave < TIER_UNLOCK_WAVE || user.HighestTier >= tier + 1) return;
     if (TierUnlockedText) {
-        TierUnlockedText->SetText("Tier " + Methods::Notate(tier + 1) + " Unlocked");
+        TierUnlockedText->SetText("Tier " + std::to_string(tier + 1) + " Unlocked");
         TierUnlockedText->GetNode().SetActive(true);
     }
     user.CurrentTier = tier + 1;

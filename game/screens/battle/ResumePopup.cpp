@@ -73,7 +73,7 @@ void ResumePopup::Init(std::function<void()> onComplete) {
     if (user) user->IsInGame = false;
     Callback = std::move(onComplete);
     int level = user && user->RunModel ? user->RunModel->Level : 1;
-    if (LevelText) LevelText->SetText("Level: " + Methods::Notate(level));
+    if (LevelText) LevelText->SetText("Level: " + std::to_string(level));
 }
 
 void ResumePopup::OnResumeButtonClicked() {

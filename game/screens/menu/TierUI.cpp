@@ -79,7 +79,7 @@ void TierUI::Refresh() {
     int tier = user.CurrentTier;
     if (TierText) TierText->SetText("Tier " + std::to_string(tier));
     int wave = user.HighestWaves.empty() ? 0 : user.HighestWaves.back();
-    if (HighestWaveText) HighestWaveText->SetText("Highest Wave: " + Methods::NotateInt(BigNumber(wave)));
+    if (HighestWaveText) HighestWaveText->SetText("Highest Wave: " + std::to_string(wave));
     if (CrownMultiplierText && _economyController)
         CrownMultiplierText->SetText("<sprite=0> x " + FixedTwoDecimals(_economyController->GetTierCrownMultiplier(tier)));
     if (LeftButton) LeftButton->GetNode().SetActive(tier > 1);

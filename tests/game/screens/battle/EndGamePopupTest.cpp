@@ -47,6 +47,8 @@ TEST_F(EndGamePopupTest, BestWaveOfTheTierIsKeptOrRaised) {
         {{80}, 2, 12, {80, 12}, "Highest Wave: 12"},      // first run of a new tier: appended
         // A list that skipped a tier is padded, so entry t - 1 still belongs to tier t.
         {{40}, 3, 25, {40, 0, 25}, "Highest Wave: 25"},
+        // Waves past a thousand still read as the plain number.
+        {{80, 1500}, 2, 2345, {80, 2345}, "Highest Wave: 2345"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highestText + " tier " + std::to_string(c.tier));
@@ -57,6 +59,7 @@ TEST_F(EndGamePopupTest, BestWaveOfTheTierIsKeptOrRaised) {
         OpenEndGamePopup();
         EXPECT_EQ(Profile().HighestWaves, c.after);
         EXPECT_EQ(TextOf("TierHighestWaveText"), c.highestText);
+        EXPECT_EQ(TextOf("EndWaveText"), "Wave: " + std::to_string(c.wave));
         EXPECT_EQ(TextOf("TierText"), "Tier: " + std::to_string(c.tier));
         Popups->KillActivePopup();
         Frames(1);

@@ -86,6 +86,7 @@ TEST_P(ResumeOfferTest, AnUnfinishedRunPastItsFirstWaveIsOfferedForResume) {
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ResumeOfferTest,
                          ::testing::Values(ResumeCase{"InGameAtWaveTwelve", true, 12, true},
+                                           ResumeCase{"InGameAtWaveTwelveHundred", true, 1200, true},
                                            ResumeCase{"InGameAtWaveTwo", true, 2, true},
                                            ResumeCase{"InGameStillAtWaveOne", true, 1, false},
                                            ResumeCase{"InGameWithoutASavedRun", true, 0, false},

@@ -101,6 +101,12 @@ TEST_F(TierUITest, TheBestWaveIsTheLastEntryOfTheHighestWaves) {
     EXPECT_EQ(TextOf("HighestWaveText"), "Highest Wave: 45");
 }
 
+TEST_F(TierUITest, ABestWavePastAThousandReadsAsThePlainNumber) {
+    Profile().HighestWaves = {1234};
+    OpenMenu();
+    EXPECT_EQ(TextOf("HighestWaveText"), "Highest Wave: 1234");
+}
+
 TEST_F(TierUITest, TheBrowserOpensAtTheCurrentTierAndLeavesABreadcrumb) {
     Profile().HighestTier = 4;
     Profile().CurrentTier = 2;
