@@ -115,6 +115,19 @@ wait PlayButton 20
 EOS
 }
 
+# In the menu of a new profile: the tutorial's first step (visit the workshop, take the gift),
+# which otherwise holds the battle page behind its blocker; ends on the battle page.
+script_first_tutorial_step() {
+    cat <<'EOS'
+after 0.5 tap WorkshopTab
+wait TutorialClaimButton 10
+after 0.5 tap TutorialClaimButton
+waitgone TutorialClaimButton 10
+after 0.5 tap BattleTab
+wait PlayButton 10
+EOS
+}
+
 # From the menu to the account popup.
 script_open_cloud_save() {
     cat <<'EOS'
