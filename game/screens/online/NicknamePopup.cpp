@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/systems/analytics/AnalyticsController.h"
 #include "game/systems/online/FunctionsController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
@@ -83,8 +84,10 @@ void NicknamePopup::OnDoneClicked() {
 }
 
 void NicknamePopup::Send(const std::string& name) {
+    // Signed out, the request would be dropped unanswered and the indicator would turn forever.
+    if (!_functions || !_functions->IsInitialized() || !AnalyticsController::IsFirebaseUserLoggedIn)
+        return ShowWarning(SIGN_IN_FIRST);
     if (Loading) Loading->SetActive(true);
-    if (!_functions) return;
     std::weak_ptr<const bool> alive = _alive;
     _functions->SetNicknameRequest(name, [this, alive, name](bool ok, const auto&) {
         if (alive.expired()) return;

@@ -17,6 +17,8 @@ class UserController;
 /// The name shown in tournaments: 3 or more letters and digits, set once the backend answered.
 class NicknamePopup : public Popup {
 public:
+    /// Shown instead of sending when no player is signed in (the backend keeps names of accounts).
+    static constexpr const char* SIGN_IN_FIRST = "Sign in to Cloud Save first to choose a nickname.";
     static constexpr float ENLARGED_HEIGHT = 567.2035f;
     static constexpr std::size_t MIN_LENGTH = 3;
 

@@ -277,6 +277,20 @@ TEST_F(AccountPopupsTest, TheNicknameRulesAndAnEmptyFieldConfirmingTheProfilesNa
     EXPECT_EQ(Profile().Nickname, "Player");
 }
 
+TEST_F(AccountPopupsTest, SignedOutTheNicknamePopupSaysToSignInAndStopsWaiting) {
+    auto& popup = Open<NicknamePopup>("NicknamePopup");
+    popup.SetSources(_functions, _users);
+    for (const char* typed : {"", "Ringo"}) {
+        popup.NicknameInput->SetText(typed);
+        popup.OnDoneClicked();
+        Settle();
+        EXPECT_FALSE(popup.Loading->ActiveSelf()) << typed;
+        EXPECT_TRUE(popup.WarningText->GetNode().ActiveSelf()) << typed;
+        EXPECT_EQ(popup.WarningText->GetText(), NicknamePopup::SIGN_IN_FIRST);
+        EXPECT_FALSE(Profile().IsNicknameSet);
+    }
+}
+
 TEST_F(AccountPopupsTest, TakingTheCloudCopyReplacesTheProfilesFields) {
     User cloud;
     cloud.HighestWaves = {42};
