@@ -11,6 +11,8 @@ script=$( { script_to_menu; script_open_cloud_save
 after 0.3 tap SignUpButton
 wait LoggedInPanel 30
 expect EmailText $EMAIL
+# The upload right after the sign-up shows at once, not at the next launch.
+waittext LastSyncText 20 Synced 0m ago
 after 0.5 quit
 EOS
 } | write_script sign_up)
