@@ -22,7 +22,7 @@ wait LoggedInPanel 30
 after 0.5 quit
 EOS
 } | write_script device_c)
-run_game "$WORK/C" "$device_c" "$SERVER_URL"
+GAME_FLAGS=--developer run_game "$WORK/C" "$device_c" "$SERVER_URL"
 user_id=$(sql "$SERVER_DB" "SELECT user_id FROM accounts")
 cloud() { sql "$SERVER_DB" "SELECT $1 FROM profiles WHERE user_id = '$user_id'"; }
 expect_eq "$(cloud "json_extract(CAST(data AS TEXT), '\$.Gem')")" "2000" "C's gems in the cloud"

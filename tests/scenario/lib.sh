@@ -73,6 +73,7 @@ write_script() {
 # run_game DATA_DIR SCRIPT [BACKEND] [EXPECTED_EXIT]: one headless game process with its own data
 # folder. BACKEND is a URL, "embedded" (the default) or "offline". Fails the scenario, printing
 # the game's log, unless it exits with EXPECTED_EXIT (0 by default; 137 for a script that kills it).
+# GAME_FLAGS adds flags (e.g. GAME_FLAGS=--developer for the developer keys).
 run_game() {
     local data="$1" script="$2" backend="${3:-embedded}" expected="${4:-0}"
     mkdir -p "$data"
@@ -80,7 +81,7 @@ run_game() {
     local status=0
     log "game in $(basename "$data") runs $(basename "$script")"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s KILL "$GAME_TIMEOUT" \
-        "$RINGFORT_BIN" --headless --seed 7 --data-dir "$data" --backend "$backend" --script "$script" \
+        "$RINGFORT_BIN" --headless --seed 7 --data-dir "$data" --backend "$backend" --script "$script" ${GAME_FLAGS:-} \
         >"$logfile" 2>&1 || status=$?
     if [[ $status -ne $expected ]]; then
         sed 's/^/   | /' "$logfile" >&2
