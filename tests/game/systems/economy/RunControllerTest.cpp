@@ -1,8 +1,12 @@
 #include "engine/core/Input.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/systems/profile/UserController.h"
 #include "tests/game/screens/run/RunSceneFixture.h"
 
 #include <cmath>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace ringfort {
 namespace {
@@ -197,6 +201,36 @@ TEST_F(RunControllerTest, CompletedWaveIsSavedAsTheRunLevel) {
     RunFor(61.5 / 5.0);
     ASSERT_EQ(Level->CurrentWave(), 2);
     EXPECT_EQ(Run->GetRunModel().Level, 2);
+}
+
+TEST_F(RunControllerTest, EveryCompletedWaveWritesTheRunAndItsCrownsToTheSave) {
+    // A game killed between waves must find both in the file at the next start.
+    auto folder = std::filesystem::temp_directory_path() / ("ringfort-wave-save-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    User prepared = Profile();
+    Users->SetSavePath(folder / "profile.save");
+    Users->InitUser();
+    Profile() = prepared;
+    SetPermanentLevel(U::CorwnsPerWave, 2);
+    Profile().IsInGame = true;
+    OpenBattle();
+    int saves = 0;
+    Subscription counted = UserController::UserSaved.Subscribe([&] { ++saves; });
+    Economy->GameSpeed = 5.0f;
+    RunFor(61.5 / 5.0);  // two waves complete
+    ASSERT_EQ(Level->CurrentWave(), 2);
+    EXPECT_EQ(saves, 2);
+    UserController reader;
+    reader.SetSavePath(folder / "profile.save");
+    reader.InitUser();
+    const User& stored = *reader.GetUser();
+    ASSERT_NE(stored.RunModel, nullptr);
+    EXPECT_EQ(stored.RunModel->Level, 2);
+    EXPECT_TRUE(stored.IsInGame);
+    EXPECT_DOUBLE_EQ(stored.Crown.ToDouble(), Profile().Crown.ToDouble());
+    EXPECT_GT(stored.Crown.ToDouble(), 0.0);
+    std::filesystem::remove_all(folder);
 }
 
 // Free upgrades

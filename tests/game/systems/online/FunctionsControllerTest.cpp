@@ -205,6 +205,31 @@ TEST_F(FunctionsControllerTest, AnAnswerAfterTheTimeOutIsIgnoredAndTheCallerHear
     EXPECT_NEAR(heard[0].second, 8.0f, 2 * FRAME);
 }
 
+TEST_F(FunctionsControllerTest, SavesWhileSignedInUploadAtMostOnceAMinuteAndNothingSignedOut) {
+    SignedInAccounts accounts;
+    ScriptedFunctions functions;
+    functions.AutoAnswer = [](ScriptedFunctions::Pending& call) {
+        int version = call.Data["syncVersion"];
+        call.Done(true, R"({"success": true, "responseCode": 200, "syncVersion": )" + std::to_string(version) + "}");
+    };
+    _users->SaveUser();
+    EXPECT_TRUE(functions.Calls.empty()) << "signed out: nothing is sent";
+    SignIn(accounts, functions);
+    ASSERT_EQ(functions.Calls.size(), 1u);  // the sign-in's upload
+    Frames(1);
+    _users->SaveUser();
+    EXPECT_EQ(functions.Calls.size(), 1u) << "a save within the minute waits";
+    for (float t = 0; t < FunctionsController::SYNC_INTERVAL + 1; t += 0.25f) _engine.Tick(0.25f);
+    Profile().Gem = 321;
+    _users->SaveUser();
+    ASSERT_EQ(functions.Calls.size(), 2u) << "a save after the minute uploads";
+    EXPECT_EQ(functions.Calls[1].Name, "syncData");
+    EXPECT_EQ(functions.Calls[1].Data["syncVersion"], functions.Calls[0].Data["syncVersion"].get<int>() + 2);
+    auto bytes = Crypto::Base64Decode(functions.Calls[1].Data["userData"].get<std::string>());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_NE(bytes->find("\"Gem\":321"), std::string::npos) << "the upload carries the saved profile";
+}
+
 TEST_F(FunctionsControllerTest, AnswersAreReadWhateverTheCaseOfTheirMembers) {
     SignedInAccounts accounts;
     ScriptedFunctions functions;
