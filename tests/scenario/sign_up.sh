@@ -32,3 +32,18 @@ check_server "$SERVER_DB"
 
 run_game "$WORK/embedded" "$script" embedded
 check_server "$WORK/embedded/backend.db"
+
+# Refusals read as sentences: the address is taken, or the server cannot be reached.
+refused() {  # NAME SHOWN: a sign-up with the same address that ends on the overlay's message
+    { script_to_menu; script_open_cloud_save
+        script_fill SignUpEmailInput "$EMAIL"
+        script_fill SignUpPasswordInput "secret1"
+        echo "after 0.3 tap SignUpButton"
+        echo "waittext RequestErrorText 30 $2"
+        echo "after 0.5 quit"
+    } | write_script "$1"
+}
+run_game "$WORK/taken" "$(refused taken "An account with this email already exists. Sign in instead.")" "$SERVER_URL"
+expect_eq "$(sql "$SERVER_DB" "SELECT COUNT(*) FROM accounts")" "1" "accounts on the server after the refusal"
+run_game "$WORK/unreachable" "$(refused unreachable "Could not reach the server. Check your connection and try again.")" \
+    "http://127.0.0.1:9"
