@@ -1,5 +1,7 @@
 #include "server/BackendServer.h"
 
+#include <set>
+
 #include "server/auth/AccountRoutes.h"
 #include "server/auth/AccountService.h"
 #include "server/auth/FileMailer.h"
@@ -13,6 +15,7 @@
 #include "server/functions/ProfileFunctions.h"
 #include "server/functions/ScoreHash.h"
 #include "server/functions/TournamentFunctions.h"
+#include "server/http/ClientAddress.h"
 #include "server/http/EventRetention.h"
 #include "server/http/EventRoutes.h"
 #include "server/http/HttpServer.h"
@@ -75,6 +78,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     _profiles = std::make_unique<ProfileFunctions>(*_storage);
     _metrics = std::make_unique<Metrics>();
     _installKeys = std::make_unique<InstallKeys>(key);
+    _clientAddress = std::make_unique<ClientAddress>(
+        std::set<std::string>(settings.TrustedProxies.begin(), settings.TrustedProxies.end()));
     _eventRetention = std::make_unique<EventRetention>(*_storage, *_clock, settings.EventRetentionDays,
                                                        settings.EventStoreMaxEvents);
     _eventRetention->Start(settings.EventSweepSeconds);
@@ -87,7 +92,7 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _router = std::make_unique<RequestRouter>();
     RouteRegistrar routes(*_router, *_metrics);
 
-    _accountRoutes = std::make_unique<AccountRoutes>(*_accounts);
+    _accountRoutes = std::make_unique<AccountRoutes>(*_accounts, *_clientAddress);
     _accountRoutes->Register(routes);
     _callableRoutes = std::make_unique<CallableRoutes>(*_accounts, *_clock);
     _callableRoutes->Add("syncData", SYNC_BODY, [this](const FunctionCall& call) { return _profiles->Sync(call); });
@@ -102,7 +107,8 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _timeRoutes->Register(routes);
     _tuningRoutes = std::make_unique<TuningRoutes>(settings.RemoteTuning);
     _tuningRoutes->Register(routes);
-    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention, *_clock, settings);
+    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention, *_clientAddress,
+                                                 *_clock, settings);
     _eventRoutes->Register(routes);
     _opsRoutes = std::make_unique<OpsRoutes>(*_health, *_metrics);
     _opsRoutes->Register(routes);
@@ -127,6 +133,7 @@ void BackendServer::Stop() {
     _eventRetention.reset();
     _health.reset();
     _installKeys.reset();
+    _clientAddress.reset();
     _tuningRoutes.reset();
     _timeRoutes.reset();
     _callableRoutes.reset();

@@ -23,6 +23,7 @@ class TuningRoutes;
 class EventRoutes;
 class EventRetention;
 class InstallKeys;
+class ClientAddress;
 class DatabaseHealth;
 class OpsRoutes;
 class RequestRouter;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<ProfileFunctions> _profiles;
     std::unique_ptr<Metrics> _metrics;
     std::unique_ptr<InstallKeys> _installKeys;
+    std::unique_ptr<ClientAddress> _clientAddress;
     std::unique_ptr<EventRetention> _eventRetention;
     std::unique_ptr<DatabaseHealth> _health;
     // Route objects own the handlers' state, so they live as long as the HTTP server.

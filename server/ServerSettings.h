@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,10 @@ struct ServerSettings {
 
     /// Tuning values served by remote-config; an object keyed by the tuning key.
     nlohmann::json RemoteTuning = nlohmann::json::object();
+
+    /// Peer addresses of reverse proxies whose X-Forwarded-For names the client; limits per
+    /// address then count the address the proxy saw. Empty: the peer is the client.
+    std::vector<std::string> TrustedProxies;
 
     /// New install keys one client address may get per hour.
     int InstallKeysPerAddress = 20;

@@ -51,6 +51,19 @@ bool TakeString(const json& object, const char* key, std::string& target, std::s
     return true;
 }
 
+bool TakeStringList(const json& object, const char* key, std::vector<std::string>& target, std::string& error) {
+    auto it = object.find(key);
+    if (it == object.end()) return true;
+    bool ok = it->is_array();
+    for (const auto& item : ok ? *it : json::array()) ok = ok && item.is_string();
+    if (!ok) {
+        error = std::string("\"") + key + "\" must be an array of strings";
+        return false;
+    }
+    target = it->get<std::vector<std::string>>();
+    return true;
+}
+
 bool TakeListen(const json& object, ServerSettings& settings, std::string& error) {
     std::string listen;
     if (!TakeString(object, "listen", listen, error) || listen.empty()) return error.empty();
@@ -96,6 +109,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeInteger(object, "passwordResetsPerAccount", settings.PasswordResetsPerAccount, error) &&
               TakeInteger(object, "resetAttemptsPerAddress", settings.ResetAttemptsPerAddress, error) &&
               TakeInteger(object, "installKeysPerAddress", settings.InstallKeysPerAddress, error) &&
+              TakeStringList(object, "trustedProxies", settings.TrustedProxies, error) &&
               TakeInteger(object, "eventsPerSenderPerHour", settings.EventsPerSenderPerHour, error) &&
               TakeInteger(object, "eventBytesPerSenderPerHour", settings.EventBytesPerSenderPerHour, error) &&
               TakeInteger(object, "eventsPerAddressPerHour", settings.EventsPerAddressPerHour, error) &&

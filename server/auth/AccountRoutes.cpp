@@ -22,7 +22,8 @@ std::nullopt_t AccountRoutes::RefuseRequest(httplib::Response& res, const std::s
     return std::nullopt;
 }
 
-AccountRoutes::AccountRoutes(AccountService& accounts) : _accounts(accounts) {}
+AccountRoutes::AccountRoutes(AccountService& accounts, const ClientAddress& addresses)
+    : _accounts(accounts), _addresses(addresses) {}
 
 void AccountRoutes::Register(RouteRegistrar& routes) {
     auto bind = [this](void (AccountRoutes::*method)(const httplib::Request&, httplib::Response&)) {
@@ -58,7 +59,7 @@ void AccountRoutes::SignUp(const httplib::Request& req, httplib::Response& res) 
     auto body = ReadBody(req, res);
     if (!body) return;
     auto outcome = _accounts.SignUp(HttpReply::StringField(*body, "email"), HttpReply::StringField(*body, "password"),
-                                    req.remote_addr);
+                                    _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
     ReplySession(res, outcome, "identitytoolkit#SignupNewUserResponse", false);
 }
@@ -67,7 +68,7 @@ void AccountRoutes::SignIn(const httplib::Request& req, httplib::Response& res) 
     auto body = ReadBody(req, res);
     if (!body) return;
     auto outcome = _accounts.SignIn(HttpReply::StringField(*body, "email"), HttpReply::StringField(*body, "password"),
-                                    req.remote_addr);
+                                    _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
     ReplySession(res, outcome, "identitytoolkit#VerifyPasswordResponse", true);
 }
@@ -77,7 +78,7 @@ void AccountRoutes::SendOobCode(const httplib::Request& req, httplib::Response& 
     if (!body) return;
     auto outcome =
         _accounts.SendResetCode(HttpReply::StringField(*body, "requestType"), HttpReply::StringField(*body, "email"),
-                                req.remote_addr);
+                                _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
     HttpReply::Json(res, 200, {{"kind", "identitytoolkit#GetOobConfirmationCodeResponse"}, {"email", outcome.Email}});
 }
@@ -87,7 +88,7 @@ void AccountRoutes::ResetPassword(const httplib::Request& req, httplib::Response
     if (!body) return;
     auto outcome =
         _accounts.ResetPassword(HttpReply::StringField(*body, "oobCode"), HttpReply::StringField(*body, "newPassword"),
-                                req.remote_addr);
+                                _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
     HttpReply::Json(res, 200, {{"kind", "identitytoolkit#ResetPasswordResponse"},
                                {"email", outcome.Email},

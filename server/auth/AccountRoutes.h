@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/auth/AccountService.h"
+#include "server/http/ClientAddress.h"
 #include "server/http/RouteRegistrar.h"
 
 namespace backend {
@@ -11,7 +12,7 @@ public:
     /// Largest accepted body of an account request.
     static constexpr size_t MAX_BODY = 8 * 1024;
 
-    explicit AccountRoutes(AccountService& accounts);
+    AccountRoutes(AccountService& accounts, const ClientAddress& addresses);
     /// Adds /v1/accounts:* and /v1/token.
     void Register(RouteRegistrar& routes);
 
@@ -27,6 +28,7 @@ private:
     static void ReplySession(httplib::Response& res, const AccountOutcome& outcome, const char* kind, bool registered);
 
     AccountService& _accounts;
+    const ClientAddress& _addresses;
 };
 
 }  // namespace backend

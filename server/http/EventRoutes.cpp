@@ -36,11 +36,13 @@ EventAllowance Allowance(int events, long long bytes) {
 }  // namespace
 
 EventRoutes::EventRoutes(Storage& storage, AccountService& accounts, const InstallKeys& installKeys,
-                         EventRetention& retention, const Clock& clock, const ServerSettings& settings)
+                         EventRetention& retention, const ClientAddress& addresses, const Clock& clock,
+                         const ServerSettings& settings)
     : _storage(storage),
       _accounts(accounts),
       _installKeys(installKeys),
       _retention(retention),
+      _addresses(addresses),
       _clock(clock),
       _quota(Allowance(settings.EventsPerSenderPerHour, settings.EventBytesPerSenderPerHour),
              Allowance(settings.EventsPerAddressPerHour, settings.EventBytesPerAddressPerHour)),
@@ -55,7 +57,7 @@ void EventRoutes::Register(RouteRegistrar& routes) {
 
 void EventRoutes::NewInstall(const httplib::Request& req, httplib::Response& res) {
     int64_t now = _clock.NowSeconds();
-    if (!_newInstalls.TryTake(req.remote_addr, now)) return RefuseForNow(res, "TOO_MANY_INSTALL_KEYS", HOUR);
+    if (!_newInstalls.TryTake(_addresses.Of(req), now)) return RefuseForNow(res, "TOO_MANY_INSTALL_KEYS", HOUR);
     HttpReply::Json(res, 200, {{"installKey", _installKeys.Issue()}});
 }
 
@@ -88,7 +90,7 @@ bool EventRoutes::Charge(const std::string& sender, const httplib::Request& req,
         RefuseForNow(res, "EVENT_STORE_FULL", STORE_FULL_RETRY_SECONDS);
         return false;
     }
-    auto verdict = _quota.Charge(sender, req.remote_addr, static_cast<double>(events), static_cast<double>(req.body.size()),
+    auto verdict = _quota.Charge(sender, _addresses.Of(req), static_cast<double>(events), static_cast<double>(req.body.size()),
                                  _clock.NowMillis());
     if (verdict.TooLarge) Refuse(res, 413, "TOO_MANY_EVENTS");
     if (!verdict.Taken && !verdict.TooLarge) RefuseForNow(res, "EVENT_QUOTA_EXCEEDED", verdict.RetryAfterSeconds);

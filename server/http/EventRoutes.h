@@ -4,6 +4,7 @@
 #include "server/auth/AccountService.h"
 #include "server/auth/InstallKeys.h"
 #include "server/auth/RateLimiter.h"
+#include "server/http/ClientAddress.h"
 #include "server/http/EventQuota.h"
 #include "server/http/EventRetention.h"
 #include "server/http/RouteRegistrar.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int STORE_FULL_RETRY_SECONDS = 3600;
 
     EventRoutes(Storage& storage, AccountService& accounts, const InstallKeys& installKeys, EventRetention& retention,
-                const Clock& clock, const ServerSettings& settings);
+                const ClientAddress& addresses, const Clock& clock, const ServerSettings& settings);
     /// Adds /v1/events and /v1/installs.
     void Register(RouteRegistrar& routes);
 
@@ -39,6 +40,7 @@ private:
     AccountService& _accounts;
     const InstallKeys& _installKeys;
     EventRetention& _retention;
+    const ClientAddress& _addresses;
     const Clock& _clock;
     EventQuota _quota;
     RateLimiter _newInstalls;

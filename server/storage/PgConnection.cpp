@@ -111,14 +111,15 @@ PgResult PgConnection::Await(bool sent) {
     if (!sent) return Abandon("could not send");
     Deadline deadline = std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(std::max(1, _timeouts.StatementMillis) + ANSWER_GRACE_MILLIS);
-    if (!Flush(deadline)) return Abandon("no answer in time");
+    if (!Flush(deadline)) return Abandon("could not send within the statement time-out");
     // A statement answers with one result and then null; keep the first error if there is one.
     pg_result* kept = nullptr;
     for (;;) {
         while (PQisBusy(_conn)) {
-            if (!WaitFor(POLLIN, deadline) || !PQconsumeInput(_conn)) {
+            bool answered = WaitFor(POLLIN, deadline);
+            if (!answered || !PQconsumeInput(_conn)) {
                 if (kept != nullptr) PQclear(kept);
-                return Abandon("no answer in time");
+                return Abandon(answered ? "connection lost" : "no answer within the statement time-out");
             }
         }
         pg_result* next = PQgetResult(_conn);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/http/ClientAddress.h"
 #include "server/storage/SqliteStorage.h"
 #include "tests/server/TestBackend.h"
 
@@ -239,4 +240,36 @@ TEST(SqliteFiles, AreOwnerOnlyWhateverTheUmask) {
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     umask(previous);
+}
+
+TEST(ClientAddresses, IPv6CountsPerSlash64AndMappedIPv4AsIPv4) {
+    struct Case {
+        const char* Address;
+        const char* Key;
+    };
+    for (const Case& c : {Case{"203.0.113.9", "203.0.113.9"}, Case{"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+                          Case{"2001:db8:1:2:ffff::1", "2001:db8:1:2::/64"}, Case{"::ffff:10.0.0.1", "10.0.0.1"},
+                          Case{"not an address", "not an address"}})
+        EXPECT_EQ(backend::ClientAddress::Key(c.Address), c.Key) << c.Address;
+}
+
+TEST(ClientAddresses, ForwardedForIsBelievedFromTrustedProxiesOnly) {
+    TestBackend backend([](backend::ServerSettings& s) {
+        s.TrustedProxies = {"127.0.0.1"};
+        s.SignInAttemptsPerAddress = 3;
+    });
+    auto attempt = [&](const std::string& from, const std::string& forwardedFor) {
+        auto res = backend.ClientFrom(from)->Post("/v1/accounts:signInWithPassword", {{"X-Forwarded-For", forwardedFor}},
+                                                  json{{"email", "x@example.com"}, {"password", "whatever"}}.dump(),
+                                                  "application/json");
+        json answer = res ? json::parse(res->body, nullptr, false) : json();
+        return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : "NO_ANSWER";
+    };
+    // Through the proxy: each client behind it has its own allowance.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(attempt("127.0.0.1", "10.9.9.9, 198.51.100.7"), "EMAIL_NOT_FOUND");
+    EXPECT_EQ(attempt("127.0.0.1", "198.51.100.7"), TOO_MANY);
+    EXPECT_EQ(attempt("127.0.0.1", "198.51.100.8"), "EMAIL_NOT_FOUND");
+    // Anyone else's header is ignored: changing it does not buy new attempts.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(attempt("127.0.0.2", "192.0.2." + std::to_string(i)), "EMAIL_NOT_FOUND");
+    EXPECT_EQ(attempt("127.0.0.2", "192.0.2.77"), TOO_MANY);
 }
