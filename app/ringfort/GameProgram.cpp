@@ -16,6 +16,10 @@
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
 #include "game/rules/profile/PlayerPrefs.h"
+#include "game/systems/ads/AdvertisementController.h"
+#include "game/screens/store/HouseAdUI.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "services/HouseAdMediation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +76,16 @@ int GameProgram::Run(const ProgramOptions& options) {
     ControllerManager::SharedAccounts = &backend.Accounts();
     ControllerManager::SharedFunctions = &backend.Functions();
 
+    HouseAdMediation ads;
+    ads.InjectFaults(options.AdFaults);
+    // The videos play over everything, on the popup canvas that outlives scene changes.
+    ads.SetPresenter([](const HouseAdPlayback& playback) {
+        ControllerManager* registry = ControllerManager::Instance;
+        Node* canvas = registry && registry->PopupController ? registry->PopupController->PopupCanvas : nullptr;
+        return HouseAdUI::Present(canvas, playback);
+    });
+    AdvertisementController::SharedMediation = &ads;
+
     int exitCode = 0;
     {
         Engine engine;
@@ -88,6 +102,7 @@ int GameProgram::Run(const ProgramOptions& options) {
     ControllerManager::SharedAccounts = nullptr;
     ControllerManager::SharedFunctions = nullptr;
     ControllerManager::CreativeSetup = nullptr;
+    AdvertisementController::SharedMediation = nullptr;
     backend.Stop();
     return exitCode;
 }

@@ -17,6 +17,7 @@ const char* ProgramOptions::Usage() {
     return "usage: ringfort [--data-dir DIR] [--size WxH] [--seed N] [--headless] [--frames N]\n"
            "                [--screenshot FILE] [--script FILE] [--stats] [--no-vsync]\n"
            "                [--backend embedded|offline|URL] [--creative FILE] [--developer]\n"
+           "                [--ad-faults LIST]\n"
            "  --data-dir DIR     where the profile, preferences and logs live\n"
            "  --size WxH         window size in pixels (default 540x960)\n"
            "  --seed N           seed of the random generator (default: from the clock)\n"
@@ -27,7 +28,8 @@ const char* ProgramOptions::Usage() {
            "  --stats            log frame time percentiles on exit\n"
            "  --backend B        embedded (default: a server inside the game), offline, or a URL\n"
            "  --creative FILE    record in creative mode with the settings of a JSON file\n"
-           "  --developer        developer keys: crowns, gems, cash, waves, episodes and tiers\n";
+           "  --developer        developer keys: crowns, gems, cash, waves, episodes and tiers\n"
+           "  --ad-faults LIST   house videos misbehave: fail-load[=N], fail-show, close-early\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -41,7 +43,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.ShowHelp = true;
         } else if (a == "--developer") {
             o.Developer = true;
-        } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative") {
+        } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative" ||
+                   a == "--ad-faults") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -53,6 +56,10 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
                 o.Backend = v;
             } else if (a == "--creative") {
                 o.CreativeFile = v;
+            } else if (a == "--ad-faults") {
+                auto faults = HouseAdFaults::Parse(v, error);
+                if (!faults) return std::nullopt;
+                o.AdFaults = *faults;
             } else {
                 unsigned seed = 0;
                 if (!ParseSeed(v, seed)) {

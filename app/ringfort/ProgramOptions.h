@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/ApplicationOptions.h"
+#include "services/HouseAdFaults.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct ProgramOptions {
     std::optional<unsigned> Seed;
     std::string Backend = "embedded";  // embedded, offline, or the URL of a running backend
     std::string CreativeFile;          // a recording set-up for creative mode; empty: none
+    HouseAdFaults AdFaults;            // faults the house videos play on purpose
     bool ShowHelp = false;
     bool Developer = false;  // the keys that hand out crowns, gems, cash and waves act
 
