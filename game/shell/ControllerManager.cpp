@@ -28,6 +28,7 @@
 #include "game/systems/device/NotificationController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/systems/device/VibrationController.h"
+#include "game/systems/ads/CrownBoostController.h"
 
 #include <chrono>
 
@@ -77,6 +78,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->TimeController = AddController<class TimeController>(*node, "TimeController");
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
     if (SharedRemoteConfig) registry->ByteBrewController->SetServices(nullptr, SharedRemoteConfig, nullptr);
+    registry->CrownBoostController = AddController<class CrownBoostController>(*node, "CrownBoostController");
     scene.EndBuild();
     return *registry;
 }

@@ -1,4 +1,6 @@
 #include "game/screens/battle/HealthUI.h"
+#include "game/rules/online/Util.h"
+#include "game/systems/ads/CrownBoostController.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -66,6 +68,7 @@ void HealthUI::Awake() {
     _damaged = Character::CharacterReceivedDamaged.Subscribe(
         [this](Character*, Character* target, BigNumber, bool) { OnCharacterHit(target); });
     // The units recompute their stats on the same hook, after this screen; read them a frame later.
+    _boostChanged = CrownBoostController::BoostChanged.Subscribe([this](int) { UpdateCrownMultiplier(); });
     _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData&, int) { _unitTextsDueFrame = Time::FrameCount() + 1; });
 }
@@ -117,7 +120,11 @@ void HealthUI::UpdateCrownMultiplier() {
     if (!CrownMultiplierText || !_economyController) return;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", _economyController->GetCrownMultiplier());
-    CrownMultiplierText->SetText(std::string("<sprite=0> x") + buffer);
+    std::string text = std::string("<sprite=0> x") + buffer;
+    // A running crown boost shows the time it has left beside the factor it adds.
+    if (int boost = _economyController->GetCrownBoostRemaining(); boost > 0)
+        text += " <size=30>" + Util::GetMinutesSecondsFromSeconds(boost) + "</size>";
+    CrownMultiplierText->SetText(text);
 }
 
 void HealthUI::UpdateCharacterTexts() {

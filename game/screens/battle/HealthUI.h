@@ -63,6 +63,7 @@ private:
     std::uint64_t _unitTextsDueFrame = 0;
     Subscription _stateChanged;
     Subscription _damaged;
+    Subscription _boostChanged;
     Subscription _upgraded;
 };
 

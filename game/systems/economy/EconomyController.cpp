@@ -1,4 +1,5 @@
 #include "game/systems/economy/EconomyController.h"
+#include "game/rules/store/CrownBoost.h"
 
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/battle/GameController.h"
@@ -372,6 +373,11 @@ float EconomyController::GetTierCrownMultiplier(int tier) const
 {
     if (tier == -1)
         tier = CurrentTier();
+    return TierCrownMultiplier(tier);
+}
+
+float EconomyController::TierCrownMultiplier(int tier)
+{
     return static_cast<float>(tier - 1) * 0.8f + 1.0f;
 }
 
@@ -382,7 +388,22 @@ float EconomyController::GetTierCashMultiplier() const
 
 float EconomyController::GetCrownMultiplier() const
 {
+    return CROWN_MULTIPLIER * GetCrownBoostMultiplier();
+}
+
+float EconomyController::GetPermanentCrownMultiplier()
+{
     return CROWN_MULTIPLIER;
+}
+
+int EconomyController::GetCrownBoostRemaining() const
+{
+    return _user ? _user->CrownMultiplierRemainingTime : 0;
+}
+
+float EconomyController::GetCrownBoostMultiplier() const
+{
+    return _user ? CrownBoost::Factor(_user->CrownMultiplierRemainingTime) : 1.0f;
 }
 
 // ---- rewards ----

@@ -130,10 +130,18 @@ public:
 
     /// Crown factor of a tier; -1 means the profile's current tier.
     float GetTierCrownMultiplier(int tier = -1) const;
+    /// Crown factor of a given tier.
+    static float TierCrownMultiplier(int tier);
     /// Cash factor of the current tier.
     float GetTierCashMultiplier() const;
-    /// The fixed crown factor of every crown reward.
+    /// The crown factor of every crown reward: the fixed bonus times the crown boost.
     float GetCrownMultiplier() const;
+    /// The crown boost's factor: above 1 while stored boost time remains.
+    float GetCrownBoostMultiplier() const;
+    /// Seconds of crown boost left.
+    int GetCrownBoostRemaining() const;
+    /// The fixed part of the crown factor.
+    static float GetPermanentCrownMultiplier();
 
     // Rewards.
 

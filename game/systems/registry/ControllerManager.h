@@ -33,6 +33,7 @@ class FunctionsController;
 class TimeController;
 class RemoteConfigService;
 class ByteBrewController;
+class CrownBoostController;
 
 /// The registry of the app-wide controllers. It lives in the first scene, survives every scene
 /// change, and every other object reaches the shared controllers through its one instance.
@@ -74,6 +75,7 @@ public:
     ringfort::GameResources* GameResources = nullptr;
     class TimeController* TimeController = nullptr;
     class ByteBrewController* ByteBrewController = nullptr;
+    class CrownBoostController* CrownBoostController = nullptr;
 
     /// Builds the registry's node with one child node per controller, in the registry's order.
     static ControllerManager& Create(Scene& scene);
