@@ -28,6 +28,8 @@ constexpr Range TIER{1, User::MOST_TIERS};
 constexpr Range LEAGUE{0, 4};
 constexpr Range BADGE{-1, 1000};
 constexpr Range SPEED{0, User::MOST_GAME_SPEED};
+// No event (-1) or an event type.
+constexpr Range EVENT_RUN{-1, 1};
 
 }  // namespace
 
@@ -108,6 +110,7 @@ void User::VisitFields(Profile& user, Visit&& visit) {
     visit("LastGemOfferTime", user.LastGemOfferTime, TIME);
     visit("LastFloatingGemTime", user.LastFloatingGemTime, TIME);
     visit("GameSpeed", user.GameSpeed, SPEED);
+    visit("EventRunType", user.EventRunType, EVENT_RUN);
 }
 
 namespace {

@@ -165,6 +165,8 @@ public:
     int LastFloatingGemTime = -1;
     /// Selected game speed.
     float GameSpeed = 1.0f;
+    /// The event the run in progress counts for (an event type's value), or -1 for an ordinary run.
+    int EventRunType = -1;
 
     /// Highest tier a profile records.
     static constexpr int MOST_TIERS = 1000;
