@@ -17,29 +17,11 @@
 #include "game/screens/menu/TutorialController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
+#include "game/screens/store/StorePageUI.h"
 
 #include <array>
 
 namespace ringfort {
-
-namespace {
-
-constexpr Vec2 CENTRE{0.5f, 0.5f};
-constexpr std::array<IconId, PAGE_COUNT> PAGE_ICONS = {IconId::Wrench, IconId::Card, IconId::Sword, IconId::Flask,
-                                                       IconId::Cart};
-
-// Pages whose screens have not arrived show their picture and title.
-void PagePlaceholder(Node& page, int index) {
-    Node* placeholder = page.CreateChild("PagePlaceholder");
-    placeholder->AddComponent<RectTransform>()->SetStretch();
-    Image& icon = UiFactory::Panel(*placeholder, "PageIcon", CENTRE, {260.0f, 260.0f}, {0.0f, 120.0f},
-                                   UiPalette::PanelLight, 0.0f);
-    icon.Icon = PAGE_ICONS[index];
-    UiFactory::Label(*placeholder, "PageName", std::string(PAGE_TITLES[index]), CENTRE, {900.0f, 120.0f},
-                     {0.0f, -90.0f}, UiPalette::HeadingSize, UiPalette::TextMuted, true);
-}
-
-}  // namespace
 
 void MenuSceneBuilder::Build(Scene& scene) {
     Node* root = scene.CreateNode("MenuSceneController");
@@ -66,7 +48,7 @@ void MenuSceneBuilder::Build(Scene& scene) {
     WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
     CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)]);
     ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
-    PagePlaceholder(*storeContent, static_cast<int>(PagesEnum::StorePage));
+    StorePageUI::Build(*storeContent);
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);
 
     MenuTopBar::Build(canvas);

@@ -16,6 +16,7 @@
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/menu/TutorialRewardPopup.h"
 #include "game/screens/widgets/WarningUI.h"
+#include "game/screens/store/CrownMultiplierPopup.h"
 
 namespace ringfort {
 
@@ -34,6 +35,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("TournamentJoinPopup", &TournamentJoinPopup::BuildTemplate);
     controller.SetTemplate("TournamentPopup", &TournamentPopup::BuildTemplate);
     controller.SetTemplate("TournamentClaimPopup", &TournamentClaimPopup::BuildTemplate);
+    controller.SetTemplate("CrownMultiplierPopup", &CrownMultiplierPopup::BuildTemplate);
 }
 
 }  // namespace ringfort
