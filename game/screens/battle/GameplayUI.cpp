@@ -30,6 +30,8 @@
 #include "game/screens/settings/SettingsPopup.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
+#include "game/screens/battle/FreeGemUI.h"
+#include "game/screens/battle/OfferButtonUI.h"
 
 namespace ringfort {
 
@@ -43,6 +45,7 @@ constexpr float BOSS_BAR_Y = -322.0f;  // under the panels, above the arena's ri
 constexpr float BOSS_BAR_WIDTH = 760.0f;
 // The speed controls sit in the arena's lower corners, just above the upgrade pages.
 constexpr Vec2 SPEED_STEPPER_POSITION{MARGIN + 150.0f, 750.0f};
+constexpr Vec2 OFFER_BUTTON_POSITION{-MARGIN - 90.0f, 770.0f};
 constexpr Vec2 SPEED_CYCLE_POSITION{-MARGIN - 80.0f, 770.0f};
 
 Node& Stretched(Node& parent, const std::string& name) {
@@ -93,6 +96,8 @@ GameplayUI& GameplayUI::Build(Node& canvas) {
     ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
     ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
     ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
+    ui->OfferButtonUI = &OfferButtonUI::Build(root, {1.0f, 0.0f}, OFFER_BUTTON_POSITION);
+    ui->FreeGemUI = &FreeGemUI::Build(root);
     return *ui;
 }
 
@@ -150,7 +155,9 @@ void GameplayUI::Init(GameController& gameController) {
     if (WaveUI) WaveUI->Init(gameController);
     if (HealthUI) HealthUI->Init(gameController);
     if (BossUI) BossUI->Init(gameController);
+    if (OfferButtonUI) OfferButtonUI->Init(gameController);
     if (GameSpeedUI) GameSpeedUI->Init(gameController);
+    if (FreeGemUI) FreeGemUI->Init(gameController);
     if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE))
         _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, SettingsPopup::BuildTemplate);
     ApplyCreativeMode();

@@ -55,6 +55,8 @@ public:
     class HealthUI* HealthUI = nullptr;
     class BossUI* BossUI = nullptr;
     class GameSpeedUI* GameSpeedUI = nullptr;
+    class OfferButtonUI* OfferButtonUI = nullptr;
+    class FreeGemUI* FreeGemUI = nullptr;
     /// The recording overlay, made when creative mode asks for it.
     class CreativeUI* CreativeUI = nullptr;
     Node* AnimationTextParentTransform = nullptr;
