@@ -18,6 +18,7 @@
 #include "game/systems/economy/RunController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
+#include "game/systems/ads/EventRunController.h"
 
 namespace ringfort {
 
@@ -53,6 +54,7 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     game->CameraController = cameraController;
     game->SpawnController = root->AddComponent<SpawnController>();
     game->LevelController = root->AddComponent<LevelController>();
+    root->AddComponent<EventRunController>()->LevelController = game->LevelController;
 
     Node* arena = scene.CreateNode("Arena");
     auto* rim = arena->AddComponent<ShapeRenderer>();

@@ -17,6 +17,16 @@
 #include "game/screens/menu/TutorialRewardPopup.h"
 #include "game/screens/widgets/WarningUI.h"
 #include "game/screens/store/CrownMultiplierPopup.h"
+#include "game/screens/store/EventJoinPopup.h"
+#include "game/screens/store/EventsAreaPopup.h"
+#include "game/screens/online/TournamentJoinPopup.h"
+#include "game/screens/online/TournamentPopup.h"
+#include "game/screens/settings/MenuSettingsPopup.h"
+#include "game/screens/widgets/NetworkRequestPopup.h"
+#include "game/screens/widgets/PWPopupController.h"
+#include "game/screens/widgets/PopupController.h"
+#include "game/screens/menu/TutorialRewardPopup.h"
+#include "game/screens/widgets/WarningUI.h"
 
 namespace ringfort {
 
@@ -36,6 +46,8 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("TournamentPopup", &TournamentPopup::BuildTemplate);
     controller.SetTemplate("TournamentClaimPopup", &TournamentClaimPopup::BuildTemplate);
     controller.SetTemplate("CrownMultiplierPopup", &CrownMultiplierPopup::BuildTemplate);
+    controller.SetTemplate("EventJoinPopup", &EventJoinPopup::BuildTemplate);
+    controller.SetTemplate("EventsAreaPopup", &EventsAreaPopup::BuildTemplate);
 }
 
 }  // namespace ringfort

@@ -32,6 +32,7 @@
 #include "game/screens/widgets/UiPalette.h"
 #include "game/screens/battle/FreeGemUI.h"
 #include "game/screens/battle/OfferButtonUI.h"
+#include "game/systems/ads/EventRunController.h"
 
 namespace ringfort {
 
@@ -114,6 +115,11 @@ void GameplayUI::Awake() {
             OnCharacterReceivedDamaged(target, damage, critical);
         });
     _died = Character::CharacterDied.Subscribe([this](Character& character) { OnCharacterDied(character); });
+    _eventPaid = EventRunController::EventRewardsPaid.Subscribe([this](const EventPayout& payout) {
+        if (payout.Rows > 0 && _popupController)
+            _popupController->ShowWarning("Event rewards: +" + std::to_string(payout.Gems) + " gems, +" +
+                                          std::to_string(payout.Crowns) + " crowns");
+    });
     _textCompleted = AnimationTextUI::AnimationTextUICompleted.Subscribe(
         [this](AnimationTextUI& text, const std::optional<std::string>& key) { OnAnimationTextCompleted(text, key); });
     _cashChanged = RunController::CashChanged.Subscribe([this] {

@@ -119,6 +119,7 @@ private:
     Subscription _stateChanged;
     Subscription _damaged;
     Subscription _died;
+    Subscription _eventPaid;
     Subscription _textCompleted;
     Subscription _cashChanged;
     Subscription _crownChanged;

@@ -16,6 +16,7 @@
 #include "game/screens/widgets/PressButtonUI.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
+#include "game/screens/store/EventsButtonUI.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ MainPageUI& MainPageUI::Build(Node& page) {
     main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
                                                   {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
     TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f});
+    EventsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, -330.0f});
     return *main;
 }
 
@@ -111,6 +113,8 @@ void MainPageUI::OnPlayButtonClicked() {
         User& user = *_userController->GetUser();
         user.IsInGame = true;
         user.RunCount = User::NextCount(user.RunCount);
+        // An ordinary run counts for no event, whatever was entered before.
+        user.EventRunType = -1;
         int highestWave = user.HighestWaves.empty() ? 0 : user.HighestWaves.front();
         if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
     }
