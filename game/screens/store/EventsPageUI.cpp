@@ -72,6 +72,10 @@ void EventsPageUI::SetSources(UserController* users, TimeController* time, PWPop
     _userController = users;
     _timeController = time;
     _popupController = popups;
+    SetEvents(events);
+}
+
+void EventsPageUI::SetEvents(const std::vector<EventData>* events) {
     if (!events) return;
     for (const EventData& data : *events) Panels[static_cast<std::size_t>(data.EventType) % 2].Data = &data;
 }
@@ -82,7 +86,7 @@ void EventsPageUI::TakeSources() {
     if (!_userController) _userController = registry->UserController;
     if (!_timeController) _timeController = registry->TimeController;
     if (!_popupController) _popupController = registry->PopupController;
-    if (!Panels[0].Data && registry->GameResources) SetSources(nullptr, nullptr, nullptr, &registry->GameResources->EventDatas);
+    if (!Panels[0].Data && registry->GameResources) SetEvents(&registry->GameResources->EventDatas);
 }
 
 void EventsPageUI::Init() {

@@ -52,6 +52,8 @@ public:
 
     void SetSources(UserController* users, TimeController* time, PWPopupController* popups,
                     const std::vector<EventData>* events);
+    /// The two event records, by type.
+    void SetEvents(const std::vector<EventData>* events);
     void Init();
     void Update() override;
     void OnDestroy() override;

@@ -30,7 +30,7 @@ const std::vector<std::string> DECLARED_ORDER = {
     "RewardedGemWatchCount", "DailyFreeGemClaimTime", "IsCardsPageUnlocked", "Potion", "IsTournamentUnlocked",
     "WorkshopUpgradeDataLevels", "UnlockedWorkshopUpgradeGroups", "FirstOpenVersion", "ResearchLevels",
     "ResearchSlotDatas", "UnlockedResearchSlotCount", "HighestWaves", "RunModel", "HasConsentIOS14", "TutorialLevel",
-    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed"};
+    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType"};
 
 std::vector<std::string> Keys(const ordered_json& record) {
     std::vector<std::string> keys;
@@ -119,6 +119,7 @@ User ChangedUser() {
     user.LastGemOfferTime = 1700000400;
     user.LastFloatingGemTime = 1700000500;
     user.GameSpeed = 2.5f;
+    user.EventRunType = 1;
     return user;
 }
 
@@ -149,7 +150,7 @@ TEST(UserSavedForm, NewProfileHoldsTheDefaults) {
         "IsTournamentUnlocked": false, "WorkshopUpgradeDataLevels": {}, "UnlockedWorkshopUpgradeGroups": [],
         "FirstOpenVersion": "", "ResearchLevels": {}, "ResearchSlotDatas": [], "UnlockedResearchSlotCount": 0,
         "HighestWaves": [], "RunModel": null, "HasConsentIOS14": true, "TutorialLevel": 0,
-        "LastGemOfferTime": -1, "LastFloatingGemTime": -1, "GameSpeed": 1.0})");
+        "LastGemOfferTime": -1, "LastFloatingGemTime": -1, "GameSpeed": 1.0, "EventRunType": -1})");
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
 }
 
