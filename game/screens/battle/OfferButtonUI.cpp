@@ -102,8 +102,12 @@ void OfferButtonUI::OnVideoFinished(RewardedOutcome outcome) {
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (outcome == RewardedOutcome::FailedToShow) {
         if (_popupController) _popupController->ShowWarning(AdvertisementController::SHOW_FAILED_MESSAGE);
-        // The offer was not used: it comes back when a video is ready again.
-        WaitThenOffer(ANIMATION_DURATION);
+        // The offer was not used: it comes back as soon as the next video is ready.
+        if (_ads && _ads->IsRewardedVideoLoaded()) return Offer();
+        if (_ads) _nextVideo = _ads->OnRewardedAdLoaded.Subscribe([this] {
+            _nextVideo.Reset();
+            if (!_offered) Offer();
+        });
         return;
     }
     if (user) user->LastGemOfferTime = Util::GetUTCNow();

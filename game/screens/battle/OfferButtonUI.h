@@ -57,6 +57,7 @@ private:
     TweenPtr _scaleTween;
     bool _offered = false;
     Subscription _clicked;
+    Subscription _nextVideo;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
