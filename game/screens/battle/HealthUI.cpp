@@ -60,6 +60,10 @@ HealthUI& HealthUI::Build(Node& parent, Vec2 anchor, Vec2 size, Vec2 position) {
     ui->CharacterPowerText = stat("CharacterPowerText", 0, IconId::Sword, UiPalette::Danger);
     ui->CharacterHealthText = stat("CharacterHealthText", 1, IconId::Heart, UiPalette::Cash);
     ui->CrownMultiplierText = stat("CrownMultiplierText", 2, IconId::Crown, UiPalette::Accent);
+    // Under the panel, shown while a crown boost runs.
+    ui->CrownBoostText = &UiFactory::Label(node, "CrownBoostText", "", {0.5f, 0.0f}, {size.x, 50}, {0, -34},
+                                           UiPalette::SmallSize, UiPalette::Accent, true);
+    ui->CrownBoostText->IconSet = {IconId::Crown};
     return *ui;
 }
 
@@ -120,11 +124,11 @@ void HealthUI::UpdateCrownMultiplier() {
     if (!CrownMultiplierText || !_economyController) return;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", _economyController->GetCrownMultiplier());
-    std::string text = std::string("<sprite=0> x") + buffer;
-    // A running crown boost shows the time it has left beside the factor it adds.
-    if (int boost = _economyController->GetCrownBoostRemaining(); boost > 0)
-        text += " <size=30>" + Util::GetMinutesSecondsFromSeconds(boost) + "</size>";
-    CrownMultiplierText->SetText(text);
+    CrownMultiplierText->SetText(std::string("<sprite=0> x") + buffer);
+    if (!CrownBoostText) return;
+    int boost = _economyController->GetCrownBoostRemaining();
+    CrownBoostText->GetNode().SetActive(boost > 0);
+    if (boost > 0) CrownBoostText->SetText("<sprite=0> x2 boost " + Util::GetMinutesSecondsFromSeconds(boost));
 }
 
 void HealthUI::UpdateCharacterTexts() {

@@ -28,6 +28,8 @@ public:
     Text* CharacterPowerText = nullptr;
     Text* CharacterHealthText = nullptr;
     Text* CrownMultiplierText = nullptr;
+    /// The crown boost's time left, shown while it runs.
+    Text* CrownBoostText = nullptr;
     RectTransform* HealthFill = nullptr;
     RectTransform* HealthParentRectTransform = nullptr;
     float ParentPadding = 6.5f;

@@ -44,7 +44,10 @@ void OfferButtonUI::TakeSources() {
     if (!_popupController) _popupController = registry->PopupController;
 }
 
-void OfferButtonUI::Awake() { GetNode().SetLocalScale({0.0f, 0.0f}); }
+void OfferButtonUI::Awake() {
+    GetNode().SetLocalScale({0.0f, 0.0f});
+    GetNode().SetActive(false);
+}
 
 void OfferButtonUI::OnDestroy() {
     if (_wait) Scheduler::Main().Cancel(_wait);
@@ -82,7 +85,11 @@ void OfferButtonUI::Offer() {
 
 void OfferButtonUI::Grow(float scale) {
     if (_scaleTween) _scaleTween->Kill();
-    _scaleTween = NodeTweens::Scale(GetNode(), scale, ANIMATION_DURATION);
+    Node& node = GetNode();
+    node.SetActive(true);
+    _scaleTween = NodeTweens::Scale(node, scale, ANIMATION_DURATION);
+    // A shrunk button leaves the screen, label and all, until it is offered again.
+    if (scale <= 0.0f) _scaleTween->OnComplete([&node] { node.SetActive(false); });
 }
 
 void OfferButtonUI::OnButtonClicked() {

@@ -60,15 +60,15 @@ void CrownMultiplierPopup::BuildTemplate(Node& root) {
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
                           UiPalette::Text);
 
-    Image& rows = UiFactory::Panel(body, "CrownPanel", {0.5f, 0.5f}, {800, 620}, {0, 0}, UiPalette::PanelLight,
+    Image& rows = UiFactory::Panel(body, "CrownPanel", {0.5f, 0.5f}, {800, 760}, {0, -30}, UiPalette::PanelLight,
                                    UiPalette::CornerRadius);
     rows.RaycastTarget = true;
     Node& rowsNode = rows.GetNode();
     popup->CrownPanel = &rowsNode;
-    popup->PermanentRow = &Row(rowsNode, "PermanentBonusRow", "Crown bonus", -80);
-    popup->BoostRow = &Row(rowsNode, "CrownBoostRow", "Crown boost", -180);
-    popup->TierRow = &Row(rowsNode, "TierRow", "Difficulty tier", -280);
-    popup->TotalRow = &Row(rowsNode, "TotalRow", "Total", -400);
+    popup->PermanentRow = &Row(rowsNode, "PermanentBonusRow", "Crown bonus", -110);
+    popup->BoostRow = &Row(rowsNode, "CrownBoostRow", "Crown boost", -220);
+    popup->TierRow = &Row(rowsNode, "TierRow", "Difficulty tier", -330);
+    popup->TotalRow = &Row(rowsNode, "TotalRow", "Total", -460);
     UiFactory::LabelButton(rowsNode, "CloseCrownPanelButton", "OK", {0.5f, 0.0f}, {240, 100}, {0, 80},
                            UiPalette::Accent, UiPalette::ButtonText);
 }

@@ -13,7 +13,7 @@ class Text;
 /// once the row was reached (and paid).
 class EventRewardUI : public Component {
 public:
-    static constexpr float ROW_HEIGHT = 90.0f;
+    static constexpr float ROW_HEIGHT = 84.0f;
 
     Image* Background = nullptr;
     Text* LevelText = nullptr;

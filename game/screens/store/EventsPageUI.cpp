@@ -23,13 +23,16 @@ namespace {
 
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr float PANEL_WIDTH = 900.0f;
+constexpr float PANEL_GAP = 40.0f;
+constexpr float TEXT_WIDTH = 820.0f;
+constexpr float TEXT_X = 450.0f;
 constexpr std::array<const char*, 2> PANEL_NAMES = {"BossEventPanel", "DungeonEventPanel"};
 constexpr std::array<const char*, 2> BUTTON_NAMES = {"BossEventButton", "DungeonEventButton"};
 
 EventsPageUI::Panel BuildPanel(Node& parent, int index) {
     EventsPageUI::Panel panel;
     Image& body = UiFactory::Panel(parent, PANEL_NAMES[index], TOP, {PANEL_WIDTH, EventsPageUI::ACTIVE_HEIGHT},
-                                   {0, -40.0f - 400.0f * static_cast<float>(index)}, UiPalette::Panel,
+                                   {0, -PANEL_GAP - 400.0f * static_cast<float>(index)}, UiPalette::PanelLight,
                                    UiPalette::CornerRadius);
     Node& node = body.GetNode();
     panel.Root = &node;
@@ -38,13 +41,13 @@ EventsPageUI::Panel BuildPanel(Node& parent, int index) {
     panel.TitleText = &UiFactory::Label(node, std::string(PANEL_NAMES[index]) + "Title", "", {0.0f, 1.0f}, {560, 80},
                                         {320, -60}, UiPalette::HeadingSize, UiPalette::Text, true);
     panel.TitleText->AlignH = TextAlignH::Left;
-    panel.NextInText = &UiFactory::Label(node, "EventNextInText", "", {0.0f, 1.0f}, {560, 60}, {320, -130},
+    panel.NextInText = &UiFactory::Label(node, "EventNextInText", "", {0.0f, 1.0f}, {TEXT_WIDTH, 60}, {TEXT_X, -130},
                                          UiPalette::BodySize, UiPalette::TextMuted);
     panel.NextInText->AlignH = TextAlignH::Left;
     Node* active = node.CreateChild("EventActiveLook");
     active->AddComponent<RectTransform>()->SetStretch();
     panel.ActiveLook = active;
-    panel.RemainingText = &UiFactory::Label(*active, "EventRemainingText", "", {0.0f, 1.0f}, {560, 60}, {320, -130},
+    panel.RemainingText = &UiFactory::Label(*active, "EventRemainingText", "", {0.0f, 1.0f}, {TEXT_WIDTH, 60}, {TEXT_X, -130},
                                             UiPalette::BodySize, UiPalette::TextMuted);
     panel.RemainingText->AlignH = TextAlignH::Left;
     panel.ProgressText = &UiFactory::Label(*active, "EventPanelProgress", "", {0.0f, 0.0f}, {220, 60}, {150, 60},
@@ -130,7 +133,17 @@ void EventsPageUI::Refresh() {
         UpdatePanel(panel, now);
     }
     if (changed) _userController->SaveUser();
+    StackPanels();
     _ready = true;
+}
+
+void EventsPageUI::StackPanels() {
+    float y = -PANEL_GAP;
+    for (Panel& panel : Panels) {
+        if (!panel.Rect || !panel.Root->ActiveSelf()) continue;
+        panel.Rect->AnchoredPosition.y = y;
+        y -= panel.Rect->SizeDelta.y + PANEL_GAP;
+    }
 }
 
 void EventsPageUI::UpdatePanel(Panel& panel, long long now) {

@@ -68,6 +68,8 @@ private:
     void UpdateFlags(long long now);
     void UpdatePanel(Panel& panel, long long now);
     void UpdateTimes(Panel& panel, long long now);
+    /// Puts the shown panels one under the other.
+    void StackPanels();
     long long ServerNow() const;
 
     UserController* _userController = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -32,7 +33,12 @@ void EventsTabBar::OnTabBarSelected(int index) {
         Pages[i]->GetNode().SetActive(selected);
         Pages[i]->Interactable = selected;
         Pages[i]->Alpha = selected ? 1.0f : 0.0f;
-        if (i < Tabs.size()) Tabs[i]->Interactable = !selected;
+        if (i >= Tabs.size()) continue;
+        Tabs[i]->Interactable = !selected;
+        if (auto* image = Tabs[i]->GetNode().GetComponent<Image>()) {
+            image->OutlineWidth = selected ? 6.0f : 0.0f;
+            image->OutlineColour = UiPalette::Accent;
+        }
     }
 }
 
