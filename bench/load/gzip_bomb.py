@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Posts gzip bombs to /v1/events of a running server and reports the server's peak RSS.
+"""Posts gzip bombs to a route (default /v1/events) of a running server and reports the server's peak RSS.
 
-usage: gzip_bomb.py PORT PID [--megabytes M] [--parallel N]
+usage: gzip_bomb.py PORT PID [--megabytes M] [--parallel N] [--path /v1/events]
 Each bomb is M MB of compressed zeros (about 1,000 times that inflated).
 """
 import argparse
@@ -31,9 +31,9 @@ def peak_rss_kb(pid):
     return -1
 
 
-def post(port, body, results):
+def post(port, path, body, results):
     s = socket.create_connection(("127.0.0.1", port), timeout=120)
-    head = ("POST /v1/events HTTP/1.1\r\nHost: ringfort\r\nContent-Type: application/json\r\n"
+    head = ("POST " + path + " HTTP/1.1\r\nHost: ringfort\r\nContent-Type: application/json\r\n"
             "Content-Encoding: gzip\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % len(body)).encode()
     try:
         s.sendall(head + body)
@@ -52,11 +52,12 @@ def main():
     parser.add_argument("pid", type=int)
     parser.add_argument("--megabytes", type=float, default=1)
     parser.add_argument("--parallel", type=int, default=1)
+    parser.add_argument("--path", default="/v1/events")
     args = parser.parse_args()
     body = bomb(args.megabytes)
     before = peak_rss_kb(args.pid)
     results = []
-    threads = [threading.Thread(target=post, args=(args.port, body, results)) for _ in range(args.parallel)]
+    threads = [threading.Thread(target=post, args=(args.port, args.path, body, results)) for _ in range(args.parallel)]
     for thread in threads:
         thread.start()
     for thread in threads:
