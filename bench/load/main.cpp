@@ -31,16 +31,19 @@ struct Options {
     std::string Only;
     /// Threads running the server's handlers (0: the server's default, one per core).
     int Workers = 0;
+    /// Event loops of the server (0: the server's default).
+    int Loops = 0;
 };
 
 const char* const USAGE =
-    "usage: server-load [--clients N[,N...]] [--seconds S] [--only ROUTE] [--pool N] [--workers N]\n"
+    "usage: server-load [--clients N[,N...]] [--seconds S] [--only ROUTE] [--pool N] [--workers N] [--loops N]\n"
     "  --clients  concurrent keep-alive clients, one run per count (default 64,512)\n"
     "  --seconds  length of each phase (default 4)\n"
     "  --only     measure only this route alone besides the ceiling: getTournament,\n"
     "             updateTournament, syncData or signIn (no mix)\n"
     "  --pool     database connections of the server (default 64)\n"
-    "  --workers  threads running the server's handlers (default: one per core)\n"
+    "  --workers  threads running the server's handlers (default: the server's)\n"
+    "  --loops    event loops of the server (default: the server's)\n"
     "Measures SQLite in a temp folder, and PostgreSQL when RINGFORT_BENCH_PG or RINGFORT_TEST_PG\n"
     "names a database.\n";
 
@@ -68,6 +71,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         else if (flag == "--only") options.Only = value;
         else if (flag == "--pool") options.PoolSize = std::atoi(value.c_str());
         else if (flag == "--workers") options.Workers = std::atoi(value.c_str());
+        else if (flag == "--loops") options.Loops = std::atoi(value.c_str());
         else if (flag == "--clients") options.ClientCounts = CountList(value);
         else error = "unknown option " + flag;
         if (!error.empty()) return false;
@@ -104,6 +108,7 @@ void Measure(const std::string& database, const Options& options) {
         settings.HashPrefix = HASH_PREFIX;
         settings.MailTransport = "none";
         settings.Http.WorkerThreads = options.Workers;
+        settings.Http.EventThreads = options.Loops;
         settings.Http.MaxConnectionsPerAddress = count + 16;  // every client shares the loopback address
         settings.SignInAttemptsPerAddress = 1 << 30;  // every client shares the loopback address
         settings.TimeSource = std::make_shared<OffsetClock>(WEDNESDAY_MILLIS);
@@ -113,8 +118,8 @@ void Measure(const std::string& database, const Options& options) {
             std::fprintf(stderr, "server-load: %s\n", server.LastError().c_str());
             return;
         }
-        std::printf("\n=== %s, %d clients, %d database connections, %d handler threads (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
-                    database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.PasswordOpsLimit,
+        std::printf("\n=== %s, %d clients, %d database connections, %d handler threads, %d loops (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
+                    database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.Http.EventThreads, settings.PasswordOpsLimit,
                     settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
         auto clients = Prepare(port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-");
         LoadRunner runner(clients);

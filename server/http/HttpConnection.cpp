@@ -1,5 +1,10 @@
 #include "server/http/HttpConnection.h"
 
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <limits>
 
@@ -7,7 +12,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
 
 #include "server/http/BodyInflater.h"
 #include "server/http/HttpReply.h"
@@ -24,6 +28,7 @@ constexpr size_t FIRST_READ = 4096;
 // the kernel from resetting the connection under the answer.
 constexpr size_t DRAIN_LIMIT = 64 * 1024;
 constexpr double DRAIN_SECONDS = 1;
+constexpr size_t SEND_FAILED = static_cast<size_t>(-1);
 const char CONTINUE[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
 std::chrono::milliseconds Span(double seconds) { return std::chrono::milliseconds(static_cast<long long>(seconds * 1000)); }
@@ -134,16 +139,35 @@ void HttpConnection::Run(const std::shared_ptr<httplib::Request>& request, bool 
         answer = {};
         HttpReply::Json(answer, 500, {{"error", {{"code", 500}, {"message", "INTERNAL_ERROR"}}}});
     }
-    if (_route->Where == RequestRouter::Runs::OnEventLoop) return Send(std::move(answer), keepAlive);
-    net::post(_stream.get_executor(), [self = shared_from_this(), answer = std::move(answer), keepAlive]() mutable {
-        self->Send(std::move(answer), keepAlive);
-    });
+    size_t sent = Send(std::move(answer), keepAlive);
+    if (_route->Where == RequestRouter::Runs::OnEventLoop) return FinishSend(sent, keepAlive);
+    // The client has its answer already (unless the socket was full): the loop only goes on.
+    net::post(_stream.get_executor(), [self = shared_from_this(), sent, keepAlive] { self->FinishSend(sent, keepAlive); });
 }
 
-void HttpConnection::Send(httplib::Response&& answer, bool keepAlive) {
+size_t HttpConnection::Send(httplib::Response&& answer, bool keepAlive) {
     _answer = WireMessages::ToWire(std::move(answer), 11, keepAlive);
+    _head = WireMessages::HeadText(_answer);
+    // Nothing of this connection is pending on its loop while its request is handled, so the
+    // handler's thread writes what the socket takes at once and saves a hand-off to the loop.
+    iovec parts[2] = {{_head.data(), _head.size()}, {_answer.body().data(), _answer.body().size()}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    ssize_t sent = ::sendmsg(_stream.socket().native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent >= 0) return static_cast<size_t>(sent);
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : SEND_FAILED;
+}
+
+void HttpConnection::FinishSend(size_t sent, bool keepAlive) {
+    if (sent == SEND_FAILED) return _stream.close();
+    size_t headLeft = sent < _head.size() ? _head.size() - sent : 0;
+    size_t bodySent = sent > _head.size() ? sent - _head.size() : 0;
+    if (headLeft == 0 && bodySent == _answer.body().size()) return OnSent({}, keepAlive);
+    std::array<net::const_buffer, 2> rest = {net::buffer(_head.data() + (_head.size() - headLeft), headLeft),
+                                             net::buffer(_answer.body().data() + bodySent, _answer.body().size() - bodySent)};
     _stream.expires_after(Span(_context.Limits.WriteSeconds));
-    http::async_write(_stream, _answer, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
+    net::async_write(_stream, rest, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
         self->OnSent(error, keepAlive);
     });
 }
@@ -151,6 +175,7 @@ void HttpConnection::Send(httplib::Response&& answer, bool keepAlive) {
 void HttpConnection::OnSent(beast::error_code error, bool keepAlive) {
     if (error) return _stream.close();
     _answer = {};
+    _head.clear();
     if (!keepAlive) return CloseGently();
     WaitForRequest();
 }
@@ -158,7 +183,7 @@ void HttpConnection::OnSent(beast::error_code error, bool keepAlive) {
 void HttpConnection::Refuse(int status, const char* message) {
     httplib::Response answer;
     HttpReply::Json(answer, status, {{"error", {{"code", status}, {"message", message}}}});
-    Send(std::move(answer), false);
+    FinishSend(Send(std::move(answer), false), false);
 }
 
 void HttpConnection::CloseGently() {

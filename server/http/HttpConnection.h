@@ -51,7 +51,8 @@ private:
     void OnBody(boost::beast::error_code error);
     void Dispatch();
     void Run(const std::shared_ptr<httplib::Request>& request, bool keepAlive);
-    void Send(httplib::Response&& answer, bool keepAlive);
+    size_t Send(httplib::Response&& answer, bool keepAlive);
+    void FinishSend(size_t sent, bool keepAlive);
     void OnSent(boost::beast::error_code error, bool keepAlive);
     void Refuse(int status, const char* message);
     void CloseGently();
@@ -61,6 +62,7 @@ private:
     boost::beast::flat_buffer _buffer;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> _parser;
     WireMessages::WireResponse _answer;
+    std::string _head;
     const ConnectionContext& _context;
     const RequestRouter::Route* _route = nullptr;
     const std::string _address;

@@ -7,10 +7,11 @@ namespace backend {
 /// What one HTTP client may hold of the server: connections, time and bytes. The defaults suit a
 /// public server; tests and the embedded server narrow them.
 struct HttpLimits {
-    /// Threads running the event loops (0: a quarter of the cores, at least one, at most four).
+    /// Threads running the event loops (0: half the cores, at least one, at most eight).
     int EventThreads = 0;
-    /// Threads running route handlers, so a slow database call never stalls a loop (0: the cores).
-    /// Routes that never wait on anything run on the loop itself.
+    /// Threads running route handlers, so a slow database call never stalls a loop (0: four per
+    /// core, since handlers spend most of their time waiting on the database). Routes that never
+    /// wait on anything run on the loop itself.
     int WorkerThreads = 0;
     /// Connections open at once, in total and from one client address; over that a new one is closed.
     int MaxConnections = 10000;

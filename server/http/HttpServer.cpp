@@ -1,5 +1,7 @@
 #include "server/http/HttpServer.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -18,10 +20,28 @@ int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurre
 
 int EventThreads(const HttpLimits& limits) {
     if (limits.EventThreads > 0) return limits.EventThreads;
-    return std::clamp(Cores() / 4, 1, 4);
+    return std::clamp(Cores() / 2, 1, 8);
 }
 
-int WorkerThreads(const HttpLimits& limits) { return limits.WorkerThreads > 0 ? limits.WorkerThreads : Cores(); }
+// Descriptors kept back for the database, files and logs.
+constexpr rlim_t DESCRIPTOR_RESERVE = 128;
+
+// Raises the open-file limit to what the system allows and returns how many connections fit in it:
+// past the limit accept fails, and a cap the process cannot reach would never refuse anyone.
+int ConnectionBudget(int wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur == RLIM_INFINITY) return wanted;
+    rlim_t room = files.rlim_cur > DESCRIPTOR_RESERVE * 2 ? files.rlim_cur - DESCRIPTOR_RESERVE : files.rlim_cur / 2;
+    return static_cast<int>(std::min<rlim_t>(static_cast<rlim_t>(wanted), room));
+}
+
+int WorkerThreads(const HttpLimits& limits) { return limits.WorkerThreads > 0 ? limits.WorkerThreads : 4 * Cores(); }
 
 bool OutOfDescriptors(const boost::system::error_code& error) {
     return error == net::error::no_descriptors || error == net::error::no_buffer_space ||
@@ -31,7 +51,7 @@ bool OutOfDescriptors(const boost::system::error_code& error) {
 }  // namespace
 
 HttpServer::HttpServer(const RequestRouter& router, const HttpLimits& limits)
-    : _limits(limits), _limiter(limits.MaxConnections, limits.MaxConnectionsPerAddress), _router(router) {}
+    : _limits(limits), _limiter(ConnectionBudget(limits.MaxConnections), limits.MaxConnectionsPerAddress), _router(router) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -66,8 +86,11 @@ int HttpServer::Start(const std::string& host, int port, std::string& error) {
         Stop();
         return -1;
     }
-    _workers = std::make_unique<net::thread_pool>(static_cast<size_t>(WorkerThreads(_limits)));
-    _context = std::make_unique<ConnectionContext>(ConnectionContext{_router, _limits, _limiter, *_workers});
+    size_t perLoop = (static_cast<size_t>(WorkerThreads(_limits)) + _loops.size() - 1) / _loops.size();
+    for (size_t i = 0; i < _loops.size(); ++i) {
+        _workers.push_back(std::make_unique<net::thread_pool>(perLoop));
+        _contexts.push_back(std::make_unique<ConnectionContext>(ConnectionContext{_router, _limits, _limiter, *_workers.back()}));
+    }
     _retry = std::make_unique<net::steady_timer>(*_loops.front());
     int bound = _acceptor->local_endpoint().port();
     Accept();
@@ -76,13 +99,13 @@ int HttpServer::Start(const std::string& host, int port, std::string& error) {
 }
 
 void HttpServer::Accept() {
-    Loop& loop = *_loops[_nextLoop++ % _loops.size()];
-    _acceptor->async_accept(loop.get_executor(), [this](boost::system::error_code error, tcp::socket socket) {
-        OnAccept(error, std::move(socket));
+    size_t loop = _nextLoop++ % _loops.size();
+    _acceptor->async_accept(_loops[loop]->get_executor(), [this, loop](boost::system::error_code error, tcp::socket socket) {
+        OnAccept(error, std::move(socket), loop);
     });
 }
 
-void HttpServer::OnAccept(boost::system::error_code error, tcp::socket socket) {
+void HttpServer::OnAccept(boost::system::error_code error, tcp::socket socket, size_t loop) {
     if (error == net::error::operation_aborted) return;
     if (OutOfDescriptors(error)) {
         _retry->expires_after(ACCEPT_RETRY);
@@ -91,11 +114,11 @@ void HttpServer::OnAccept(boost::system::error_code error, tcp::socket socket) {
         });
         return;
     }
-    if (!error) Admit(std::move(socket));
+    if (!error) Admit(std::move(socket), loop);
     Accept();
 }
 
-void HttpServer::Admit(tcp::socket socket) {
+void HttpServer::Admit(tcp::socket socket, size_t loop) {
     boost::system::error_code error;
     tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
@@ -103,7 +126,7 @@ void HttpServer::Admit(tcp::socket socket) {
     // Over a cap the connection is closed unanswered: answering would cost what the cap saves.
     if (!_limiter.Admit(address)) return;
     socket.set_option(tcp::no_delay(true), error);
-    auto connection = std::make_shared<HttpConnection>(std::move(socket), *_context, std::move(address), peer.port());
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), *_contexts[loop], std::move(address), peer.port());
     net::post(connection->Executor(), [connection] { connection->Start(); });
 }
 
@@ -113,15 +136,13 @@ void HttpServer::Stop() {
     _threads.clear();
     _acceptor.reset();
     _retry.reset();
-    if (_workers) {
-        _workers->stop();
-        _workers->join();
-    }
-    _workers.reset();
+    for (auto& workers : _workers) workers->stop();
+    for (auto& workers : _workers) workers->join();
+    _workers.clear();
     _guards.clear();
     // Destroying a loop destroys what was queued on it, and with that its connections.
     _loops.clear();
-    _context.reset();
+    _contexts.clear();
 }
 
 }  // namespace backend

@@ -19,7 +19,8 @@
 namespace backend {
 
 /// The listener and its event loops: accepts connections up to the caps and hands each to one
-/// loop; route handlers run on a worker pool beside the loops.
+/// loop; route handlers run on worker pools beside the loops, one pool per loop, so that no
+/// single queue is fought over by every worker.
 class HttpServer {
 public:
     /// router must outlive the server.
@@ -44,16 +45,16 @@ private:
 
     bool Listen(const std::string& host, int port, std::string& error);
     void Accept();
-    void OnAccept(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
-    void Admit(boost::asio::ip::tcp::socket socket);
+    void OnAccept(boost::system::error_code error, boost::asio::ip::tcp::socket socket, size_t loop);
+    void Admit(boost::asio::ip::tcp::socket socket, size_t loop);
 
     const HttpLimits _limits;
     // Declared before the loops: connections still queued on a loop release into it as it goes.
     ConnectionLimiter _limiter;
     std::vector<std::unique_ptr<Loop>> _loops;
     std::vector<LoopGuard> _guards;
-    std::unique_ptr<boost::asio::thread_pool> _workers;
-    std::unique_ptr<ConnectionContext> _context;
+    std::vector<std::unique_ptr<boost::asio::thread_pool>> _workers;  // one per loop
+    std::vector<std::unique_ptr<ConnectionContext>> _contexts;        // one per loop
     std::unique_ptr<boost::asio::ip::tcp::acceptor> _acceptor;
     std::unique_ptr<boost::asio::steady_timer> _retry;
     std::vector<std::thread> _threads;

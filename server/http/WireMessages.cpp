@@ -47,4 +47,19 @@ WireMessages::WireResponse WireMessages::ToWire(httplib::Response&& record, unsi
     return wire;
 }
 
+std::string WireMessages::HeadText(const WireResponse& wire) {
+    std::string head = "HTTP/1.1 " + std::to_string(wire.result_int()) + ' ';
+    auto reason = http::obsolete_reason(wire.result());
+    head.append(reason.data(), reason.size());
+    head += "\r\n";
+    for (const auto& field : wire) {
+        head.append(field.name_string().data(), field.name_string().size());
+        head += ": ";
+        head.append(field.value().data(), field.value().size());
+        head += "\r\n";
+    }
+    head += "\r\n";
+    return head;
+}
+
 }  // namespace backend

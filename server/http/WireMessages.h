@@ -19,6 +19,8 @@ public:
     static void ToRecord(WireRequest&& wire, const std::string& address, int port, httplib::Request& record);
     /// The wire answer for a handler's record; keepAlive decides the Connection header.
     static WireResponse ToWire(httplib::Response&& record, unsigned version, bool keepAlive);
+    /// The status line and headers of an answer as they go on the wire, blank line included.
+    static std::string HeadText(const WireResponse& wire);
 };
 
 }  // namespace backend
