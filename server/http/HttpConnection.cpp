@@ -40,10 +40,11 @@ bool Expects100(const WireMessages::WireRequest& request) {
 
 }  // namespace
 
-HttpConnection::HttpConnection(net::ip::tcp::socket socket, const ConnectionContext& context, std::string address, int port)
-    : _stream(std::move(socket)), _context(context), _address(std::move(address)), _port(port) {}
+HttpConnection::HttpConnection(net::ip::tcp::socket socket, const ConnectionContext& context, std::string address,
+                               std::string limitKey, int port)
+    : _stream(std::move(socket)), _context(context), _address(std::move(address)), _limitKey(std::move(limitKey)), _port(port) {}
 
-HttpConnection::~HttpConnection() { _context.Limiter.Release(_address); }
+HttpConnection::~HttpConnection() { _context.Limiter.Release(_limitKey); }
 
 void HttpConnection::Start() { WaitForRequest(); }
 

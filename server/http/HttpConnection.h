@@ -32,8 +32,9 @@ struct ConnectionContext {
 /// loop or the worker pool, writes the answer and starts over while the connection is kept.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    /// Takes a connection the limiter has admitted from address; releases it when destroyed.
-    HttpConnection(boost::asio::ip::tcp::socket socket, const ConnectionContext& context, std::string address, int port);
+    /// Takes a connection from address that the limiter admitted under limitKey; releases it when destroyed.
+    HttpConnection(boost::asio::ip::tcp::socket socket, const ConnectionContext& context, std::string address,
+                   std::string limitKey, int port);
     ~HttpConnection();
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -66,6 +67,7 @@ private:
     const ConnectionContext& _context;
     const RequestRouter::Route* _route = nullptr;
     const std::string _address;
+    const std::string _limitKey;
     const int _port;
     int _served = 0;
     size_t _drained = 0;

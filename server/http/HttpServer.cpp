@@ -7,6 +7,8 @@
 
 #include <boost/asio/post.hpp>
 
+#include "server/http/ClientAddress.h"
+
 namespace backend {
 namespace {
 
@@ -123,10 +125,13 @@ void HttpServer::Admit(tcp::socket socket, size_t loop) {
     tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
     std::string address = peer.address().to_string();
+    // Counted as the request limits count clients (an IPv6 host holds a whole /64).
+    std::string key = ClientAddress::Key(address);
     // Over a cap the connection is closed unanswered: answering would cost what the cap saves.
-    if (!_limiter.Admit(address)) return;
+    if (!_limiter.Admit(key)) return;
     socket.set_option(tcp::no_delay(true), error);
-    auto connection = std::make_shared<HttpConnection>(std::move(socket), *_contexts[loop], std::move(address), peer.port());
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), *_contexts[loop], std::move(address),
+                                                       std::move(key), peer.port());
     net::post(connection->Executor(), [connection] { connection->Start(); });
 }
 
