@@ -51,11 +51,11 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
 
     ControllerManager::LoadedGameResources = const_cast<GameResources*>(&_resources);
     ControllerManager::RandomSeedOverride = seed;
-    Input::SetHasHardwareKeyboard(false);  // no developer keys in a simulated run
     DiscardingSender sender;
     auto started = std::chrono::steady_clock::now();
     {
         Engine engine(1);
+        Input::SetHasHardwareKeyboard(false);  // no developer keys in a simulated run
         ControllerManager& registry = ControllerManager::Create(engine.Scenes().PersistentScene());
         registry.UserController->SetSavePath(save);
         registry.ByteBrewController->SetServices(registry.UserController, nullptr, &sender);

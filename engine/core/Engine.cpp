@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Input.h"
-#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,18 +9,13 @@
 
 namespace ringfort {
 
-Engine::Engine(std::size_t workerThreads) : _workers(workerThreads) {
-    if (_instance) {
-        std::fprintf(stderr, "Engine: a second engine was created while one exists\n");
+// The pool's threads count as this engine's, so a job can post its result with MainThread::Main().
+Engine::Engine(std::size_t workerThreads) : _workers(workerThreads, [this] { _current = this; }) {
+    if (_current) {
+        std::fprintf(stderr, "Engine: a second engine was created on a thread that has one\n");
         std::abort();
     }
-    _instance = this;
-    Time::Reset();
-    Input::Reset();
-    Scene::NodeFreed = [this](Node& node) {
-        _scheduler.OnNodeFreed(node);
-        for (FrameSystem* system : _systems) system->OnNodeFreed(node);
-    };
+    _current = this;
     _scenes = std::make_unique<SceneManager>();
 }
 
@@ -30,16 +24,21 @@ Engine::~Engine() {
     _scenes.reset();  // components may still reach the engine while they are destroyed
     std::vector<FrameSystem*> systems = _systems;  // a system may remove itself while told
     for (FrameSystem* system : systems) system->OnEngineShutdown();
-    Scene::NodeFreed = nullptr;
-    _instance = nullptr;
+    _locals.Clear();  // their destructors may still ask for this engine
+    _current = nullptr;
 }
 
 Engine& Engine::Instance() {
-    if (!_instance) {
-        std::fprintf(stderr, "Engine: used before an engine was created\n");
+    if (!_current) {
+        std::fprintf(stderr, "Engine: used on a thread that has no engine\n");
         std::abort();
     }
-    return *_instance;
+    return *_current;
+}
+
+void Engine::OnNodeFreed(Node& node) {
+    _scheduler.OnNodeFreed(node);
+    for (FrameSystem* system : _systems) system->OnNodeFreed(node);
 }
 
 template <class Fn>
@@ -49,17 +48,17 @@ void Engine::ForEachScene(Fn&& fn) {
 }
 
 void Engine::Tick(float realDeltaSeconds) {
-    Time::BeginFrame(realDeltaSeconds);
+    _clock.BeginFrame(realDeltaSeconds);
     _mainThread.RunPending();
     ForEachScene([](Scene& s) { s.RunStarts(); });
 
     _fixedAccumulator += realDeltaSeconds;
-    Time::SetInFixedStep(true);
-    while (_fixedAccumulator >= Time::FixedDeltaTime()) {
-        _fixedAccumulator -= Time::FixedDeltaTime();
+    _clock.InFixedStep = true;
+    while (_fixedAccumulator >= _clock.FixedDeltaTime) {
+        _fixedAccumulator -= _clock.FixedDeltaTime;
         ForEachScene([](Scene& s) { s.RunFixedUpdates(); });
     }
-    Time::SetInFixedStep(false);
+    _clock.InFixedStep = false;
 
     ForEachScene([](Scene& s) { s.RunUpdates(); });
     _scheduler.Tick(realDeltaSeconds);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Clock.h"
+#include "engine/core/EngineLocals.h"
+#include "engine/core/InputState.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -11,8 +14,11 @@ namespace ringfort {
 
 class FrameSystem;
 
-/// The running engine: scenes, the scheduler, the main-thread dispatcher, the worker pool and
-/// the frame systems. Exactly one exists at a time (the game's, or a test's); Tick runs one frame.
+/// The running engine: scenes, the scheduler, the main-thread dispatcher, the worker pool, the
+/// frame systems, the clock, the input state and the per-engine state of the upper layers. A
+/// thread has at most one engine at a time; engines on different threads share nothing, so
+/// several can run in one process. The engine's worker threads see it as theirs too (to post
+/// results to it). Tick runs one frame.
 class Engine {
 public:
     explicit Engine(std::size_t workerThreads = 2);
@@ -20,9 +26,11 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// The engine that exists now; aborts when there is none.
+    /// This thread's engine; aborts when there is none.
     static Engine& Instance();
-    static bool HasInstance() { return _instance != nullptr; }
+    /// This thread's engine, or nullptr.
+    static Engine* Current() { return _current; }
+    static bool HasInstance() { return _current != nullptr; }
 
     /// Runs one frame of realDeltaSeconds: posted callbacks, starts, fixed updates, updates,
     /// waits, frame systems, late updates, deferred destruction, then a requested scene load.
@@ -37,6 +45,10 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
+    /// Scene side: a node is about to be freed, so the scheduler and the systems drop what they
+    /// hold for it.
+    void OnNodeFreed(Node& node);
+
     /// Asks the application loop to stop after this frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -45,13 +57,23 @@ public:
     Scheduler& GetScheduler() { return _scheduler; }
     MainThread& GetMainThread() { return _mainThread; }
     WorkerPool& GetWorkers() { return _workers; }
+    Clock& GetClock() { return _clock; }
+    InputState& GetInput() { return _input; }
+    /// This engine's T (physics worlds, pools, cameras...), made on first use, freed with it.
+    template <class T>
+    T& Local() {
+        return _locals.Get<T>();
+    }
 
 private:
     template <class Fn>
     void ForEachScene(Fn&& fn);
 
-    static inline Engine* _instance = nullptr;
+    static inline thread_local Engine* _current = nullptr;
 
+    Clock _clock;
+    InputState _input;
+    EngineLocals _locals;
     MainThread _mainThread;
     WorkerPool _workers;
     Scheduler _scheduler;

@@ -1,31 +1,44 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Engine.h"
+
 namespace ringfort {
 
+const InputState& Input::Reading() {
+    static const InputState untouched;
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetInput() : untouched;
+}
+
+InputState& Input::Writing() { return Engine::Instance().GetInput(); }
+
 void Input::FeedKey(Key key, bool down) {
+    InputState& state = Writing();
     std::size_t i = Index(key);
-    if (down && !_held[i]) _down[i] = true;
-    _held[i] = down;
+    if (down && !state.Held[i]) state.Down[i] = true;
+    state.Held[i] = down;
 }
 
 void Input::FeedPointerButton(Vec2 position, bool down) {
-    _pointer = position;
-    if (down && !_pointerHeld) _pointerPressed = true;
-    if (!down && _pointerHeld) _pointerReleased = true;
-    _pointerHeld = down;
+    InputState& state = Writing();
+    state.Pointer = position;
+    if (down && !state.PointerHeld) state.PointerPressed = true;
+    if (!down && state.PointerHeld) state.PointerReleased = true;
+    state.PointerHeld = down;
 }
 
 void Input::EndFrame() {
-    _down.fill(false);
-    _pointerPressed = false;
-    _pointerReleased = false;
+    InputState& state = Writing();
+    state.Down.fill(false);
+    state.PointerPressed = false;
+    state.PointerReleased = false;
 }
 
 void Input::Reset() {
-    _held.fill(false);
-    _down.fill(false);
-    _pointerHeld = _pointerPressed = _pointerReleased = false;
-    _pointer = {};
+    InputState& state = Writing();
+    bool hasKeyboard = state.HasKeyboard;
+    state = InputState{};
+    state.HasKeyboard = hasKeyboard;
 }
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InputState.h"
 #include "engine/math/Vec2.h"
 
 #include <array>
@@ -14,50 +15,48 @@ enum class Key : std::uint8_t {
     Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, Count
 };
 
-/// The per-frame keyboard and pointer state. The platform feeds it from its events; components
-/// query it. One pointer at a time (mouse or first touch), in window pixels with y down.
+/// The per-frame keyboard and pointer state of this thread's engine. The platform feeds it from
+/// its events; components query it. One pointer at a time (mouse or first touch), in window
+/// pixels with y down. With no engine on the thread nothing reads as held and feeding aborts.
 class Input {
 public:
     /// True while the key is held.
-    static bool GetKey(Key key) { return _held[Index(key)]; }
+    static bool GetKey(Key key) { return Reading().Held[Index(key)]; }
     /// True only in the frame the key went down.
-    static bool GetKeyDown(Key key) { return _down[Index(key)]; }
+    static bool GetKeyDown(Key key) { return Reading().Down[Index(key)]; }
     /// True when a hardware keyboard is attached.
-    static bool HasHardwareKeyboard() { return _hasKeyboard; }
-    static void SetHasHardwareKeyboard(bool has) { _hasKeyboard = has; }
+    static bool HasHardwareKeyboard() { return Reading().HasKeyboard; }
+    static void SetHasHardwareKeyboard(bool has) { Writing().HasKeyboard = has; }
     /// True when the keys that hand out currencies, cash or waves may act: a keyboard is attached
     /// and the program was started for development (every desktop player has a keyboard).
-    static bool DeveloperKeysActive() { return _hasKeyboard && _developerKeys; }
+    static bool DeveloperKeysActive() { return HasHardwareKeyboard() && _developerKeys; }
+    /// How the program was started, so it holds for every engine this thread makes.
     static void SetDeveloperKeys(bool allowed) { _developerKeys = allowed; }
 
     /// Pointer position in window pixels (origin top-left).
-    static Vec2 PointerPosition() { return _pointer; }
-    static bool PointerHeld() { return _pointerHeld; }
-    static bool PointerPressedThisFrame() { return _pointerPressed; }
-    static bool PointerReleasedThisFrame() { return _pointerReleased; }
+    static Vec2 PointerPosition() { return Reading().Pointer; }
+    static bool PointerHeld() { return Reading().PointerHeld; }
+    static bool PointerPressedThisFrame() { return Reading().PointerPressed; }
+    static bool PointerReleasedThisFrame() { return Reading().PointerReleased; }
 
     /// Platform side: a key went down or up.
     static void FeedKey(Key key, bool down);
     /// Platform side: the pointer moved, went down or up.
-    static void FeedPointerMove(Vec2 position) { _pointer = position; }
+    static void FeedPointerMove(Vec2 position) { Writing().Pointer = position; }
     static void FeedPointerButton(Vec2 position, bool down);
     /// Engine side: clears the one-frame flags after a frame.
     static void EndFrame();
-    /// Releases everything (a fresh engine).
+    /// Releases every key and the pointer.
     static void Reset();
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-    static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+    static const InputState& Reading();
+    static InputState& Writing();
 
-    static inline std::array<bool, KEY_COUNT> _held{};
-    static inline std::array<bool, KEY_COUNT> _down{};
-    static inline bool _hasKeyboard = true;
-    static inline bool _developerKeys = false;
-    static inline Vec2 _pointer{};
-    static inline bool _pointerHeld = false;
-    static inline bool _pointerPressed = false;
-    static inline bool _pointerReleased = false;
+    static inline thread_local bool _developerKeys = false;
+
+    static_assert(static_cast<std::size_t>(Key::Count) <= InputState::KEY_COUNT);
 };
 
 }  // namespace ringfort

@@ -7,7 +7,8 @@
 namespace ringfort {
 
 /// The engine's seedable random generator (xoshiro128**), the same sequence on every machine
-/// for the same seed. One shared generator, like the engine's global one the game rolls with.
+/// for the same seed. One generator per thread, like the engine's global one the game rolls with,
+/// so battles on different threads roll their own sequences.
 class Random {
 public:
     /// Restarts the shared generator from a seed.
@@ -26,7 +27,7 @@ public:
     static std::uint32_t NextUInt();
 
 private:
-    static inline std::uint32_t _state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x2545F491u};
+    static inline thread_local std::uint32_t _state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x2545F491u};
 };
 
 }  // namespace ringfort

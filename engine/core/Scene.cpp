@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 namespace ringfort {
@@ -162,7 +164,7 @@ void Scene::Teardown(Node& node) {
         if (c->_awoken) c->OnDestroy();
     }
     for (auto& child : node._children) Teardown(*child);
-    if (NodeFreed) NodeFreed(node);
+    if (Engine* engine = Engine::Current()) engine->OnNodeFreed(node);
 }
 
 void Scene::Unregister(Node& node) {

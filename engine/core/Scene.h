@@ -47,9 +47,6 @@ public:
     /// Moves a root node (and its subtree) into another scene, keeping its components' state.
     void TransferRootTo(Node& root, Scene& target);
 
-    /// Called with every node about to be freed (systems drop what they hold for it).
-    static inline std::function<void(Node&)> NodeFreed;
-
 private:
     friend class Node;
     friend class Component;

@@ -4,9 +4,13 @@
 
 namespace ringfort {
 
-WorkerPool::WorkerPool(std::size_t threads) {
+WorkerPool::WorkerPool(std::size_t threads, std::function<void()> onThreadStart) {
     if (threads == 0) threads = 1;
-    for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { Run(); });
+    for (std::size_t i = 0; i < threads; ++i)
+        _threads.emplace_back([this, onThreadStart] {
+            if (onThreadStart) onThreadStart();
+            Run();
+        });
 }
 
 WorkerPool::~WorkerPool() {

@@ -13,7 +13,8 @@ namespace ringfort {
 /// submission order per free thread; results go back through MainThread::Post.
 class WorkerPool {
 public:
-    explicit WorkerPool(std::size_t threads = 2);
+    /// Starts the threads; each runs onThreadStart (when given) before its first job.
+    explicit WorkerPool(std::size_t threads = 2, std::function<void()> onThreadStart = {});
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
     /// Finishes the work already queued, then joins the threads.

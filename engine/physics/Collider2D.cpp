@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/physics/PhysicsConvert.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -13,7 +14,7 @@ namespace ringfort {
 using PhysicsConvert::ToB2;
 using PhysicsConvert::ToRadians;
 
-Collider2D::Collider2D(const Collider2DDef& def) : _def(def), _id(++_nextId) {}
+Collider2D::Collider2D(const Collider2DDef& def) : _def(def), _id(++Engine::Instance().Local<IdSource>().Last) {}
 
 Collider2D::~Collider2D() {
     if (_world) OnDestroy();

@@ -88,7 +88,10 @@ private:
     void RequestReconcile();
     void RememberNodePose();
 
-    static inline std::uint64_t _nextId = 0;
+    /// The engine's last collider number: numbers follow creation within one engine.
+    struct IdSource {
+        std::uint64_t Last = 0;
+    };
 
     Collider2DDef _def;
     std::uint64_t _id;

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "engine/physics/LayerMatrix.h"
+
 #include <array>
 #include <cstdint>
 
 namespace ringfort {
 
-/// The global matrix of which node layers collide with which. A collider's category is its
+/// The matrix of which node layers collide with which, one per engine (a fresh engine lets
+/// every layer touch every layer). A collider's category is its
 /// node's layer; its mask comes from this matrix. Worlds re-filter their colliders before the
 /// next step whenever the matrix changes.
 class PhysicsLayers {
 public:
-    static constexpr int LAYER_COUNT = 32;
-    static constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+    static constexpr int LAYER_COUNT = LayerMatrix::LAYER_COUNT;
+    static constexpr std::uint32_t ALL_LAYERS = LayerMatrix::ALL_LAYERS;
 
     /// Lets layers a and b touch (or not); symmetric.
     static void SetCollision(int a, int b, bool collide);
@@ -26,17 +29,11 @@ public:
     /// Every layer touches every layer again.
     static void ResetAll();
     /// Goes up by one with every change of the matrix.
-    static std::uint64_t Revision() { return _revision; }
+    static std::uint64_t Revision();
 
 private:
     static bool IsValid(int layer) { return layer >= 0 && layer < LAYER_COUNT; }
-
-    static inline std::array<std::uint32_t, LAYER_COUNT> _masks = [] {
-        std::array<std::uint32_t, LAYER_COUNT> all{};
-        all.fill(ALL_LAYERS);
-        return all;
-    }();
-    static inline std::uint64_t _revision = 0;
+    static LayerMatrix& Matrix();
 };
 
 }  // namespace ringfort

@@ -48,14 +48,17 @@ PhysicsWorld* PhysicsWorld::Current() {
     return active ? ForScene(*active) : nullptr;
 }
 
+std::vector<PhysicsWorld*>& PhysicsWorld::Worlds() { return Engine::Instance().Local<Registry>().Worlds; }
+
 PhysicsWorld* PhysicsWorld::ForScene(const Scene& scene) {
-    for (PhysicsWorld* world : _worlds)
+    if (!Engine::HasInstance()) return nullptr;
+    for (PhysicsWorld* world : Worlds())
         if (&world->GetNode().GetScene() == &scene) return world;
     return nullptr;
 }
 
 void PhysicsWorld::Awake() {
-    _worlds.push_back(this);
+    Worlds().push_back(this);
     _registered = true;
     AdoptSceneComponents();
 }
@@ -67,7 +70,7 @@ void PhysicsWorld::OnDestroy() {
 
 void PhysicsWorld::Unregister() {
     if (!_registered) return;
-    std::erase(_worlds, this);
+    if (Engine::HasInstance()) std::erase(Worlds(), this);
     _registered = false;
 }
 

@@ -98,7 +98,11 @@ private:
     void DeliverTo(Collider2D& receiver, Collider2D& other);
     void FlushPending();
 
-    static inline std::vector<PhysicsWorld*> _worlds;
+    /// The worlds awake in this thread's engine.
+    struct Registry {
+        std::vector<PhysicsWorld*> Worlds;
+    };
+    static std::vector<PhysicsWorld*>& Worlds();
 
     PhysicsWorldDef _def;
     // The listener and filter outlive the Box2D world that points at them.

@@ -13,8 +13,11 @@ namespace ringfort {
 
 ObjectPool::~ObjectPool() { ForgetAll(); }
 
+std::vector<ObjectPool*>& ObjectPool::Pools() { return Engine::Instance().Local<Registry>().Pools; }
+
 ObjectPool* ObjectPool::ForScene(const Scene& scene) {
-    for (ObjectPool* pool : _pools)
+    if (!Engine::HasInstance()) return nullptr;
+    for (ObjectPool* pool : Pools())
         if (&pool->GetNode().GetScene() == &scene) return pool;
     return nullptr;
 }
@@ -28,7 +31,7 @@ ObjectPool* ObjectPool::Current() {
 }
 
 void ObjectPool::Awake() {
-    _pools.push_back(this);
+    Pools().push_back(this);
     _registered = true;
     Storage();
 }
@@ -36,7 +39,7 @@ void ObjectPool::Awake() {
 void ObjectPool::OnDestroy() { ForgetAll(); }
 
 void ObjectPool::ForgetAll() {
-    if (_registered) std::erase(_pools, this);
+    if (_registered && Engine::HasInstance()) std::erase(Pools(), this);
     _registered = false;
     for (auto& [name, entry] : _templates)
         for (PooledInstance* instance : entry.All) {

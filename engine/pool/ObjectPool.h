@@ -79,7 +79,11 @@ private:
     static void CallOnSpawn(Node& node);
     static void CallOnDespawn(Node& node);
 
-    static inline std::vector<ObjectPool*> _pools;
+    /// The pools awake in this thread's engine.
+    struct Registry {
+        std::vector<ObjectPool*> Pools;
+    };
+    static std::vector<ObjectPool*>& Pools();
 
     std::unordered_map<std::string, Template> _templates;
     Node* _storage = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 
 #include <algorithm>
@@ -23,11 +24,21 @@ Vec2 Camera::ScreenToWorld(Vec2 pixels, int viewportWidth, int viewportHeight) c
            Vec2{(pixels.x - viewportWidth * 0.5f) / ppu, (viewportHeight * 0.5f - pixels.y) / ppu};
 }
 
-void Camera::OnEnable() {
-    std::erase(_enabled, this);
-    _enabled.push_back(this);
+std::vector<Camera*>& Camera::Enabled() { return Engine::Instance().Local<Registry>().Enabled; }
+
+Camera* Camera::Main() {
+    if (!Engine::HasInstance()) return nullptr;
+    const std::vector<Camera*>& enabled = Enabled();
+    return enabled.empty() ? nullptr : enabled.back();
 }
 
-void Camera::OnDisable() { std::erase(_enabled, this); }
+void Camera::OnEnable() {
+    std::erase(Enabled(), this);
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+    if (Engine::HasInstance()) std::erase(Enabled(), this);
+}
 
 }  // namespace ringfort

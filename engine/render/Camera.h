@@ -9,14 +9,15 @@
 namespace ringfort {
 
 /// An orthographic 2D camera at its node's position: OrthographicSize is half the visible height
-/// in world units; the frame is cleared to BackgroundColour. The last enabled camera is Main.
+/// in world units; the frame is cleared to BackgroundColour. The last camera enabled in this
+/// thread's engine is Main.
 class Camera : public Component {
 public:
     float OrthographicSize = 5.0f;
     Color BackgroundColour = Color::FromHex(0x10141C);
 
     /// The camera the scene is drawn through, or nullptr.
-    static Camera* Main() { return _enabled.empty() ? nullptr : _enabled.back(); }
+    static Camera* Main();
 
     /// Window pixels of a world point for a viewport of the given size, and back.
     Vec2 WorldToScreen(Vec2 world, int viewportWidth, int viewportHeight) const;
@@ -28,7 +29,11 @@ public:
     void OnDisable() override;
 
 private:
-    static inline std::vector<Camera*> _enabled;  // in the order they were enabled
+    /// The cameras enabled in this thread's engine, in the order they were enabled.
+    struct Registry {
+        std::vector<Camera*> Enabled;
+    };
+    static std::vector<Camera*>& Enabled();
 };
 
 }  // namespace ringfort

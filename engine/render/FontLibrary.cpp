@@ -5,21 +5,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
 namespace ringfort {
 
+namespace {
+
+// SDL_ttf keeps one FreeType library for the process: starting it and opening or closing faces
+// must not overlap between threads (each face is then used by its own thread only).
+std::mutex& TypefaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
 FontLibrary::FontLibrary() {
+    std::lock_guard lock(TypefaceLock());
     _ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!_ttfReady) std::fprintf(stderr, "Fonts: SDL_ttf could not start: %s\n", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
+    std::lock_guard lock(TypefaceLock());
     _fonts.clear();
-    // The default library lives until exit; SDL_ttf is left for the process to end.
+    // SDL_ttf is left for the process to end: other threads' libraries may still use it.
 }
 
 FontLibrary& FontLibrary::Default() {
-    static FontLibrary library;
+    static thread_local FontLibrary library;
     return library;
 }
 
@@ -33,6 +47,7 @@ Font* FontLibrary::Get(int bucketSize, bool bold) {
     auto key = std::make_pair(bucketSize, bold);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second.get();
     if (!_ttfReady) return nullptr;
+    std::lock_guard lock(TypefaceLock());
     TTF_Font* handle = TTF_OpenFont(bold ? BOLD_PATH : REGULAR_PATH, bucketSize);
     if (!handle) {
         if (!_warned) std::fprintf(stderr, "Fonts: cannot open %s: %s\n", bold ? BOLD_PATH : REGULAR_PATH, TTF_GetError());

@@ -18,7 +18,7 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
 
-    /// The process-wide library (opened on first use).
+    /// This thread's library (opened on first use): a face is never shared between threads.
     static FontLibrary& Default();
 
     /// The font at a bucket size, or nullptr when the typeface cannot be opened.

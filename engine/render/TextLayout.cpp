@@ -196,7 +196,7 @@ TextLayoutResult TextLayout::Compute(const std::string& richText, const TextLayo
 }
 
 const TextLayoutResult& TextLayout::Layout(const std::string& richText, const TextLayoutRequest& request) {
-    static std::unordered_map<std::string, TextLayoutResult> cache;
+    static thread_local std::unordered_map<std::string, TextLayoutResult> cache;  // no lock on the hot path
     const float numbers[] = {request.PixelSize, request.Width, request.Height, request.LineSpacing,
                              request.UnitScale};
     const char flags[] = {request.Bold, static_cast<char>(request.AlignH), static_cast<char>(request.AlignV),

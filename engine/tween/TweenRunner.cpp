@@ -13,8 +13,8 @@ TweenRunner::~TweenRunner() {
 }
 
 TweenRunner& TweenRunner::Main() {
-    static TweenRunner runner;
     Engine& engine = Engine::Instance();
+    TweenRunner& runner = engine.Local<TweenRunner>();
     if (runner._engine != &engine) {
         runner._engine = &engine;
         engine.AddSystem(runner);

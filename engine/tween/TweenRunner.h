@@ -20,7 +20,8 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
     ~TweenRunner() override;
 
-    /// The running engine's runner, added to that engine as a frame system on first use.
+    /// This thread's engine's runner, made and added to that engine as a frame system on first
+    /// use.
     static TweenRunner& Main();
 
     /// Takes a new tween in (the factories do this).

@@ -54,12 +54,6 @@ T* NearestEnabled(Node* node) {
 
 }  // namespace
 
-EventSystem::EventSystem() { _current = this; }
-
-EventSystem::~EventSystem() {
-    if (_current == this) _current = nullptr;
-}
-
 Node* EventSystem::Raycast(Vec2 windowPixels, Canvas** canvasOut) const {
     if (!Engine::HasInstance()) return nullptr;
     auto roots = SceneRenderer::ScreenRoots(Engine::Instance().Scenes());

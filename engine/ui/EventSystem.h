@@ -18,13 +18,9 @@ class ScrollView;
 /// pointer moves beyond DRAG_THRESHOLD, which cancels the button's click.
 class EventSystem : public FrameSystem {
 public:
-    EventSystem();
-    ~EventSystem() override;
+    EventSystem() = default;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
-
-    /// The most recently created event system, or nullptr.
-    static EventSystem* Current() { return _current; }
 
     /// Canvas units the pointer must travel before a press becomes a drag.
     static constexpr float DRAG_THRESHOLD = 20.0f;
@@ -45,7 +41,6 @@ private:
     Vec2 ToCanvas(Vec2 pixels) const;
     void Release();
 
-    static inline EventSystem* _current = nullptr;
     Button* _pressed = nullptr;
     ScrollView* _dragTarget = nullptr;
     bool _dragging = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -31,17 +32,22 @@ void InputField::SetText(std::string text) {
     Refresh();
 }
 
+InputField*& InputField::FocusedSlot() { return Engine::Instance().Local<FocusHolder>().Field; }
+
+InputField* InputField::Focused() { return Engine::HasInstance() ? FocusedSlot() : nullptr; }
+
 void InputField::Focus() {
-    if (_focused && _focused != this) _focused->Blur();
-    _focused = this;
+    InputField*& focused = FocusedSlot();
+    if (focused && focused != this) focused->Blur();
+    focused = this;
     TextEntry::SetWanted(true);
     TextEntry::Take();  // what was typed before the focus is not ours
     Refresh();
 }
 
 void InputField::Blur() {
-    if (_focused != this) return;
-    _focused = nullptr;
+    if (Focused() != this) return;
+    FocusedSlot() = nullptr;
     TextEntry::SetWanted(false);
     Refresh();
 }

@@ -35,13 +35,13 @@ public:
     const std::string& GetText() const { return _text; }
     /// Replaces the text (no OnValueChanged).
     void SetText(std::string text);
-    bool IsFocused() const { return _focused == this; }
+    bool IsFocused() const { return Focused() == this; }
     /// Takes the focus from any other field.
     void Focus();
     /// Lets go of the focus.
     void Blur();
-    /// The field with the focus, or nullptr.
-    static InputField* Focused() { return _focused; }
+    /// The field with the focus in this thread's engine, or nullptr.
+    static InputField* Focused();
 
     void Start() override;
     void Update() override;
@@ -53,7 +53,12 @@ private:
     void Refresh();
     bool PointerOutside() const;
 
-    static inline InputField* _focused = nullptr;
+    /// The focused field of one engine.
+    struct FocusHolder {
+        InputField* Field = nullptr;
+    };
+    static InputField*& FocusedSlot();
+
     std::string _text;
     Subscription _click;
 };

@@ -64,8 +64,8 @@ public:
     GameProcess(const std::filesystem::path& save, GameResources& resources, unsigned seed) {
         ControllerManager::LoadedGameResources = &resources;
         ControllerManager::RandomSeedOverride = seed;
-        Input::SetHasHardwareKeyboard(false);
         _engine = std::make_unique<Engine>(1);
+        Input::SetHasHardwareKeyboard(false);
         ControllerManager& registry = ControllerManager::Create(_engine->Scenes().PersistentScene());
         registry.UserController->SetSavePath(save);
         registry.ByteBrewController->SetServices(registry.UserController, nullptr, &_sender);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace ringfort;
 
 TEST(Random, SameSeedSameSequence) {
@@ -38,4 +40,17 @@ TEST(Random, PercentRollsMatchTheirChance) {
     for (int i = 0; i < 100000; ++i)
         if (Random::Range(0.0f, 100.0f) < 25.0f) ++hits;
     EXPECT_NEAR(hits / 100000.0, 0.25, 0.01);
+}
+
+TEST(Random, AnotherThreadsRollsDoNotShiftThisThreadsSequence) {
+    Random::InitState(42);
+    float expected[4];
+    for (float& v : expected) v = Random::Value();
+    Random::InitState(42);
+    std::thread other([] {
+        Random::InitState(9);
+        for (int i = 0; i < 1000; ++i) Random::Value();
+    });
+    other.join();
+    for (float v : expected) EXPECT_EQ(v, Random::Value());
 }

@@ -1,15 +1,19 @@
 #include "engine/physics/PhysicsLayers.h"
 
+#include "engine/core/Engine.h"
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace ringfort;
 
 namespace {
 
+// Each test's engine brings a fresh matrix.
 class PhysicsLayersTest : public ::testing::Test {
 protected:
-    void SetUp() override { PhysicsLayers::ResetAll(); }
-    void TearDown() override { PhysicsLayers::ResetAll(); }
+    Engine engine{1};
 };
 
 }  // namespace
@@ -57,4 +61,33 @@ TEST_F(PhysicsLayersTest, LayersOutOfRangeTouchNothingAndChangeNothing) {
     EXPECT_EQ(PhysicsLayers::CollisionMask(32), 0u);
     EXPECT_EQ(PhysicsLayers::LayerBit(32), 0u);
     EXPECT_EQ(PhysicsLayers::LayerBit(31), 0x80000000u);
+}
+
+TEST(PhysicsLayersPerEngineTest, ANewEngineStartsWithEveryLayerTouching) {
+    {
+        Engine first(1);
+        PhysicsLayers::IgnoreLayerCollision(4, 9);
+        ASSERT_FALSE(PhysicsLayers::GetCollision(4, 9));
+    }
+    Engine second(1);
+    EXPECT_TRUE(PhysicsLayers::GetCollision(4, 9));
+    EXPECT_EQ(PhysicsLayers::CollisionMask(4), PhysicsLayers::ALL_LAYERS);
+}
+
+TEST(PhysicsLayersPerEngineTest, AnEngineOnAnotherThreadKeepsItsOwnMatrix) {
+    Engine here(1);
+    PhysicsLayers::IgnoreLayerCollision(3, 5);
+    std::uint32_t maskThere = 0;
+    bool threeTouchesFiveThere = false;
+    std::thread other([&] {
+        Engine there(1);
+        PhysicsLayers::IgnoreLayerCollision(6, 6);
+        threeTouchesFiveThere = PhysicsLayers::GetCollision(3, 5);
+        maskThere = PhysicsLayers::CollisionMask(6);
+    });
+    other.join();
+    EXPECT_TRUE(threeTouchesFiveThere);
+    EXPECT_EQ(maskThere, ~(1u << 6));
+    EXPECT_FALSE(PhysicsLayers::GetCollision(3, 5));
+    EXPECT_TRUE(PhysicsLayers::GetCollision(6, 6));
 }

@@ -23,12 +23,10 @@ protected:
     static constexpr float DT = 0.02f;
 
     void SetUp() override {
-        PhysicsLayers::ResetAll();
         engine.Scenes().RegisterScene("Battle", [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
         engine.Scenes().LoadScene("Battle");
         engine.Scenes().ApplyPendingLoad();
     }
-    void TearDown() override { PhysicsLayers::ResetAll(); }
 
     Scene& GetScene() { return *engine.Scenes().ActiveScene(); }
     PhysicsWorld& World() { return *PhysicsWorld::Current(); }

@@ -21,7 +21,6 @@ protected:
         changes = name->OnValueChanged.Subscribe([this](const std::string& v) { values.push_back(v); });
         submits = name->OnSubmit.Subscribe([this](const std::string& v) { submitted = v; });
     }
-    void TearDown() override { TextEntry::SetWanted(false); }
 
     std::string Shown(InputField* f) const { return f->Label->GetText(); }
     void Key(ringfort::Key key) {

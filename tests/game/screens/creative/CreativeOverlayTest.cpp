@@ -30,7 +30,6 @@ protected:
 
     void SetUp() override {
         NumberFormat::SetCurrent(NumberFormat::Invariant());
-        Input::Reset();
         _creative.IsEnabled = true;
         _creative.CreativeUIEnabled = true;
         _bought = CreativeUpgradeButtonUI::CreativeUpgradeBought.Subscribe(
@@ -39,7 +38,6 @@ protected:
         _engine.Scenes().LoadScene("Overlay");
         Frames(1);
     }
-    void TearDown() override { Input::Reset(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _engine.Tick(FRAME);

@@ -46,9 +46,7 @@ protected:
         // Below 1000 pixels wide, so the registry keeps the window as it is.
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
-        Input::Reset();
-        Input::SetHasHardwareKeyboard(true);
-        Input::SetDeveloperKeys(true);
+        Input::SetDeveloperKeys(true);  // a setting of the thread, not of its engine
         _folder = std::filesystem::temp_directory_path() /
                   ("ringfort-menu-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -71,7 +69,6 @@ protected:
         _engine.Scenes().UnloadAll();  // the profile's last save lands before its folder goes
         _engine.RemoveSystem(_events);
         ControllerManager::LoadedGameResources = nullptr;
-        Input::Reset();
         Input::SetDeveloperKeys(false);
         std::filesystem::remove_all(_folder);
     }

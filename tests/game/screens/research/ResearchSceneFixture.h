@@ -70,7 +70,6 @@ protected:
         NumberFormat::SetCurrent(NumberFormat::Invariant());
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
-        Input::Reset();
         _folder = std::filesystem::temp_directory_path() /
                   ("ringfort-research-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -101,7 +100,6 @@ protected:
         WorkerPool::Main().WaitIdle();
         _engine.RemoveSystem(_events);
         ControllerManager::LoadedGameResources = nullptr;
-        Input::Reset();
         std::filesystem::remove_all(_folder);
     }
 

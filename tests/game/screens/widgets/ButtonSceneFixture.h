@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
-        Input::Reset();
         _engine.AddSystem(_events);
         _engine.Scenes().RegisterScene("Buttons", [this](Scene& scene) { _canvas = &UiFactory::Canvas(scene, "Canvas"); });
         _engine.Scenes().LoadScene("Buttons");
@@ -38,7 +37,6 @@ protected:
 
     void TearDown() override {
         _engine.RemoveSystem(_events);
-        Input::Reset();
     }
 
     void Frames(int count) {

@@ -64,7 +64,6 @@ protected:
         // Below 1000 pixels wide, so the registry keeps the window as it is.
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
-        Input::Reset();
         RunController::IsRunNeedsToLoad = false;
         _folder = std::filesystem::temp_directory_path() /
                   ("ringfort-workshop-" + std::to_string(::getpid()) + "-" +
@@ -93,7 +92,6 @@ protected:
         _engine.Scenes().UnloadAll();  // the profile's last save lands before its folder goes
         _engine.RemoveSystem(_events);
         ControllerManager::LoadedGameResources = nullptr;
-        Input::Reset();
         std::filesystem::remove_all(_folder);
     }
 

@@ -80,7 +80,6 @@ protected:
 
     void TearDown() override {
         RunController::IsRunNeedsToLoad = false;
-        PhysicsLayers::ResetAll();
     }
 
     void AddUnit(int id, const std::string& templ, const std::string& projectile, float attackDistance) {

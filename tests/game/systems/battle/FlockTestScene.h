@@ -51,13 +51,11 @@ protected:
     static constexpr float TOLERANCE = 1e-4f;
 
     void SetUp() override {
-        PhysicsLayers::ResetAll();
         Random::InitState(20261230u);
         engine.Scenes().RegisterScene("Battle", [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
         engine.Scenes().LoadScene("Battle");
         engine.Scenes().ApplyPendingLoad();
     }
-    void TearDown() override { PhysicsLayers::ResetAll(); }
 
     Scene& GetScene() { return *engine.Scenes().ActiveScene(); }
 
