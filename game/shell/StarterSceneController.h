@@ -30,7 +30,7 @@ public:
     static constexpr int RUN_STATUS_STARTED = 0;
 
     /// Raised once when start-up ends, just before the first scene change.
-    static inline Hook<> GameReady;
+    static inline thread_local Hook<> GameReady;
 
     /// The loading bar of the scene.
     class LoadingUI* LoadingUI = nullptr;

@@ -31,8 +31,8 @@ public:
     static bool HasValidHashPrefix();
 
 private:
-    static inline std::string _hashPrefix;
-    static inline bool _hashPrefixLoaded = false;
+    static inline thread_local std::string _hashPrefix;
+    static inline thread_local bool _hashPrefixLoaded = false;
 };
 
 }  // namespace ringfort

@@ -16,7 +16,7 @@ public:
     static bool Save();
 
 private:
-    static inline ::Prefs* _store = nullptr;
+    static inline thread_local ::Prefs* _store = nullptr;
 };
 
 }  // namespace ringfort

@@ -24,7 +24,7 @@ class Text;
 class AnimationTextUI : public Component, public IPoolable {
 public:
     /// Raised when a text's animation ends (the text, its key or none).
-    static inline Hook<AnimationTextUI&, const std::optional<std::string>&> AnimationTextUICompleted;
+    static inline thread_local Hook<AnimationTextUI&, const std::optional<std::string>&> AnimationTextUICompleted;
     /// Name of the pool template the battle screen spawns.
     static constexpr const char* TEMPLATE = "AnimationTextUI";
 

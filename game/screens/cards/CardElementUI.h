@@ -24,9 +24,9 @@ class Text;
 class CardElementUI : public Component {
 public:
     /// A short press on a view.
-    static inline Hook<CardElementUI&> CardSelected;
+    static inline thread_local Hook<CardElementUI&> CardSelected;
     /// A long press on a view.
-    static inline Hook<CardElementUI&> CardLongPressed;
+    static inline thread_local Hook<CardElementUI&> CardLongPressed;
     /// The counter's text for a card at the top star level.
     static constexpr const char* MAXED_TEXT = "MAXED";
     /// Most stars a card can show.

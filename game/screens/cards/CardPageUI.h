@@ -27,7 +27,7 @@ struct CardData;
 class CardPageUI : public Component {
 public:
     /// Raised when the player cannot pay a draw or a slot; the menu's tab bar opens the store.
-    static inline Hook<> NotEnoughGem;
+    static inline thread_local Hook<> NotEnoughGem;
     /// Gems for one card draw.
     static constexpr int NEW_CARD_PRICE = 20;
     /// The new-slot button shows while the unlocked slots are at most this many (17 in all).

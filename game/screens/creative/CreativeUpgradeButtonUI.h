@@ -25,7 +25,7 @@ class Text;
 class CreativeUpgradeButtonUI : public Component {
 public:
     /// Raised after every purchase.
-    static inline Hook<CreativeUpgradeType> CreativeUpgradeBought;
+    static inline thread_local Hook<CreativeUpgradeType> CreativeUpgradeBought;
 
     Text* TitleText = nullptr;
     Text* CostText = nullptr;

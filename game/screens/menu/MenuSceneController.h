@@ -24,7 +24,7 @@ public:
     static constexpr int DEVELOPER_GEMS = 1000;
 
     /// The menu scene's controller while that scene is loaded.
-    static inline MenuSceneController* Instance = nullptr;
+    static inline thread_local MenuSceneController* Instance = nullptr;
 
     // Scene references read by the menu elements through Instance.
     ringfort::EconomyController* EconomyController = nullptr;

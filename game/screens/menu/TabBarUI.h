@@ -21,7 +21,7 @@ class TutorialController;
 class TabBarUI : public Component {
 public:
     /// Raised with the page index after every successful selection.
-    static inline Hook<int> OnTabBarSelected;
+    static inline thread_local Hook<int> OnTabBarSelected;
     /// Toast of the locked research tab.
     static constexpr const char* RESEARCH_LOCKED_MESSAGE = "Unlocks at Wave 30";
     /// Toast of the locked cards tab.

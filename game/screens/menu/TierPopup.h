@@ -19,7 +19,7 @@ class UserController;
 class TierPopup : public Popup {
 public:
     /// Raised after a tier was selected.
-    static inline Hook<> TierChanged;
+    static inline thread_local Hook<> TierChanged;
     /// Tiers the browser knows.
     static constexpr int TIER_COUNT = 13;
     /// Name of the popup's template.

@@ -25,9 +25,9 @@ public:
     static constexpr int CARDS_STEP_RUNS = 1;
 
     /// Raised when a step starts (the tab bar's hand follows it).
-    static inline Hook<ringfort::TutorialType> ActivateTutorial;
+    static inline thread_local Hook<ringfort::TutorialType> ActivateTutorial;
     /// Raised when a step completes.
-    static inline Hook<ringfort::TutorialType> TutorialFinished;
+    static inline thread_local Hook<ringfort::TutorialType> TutorialFinished;
 
     /// Dims the main page while a step runs.
     Node* TutorialMainPageBlocker = nullptr;

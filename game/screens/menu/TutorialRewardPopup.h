@@ -18,7 +18,7 @@ class Text;
 class TutorialRewardPopup : public Popup {
 public:
     /// Raised once per popup with its type, after the gift is paid.
-    static inline Hook<TutorialPopupType> OnTutorialRewardCompleted;
+    static inline thread_local Hook<TutorialPopupType> OnTutorialRewardCompleted;
 
     /// Per popup type: the title, the description, the gift's amount and its currency.
     std::vector<std::string> Titles;

@@ -20,7 +20,7 @@ class UserController;
 class TournamentClaimPopup : public Popup {
 public:
     /// Raised after a claim; the menu's tournament button re-evaluates.
-    static inline Hook<> TournamentClaimed;
+    static inline thread_local Hook<> TournamentClaimed;
 
     /// What an ended tournament gives the player.
     struct Result {

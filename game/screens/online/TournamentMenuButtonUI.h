@@ -30,9 +30,9 @@ public:
     static constexpr int END_WAIT_WINDOW_SECONDS = 600;
 
     /// The last tournament fetched by the button (the claim popup reads it).
-    static inline ringfort::TournamentDTO TournamentDTO;
+    static inline thread_local ringfort::TournamentDTO TournamentDTO;
     /// Engine time of the last fetch; -1 before any.
-    static inline float LastFetchTime = -1.0f;
+    static inline thread_local float LastFetchTime = -1.0f;
 
     Button* TournamentButton = nullptr;
     Node* NotificationBadge = nullptr;

@@ -32,9 +32,9 @@ public:
     static constexpr float JOIN_CONTENT_HEIGHT = 1159.0f;
 
     /// The last tournament fetched or joined.
-    static inline ringfort::TournamentDTO TournamentDTO;
+    static inline thread_local ringfort::TournamentDTO TournamentDTO;
     /// Engine time of the last fetch; -1 before any.
-    static inline float LastFetchTime = -1.0f;
+    static inline thread_local float LastFetchTime = -1.0f;
 
     /// Set by the opener: true = the player may start an attempt, false = view only.
     bool IsJoinEnabled = false;

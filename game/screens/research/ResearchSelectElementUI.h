@@ -22,7 +22,7 @@ struct ResearchData;
 class ResearchSelectElementUI : public Component {
 public:
     /// Raised with the research and the level it started from after a research was started.
-    static inline Hook<const ResearchData&, int> ResearchStarted;
+    static inline thread_local Hook<const ResearchData&, int> ResearchStarted;
 
     /// Size of an entry in the reference canvas.
     static constexpr Vec2 SIZE{440.0f, 330.0f};

@@ -24,9 +24,9 @@ struct ResearchData;
 class ResearchSlotElementUI : public Component {
 public:
     /// Raised after a lab was unlocked.
-    static inline Hook<> ResearchSlotUnlocked;
+    static inline thread_local Hook<> ResearchSlotUnlocked;
     /// Raised after a research completed, by time or with gems.
-    static inline Hook<> ResearchFinished;
+    static inline thread_local Hook<> ResearchFinished;
 
     /// Size of a lab in the reference canvas.
     static constexpr Vec2 SIZE{1040.0f, 250.0f};

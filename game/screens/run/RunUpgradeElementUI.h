@@ -22,7 +22,7 @@ class Text;
 class RunUpgradeElementUI : public Component {
 public:
     /// Raised with the upgrade's record and its new run level when a level is bought.
-    static inline Hook<const WorkshopUpgradeData&, int> OnRunUpgradeElementUpgraded;
+    static inline thread_local Hook<const WorkshopUpgradeData&, int> OnRunUpgradeElementUpgraded;
     /// Cost text of an upgrade at its highest level.
     static constexpr const char* MAXED_TEXT = "MAXED";
     /// Seconds a held buy button waits before it starts repeating.

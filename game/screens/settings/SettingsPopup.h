@@ -19,9 +19,9 @@ class UserController;
 class SettingsPopup : public Popup {
 public:
     /// Raised when the player chose to end the run.
-    static inline Hook<> EndRoundButtonClicked;
+    static inline thread_local Hook<> EndRoundButtonClicked;
     /// Raised when the effects switch changed.
-    static inline Hook<> SettingsChanged;
+    static inline thread_local Hook<> SettingsChanged;
 
     /// The body's height when opened.
     float ContentHeightDefault = 1020.0f;

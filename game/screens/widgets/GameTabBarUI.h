@@ -20,7 +20,7 @@ class RectTransform;
 class GameTabBarUI : public Component {
 public:
     /// Raised with the page index after every selection.
-    static inline Hook<int> OnTabBarSelected;
+    static inline thread_local Hook<int> OnTabBarSelected;
     /// One alpha group per page.
     std::vector<CanvasGroup*> Pages;
     /// One button per tab, in page order.

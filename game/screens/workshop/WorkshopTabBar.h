@@ -25,7 +25,7 @@ public:
     /// Height of the bar in the reference canvas.
     static constexpr float HEIGHT = 120.0f;
     /// Raised with the chosen category after every selection.
-    static inline Hook<WorkshopCategory> TabBarSelected;
+    static inline thread_local Hook<WorkshopCategory> TabBarSelected;
 
     /// The tab buttons, in category order.
     std::vector<Button*> Tabs;

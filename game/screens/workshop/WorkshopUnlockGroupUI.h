@@ -18,7 +18,7 @@ struct WorkshopUpgradeGroupData;
 class WorkshopUnlockGroupUI : public Component {
 public:
     /// Raised after a group has been paid for and entered into the profile.
-    static inline Hook<> WorkshopGroupElementUnlocked;
+    static inline thread_local Hook<> WorkshopGroupElementUnlocked;
     /// Size of the offer in the reference canvas.
     static constexpr Vec2 SIZE{1040.0f, 170.0f};
 

@@ -22,7 +22,7 @@ struct WorkshopUpgradeData;
 class WorkshopUpgradeElementUI : public Component {
 public:
     /// Raised with the upgrade's record and its new permanent level when a level is bought.
-    static inline Hook<const WorkshopUpgradeData&, int> WorkshopUpgradeElementUpgraded;
+    static inline thread_local Hook<const WorkshopUpgradeData&, int> WorkshopUpgradeElementUpgraded;
     /// Cost text of an upgrade at its highest level.
     static constexpr const char* MAXED_TEXT = "MAXED";
     /// Size of a line in the reference canvas (the in-run lines' size).

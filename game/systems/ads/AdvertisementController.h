@@ -23,9 +23,9 @@ class UserController;
 class AdvertisementController : public Component {
 public:
     /// Raised once the ad service has initialised, with whether tracking is allowed.
-    static inline Hook<bool> TrackingEnabled;
+    static inline thread_local Hook<bool> TrackingEnabled;
     /// Shared by every program of this process that sets one (the game sets its house mediation).
-    static inline AdMediation* SharedMediation = nullptr;
+    static inline thread_local AdMediation* SharedMediation = nullptr;
 
     /// Seconds from Init to starting the mediation.
     static constexpr double INIT_DELAY = 2.0;

@@ -13,9 +13,9 @@ class AccountService;
 class AnalyticsController : public Component {
 public:
     /// Raised when the signed-in state changes, with whether a player is signed in.
-    static inline Hook<bool> FirebaseAuthStateChanged;
+    static inline thread_local Hook<bool> FirebaseAuthStateChanged;
     /// Whether the accounts service has a signed-in player.
-    static inline bool IsFirebaseUserLoggedIn = false;
+    static inline thread_local bool IsFirebaseUserLoggedIn = false;
 
     /// Follows the accounts service's signed-in state (and takes it over now).
     void SetAccounts(AccountService* accounts);

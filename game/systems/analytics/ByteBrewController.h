@@ -24,7 +24,7 @@ class UserController;
 class ByteBrewController : public Component {
 public:
     /// Raised after every delivery of remote values, whether they parsed or not.
-    static inline Hook<> RemoteConfigsUpdated;
+    static inline thread_local Hook<> RemoteConfigsUpdated;
     /// The remote tuning file of the local service, in the data source folder.
     static constexpr const char* REMOTE_TUNING_FILE_NAME = "remote_tuning.json";
     /// Seconds between two looks at the service's ready flag.

@@ -24,7 +24,7 @@ namespace {
 
 // Identities come from a generator of their own so they never shift the game's random sequence.
 std::string NewGuidText() {
-    static std::mt19937_64 generator{std::random_device{}()};
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
     const std::uint64_t hi = generator();
     const std::uint64_t lo = generator();
     char text[37];

@@ -29,11 +29,11 @@ class SpawnController;
 class Character : public Component, public IPoolable {
 public:
     /// Raised at the end of every initialisation.
-    static inline Hook<Character&> CharacterSpawned;
+    static inline thread_local Hook<Character&> CharacterSpawned;
     /// Raised at every death, after IsDead is set.
-    static inline Hook<Character&> CharacterDied;
+    static inline thread_local Hook<Character&> CharacterDied;
     /// Raised at every hit on a living character (source, target named by the hit, damage, critical).
-    static inline Hook<Character*, Character*, BigNumber, bool> CharacterReceivedDamaged;
+    static inline thread_local Hook<Character*, Character*, BigNumber, bool> CharacterReceivedDamaged;
 
     /// Played at death, tinted with the side's colour; may be none.
     ParticleBurst* DeadParticleSystem = nullptr;

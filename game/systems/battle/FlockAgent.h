@@ -52,7 +52,7 @@ private:
     void TakeCollider();
     void TakeEconomyController();
 
-    static inline std::uint64_t _nextInstanceId = 0;
+    static inline thread_local std::uint64_t _nextInstanceId = 0;
 
     FlockController* agentFlockController = nullptr;
     Collider2D* agentCollider = nullptr;

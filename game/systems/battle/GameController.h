@@ -20,9 +20,9 @@ class ByteBrewController;
 class GameController : public Component {
 public:
     /// The battle scene's controller, set when it is created.
-    static inline GameController* Instance = nullptr;
+    static inline thread_local GameController* Instance = nullptr;
     /// Raised on every state change, after the state is stored.
-    static inline Hook<GameState> StateChanged;
+    static inline thread_local Hook<GameState> StateChanged;
     /// Real seconds between the base's death and the end-of-run popup.
     static constexpr double END_GAME_POPUP_DELAY = 2.5;
 

@@ -26,9 +26,9 @@ public:
     static constexpr int LEVEL_STATUS_COMPLETED = 1;
 
     /// Raised when a wave's spawning phase begins.
-    static inline Hook<> WaveStarted;
+    static inline thread_local Hook<> WaveStarted;
     /// Raised when a wave's spawning phase ends and its cooldown begins.
-    static inline Hook<> WaveCompleted;
+    static inline thread_local Hook<> WaveCompleted;
 
     /// Takes the spawner, run economy and economy controller from the run driver.
     void Init(GameController& gameController);

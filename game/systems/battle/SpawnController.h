@@ -41,11 +41,11 @@ class User;
 class SpawnController : public Component {
 public:
     /// Raised when the base has died and the player's units have been killed.
-    static inline Hook<> RunCompleted;
+    static inline thread_local Hook<> RunCompleted;
     /// Raised when the player ended the run from the battle settings.
-    static inline Hook<> OnEndRoundButtonClicked;
+    static inline thread_local Hook<> OnEndRoundButtonClicked;
     /// Raised when a player unit has been placed.
-    static inline Hook<Character&> CharacterSpawned;
+    static inline thread_local Hook<Character&> CharacterSpawned;
 
     /// Search radius of a rocket that lost its target.
     static constexpr float ROCKET_RETARGET_RADIUS = 10.0f;

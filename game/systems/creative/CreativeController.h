@@ -15,7 +15,7 @@ class GameController;
 class CreativeController : public Component {
 public:
     /// The controller, set when it is created.
-    static inline CreativeController* Instance = nullptr;
+    static inline thread_local CreativeController* Instance = nullptr;
 
     bool IsEnabled = false;
     bool StartWaveEnabled = false;

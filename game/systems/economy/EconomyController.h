@@ -38,7 +38,7 @@ public:
     using LevelTable = std::map<std::string, int>;
 
     /// Raised by SetGameSpeed with the new speed.
-    static inline ringfort::Hook<float> GameSpeedChanged;
+    static inline thread_local ringfort::Hook<float> GameSpeedChanged;
 
     /// The battle's speed factor; every battle clock advances by frame time times this.
     float GameSpeed = 1.0f;

@@ -40,11 +40,11 @@ public:
     static constexpr float CHANCE_RANGE = 100.0f;
 
     /// Set by the menu before the battle opens: true to resume the saved run.
-    static inline bool IsRunNeedsToLoad = false;
+    static inline thread_local bool IsRunNeedsToLoad = false;
     /// Raised by SetCash.
-    static inline Hook<> CashChanged;
+    static inline thread_local Hook<> CashChanged;
     /// Raised with the upgrade's record when a free upgrade is granted.
-    static inline Hook<const WorkshopUpgradeData&> RunUpgradeUpgraded;
+    static inline thread_local Hook<const WorkshopUpgradeData&> RunUpgradeUpgraded;
 
     /// One in-run upgrade that can still be bought, as the upgrade pages offer it.
     struct UpgradeOffer {

@@ -32,9 +32,9 @@ public:
     /// The score report tries again, with the wait doubled, while the wait is below this.
     static constexpr int SCORE_REPORT_RETRY_BELOW = 60;
     /// Raised with the answer when the cloud holds another save; the cloud-save popup decides.
-    static inline Hook<const SyncResponseDTO&> CloudSaveFound;
+    static inline thread_local Hook<const SyncResponseDTO&> CloudSaveFound;
     /// Raised when the cloud accepted an upload (the profile's LastSyncedTime is updated).
-    static inline Hook<> Synced;
+    static inline thread_local Hook<> Synced;
 
     template <class Record>
     using Callback = std::function<void(bool, const std::optional<Record>&)>;

@@ -28,7 +28,7 @@ public:
     using BreadcrumbSink = std::function<void(const std::string& line)>;
 
     /// Raised when a probe's result differs from the last one known (the first result included).
-    static inline Hook<bool> ConnectivityChanged;
+    static inline thread_local Hook<bool> ConnectivityChanged;
 
     /// Path of the probe, an endpoint that answers any GET with an empty 204.
     static constexpr const char* PROBE_PATH = "/generate_204";

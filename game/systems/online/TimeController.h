@@ -18,7 +18,7 @@ class NetworkController;
 class TimeController : public Component {
 public:
     /// Raised after each successful answer, with the server time.
-    static inline Hook<int> TimeFetched;
+    static inline thread_local Hook<int> TimeFetched;
 
     /// Failed attempts after which nothing more is scheduled.
     static constexpr int MaxRetries = 5;

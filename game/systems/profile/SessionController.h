@@ -17,7 +17,7 @@ class UserController;
 class SessionController : public Component {
 public:
     /// Raised with true when the app loses focus, with false when it regains it.
-    static inline Hook<bool> AppPaused;
+    static inline thread_local Hook<bool> AppPaused;
     /// Seconds in a retention day.
     static constexpr int SECONDS_PER_DAY = 86400;
 

@@ -22,11 +22,11 @@ class GameResources;
 class UserController : public Component {
 public:
     /// Raised after the profile's gems changed.
-    static inline Hook<> GemChanged;
+    static inline thread_local Hook<> GemChanged;
     /// Raised after the profile's crowns changed.
-    static inline Hook<> CrownChanged;
+    static inline thread_local Hook<> CrownChanged;
     /// Raised after SaveUser wrote the profile to the device (not at quit).
-    static inline Hook<> UserSaved;
+    static inline thread_local Hook<> UserSaved;
     /// Key of the profile record in the save file.
     static constexpr std::string_view CURRENT_USER_KEY = "current_user";
     /// Name of the save file in the data folder.

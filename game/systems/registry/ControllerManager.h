@@ -40,18 +40,18 @@ class CrownBoostController;
 class ControllerManager : public Component {
 public:
     /// The registered registry, or nullptr.
-    static inline ControllerManager* Instance = nullptr;
+    static inline thread_local ControllerManager* Instance = nullptr;
     /// When set, the random generator is seeded with this instead of the clock (tests, sim).
-    static inline std::optional<unsigned> RandomSeedOverride;
+    static inline thread_local std::optional<unsigned> RandomSeedOverride;
     /// The game data the program loaded at start; every registry built refers to it.
-    static inline ringfort::GameResources* LoadedGameResources = nullptr;
+    static inline thread_local ringfort::GameResources* LoadedGameResources = nullptr;
     /// The remote tuning source the program chose; the tuning controller's own default when null.
-    static inline RemoteConfigService* SharedRemoteConfig = nullptr;
+    static inline thread_local RemoteConfigService* SharedRemoteConfig = nullptr;
     /// The accounts and remote-functions services the program made for its backend (or none).
-    static inline AccountService* SharedAccounts = nullptr;
-    static inline RemoteFunctions* SharedFunctions = nullptr;
+    static inline thread_local AccountService* SharedAccounts = nullptr;
+    static inline thread_local RemoteFunctions* SharedFunctions = nullptr;
     /// Sets up the creative controller when the registry is made (a recording build's values).
-    static inline std::function<void(class CreativeController&)> CreativeSetup;
+    static inline thread_local std::function<void(class CreativeController&)> CreativeSetup;
 
     // One reference per app-wide controller, set when the registry is built, never changed.
     class AnalyticsController* AnalyticsController = nullptr;
