@@ -1,6 +1,8 @@
 #include "app/ringfort/SimOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <thread>
 
 namespace ringfort {
 
@@ -16,8 +18,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* SimOptions::Usage() {
     return "usage: ringfort sim [--runs N] [--seed S] [--profile FILE] [--max-waves W] [--speed X]\n"
-           "                    [--policy none|cheapest|balanced] [--json FILE]\n"
-           "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost\n";
+           "                    [--policy none|cheapest|balanced] [--json FILE] [--jobs N]\n"
+           "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost;\n"
+           "  --jobs plays N runs at once on N threads (default: one per core), with the same results\n";
 }
 
 const char* SimOptions::PolicyName(SimPolicy policy) {
@@ -27,6 +30,11 @@ const char* SimOptions::PolicyName(SimPolicy policy) {
         case SimPolicy::Balanced: return "balanced";
     }
     return "none";
+}
+
+int SimOptions::JobCount() const {
+    if (Jobs > 0) return Jobs;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +61,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             ok = ParseNumber(v, o.MaxWaves) && o.MaxWaves >= 0;
         else if (a == "--speed")
             ok = ParseNumber(v, o.Speed) && o.Speed > 0.0f && o.Speed <= 100.0f;
+        else if (a == "--jobs")
+            ok = ParseNumber(v, o.Jobs) && o.Jobs > 0;
         else if (a == "--json")
             o.JsonPath = v;
         else if (a == "--policy") {

@@ -19,12 +19,15 @@ struct SimOptions {
     float Speed = 1.0f;
     SimPolicy Policy = SimPolicy::Cheapest;
     std::string JsonPath;
+    int Jobs = 0;  // threads playing runs at once; 0: one per core
     bool ShowHelp = false;
 
     /// Parses the arguments after "sim"; nullopt with a message naming the bad one.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
     static const char* PolicyName(SimPolicy policy);
+    /// The threads to play on: Jobs, or one per core when it is 0.
+    int JobCount() const;
 };
 
 }  // namespace ringfort

@@ -1,6 +1,7 @@
 #include "app/ringfort/Simulator.h"
 
 #include "app/ringfort/SimProbe.h"
+#include "app/ringfort/SimRunPool.h"
 #include "app/ringfort/SimUpgradeBuyer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -117,26 +118,32 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
     return result;
 }
 
+std::vector<SimRunResult> Simulator::PlayAll() {
+    return SimRunPool::PlayAll(
+        _options.Runs, _options.JobCount(),
+        [this](int index) { return PlayOne(_options.Seed + static_cast<unsigned>(index)); },
+        [this](int index, const SimRunResult& result) { PrintRun(index, result); });
+}
+
 int Simulator::Run() {
-    std::vector<SimRunResult> results;
-    for (int i = 0; i < _options.Runs; ++i) {
-        unsigned seed = _options.Seed + static_cast<unsigned>(i);
-        SimRunResult r = PlayOne(seed);
-        std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
-                    "frame mean %.1f us p99 %.1f us\n",
-                    i + 1, _options.Runs, seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
-                    r.WallSeconds > 0 ? r.Frames * FRAME_SECONDS / r.WallSeconds : 0.0, r.FrameMeanMicros,
-                    r.FrameP99Micros);
-        std::fflush(stdout);
-        results.push_back(std::move(r));
-    }
-    PrintSummary(results);
+    auto started = std::chrono::steady_clock::now();
+    std::vector<SimRunResult> results = PlayAll();
+    PrintSummary(results, Seconds(std::chrono::steady_clock::now() - started));
     std::filesystem::remove_all(_workFolder);
     if (!_options.JsonPath.empty() && !WriteReport(results)) return 1;
     return 0;
 }
 
-void Simulator::PrintSummary(const std::vector<SimRunResult>& results) const {
+void Simulator::PrintRun(int index, const SimRunResult& r) const {
+    std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
+                "frame mean %.1f us p99 %.1f us\n",
+                index + 1, _options.Runs, r.Seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
+                r.WallSeconds > 0 ? r.Frames * FRAME_SECONDS / r.WallSeconds : 0.0, r.FrameMeanMicros,
+                r.FrameP99Micros);
+    std::fflush(stdout);
+}
+
+void Simulator::PrintSummary(const std::vector<SimRunResult>& results, double wallSeconds) const {
     std::vector<int> waves;
     double frames = 0, wall = 0, mean = 0;
     for (const auto& r : results) {
@@ -151,6 +158,10 @@ void Simulator::PrintSummary(const std::vector<SimRunResult>& results) const {
                 results.size(), SimOptions::PolicyName(_options.Policy), _options.Speed, waves.front(),
                 waves[waves.size() / 2], waves.back(), wall > 0 ? frames * FRAME_SECONDS / wall : 0.0,
                 frames > 0 ? mean / frames : 0.0);
+    // Per-run speed above is per thread; this is what all threads played together.
+    std::printf("%d jobs: %.2f s wall for all runs, %.0fx real time together\n",
+                std::min(_options.JobCount(), static_cast<int>(results.size())), wallSeconds,
+                wallSeconds > 0 ? frames * FRAME_SECONDS / wallSeconds : 0.0);
 }
 
 bool Simulator::WriteReport(const std::vector<SimRunResult>& results) const {

@@ -12,7 +12,8 @@ class GameResources;
 
 /// Plays whole runs of the real battle scene headless on a virtual clock, as fast as the CPU
 /// allows, and reports waves reached, rewards per wave, peaks and the frame cost of game logic
-/// plus physics. The same seed gives the same run.
+/// plus physics. The same seed gives the same run, whichever thread plays it and whatever runs
+/// beside it.
 class Simulator {
 public:
     /// Seconds of real time per simulated frame (60 frames per second).
@@ -25,11 +26,14 @@ public:
     /// Plays every run, prints a line per run and a summary, writes the JSON report; returns the
     /// process exit code.
     int Run();
+    /// Plays every run on the option's number of threads; the results in run order.
+    std::vector<SimRunResult> PlayAll();
     /// Plays one run with the given seed.
     SimRunResult PlayOne(unsigned seed);
 
 private:
-    void PrintSummary(const std::vector<SimRunResult>& results) const;
+    void PrintRun(int index, const SimRunResult& result) const;
+    void PrintSummary(const std::vector<SimRunResult>& results, double wallSeconds) const;
     bool WriteReport(const std::vector<SimRunResult>& results) const;
 
     SimOptions _options;

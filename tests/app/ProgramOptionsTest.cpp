@@ -50,10 +50,13 @@ TEST(ProgramOptions, RefusesBadArgumentsNamingThem) {
 
 #include "app/ringfort/SimOptions.h"
 
+#include <algorithm>
+#include <thread>
+
 TEST(SimOptions, ReadsEveryFlag) {
     std::string error;
     auto o = SimOptions::Parse({"--runs", "20", "--seed", "9", "--profile", "p.save", "--max-waves", "40", "--speed",
-                                "2.5", "--policy", "balanced", "--json", "out.json"},
+                                "2.5", "--policy", "balanced", "--json", "out.json", "--jobs", "3"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->Runs, 20);
@@ -63,11 +66,22 @@ TEST(SimOptions, ReadsEveryFlag) {
     EXPECT_FLOAT_EQ(o->Speed, 2.5f);
     EXPECT_EQ(o->Policy, SimPolicy::Balanced);
     EXPECT_EQ(o->JsonPath, "out.json");
+    EXPECT_EQ(o->Jobs, 3);
+    EXPECT_EQ(o->JobCount(), 3);
+}
+
+TEST(SimOptions, PlaysOnEveryCoreUnlessToldOtherwise) {
+    std::string error;
+    auto o = SimOptions::Parse({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Jobs, 0);
+    EXPECT_EQ(o->JobCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 }
 
 TEST(SimOptions, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--runs", "0"}, {"--speed", "-1"}, {"--policy", "greedy"}, {"--max-waves", "x"}, {"--runs"}, {"stray"}};
+        {"--runs", "0"}, {"--speed", "-1"}, {"--policy", "greedy"}, {"--max-waves", "x"}, {"--runs"}, {"stray"},
+        {"--jobs", "0"}, {"--jobs", "-2"}, {"--jobs", "many"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(SimOptions::Parse(args, error)) << args[0];

@@ -53,3 +53,46 @@ TEST_F(SimulatorTest, FirstWaveIsPlayedThroughAndReported) {
     // 26 s of spawning and 9 s of rest at 60 frames a second
     EXPECT_NEAR(static_cast<double>(r.Frames), 35.0 * 60.0, 3.0);
 }
+
+namespace {
+
+// Everything a run reports about the battle (not its timings).
+void ExpectSameBattle(const SimRunResult& a, const SimRunResult& b) {
+    EXPECT_EQ(a.Seed, b.Seed);
+    EXPECT_EQ(a.WaveReached, b.WaveReached);
+    EXPECT_EQ(a.GameTime, b.GameTime);
+    EXPECT_EQ(a.Frames, b.Frames);
+    EXPECT_EQ(a.BaseDied, b.BaseDied);
+    EXPECT_EQ(a.KillsByUnitId, b.KillsByUnitId);
+    EXPECT_EQ(a.RunLevels, b.RunLevels);
+    EXPECT_EQ(a.CashPerWave, b.CashPerWave);
+    EXPECT_EQ(a.CrownsPerWave, b.CrownsPerWave);
+    EXPECT_EQ(a.BaseHealthPerWave, b.BaseHealthPerWave);
+    EXPECT_EQ(a.PeakEnemies, b.PeakEnemies);
+    EXPECT_EQ(a.PeakUnits, b.PeakUnits);
+    EXPECT_EQ(a.PeakProjectiles, b.PeakProjectiles);
+}
+
+}  // namespace
+
+TEST_F(SimulatorTest, RunsOnFourThreadsMatchTheSerialRunsSeedBySeed) {
+    // More runs than threads, so threads play a run after another one, and seeds that differ,
+    // so results handed back out of order would show.
+    SimOptions options;
+    options.Runs = 6;
+    options.Seed = 11;
+    options.MaxWaves = 2;
+    options.Policy = SimPolicy::Cheapest;
+    options.Jobs = 1;
+    std::vector<SimRunResult> serial = Simulator(options, _resources).PlayAll();
+    options.Jobs = 4;
+    std::vector<SimRunResult> parallel = Simulator(options, _resources).PlayAll();
+    ASSERT_EQ(serial.size(), 6u);
+    ASSERT_EQ(parallel.size(), 6u);
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        EXPECT_EQ(serial[i].Seed, options.Seed + i);
+        ExpectSameBattle(serial[i], parallel[i]);
+    }
+    EXPECT_NE(serial[0].CashPerWave, serial[1].CashPerWave);  // the seeds do play different runs
+}
