@@ -24,7 +24,7 @@ class AdvertisementController : public Component {
 public:
     /// Raised once the ad service has initialised, with whether tracking is allowed.
     static inline thread_local Hook<bool> TrackingEnabled;
-    /// Shared by every program of this process that sets one (the game sets its house mediation).
+    /// Set by the program for the engines of its thread (the game sets its house mediation).
     static inline thread_local AdMediation* SharedMediation = nullptr;
 
     /// Seconds from Init to starting the mediation.
