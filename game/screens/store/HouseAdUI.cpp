@@ -41,7 +41,7 @@ constexpr float BOB_SPEED = 3.0f;
 constexpr float SWAY_DEGREES = 8.0f;
 
 int NextFeature() {
-    static int next = 0;
+    static thread_local int next = 0;
     return next++ % static_cast<int>(FEATURES.size());
 }
 

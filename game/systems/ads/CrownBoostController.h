@@ -13,7 +13,7 @@ class UserController;
 class CrownBoostController : public Component {
 public:
     /// Raised when the stored boost time changed (each second while it runs, and when it ends).
-    static inline Hook<int> BoostChanged;
+    static inline thread_local Hook<int> BoostChanged;
 
     void SetSources(TimeController* time, UserController* users);
     void Start() override;

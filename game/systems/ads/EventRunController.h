@@ -16,7 +16,7 @@ enum class GameState;
 class EventRunController : public Component {
 public:
     /// Raised after an event run was recorded, with what its rows paid (the battle screen tells it).
-    static inline Hook<const EventPayout&> EventRewardsPaid;
+    static inline thread_local Hook<const EventPayout&> EventRewardsPaid;
 
     class LevelController* LevelController = nullptr;
 
