@@ -11,6 +11,7 @@
 #include "game/screens/online/TournamentJoinPopup.h"
 #include "game/screens/online/TournamentPopup.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
+#include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/widgets/NetworkRequestPopup.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PopupController.h"
@@ -36,6 +37,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("EndGamePopup", &EndGamePopup::Build);
     controller.SetTemplate("ResumePopup", &ResumePopup::Build);
     controller.SetTemplate("MenuSettingsPopup", &MenuSettingsPopup::BuildTemplate);
+    controller.SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
     controller.SetTemplate("CloudSavePopup", &CloudSavePopup::BuildTemplate);
     controller.SetTemplate("CloudSaveFoundPopup", &CloudSaveFoundPopup::BuildTemplate);
     controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/economy/RunController.h"
+#include "game/rules/profile/RatingPrompt.h"
 #include "game/rules/profile/RunModel.h"
+#include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/online/TournamentMenuButtonUI.h"
 #include "game/systems/profile/UserController.h"
 #include "game/screens/menu/TierUI.h"
@@ -58,27 +60,18 @@ void MainPageUI::Init(MenuSceneController& menuSceneController) {
 
 void MainPageUI::Start() {
     if (SettingsButton) SettingsButton->GetNode().SetActive(false);
-    if (IsSavedRunResumable() && _popupController) _popupController->ShowResumePopup();
-    RunRatingCheck();
+    bool resumeOffered = IsSavedRunResumable() && _popupController;
+    if (resumeOffered) _popupController->ShowResumePopup();
+    // The prompt would replace the resume offer; its threshold waits for a later visit.
+    else RunRatingCheck();
 }
 
 void MainPageUI::RunRatingCheck() {
     if (!_userController || !_popupController) return;
-    User& user = *_userController->GetUser();
-    if (!user.IsInGame || user.IsRateUsSubmitted || _userController->IsRateUsRequestedCurrentSession) return;
-    if (user.HighestWaves.empty()) return;
-    // Each threshold asks once; a higher one also spends the lower ones.
-    int best = user.HighestWaves.front();
-    if (best > RATING_WAVE_HIGH && !user.IsRateUsRequested1) {
-        user.IsRateUsRequested1 = user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
-    } else if (best > RATING_WAVE_MIDDLE && !user.IsRateUsRequested2) {
-        user.IsRateUsRequested2 = user.IsRateUsRequested3 = true;
-    } else if (best > RATING_WAVE_LOW && !user.IsRateUsRequested3) {
-        user.IsRateUsRequested3 = true;
-    } else {
-        return;
-    }
-    _popupController->ShowRateUsPopup();
+    int due = RatingPrompt::Due(*_userController->GetUser(), _userController->IsRateUsRequestedCurrentSession);
+    if (due == RatingPrompt::NONE) return;
+    // The popup spends the threshold when it really opens, not when it is asked for.
+    _popupController->ShowPopup<RateUsPopup>("RateUsPopup", [due](RateUsPopup& popup) { popup.SpendThreshold = due; });
 }
 
 bool MainPageUI::IsSavedRunResumable() const {

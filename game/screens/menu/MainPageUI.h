@@ -21,10 +21,6 @@ public:
     static constexpr int RUN_STATUS_STARTED = 0;
     /// Highest tier the developer key T reaches.
     static constexpr int MAX_DEVELOPER_TIER = 13;
-    /// Best first-tier waves above which the rating prompt asks (each once).
-    static constexpr int RATING_WAVE_HIGH = 50;
-    static constexpr int RATING_WAVE_MIDDLE = 30;
-    static constexpr int RATING_WAVE_LOW = 10;
 
     /// Starts a new run.
     Button* PlayButton = nullptr;

@@ -1,6 +1,7 @@
 #include "game/screens/settings/SettingsPopup.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,15 @@ void SettingsPopup::BuildTemplate(Node& root) {
     popup->SoundButton = &Switch(body, "SoundButton", 0, popup->SoundText);
     popup->VibrationButton = &Switch(body, "VibrationButton", 1, popup->VibrationText);
     popup->FxButton = &Switch(body, "FxButton", 2, popup->FxText);
+    // Rating and chat share the row under the switches.
+    Vec2 half{BUTTON_SIZE.x / 2.0f - 10.0f, BUTTON_SIZE.y};
+    float linksY = FIRST_SWITCH_Y - SWITCH_STEP * 3.0f;
+    popup->RateButton = &UiFactory::LabelButton(body, "RateUsButton", "Rate Us", TOP, half,
+                                                {-BUTTON_SIZE.x / 4.0f - 5.0f, linksY}, UiPalette::PanelLight,
+                                                UiPalette::Text);
+    popup->ChatButton = &UiFactory::LabelButton(body, "ChatButton", "Chat", TOP, half,
+                                                {BUTTON_SIZE.x / 4.0f + 5.0f, linksY}, UiPalette::PanelLight,
+                                                UiPalette::Text);
     popup->EndRoundButton = &UiFactory::LabelButton(body, "EndRoundButton", "End Run", {0.5f, 0.0f}, BUTTON_SIZE,
                                                     {0, 250}, UiPalette::Danger, UiPalette::Text);
     popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE,
@@ -76,6 +86,14 @@ void SettingsPopup::Awake() {
     if (FxButton) _fxClicked = FxButton->OnClick.Subscribe([this] { OnFxButtonClicked(); });
     if (EndRoundButton) _endRoundClicked = EndRoundButton->OnClick.Subscribe([this] { OnEndRoundButtonClicked(); });
     if (ResumeButton) _resumeClicked = ResumeButton->OnClick.Subscribe([this] { OnCloseClicked(); });
+    if (RateButton) _rateClicked = RateButton->OnClick.Subscribe([this] { OpenRateUs(); });
+    if (ChatButton) _chatClicked = ChatButton->OnClick.Subscribe([this] { OnDiscordButtonClicked(); });
+}
+
+void SettingsPopup::Update() { _chatLink.Tick(Time::DeltaTime()); }
+
+void SettingsPopup::OnApplicationPause(bool paused) {
+    if (paused) _chatLink.Stop();
 }
 
 void SettingsPopup::SetSources(SettingsController* settings, UserController* users) {
@@ -125,6 +143,13 @@ void SettingsPopup::OnFxButtonClicked() {
     RefreshTexts();
     SettingsChanged.Raise();
 }
+
+void SettingsPopup::OpenRateUs() {
+    // The battle stays paused under the rating popup: the resume action goes with it.
+    if (PopupController* controller = Controller()) controller->ShowRateUsPopup(Callback);
+}
+
+void SettingsPopup::OnDiscordButtonClicked() { _chatLink.Open(); }
 
 void SettingsPopup::OnEndRoundButtonClicked() { EndRoundButtonClicked.Raise(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Hook.h"
+#include "game/screens/settings/ChatLink.h"
 #include "game/screens/widgets/Popup.h"
 
 #include <functional>
@@ -14,8 +15,8 @@ class SettingsController;
 class Text;
 class UserController;
 
-/// The battle's settings dialog: sound, vibration and effects switches, the end of the run, and
-/// closing, which lets the battle resume.
+/// The battle's settings dialog: sound, vibration and effects switches, rating and the community
+/// chat, the end of the run, and closing, which lets the battle resume.
 class SettingsPopup : public Popup {
 public:
     /// Raised when the player chose to end the run.
@@ -24,7 +25,7 @@ public:
     static inline thread_local Hook<> SettingsChanged;
 
     /// The body's height when opened.
-    float ContentHeightDefault = 1020.0f;
+    float ContentHeightDefault = 1180.0f;
 
     RectTransform* ContentRectTransform = nullptr;
     Button* CloseButton = nullptr;
@@ -33,6 +34,8 @@ public:
     Button* FxButton = nullptr;
     Button* EndRoundButton = nullptr;
     Button* ResumeButton = nullptr;
+    Button* RateButton = nullptr;
+    Button* ChatButton = nullptr;
     Text* SoundText = nullptr;
     Text* VibrationText = nullptr;
     Text* FxText = nullptr;
@@ -51,6 +54,10 @@ public:
     void ToggleVibration();
     /// Switches the effects off or on and raises SettingsChanged.
     void OnFxButtonClicked();
+    /// Opens the rating popup in place of this one; closing it resumes the battle.
+    void OpenRateUs();
+    /// Opens the community chat: the app link, then the web link if the app did not take it.
+    void OnDiscordButtonClicked();
     /// Raises EndRoundButtonClicked.
     void OnEndRoundButtonClicked();
     /// Closes the dialog with the resume action.
@@ -58,6 +65,8 @@ public:
 
     /// Binds the buttons.
     void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void TakeControllers();
@@ -72,6 +81,9 @@ private:
     Subscription _fxClicked;
     Subscription _endRoundClicked;
     Subscription _resumeClicked;
+    Subscription _rateClicked;
+    Subscription _chatClicked;
+    ChatLink _chatLink;
 };
 
 }  // namespace ringfort

@@ -5,6 +5,8 @@
 #include "game/systems/profile/SettingsController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
+#include "engine/platform/LinkOpener.h"
+#include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/settings/SettingsPopup.h"
 
 #include <filesystem>
@@ -28,10 +30,17 @@ protected:
         Settings = registry->CreateChild("SettingsController")->AddComponent<SettingsController>();
         Settings->SetPrefs(_prefs.get());
         Settings->SetVolumeApplier([this](float volume) { Volume = volume; });
+        Users->SetSavePath(_folder / "profile.save");
         Popups->SetTemplate("SettingsPopup", &SettingsPopup::BuildTemplate);
+        Popups->SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
+        LinkOpener::SetHandler([this](const std::string& url) {
+            Opened.push_back(url);
+            return true;
+        });
         Frames(1);
     }
     void TearDown() override {
+        LinkOpener::SetHandler({});
         PopupSceneFixture::TearDown();
         std::filesystem::remove_all(_folder);
     }
@@ -47,6 +56,7 @@ protected:
     UserController* Users = nullptr;
     SettingsController* Settings = nullptr;
     float Volume = -1.0f;
+    std::vector<std::string> Opened;
 
 private:
     std::filesystem::path _folder;
@@ -99,6 +109,37 @@ TEST_F(SettingsPopupTest, EndRunRaisesItsHookOnceAndRunsNoResumeAction) {
     Seconds(0.3f);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(SettingsPopupTest, RateUsReplacesTheDialogAndTheBattleResumesOnlyWhenTheRatingCloses) {
+    int resumed = 0;
+    Open([&] { ++resumed; });
+    TapShown("RateUsButton");
+    Seconds(0.5f);
+    ASSERT_NE(dynamic_cast<RateUsPopup*>(Popups->ActivePopup()), nullptr);
+    EXPECT_EQ(resumed, 0) << "the battle stays paused under the rating popup";
+    TapShown("LaterButton");
+    Seconds(0.3f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(Popups->IsPopupActive());
+}
+
+TEST_F(SettingsPopupTest, ChatOpensTheAppLinkThenTheWebLinkUnlessTheAppTookOver) {
+    const std::vector<std::string> app{"ringfortchat://invite"};
+    const std::vector<std::string> both{"ringfortchat://invite", "https://chat.ringfort.example/invite"};
+    Open();
+    TapShown("ChatButton");
+    EXPECT_EQ(Opened, app);
+    Seconds(0.3f);
+    EXPECT_EQ(Opened, both);
+
+    Opened.clear();
+    TapShown("ChatButton");
+    auto* popup = dynamic_cast<SettingsPopup*>(Popups->ActivePopup());
+    ASSERT_NE(popup, nullptr);
+    popup->OnApplicationPause(true);  // the chat app came to the front
+    Seconds(0.3f);
+    EXPECT_EQ(Opened, app);
 }
 
 }  // namespace
