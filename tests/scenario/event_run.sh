@@ -30,6 +30,8 @@ after 1 key $2
 after 1 tap SettingsButton
 wait EndRoundButton 10
 after 0.5 tap EndRoundButton
+waittext EndRoundButtonText 5 Tap Again to End Run
+after 0.3 tap EndRoundButton
 wait HomeButton 20
 after 1 quit
 EOS

@@ -131,10 +131,13 @@ void GameplayUI::Awake() {
 
 void GameplayUI::Start() {
     if (SettingsButton) _settingsClicked = SettingsButton->OnClick.Subscribe([this] { OnSettingsButtonClicked(); });
+    // Back with nothing open pauses into the settings, as the gear does.
+    if (_popupController) _backPressed = _popupController->BackWithoutPopup.Subscribe([this] { OnSettingsButtonClicked(); });
 }
 
 void GameplayUI::OnDestroy() {
     _settingsClicked.Reset();
+    _backPressed.Reset();
     _stateChanged.Reset();
     _damaged.Reset();
     _died.Reset();

@@ -116,6 +116,7 @@ private:
     ObjectPool* _pool = nullptr;
 
     Subscription _settingsClicked;
+    Subscription _backPressed;
     Subscription _stateChanged;
     Subscription _damaged;
     Subscription _died;

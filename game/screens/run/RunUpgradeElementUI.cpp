@@ -154,7 +154,13 @@ bool RunUpgradeElementUI::OnBuyButtonClicked() {
 
 void RunUpgradeElementUI::OnInformationButtonClicked() {
     if (!_data || !ControllerManager::Instance || !ControllerManager::Instance->PopupController) return;
-    WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data);
+    // The battle waits while the player reads, as it does under the settings.
+    GameController* game = GameController::Instance;
+    bool pauses = game && game->IsPlaying();
+    if (pauses) game->PauseGame(true);
+    WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data, [game, pauses] {
+        if (pauses && GameController::Instance == game) game->PauseGame(false);
+    });
 }
 
 void RunUpgradeElementUI::OnBuyPressed(bool pressed) {

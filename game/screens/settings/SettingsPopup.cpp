@@ -75,6 +75,7 @@ void SettingsPopup::BuildTemplate(Node& root) {
                                                 UiPalette::Text);
     popup->EndRoundButton = &UiFactory::LabelButton(body, "EndRoundButton", "End Run", {0.5f, 0.0f}, BUTTON_SIZE,
                                                     {0, 250}, UiPalette::Danger, UiPalette::Text);
+    popup->EndRoundText = popup->EndRoundButton->GetNode().FindDescendant("EndRoundButtonText")->GetComponent<Text>();
     popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE,
                                                   {0, 100}, UiPalette::Accent, UiPalette::ButtonText);
 }
@@ -151,7 +152,15 @@ void SettingsPopup::OpenRateUs() {
 
 void SettingsPopup::OnDiscordButtonClicked() { _chatLink.Open(); }
 
-void SettingsPopup::OnEndRoundButtonClicked() { EndRoundButtonClicked.Raise(); }
+void SettingsPopup::OnEndRoundButtonClicked() {
+    // A run is lost with one press: the first one only asks.
+    if (!_endRunConfirming) {
+        _endRunConfirming = true;
+        if (EndRoundText) EndRoundText->SetText("Tap Again to End Run");
+        return;
+    }
+    EndRoundButtonClicked.Raise();
+}
 
 void SettingsPopup::OnCloseClicked() { Close(); }
 

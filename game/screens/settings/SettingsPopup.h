@@ -39,6 +39,7 @@ public:
     Text* SoundText = nullptr;
     Text* VibrationText = nullptr;
     Text* FxText = nullptr;
+    Text* EndRoundText = nullptr;
 
     /// Builds the dialog into a popup root: the panel, its title, the switches and the buttons.
     static void BuildTemplate(Node& root);
@@ -58,8 +59,9 @@ public:
     void OpenRateUs();
     /// Opens the community chat: the app link, then the web link if the app did not take it.
     void OnDiscordButtonClicked();
-    /// Raises EndRoundButtonClicked.
+    /// The first press asks to confirm; the second raises EndRoundButtonClicked.
     void OnEndRoundButtonClicked();
+    bool IsEndRunConfirming() const { return _endRunConfirming; }
     /// Closes the dialog with the resume action.
     void OnCloseClicked();
 
@@ -84,6 +86,7 @@ private:
     Subscription _rateClicked;
     Subscription _chatClicked;
     ChatLink _chatLink;
+    bool _endRunConfirming = false;
 };
 
 }  // namespace ringfort

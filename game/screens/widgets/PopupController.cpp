@@ -1,5 +1,6 @@
 #include "game/screens/widgets/PopupController.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -98,6 +99,16 @@ void PopupController::FinishClose(Popup* closed) {
 
 void PopupController::OnDarkImageClicked() {
     if (_activePopup && _activePopup->CloseOnClickDark) CloseActivePopup(true, _activePopup->GetCallback());
+}
+
+void PopupController::Update() {
+    if (Input::GetKeyDown(Key::Escape)) OnBackPressed();
+}
+
+void PopupController::OnBackPressed() {
+    // One reader of the key: a screen opening a popup on Back must not see it closed the same frame.
+    if (!_activePopup) BackWithoutPopup.Raise();
+    else if (!_closing) OnDarkImageClicked();
 }
 
 void PopupController::KillActivePopup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
@@ -69,6 +70,11 @@ public:
     void OnDarkImageClicked();
     /// Removes the open popup at once, without animation and without any callback.
     void KillActivePopup();
+    /// Back (Escape, a phone's Back key): closes the open popup as a backdrop tap would; with
+    /// none open, raises BackWithoutPopup for the screen to act on.
+    void OnBackPressed();
+    /// Raised when Back was pressed while no popup was open.
+    Hook<> BackWithoutPopup;
 
     /// Opens a fresh network-request overlay above everything (not the active popup).
     void ShowNetworkRequestPopup();
@@ -93,6 +99,7 @@ public:
     /// Writes a line to the crash reporter's log when a sink is set.
     void LeaveBreadcrumb(const std::string& line) const;
 
+    void Update() override;
     void OnDestroy() override;
 
 protected:

@@ -75,6 +75,9 @@ TEST_F(EndOfRunFlowTest, EndingTheRunFromTheSettingsOpensTheEndOfRunPopupAtOnce)
     Node* endRun = Shown("EndRoundButton");
     ASSERT_NE(endRun, nullptr);
     UiQuery::Tap(*endRun);
+    RunUntil(Time::RealtimeSinceStartup() + 0.2);
+    EXPECT_EQ(GameController::Instance->CurrentState(), GameState::Paused) << "the first press only asks";
+    UiQuery::Tap(*endRun);
     RunUntil(Time::RealtimeSinceStartup() + 0.5);
     EXPECT_EQ(GameController::Instance->CurrentState(), GameState::EndGame)
         << "the settings' resume action must not bring the ended run back";

@@ -1,6 +1,7 @@
 #include "tests/game/systems/battle/BattleSceneFixture.h"
 
 #include "engine/core/AppSettings.h"
+#include "engine/core/Input.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,12 @@ protected:
         Frames(1);
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+    /// Escape, which is what a phone's Back key arrives as.
+    void PressBack() {
+        Input::FeedKey(Key::Escape, true);
+        Frames(1);
+        Input::FeedKey(Key::Escape, false);
+    }
 
     EventSystem _events;
     PWPopupController* Popups = nullptr;
@@ -289,6 +296,9 @@ TEST_F(GameplayUITest, EndRunButtonRaisesTheHookAndEndsTheRun) {
     TapShown("SettingsButton");
     Seconds(0.3f);
     TapShown("EndRoundButton");
+    EXPECT_EQ(raised, 0) << "the first press asks to confirm";
+    EXPECT_EQ(Game->CurrentState(), GameState::Paused);
+    TapShown("EndRoundButton");
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Game->CurrentState(), GameState::EndGame);
 }
@@ -301,6 +311,18 @@ TEST_F(GameplayUITest, SettingsButtonDoesNothingOnceTheRunHasEnded) {
     TapShown("SettingsButton");
     EXPECT_EQ(Game->CurrentState(), GameState::EndGame);
     EXPECT_FALSE(Popups->IsPopupActive());
+}
+
+TEST_F(GameplayUITest, BackPausesIntoTheSettingsAndBackAgainClosesThemAndResumes) {
+    OpenHudBattle();
+    PressBack();
+    Seconds(0.3f);
+    EXPECT_EQ(Game->CurrentState(), GameState::Paused);
+    EXPECT_TRUE(Shown("SoundButton")) << "the settings dialog is open";
+    PressBack();
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("SoundButton"));
+    EXPECT_EQ(Game->CurrentState(), GameState::Playing);
 }
 
 }  // namespace

@@ -100,15 +100,33 @@ TEST_F(SettingsPopupTest, CloseAndResumeBothCloseWithTheOpenersAction) {
     }
 }
 
-TEST_F(SettingsPopupTest, EndRunRaisesItsHookOnceAndRunsNoResumeAction) {
+TEST_F(SettingsPopupTest, EndRunAsksToConfirmThenRaisesItsHookOnceAndRunsNoResumeAction) {
     int done = 0;
     int ended = 0;
     Subscription listening = SettingsPopup::EndRoundButtonClicked.Subscribe([&] { ++ended; });
     Open([&] { ++done; });
+    EXPECT_EQ(Label("EndRoundButton"), "End Run");
+    TapShown("EndRoundButton");
+    Seconds(0.3f);
+    EXPECT_EQ(ended, 0) << "the first press only asks";
+    EXPECT_EQ(Label("EndRoundButton"), "Tap Again to End Run");
     TapShown("EndRoundButton");
     Seconds(0.3f);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(done, 0);
+}
+
+TEST_F(SettingsPopupTest, ReopeningTheDialogAsksAgainBeforeEndingTheRun) {
+    int ended = 0;
+    Subscription listening = SettingsPopup::EndRoundButtonClicked.Subscribe([&] { ++ended; });
+    Open();
+    TapShown("EndRoundButton");
+    TapShown("ResumeButton");
+    Seconds(0.3f);
+    Open();
+    EXPECT_EQ(Label("EndRoundButton"), "End Run");
+    TapShown("EndRoundButton");
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(SettingsPopupTest, RateUsReplacesTheDialogAndTheBattleResumesOnlyWhenTheRatingCloses) {
