@@ -12,6 +12,7 @@
 #include "game/screens/battle/AnimationTextUI.h"
 #include "game/screens/battle/BossUI.h"
 #include "game/screens/battle/HealthUI.h"
+#include "game/screens/battle/WaveBannerUI.h"
 #include "game/screens/battle/WaveUI.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/GameResources.h"
@@ -96,6 +97,7 @@ GameplayUI& GameplayUI::Build(Node& canvas) {
     ui->WaveUI = &WaveUI::Build(root, {0.0f, 1.0f}, {half, ROW_HEIGHT}, {MARGIN + half * 0.5f, rowY});
     ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
     ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
+    ui->WaveBannerUI = &WaveBannerUI::Build(root, {0.0f, -ROW_TOP - ROW_HEIGHT - 150.0f});
     ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
     ui->OfferButtonUI = &OfferButtonUI::Build(root, {1.0f, 0.0f}, OFFER_BUTTON_POSITION);
     ui->FreeGemUI = &FreeGemUI::Build(root);
@@ -164,6 +166,7 @@ void GameplayUI::Init(GameController& gameController) {
     if (WaveUI) WaveUI->Init(gameController);
     if (HealthUI) HealthUI->Init(gameController);
     if (BossUI) BossUI->Init(gameController);
+    if (WaveBannerUI) WaveBannerUI->Init(gameController);
     if (OfferButtonUI) OfferButtonUI->Init(gameController);
     if (GameSpeedUI) GameSpeedUI->Init(gameController);
     if (FreeGemUI) FreeGemUI->Init(gameController);

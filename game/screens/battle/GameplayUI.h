@@ -54,6 +54,7 @@ public:
     class WaveUI* WaveUI = nullptr;
     class HealthUI* HealthUI = nullptr;
     class BossUI* BossUI = nullptr;
+    class WaveBannerUI* WaveBannerUI = nullptr;
     class GameSpeedUI* GameSpeedUI = nullptr;
     class OfferButtonUI* OfferButtonUI = nullptr;
     class FreeGemUI* FreeGemUI = nullptr;

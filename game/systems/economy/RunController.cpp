@@ -152,12 +152,15 @@ void RunController::AddCrowns(const BigNumber& crowns) {
 
 void RunController::OnWaveCompleted() {
     if (!_economyController) return;
-    AddCrowns(_economyController->GetCrownPerWaveBonus());
+    BigNumber cashBefore = Cash;
+    BigNumber crowns = _economyController->GetCrownPerWaveBonus();
+    AddCrowns(crowns);
     SetCash(Cash + _economyController->GetCashPerWaveBonus());
     // The factor is a float on purpose: interest has always been figured in single precision.
     float interest = _economyController->GetInterestPerLevel();
     float factor = (interest + 100.0f) / 100.0f;
     SetCash(Cash * static_cast<double>(factor));
+    WavePaid.Raise(_levelController ? _levelController->CurrentWave() : 0, Cash - cashBefore, crowns);
     if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
     RollFreeUpgrades();
     // A killed game keeps the run up to its last finished wave and the crowns it paid.

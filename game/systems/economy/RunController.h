@@ -43,6 +43,8 @@ public:
     static inline thread_local bool IsRunNeedsToLoad = false;
     /// Raised by SetCash.
     static inline thread_local Hook<> CashChanged;
+    /// Raised when a finished wave has paid, with the wave, the cash and the crowns it brought.
+    static inline thread_local Hook<int, BigNumber, BigNumber> WavePaid;
     /// Raised with the upgrade's record when a free upgrade is granted.
     static inline thread_local Hook<const WorkshopUpgradeData&> RunUpgradeUpgraded;
 

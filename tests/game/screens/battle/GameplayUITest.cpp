@@ -13,6 +13,9 @@
 #include "game/screens/battle/AnimationTextUI.h"
 #include "game/screens/battle/BossUI.h"
 #include "game/screens/battle/GameplayUI.h"
+#include "game/screens/battle/WaveBannerUI.h"
+#include "game/systems/battle/LevelController.h"
+#include "game/systems/economy/RunController.h"
 #include "game/screens/battle/HealthUI.h"
 #include "game/rules/economy/Methods.h"
 #include "game/screens/run/UpgradePagesUI.h"
@@ -323,6 +326,34 @@ TEST_F(GameplayUITest, BackPausesIntoTheSettingsAndBackAgainClosesThemAndResumes
     Seconds(0.5f);
     EXPECT_FALSE(Shown("SoundButton"));
     EXPECT_EQ(Game->CurrentState(), GameState::Playing);
+}
+
+TEST_F(GameplayUITest, AWavesEndShowsWhatItPaidAndTheNextWaveStartHidesTheBanner) {
+    OpenHudBattle();
+    EXPECT_FALSE(Shown("WaveBanner"));
+    RunController::WavePaid.Raise(3, BigNumber(1500.0), BigNumber(12.0));
+    Frames(1);
+    ASSERT_TRUE(Shown("WaveBanner"));
+    EXPECT_EQ(Hud->WaveBannerUI->TitleText->GetText(), "Wave 3 Cleared");
+    EXPECT_EQ(Hud->WaveBannerUI->PaidText->GetText(), "+$" + Methods::Notate(BigNumber(1500.0), 2) + "   +" +
+                                                          Methods::Notate(BigNumber(12.0), 2) + " crowns");
+    LevelController::WaveStarted.Raise();
+    Frames(1);
+    EXPECT_FALSE(Shown("WaveBanner"));
+}
+
+struct CountdownCase {
+    float secondsLeft;
+    float speed;
+    const char* text;
+};
+
+TEST(WaveBannerCountdownTest, TheCountdownShowsWholeRealSecondsRoundedUp) {
+    const CountdownCase cases[] = {{9.0f, 1.0f, "Next wave in 9s"},  {8.2f, 1.0f, "Next wave in 9s"},
+                                   {9.0f, 2.0f, "Next wave in 5s"},  {0.0f, 1.0f, "Next wave in 0s"},
+                                   {-0.5f, 1.0f, "Next wave in 0s"}, {3.0f, 0.0f, "Next wave in 300s"}};
+    for (const CountdownCase& c : cases)
+        EXPECT_EQ(WaveBannerUI::CountdownFor(c.secondsLeft, c.speed), c.text) << c.secondsLeft << " at " << c.speed;
 }
 
 }  // namespace
