@@ -8,6 +8,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioMixer.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
 #include "game/systems/creative/CreativeController.h"
@@ -85,6 +86,9 @@ int GameProgram::Run(const ProgramOptions& options) {
         return HouseAdUI::Present(canvas, playback);
     });
     AdvertisementController::SharedMediation = &ads;
+    // Headless runs make no sound; a machine without a device plays silently.
+    std::unique_ptr<AudioMixer> audio = options.App.Headless ? nullptr : AudioMixer::Open();
+    ControllerManager::SharedAudio = audio.get();
 
     int exitCode = 0;
     {
@@ -103,6 +107,8 @@ int GameProgram::Run(const ProgramOptions& options) {
     ControllerManager::SharedFunctions = nullptr;
     ControllerManager::CreativeSetup = nullptr;
     AdvertisementController::SharedMediation = nullptr;
+    ControllerManager::SharedAudio = nullptr;
+    audio.reset();
     backend.Stop();
     return exitCode;
 }

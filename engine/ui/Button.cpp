@@ -36,7 +36,9 @@ void Button::PointerUp() {
 }
 
 void Button::Click() {
-    if (IsInteractable()) OnClick.Raise();
+    if (!IsInteractable()) return;
+    OnClick.Raise();
+    AnyClick.Raise(*this);
 }
 
 void Button::OnDisable() { ShowPressed(false); }

@@ -19,6 +19,8 @@ public:
     Hook<> OnPointerDown;
     Hook<> OnPointerUp;
     Hook<> OnClick;
+    /// Raised after any interactable button's click (the click sound listens here).
+    static inline Hook<Button&> AnyClick;
 
     /// Interactable, enabled, and not inside a non-interactable canvas group.
     bool IsInteractable() const;

@@ -61,6 +61,9 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->AudioController = AddController<class AudioController>(*node, "AudioController");
     registry->SettingsController = AddController<class SettingsController>(*node, "SettingsController");
     if (::Prefs* prefs = PlayerPrefs::Get()) registry->SettingsController->SetPrefs(prefs);
+    registry->AudioController->SetOutput(SharedAudio);
+    registry->SettingsController->SetVolumeApplier(
+        [audio = registry->AudioController](float volume) { audio->SetVolume(volume); });
     registry->PopupController = &PWPopupController::Create(*node);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");

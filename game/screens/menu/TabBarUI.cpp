@@ -125,7 +125,7 @@ void TabBarUI::TabBarSelected(int index) { SelectTabBar(index, true); }
 
 void TabBarUI::SelectTabBar(int index, bool playAudio) {
     if (index < 0 || index >= static_cast<int>(Tabs.size())) return;
-    // The menu has no sound bank yet, so the click is silent.
+    // A tab chosen by a tap has clicked already: every button sounds the click (AudioController).
     (void)playAudio;
     TabElementUI& tab = *Tabs[index];
     if (!tab.IsTabUnlocked()) {

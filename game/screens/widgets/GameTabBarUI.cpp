@@ -71,7 +71,7 @@ const std::string& GameTabBarUI::TabTitle(int index) const {
 void GameTabBarUI::TabBarSelected(int index) { SelectTabBar(index, true); }
 
 void GameTabBarUI::SelectTabBar(int index, bool playAudio) {
-    // No sound bank exists yet, so playAudio changes nothing for now.
+    // A tab chosen by a tap has clicked already: every button sounds the click (AudioController).
     (void)playAudio;
     LayOutTabs(index);
     ShowPages(index);

@@ -1,5 +1,7 @@
 #include "game/screens/widgets/PressButtonUI.h"
 
+#include "game/systems/device/AudioController.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -91,8 +93,7 @@ void PressButtonUI::Update() {
 }
 
 void PressButtonUI::MoveContent(bool down, bool playSound) {
-    // The menu has no sound bank yet, so the click sounds are silent.
-    (void)playSound;
+    if (playSound) AudioController::PlayShared(down ? GameSound::ClickDown : GameSound::ClickUp);
     _isContentDown = down;
     if (_content) _content->AnchoredPosition.y = down ? _restY + PressYValue : _restY;
 }

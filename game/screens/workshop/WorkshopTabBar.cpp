@@ -83,7 +83,7 @@ void WorkshopTabBar::OnTabBarSelected(int index) { SelectTabBar(index, true); }
 
 void WorkshopTabBar::SelectTabBar(int index, bool playAudio) {
     if (index < 0 || index >= TAB_COUNT) return;
-    // No sound bank exists yet, so playAudio changes nothing for now.
+    // A tab chosen by a tap has clicked already: every button sounds the click (AudioController).
     (void)playAudio;
     _sliderFrom = Slider ? Slider->AnchoredPosition.x : SliderPositions[index];
     _sliderTo = SliderPositions[index];

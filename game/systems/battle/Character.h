@@ -32,6 +32,8 @@ public:
     static inline thread_local Hook<Character&> CharacterSpawned;
     /// Raised at every death, after IsDead is set.
     static inline thread_local Hook<Character&> CharacterDied;
+    /// Raised when a unit fires a shot or a beam at a target.
+    static inline thread_local Hook<Character&> CharacterAttacked;
     /// Raised at every hit on a living character (source, target named by the hit, damage, critical).
     static inline thread_local Hook<Character*, Character*, BigNumber, bool> CharacterReceivedDamaged;
 

@@ -31,6 +31,7 @@ void LaserCharacter::PerformAttack(Character& target) {
     const BigNumber damage = RollAttackDamage(target, isCritical);
     const bool ricochet = Roll(RicochetChance);
     const float force = Roll(KnockbackChance) ? KnockbackForce : 0.0f;
+    CharacterAttacked.Raise(*this);
     FireBeam(&target, damage, ricochet, ricochet ? RicochetCount : 0, isCritical, force);
     if (!Roll(MultishotChance)) return;
     Character* aim = &target;

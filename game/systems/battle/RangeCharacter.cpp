@@ -19,6 +19,7 @@ void RangeCharacter::PerformAttack(Character& target) {
     const BigNumber damage = RollAttackDamage(target, isCritical);
     const bool ricochet = Roll(RicochetChance, 0.02f);
     const float force = Roll(KnockbackChance) ? KnockbackForce : 0.0f;
+    CharacterAttacked.Raise(*this);
     _spawnController->SpawnProjectile(*this, &target, *UnitData, ProjectileSpeed, damage, ricochet, RicochetCount,
                                       isCritical, force, AreaDamageRadius);
     if (!Roll(MultishotChance)) return;

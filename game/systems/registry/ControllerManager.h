@@ -32,6 +32,7 @@ class SessionController;
 class FunctionsController;
 class TimeController;
 class RemoteConfigService;
+class AudioOutput;
 class ByteBrewController;
 class CrownBoostController;
 
@@ -50,6 +51,8 @@ public:
     /// The accounts and remote-functions services the program made for its backend (or none).
     static inline thread_local AccountService* SharedAccounts = nullptr;
     static inline thread_local RemoteFunctions* SharedFunctions = nullptr;
+    /// The sound device the program opened, or none (headless, the simulator, tests).
+    static inline thread_local AudioOutput* SharedAudio = nullptr;
     /// Sets up the creative controller when the registry is made (a recording build's values).
     static inline thread_local std::function<void(class CreativeController&)> CreativeSetup;
 
