@@ -20,7 +20,7 @@ public:
     Hook<> OnPointerUp;
     Hook<> OnClick;
     /// Raised after any interactable button's click (the click sound listens here).
-    static inline Hook<Button&> AnyClick;
+    static inline thread_local Hook<Button&> AnyClick;
 
     /// Interactable, enabled, and not inside a non-interactable canvas group.
     bool IsInteractable() const;
