@@ -6,7 +6,7 @@ ARGS ?=
 RELEASE_BIN := build/release/bin
 DEV_BIN := build/dev/bin
 
-.PHONY: deps release release-game dev play test sim bench bench-server server clean
+.PHONY: deps release release-game dev play test sim bench bench-server server fuzz clean
 
 deps:
 	@bash tools/deps.sh
@@ -41,6 +41,14 @@ bench: release
 
 bench-server: release-game
 	$(RELEASE_BIN)/server-load $(ARGS)
+
+# libFuzzer targets built with clang in build/fuzz, each run for FUZZ_SECONDS (FUZZ_PARALLEL at once).
+FUZZ_SECONDS ?= 30
+FUZZ_PARALLEL ?= 1
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	bash tests/fuzz/run.sh build/fuzz/bin $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 clean:
 	rm -rf build

@@ -41,9 +41,12 @@ public:
     /// Why the last fetch delivered nothing; empty after a delivery.
     const std::string& LastError() const { return _lastError; }
 
+    /// Takes the values of one answer of the endpoint in place of the ones in force; false, with
+    /// the values kept and LastError set, when the answer is not usable. Announces nothing.
+    bool ReadEntries(const HttpResponse& response);
+
 private:
     void OnAnswer(const HttpResponse& response);
-    bool ReadEntries(const HttpResponse& response);
 
     std::string _baseUrl;
     int _timeoutSeconds;

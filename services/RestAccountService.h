@@ -36,6 +36,10 @@ public:
     std::optional<AccountUser> CurrentUser() const override { return _user; }
     void GetIdToken(TokenCompletion done) override;
 
+    /// The service's code in a refusal ("EMAIL_EXISTS"), NETWORK_REQUEST_FAILED when no answer
+    /// came, UNKNOWN_ERROR when the answer names none.
+    static std::string ErrorCode(const HttpResponse& response);
+
 private:
     void SendCredentials(const char* path, const std::string& email, const std::string& password, Completion done);
     void OnSignedIn(const HttpResponse& response, const Completion& done);
@@ -43,7 +47,6 @@ private:
     void SetToken(const std::string& idToken, const std::string& expiresIn);
     bool Remember() const;
     void Forget() const;
-    static std::string ErrorCode(const HttpResponse& response);
 
     std::string _baseUrl;
     std::filesystem::path _sessionFile;
