@@ -97,7 +97,9 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
         return Failure(method, url, "not an absolute http or https URL");
     if (!HeadersAreSafe(options.Headers, options.BearerToken))
         return Failure(method, url, "a header name or value is malformed");
-    Exchange exchange{method, *parsed, body, options};
+    bool tooLarge = false;
+    std::string answerBody;
+    Exchange exchange{method, *parsed, body, options, &tooLarge, &answerBody};
     bool reused = false;
     auto client = Acquire(*parsed, exchange.Limits, reused);
     if (!client->is_valid())
@@ -105,15 +107,18 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
     httplib::Result result = Perform(*client, exchange);
     if (!result && reused && MayRetryOnFreshConnection(method, result.error())) {
         // The server may have closed the pooled connection just as it was taken.
+        answerBody.clear();
         client = NewClient(*parsed, exchange.Limits);
         result = Perform(*client, exchange);
     }
+    if (!result && tooLarge)
+        return Failure(method, url, "the answer is larger than " + std::to_string(options.MaxBodyBytes) + " bytes");
     if (!result)
         return Failure(method, url, Describe(result.error()));
     HttpResponse response;
     response.Ok = true;
     response.Status = result->status;
-    response.Body = std::move(result->body);
+    response.Body = std::move(answerBody);
     response.Headers.assign(result->headers.begin(), result->headers.end());
     Release(parsed->Origin(), std::move(client));
     return response;
@@ -130,15 +135,32 @@ httplib::Result HttpClient::Perform(httplib::Client& client, const Exchange& exc
     client.set_connection_timeout(limit(exchange.Limits.ConnectTimeoutSeconds));
     client.set_read_timeout(limit(exchange.Limits.ReadTimeoutSeconds));
     client.set_write_timeout(limit(exchange.Limits.ReadTimeoutSeconds));
-    httplib::Progress progress = nullptr;
-    if (total > 0) {
-        auto deadline = Clock::now() + std::chrono::seconds(total);
-        progress = [deadline](uint64_t, uint64_t) { return Clock::now() < deadline; };
+    bool hasDeadline = total > 0;
+    auto deadline = Clock::now() + std::chrono::seconds(total);
+    size_t maxBody = options.MaxBodyBytes;
+    bool* tooLarge = exchange.TooLarge;
+    std::string* body = exchange.AnswerBody;
+    httplib::Request request;
+    request.method = std::string(exchange.Method);
+    request.path = exchange.Target.Target();
+    request.headers = std::move(headers);
+    if (exchange.Method != "GET") {
+        request.body = std::string(exchange.Body);
+        request.set_header("Content-Type", options.ContentType);
     }
+    // The body is taken piece by piece as it arrives, with or without a length announced, so a
+    // request ends as soon as its answer grows past the limit rather than once it is all held.
+    request.content_receiver = [=](const char* data, size_t length, uint64_t, uint64_t announced) {
+        if (announced > maxBody || body->size() + length > maxBody) {
+            *tooLarge = true;
+            return false;
+        }
+        body->append(data, length);
+        return !hasDeadline || Clock::now() < deadline;
+    };
+    request.progress = [=](uint64_t, uint64_t) { return !hasDeadline || Clock::now() < deadline; };
     try {
-        if (exchange.Method == "GET")
-            return client.Get(exchange.Target.Target(), headers, progress);
-        return client.Post(exchange.Target.Target(), headers, std::string(exchange.Body), options.ContentType);
+        return client.send(request);
     } catch (const std::exception&) {
         return httplib::Result{nullptr, httplib::Error::Unknown};
     }

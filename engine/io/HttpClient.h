@@ -31,6 +31,9 @@ public:
         std::string ContentType = "application/json";
         /// Limit on the whole request in seconds, on top of the connect and read limits; 0 for none.
         int TotalTimeoutSeconds = 0;
+        /// Largest answer body taken; a longer one ends the request as a failure while it arrives,
+        /// so a server cannot make the client hold more than this.
+        size_t MaxBodyBytes = DEFAULT_MAX_BODY_BYTES;
     };
 
     /// A client with the given connect and read time-outs in seconds.
@@ -59,6 +62,8 @@ public:
 
     /// Time-outs used when none are given.
     static constexpr int DEFAULT_TIMEOUT_SECONDS = 10;
+    /// Largest answer body taken when a request names no limit of its own.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = 16 * 1024 * 1024;
     /// Idle connections kept per server.
     static constexpr size_t MAX_IDLE_PER_ORIGIN = 4;
 
@@ -74,6 +79,10 @@ private:
         const Url& Target;
         std::string_view Body;
         const RequestOptions& Options;
+        // Set when the answer was cut off for its size.
+        bool* TooLarge;
+        // Receives the answer's body as it arrives.
+        std::string* AnswerBody;
         Settings Limits{};
     };
 

@@ -113,6 +113,46 @@ TEST(HttpClient, PostSendsBodyContentTypeHeadersAndBearerToken) {
     EXPECT_EQ(plain.Body, "application/json|||{}");
 }
 
+TEST(HttpClient, AnAnswerLargerThanTheLimitIsAFailureForBothMethods) {
+    LoopbackServer server;
+    const std::string big(2 * 1024 * 1024, 'x');
+    server.Server().Get("/big", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(big, "text/plain");
+    });
+    server.Server().Post("/big", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(big, "text/plain");
+    });
+    // Streamed without a length, so only the bytes as they arrive can tell.
+    server.Server().Get("/stream", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&](size_t offset, httplib::DataSink& sink) {
+            if (offset >= big.size()) {
+                sink.done();
+                return true;
+            }
+            sink.write(big.data() + offset, 64 * 1024);
+            return true;
+        });
+    });
+    HttpClient client;
+    HttpClient::RequestOptions small;
+    small.MaxBodyBytes = 1024 * 1024;
+    struct Case {
+        const char* Method;
+        const char* Path;
+    };
+    for (Case c : {Case{"GET", "/big"}, Case{"POST", "/big"}, Case{"GET", "/stream"}}) {
+        SCOPED_TRACE(std::string(c.Method) + " " + c.Path);
+        bool get = std::string(c.Method) == "GET";
+        auto refused = get ? client.Get(server.Url(c.Path), small) : client.Post(server.Url(c.Path), "{}", small);
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_THAT(refused.Error, HasSubstr("the answer is larger than 1048576 bytes"));
+        EXPECT_TRUE(refused.Body.empty());
+        auto taken = get ? client.Get(server.Url(c.Path)) : client.Post(server.Url(c.Path), "{}");
+        ASSERT_TRUE(taken.Ok) << taken.Error;
+        EXPECT_EQ(taken.Body.size(), big.size());
+    }
+}
+
 TEST(HttpClient, ReadTimeOutEndsARequestTheServerDoesNotAnswer) {
     LoopbackServer server;
     server.Server().Get("/slow", [&server](const httplib::Request&, httplib::Response& response) {
