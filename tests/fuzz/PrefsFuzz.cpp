@@ -1,9 +1,10 @@
 // The preference file as it lies on disk: loaded, read by every type, the sound settings read
-// from it, saved, and the property that a saved file loads back with the same values.
+// from it (plain, or deciphered as an old build wrote them), saved, and the property that a saved file loads back with the same values.
 #include "tests/fuzz/FuzzInput.h"
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Prefs.h"
+#include "game/rules/profile/EncryptionHelper.h"
 #include "game/rules/profile/Settings.h"
 
 #include <filesystem>
@@ -46,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)Settings::FromJson(text);
     }
     (void)Settings::FromJson(fuzz::Text(data, size));
+    if (auto plain = EncryptionHelper::Decrypt(prefs.GetString("settings", ""), "fuzz pass phrase", "fuzzsalt"))
+        (void)Settings::FromJson(*plain);
     prefs.SetInt("fuzz_int", int(size));
     if (!prefs.Save()) return 0;
     Prefs reloaded(path);
