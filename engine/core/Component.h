@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace ringfort {
 
@@ -9,7 +11,7 @@ class DrawList;
 class Collider2D;
 
 /// Behaviour attached to a node. The engine calls the handlers below; a handler a class does not
-/// override does nothing. Order for one component: Awake, OnEnable, Start (before its first
+/// override does nothing (for the three per-frame ones, it tells the scene to stop calling it). Order for one component: Awake, OnEnable, Start (before its first
 /// Update), then Update / FixedUpdate / LateUpdate each frame while enabled and active, OnDisable
 /// when switched off, OnDestroy once at the end of the frame it was destroyed in.
 class Component {
@@ -32,9 +34,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { _phasesNotOverridden |= PhaseBit(FramePhase::Update); }
+    virtual void FixedUpdate() { _phasesNotOverridden |= PhaseBit(FramePhase::FixedUpdate); }
+    virtual void LateUpdate() { _phasesNotOverridden |= PhaseBit(FramePhase::LateUpdate); }
     virtual void OnDestroy() {}
     /// A trigger collider of this node's body began touching another collider.
     virtual void OnTriggerEnter2D(Collider2D& other) {}
@@ -50,13 +52,20 @@ private:
     friend class Node;
     friend class Scene;
 
+    /// The per-frame passes; the scene keeps one list per pass of the components that take part.
+    enum class FramePhase : std::uint8_t { FixedUpdate, Update, LateUpdate, Count };
+    static constexpr std::size_t PHASE_COUNT = static_cast<std::size_t>(FramePhase::Count);
+    static constexpr std::uint8_t PhaseBit(FramePhase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
+
     Node* _node = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyed = false;
-    std::size_t _registryIndex = 0;  // place in the scene's update list
+    std::uint8_t _phasesNotOverridden = 0;  // the passes whose handler turned out to be the empty one
+    std::size_t _registryIndex = 0;  // place in the scene's list of every component
+    std::array<std::size_t, PHASE_COUNT> _phaseIndex{};  // place in each pass's list
 };
 
 }  // namespace ringfort

@@ -48,9 +48,18 @@ void Scene::EndBuild() {
     _pendingAwake.clear();
 }
 
+void Scene::AddToPhases(Component& component) {
+    for (std::size_t p = 0; p < Component::PHASE_COUNT; ++p) {
+        if (component._phasesNotOverridden & (1u << p)) continue;
+        component._phaseIndex[p] = _phases[p].size();
+        _phases[p].push_back(&component);
+    }
+}
+
 void Scene::OnAttached(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    AddToPhases(component);
     if (!component._node->ActiveInHierarchy()) return;  // awakes when its node activates
     if (IsBuilding())
         _pendingAwake.push_back(&component);
@@ -131,9 +140,27 @@ void Scene::ForEachLive(Fn&& fn) {
     }
 }
 
-void Scene::RunFixedUpdates() { ForEachLive([](Component& c) { c.FixedUpdate(); }); }
-void Scene::RunUpdates() { ForEachLive([](Component& c) { c.Update(); }); }
-void Scene::RunLateUpdates() { ForEachLive([](Component& c) { c.LateUpdate(); }); }
+void Scene::RunPhase(Component::FramePhase phase, void (Component::*handler)()) {
+    const std::size_t p = static_cast<std::size_t>(phase);
+    const std::uint8_t bit = Component::PhaseBit(phase);
+    std::vector<Component*>& list = _phases[p];
+    // Components attached during the pass have not started yet and wait for the next frame.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+        (c->*handler)();
+        // Destruction waits for the end of the frame, so c is still alive here.
+        if ((c->_phasesNotOverridden & bit) && list[i] == c) {
+            list[i] = nullptr;
+            _phaseHasHoles[p] = true;
+        }
+    }
+}
+
+void Scene::RunFixedUpdates() { RunPhase(Component::FramePhase::FixedUpdate, &Component::FixedUpdate); }
+void Scene::RunUpdates() { RunPhase(Component::FramePhase::Update, &Component::Update); }
+void Scene::RunLateUpdates() { RunPhase(Component::FramePhase::LateUpdate, &Component::LateUpdate); }
 
 void Scene::BroadcastApplicationPause(bool paused) {
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
@@ -173,6 +200,13 @@ void Scene::Unregister(Node& node) {
             _components[c->_registryIndex] = nullptr;
             _registryHasHoles = true;
         }
+        for (std::size_t p = 0; p < Component::PHASE_COUNT; ++p) {
+            std::vector<Component*>& list = _phases[p];
+            if (c->_phaseIndex[p] < list.size() && list[c->_phaseIndex[p]] == c.get()) {
+                list[c->_phaseIndex[p]] = nullptr;
+                _phaseHasHoles[p] = true;
+            }
+        }
     }
     for (auto& child : node._children) Unregister(*child);
 }
@@ -182,6 +216,7 @@ void Scene::Register(Node& node) {
     for (auto& c : node._components) {
         c->_registryIndex = _components.size();
         _components.push_back(c.get());
+        AddToPhases(*c);
     }
     for (auto& child : node._children) Register(*child);
 }
@@ -215,11 +250,28 @@ void Scene::DropDestroyedFromQueues() {
 }
 
 void Scene::CompactRegistry() {
+    for (std::size_t p = 0; p < Component::PHASE_COUNT; ++p) CompactPhase(p);
     // Most frames free nothing; the registry is only walked when something left it.
     if (!_registryHasHoles) return;
     _registryHasHoles = false;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+}
+
+std::array<std::size_t, Component::PHASE_COUNT> Scene::PassSizes() const {
+    std::array<std::size_t, Component::PHASE_COUNT> sizes{};
+    for (std::size_t p = 0; p < Component::PHASE_COUNT; ++p)
+        sizes[p] = static_cast<std::size_t>(std::count_if(_phases[p].begin(), _phases[p].end(),
+                                                          [](const Component* c) { return c != nullptr; }));
+    return sizes;
+}
+
+void Scene::CompactPhase(std::size_t phase) {
+    if (!_phaseHasHoles[phase]) return;
+    _phaseHasHoles[phase] = false;
+    std::vector<Component*>& list = _phases[phase];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->_phaseIndex[phase] = i;
 }
 
 void Scene::TransferRootTo(Node& root, Scene& target) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ public:
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
 
+    /// How many components the fixed update, update and late update passes still visit: a
+    /// component leaves a pass after its first frame there when it does not override its handler.
+    std::array<std::size_t, Component::PHASE_COUNT> PassSizes() const;
+
     /// Moves a root node (and its subtree) into another scene, keeping its components' state.
     void TransferRootTo(Node& root, Scene& target);
 
@@ -64,13 +69,20 @@ private:
     void Register(Node& node);
     void DropDestroyedFromQueues();
     void CompactRegistry();
+    void CompactPhase(std::size_t phase);
     template <class Fn>
     void ForEachLive(Fn&& fn);
+    void RunPhase(Component::FramePhase phase, void (Component::*handler)());
+    void AddToPhases(Component& component);
 
     std::string _name;
     std::vector<std::unique_ptr<Node>> _roots;
     std::vector<Component*> _components;  // attach order; nullptr once freed
     bool _registryHasHoles = false;
+    // Per pass, in attach order, the components that may override its handler; a component
+    // leaves a list once its handler there proved to be the empty one (nullptr until compacted).
+    std::array<std::vector<Component*>, Component::PHASE_COUNT> _phases;
+    std::array<bool, Component::PHASE_COUNT> _phaseHasHoles{};
     std::vector<Component*> _pendingAwake;
     std::vector<Component*> _startQueue;
     std::vector<Node*> _destroyQueue;
