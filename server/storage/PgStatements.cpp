@@ -18,7 +18,6 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"revoke_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1"},
         {"insert_refresh", "INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES($1, $2, $3)"},
         {"select_refresh", "SELECT user_id, revoked, created_at FROM refresh_tokens WHERE token_hash = $1"},
-        {"revoke_other_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1 AND NOT revoked"},
         {"select_profile", "SELECT sync_version, data FROM profiles WHERE user_id = $1"},
         {"upsert_profile_if_newer",
          "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES($1, $2, $3, $4) "

@@ -122,9 +122,8 @@ StoreResult<AccountRecord> PostgresStorage::ResetPassword(const std::string& cod
 StoreStatus PostgresStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                                int64_t createdAt) {
     PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        return CommitIf(db.Run("revoke_other_tokens", {userId}).Ok() &&
-                        db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok());
-    }, PgIsolation::ReadCommitted);  // two sign-ins at the same moment may both keep their token
+        return CommitIf(db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok());
+    }, PgIsolation::ReadCommitted);
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
 

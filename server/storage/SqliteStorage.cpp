@@ -94,8 +94,7 @@ StoreResult<AccountRecord> SqliteStorage::ResetPassword(const std::string& codeH
 StoreStatus SqliteStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                              int64_t createdAt) {
     bool kept = Write([&](SqliteConnection& db) {
-        return db.Prepare("UPDATE refresh_tokens SET revoked = 1 WHERE user_id = ? AND revoked = 0").Bind(1, userId).Execute() &&
-               db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
+        return db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
                    .Bind(1, tokenHash).Bind(2, userId).Bind(3, createdAt).Execute();
     });
     return kept ? StoreStatus::Ok : StoreStatus::Failed;

@@ -32,8 +32,8 @@ public:
     virtual StoreResult<AccountRecord> ResetPassword(const std::string& codeHash, const std::string& newHash,
                                                      int64_t now) = 0;
 
-    /// Remembers a refresh token (by hash) and revokes every other refresh token of the user, in
-    /// one transaction: a new sign-in ends the sessions before it.
+    /// Remembers a refresh token (by hash). Each device keeps its own: a sign-in on a second device
+    /// leaves the first signed in; a password reset revokes them all.
     virtual StoreStatus StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                           int64_t createdAt) = 0;
     /// The user of a refresh token, whether it was revoked, and when it was made.

@@ -165,6 +165,24 @@ TEST_P(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
               "TOKEN_EXPIRED");
 }
 
+TEST_P(AccountFlow, TwoDevicesStaySignedInUntilAPasswordReset) {
+    TestBackend backend;
+    TestSession first = backend.SignUp("gil@example.com", "password1");
+    json second = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "gil@example.com"}, {"password", "password1"}});
+    ASSERT_EQ(ErrorCode(second), "");
+    const std::string tokens[] = {first.RefreshToken, second["refreshToken"].get<std::string>()};
+    const auto refresh = [&backend](const std::string& token) {
+        return ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", token}}));
+    };
+    for (const std::string& token : tokens) EXPECT_EQ(refresh(token), "") << "both devices stay signed in";
+
+    backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gil@example.com"}});
+    const std::string code = LatestResetCode(backend);
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "password2"}})), "");
+    for (const std::string& token : tokens) EXPECT_EQ(refresh(token), "TOKEN_EXPIRED") << "a reset ends every session";
+}
+
 TEST_P(AccountFlow, ResetCodesExpireAfterAnHour) {
     TestBackend backend;
     backend.SignUp("fay@example.com");

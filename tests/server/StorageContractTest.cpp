@@ -129,7 +129,7 @@ TEST_P(StorageContract, CodesAreFoundWithoutBeingSpent) {
     EXPECT_EQ(store->FindOobCode("code", NOW + 11).Status, StoreStatus::NotFound);
 }
 
-TEST_P(StorageContract, ANewRefreshTokenRevokesTheUsersOlderOnes) {
+TEST_P(StorageContract, EachSignInKeepsItsOwnRefreshToken) {
     std::string ann = Account("rann");
     std::string bob = Account("rbob");
     ASSERT_EQ(store->StoreRefreshToken("ann-1", ann, NOW), StoreStatus::Ok);
@@ -140,7 +140,7 @@ TEST_P(StorageContract, ANewRefreshTokenRevokesTheUsersOlderOnes) {
         bool Revoked;
         int64_t CreatedAt;
     };
-    for (const Case& c : {Case{"ann-1", true, NOW}, Case{"bob-1", false, NOW + 1}, Case{"ann-2", false, NOW + 2}}) {
+    for (const Case& c : {Case{"ann-1", false, NOW}, Case{"bob-1", false, NOW + 1}, Case{"ann-2", false, NOW + 2}}) {
         auto found = store->FindRefreshToken(c.Token);
         ASSERT_TRUE(found.Ok()) << c.Token;
         EXPECT_EQ(found.Value.Revoked, c.Revoked) << c.Token;
