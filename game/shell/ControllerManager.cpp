@@ -27,6 +27,7 @@
 #include "game/systems/device/CountryFlagController.h"
 #include "game/systems/device/NotificationController.h"
 #include "game/screens/widgets/PWPopupController.h"
+#include "game/shell/PopupTemplates.h"
 #include "game/systems/device/VibrationController.h"
 #include "game/systems/ads/CrownBoostController.h"
 
@@ -65,6 +66,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->SettingsController->SetVolumeApplier(
         [audio = registry->AudioController](float volume) { audio->SetVolume(volume); });
     registry->PopupController = &PWPopupController::Create(*node);
+    PopupTemplates::RegisterDefaults(*registry->PopupController);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
     registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/systems/scenes/SceneNames.h"
+
 namespace ringfort {
 
 class SceneManager;
@@ -8,9 +10,9 @@ class SceneManager;
 /// and the battle.
 class GameScenes {
 public:
-    static constexpr const char* STARTER_SCENE = "StarterScene";
-    static constexpr const char* MENU_SCENE = "MenuScene";
-    static constexpr const char* GAMEPLAY_SCENE = "GameplayScene";
+    static constexpr const char* STARTER_SCENE = SceneNames::STARTER_SCENE;
+    static constexpr const char* MENU_SCENE = SceneNames::MENU_SCENE;
+    static constexpr const char* GAMEPLAY_SCENE = SceneNames::GAMEPLAY_SCENE;
 
     /// Registers the three builders with the scene manager.
     static void Register(SceneManager& scenes);

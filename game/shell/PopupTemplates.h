@@ -4,10 +4,11 @@ namespace ringfort {
 
 class PopupController;
 
-/// The templates of the popups the framework itself ships, by name.
+/// The templates of every popup the game opens by name. The shell registers them on the
+/// registry's popup controller, which sits below the screens that own the popups.
 class PopupTemplates {
 public:
-    /// Registers the toast, the network overlay and the end-of-run and resume popups.
+    /// Registers the toast, the network overlay, and the battle, menu and account popups.
     static void RegisterDefaults(PopupController& controller);
 };
 

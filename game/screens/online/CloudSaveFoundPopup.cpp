@@ -12,8 +12,8 @@
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
-#include "game/shell/GameScenes.h"
 #include "game/systems/scenes/SceneLoadingController.h"
+#include "game/systems/scenes/SceneNames.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "services/AccountService.h"
@@ -136,7 +136,7 @@ void CloudSaveFoundPopup::OnUseCloudButtonClicked() {
     user->LastSyncedTime = Util::GetUTCNow();
     _userController->SaveUser();
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(GameScenes::GAMEPLAY_SCENE, SceneTransition::Black);
+        registry->SceneLoadingController->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
     Close();
 }
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/systems/online/NetworkController.h"
 #include "game/systems/registry/ControllerManager.h"
-#include "game/shell/GameScenes.h"
 #include "game/systems/scenes/SceneLoadingController.h"
+#include "game/systems/scenes/SceneNames.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -58,7 +58,7 @@ void NoConnectionPopup::Refresh() {
     auto* registry = ControllerManager::Instance;
     if (registry && registry->PopupController) registry->PopupController->CloseActivePopup(true);
     if (registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(GameScenes::GAMEPLAY_SCENE, SceneTransition::Black);
+        registry->SceneLoadingController->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
 }
 
 }  // namespace ringfort

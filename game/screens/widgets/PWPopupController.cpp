@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/widgets/NetworkRequestPopup.h"
-#include "game/shell/PopupTemplates.h"
 #include "game/screens/widgets/WarningUI.h"
 
 namespace ringfort {
@@ -52,7 +51,8 @@ void PWPopupController::Awake() {
 }
 
 void PWPopupController::RegisterBuiltInTemplates() {
-    PopupTemplates::RegisterDefaults(*this);
+    SetTemplate(WARNING_TEMPLATE, &WarningUI::Build);
+    SetTemplate("NetworkRequestPopup", &NetworkRequestPopup::Build);
 }
 
 void PWPopupController::ShowEndGamePopup(std::function<void()> onComplete) {

@@ -20,6 +20,7 @@
 #include "game/rules/economy/Methods.h"
 #include "game/screens/run/UpgradePagesUI.h"
 #include "game/screens/widgets/PWPopupController.h"
+#include "game/shell/PopupTemplates.h"
 #include "game/screens/settings/SettingsPopup.h"
 
 namespace ringfort::testing {
@@ -38,6 +39,7 @@ protected:
         AppSettings::ScreenHeight = 1920;
         engine.AddSystem(_events);
         Popups = &PWPopupController::Create(*engine.Scenes().PersistentScene().CreateNode("Registry"));
+        PopupTemplates::RegisterDefaults(*Popups);
         engine.Scenes().RegisterScene("HudBattle", [this](Scene& scene) { BuildHud(scene); });
     }
     void TearDown() override {

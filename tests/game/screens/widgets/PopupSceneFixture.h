@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "game/screens/widgets/PWPopupController.h"
+#include "game/shell/PopupTemplates.h"
 #include "game/screens/widgets/Popup.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -78,6 +79,7 @@ protected:
         _engine.AddSystem(_events);
         Node* registry = _engine.Scenes().PersistentScene().CreateNode("Registry");
         Popups = &PWPopupController::Create(*registry);
+        PopupTemplates::RegisterDefaults(*Popups);
         Popups->SetBreadcrumbs([this](const std::string& line) { Breadcrumbs.push_back(line); });
         Popups->SetTemplate("A", [](Node& root) { ProbePopup::Build(root, true); });
         Popups->SetTemplate("B", [](Node& root) { ProbePopup::Build(root, true); });
