@@ -66,6 +66,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->SettingsController->SetVolumeApplier(
         [audio = registry->AudioController](float volume) { audio->SetVolume(volume); });
     registry->PopupController = &PWPopupController::Create(*node);
+    registry->PopupRequests = registry->PopupController;
     PopupTemplates::RegisterDefaults(*registry->PopupController);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");

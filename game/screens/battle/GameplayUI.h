@@ -5,6 +5,7 @@
 #include "engine/math/BigNumber.h"
 #include "engine/math/Color.h"
 #include "game/rules/battle/GameState.h"
+#include "game/systems/battle/BattleHud.h"
 
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ class WaveUI;
 
 /// The battle screen's root: the currencies, the wave, health and boss bars, the floating
 /// damage and reward texts, and the settings button that pauses the run.
-class GameplayUI : public Component {
+class GameplayUI : public Component, public BattleHud {
 public:
     /// Offsets above an enemy of its damage number and of its reward texts.
     static constexpr float DAMAGE_OFFSET_Y = 40.0f;
@@ -72,7 +73,7 @@ public:
     static GameplayUI& Build(Node& canvas);
 
     /// Takes the run driver's controllers and initialises the screen's elements in order.
-    void Init(GameController& gameController);
+    void Init(GameController& gameController) override;
     /// Pauses the run and opens the battle settings; closing them resumes the run.
     void OnSettingsButtonClicked();
     void SetCash(const BigNumber& cash);

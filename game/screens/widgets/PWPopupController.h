@@ -2,10 +2,12 @@
 
 #include "engine/core/Subscription.h"
 #include "game/screens/widgets/PopupController.h"
+#include "game/systems/registry/PopupRequests.h"
 
 #include <concepts>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ringfort {
@@ -34,7 +36,7 @@ concept VisiblePopup = requires { sizeof(T); } && std::derived_from<T, Popup>;
 /// it; the controller registers the templates of the framework's own popups when it is created.
 /// The show operations that write a field take the popup's class as a defaulted template
 /// argument, so they are callable where that popup's header is included.
-class PWPopupController : public PopupController {
+class PWPopupController : public PopupController, public PopupRequests {
 public:
     /// Name of the toast template.
     static constexpr const char* WARNING_TEMPLATE = "WarningUI";
@@ -44,7 +46,11 @@ public:
     static PWPopupController& Create(Node& registry);
 
     /// The end-of-run popup (end of a run, and the battle screen's early end).
-    void ShowEndGamePopup(std::function<void()> onComplete = {});
+    void ShowEndGamePopup(std::function<void()> onComplete = {}) override;
+    /// Closes the popup showing now (the framework's own close, seen from the live systems).
+    void CloseActivePopup(bool closeDark, std::function<void()> onComplete = {}) override {
+        PopupController::CloseActivePopup(closeDark, std::move(onComplete));
+    }
     /// The resume offer for a saved run.
     void ShowResumePopup(std::function<void()> onComplete = {});
     /// The crown multiplier offer.

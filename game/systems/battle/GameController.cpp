@@ -6,12 +6,11 @@
 #include "game/systems/battle/CameraController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/battle/SpawnController.h"
-#include "game/screens/battle/GameplayUI.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/systems/economy/RunController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
-#include "game/screens/widgets/PWPopupController.h"
+#include "game/systems/registry/PopupRequests.h"
 
 namespace ringfort {
 
@@ -20,7 +19,7 @@ void GameController::Awake() {
     _runCompleted = SpawnController::RunCompleted.Subscribe([this] { OnRunCompleted(); });
     _endRoundClicked = SpawnController::OnEndRoundButtonClicked.Subscribe([this] { OnEndRoundButtonClicked(); });
     if (auto* registry = ControllerManager::Instance) {
-        _popupController = registry->PopupController;
+        _popupController = registry->PopupRequests;
         _userController = registry->UserController;
         _byteBrewController = registry->ByteBrewController;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "game/rules/battle/GameState.h"
+#include "game/systems/battle/BattleHud.h"
 
 namespace ringfort {
 class EconomyController;
@@ -11,7 +12,7 @@ class SpawnController;
 class LevelController;
 class CameraController;
 class RunController;
-class PWPopupController;
+class PopupRequests;
 class UserController;
 class ByteBrewController;
 
@@ -32,7 +33,8 @@ public:
     ringfort::EconomyController* EconomyController = nullptr;
     class CameraController* CameraController = nullptr;
     class RunController* RunController = nullptr;
-    class GameplayUI* GameplayUI = nullptr;
+    /// The battle screen (a GameplayUI), started with the controllers above.
+    BattleHud* GameplayUI = nullptr;
 
     GameState CurrentState() const { return _currentState; }
     bool IsPlaying() const { return _currentState == GameState::Playing; }
@@ -53,7 +55,7 @@ private:
     void OnEndRoundButtonClicked();
 
     GameState _currentState = GameState::Loading;
-    PWPopupController* _popupController = nullptr;
+    PopupRequests* _popupController = nullptr;
     UserController* _userController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
     Subscription _runCompleted;

@@ -25,7 +25,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 
-#include "game/screens/widgets/PWPopupController.h"
+#include "game/systems/registry/PopupRequests.h"
 #include "game/screens/settings/SettingsPopup.h"
 
 #include <algorithm>
@@ -265,8 +265,8 @@ void SpawnController::EndRun() {
 }
 
 void SpawnController::EndRoundButtonClicked() {
-    if (auto* registry = ControllerManager::Instance; registry && registry->PopupController)
-        registry->PopupController->CloseActivePopup(true, nullptr);
+    if (auto* registry = ControllerManager::Instance; registry && registry->PopupRequests)
+        registry->PopupRequests->CloseActivePopup(true, nullptr);
     OnEndRoundButtonClicked.Raise();
 }
 

@@ -20,6 +20,7 @@ class SceneLoadingController;
 class AudioController;
 class SettingsController;
 class PWPopupController;
+class PopupRequests;
 class AdvertisementController;
 class VibrationController;
 class NetworkController;
@@ -65,6 +66,8 @@ public:
     class AudioController* AudioController = nullptr;
     class SettingsController* SettingsController = nullptr;
     PWPopupController* PopupController = nullptr;
+    /// The same popup controller, as the live systems below the screens may use it.
+    class PopupRequests* PopupRequests = nullptr;
     class AdvertisementController* AdvertisementController = nullptr;
     class VibrationController* VibrationController = nullptr;
     class NetworkController* NetworkController = nullptr;
