@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "engine/math/Vec2.h"
+#include "game/systems/battle/RunUpgradeEvents.h"
 
 #include <string>
 
@@ -21,8 +22,10 @@ class Text;
 /// price and a buy button that is enabled exactly when the run can pay.
 class RunUpgradeElementUI : public Component {
 public:
-    /// Raised with the upgrade's record and its new run level when a level is bought.
-    static inline thread_local Hook<const WorkshopUpgradeData&, int> OnRunUpgradeElementUpgraded;
+    /// Raised with the upgrade's record and its new run level when a level is bought (declared
+    /// with the battle, which hears it; each thread's own, like the hook itself).
+    static inline thread_local Hook<const WorkshopUpgradeData&, int>& OnRunUpgradeElementUpgraded =
+        RunUpgradeEvents::OnRunUpgradeElementUpgraded;
     /// Cost text of an upgrade at its highest level.
     static constexpr const char* MAXED_TEXT = "MAXED";
     /// Seconds a held buy button waits before it starts repeating.

@@ -3,6 +3,7 @@
 #include "engine/core/Hook.h"
 #include "game/screens/settings/ChatLink.h"
 #include "game/screens/widgets/Popup.h"
+#include "game/systems/battle/BattleSettingsEvents.h"
 
 #include <functional>
 
@@ -19,8 +20,9 @@ class UserController;
 /// chat, the end of the run, and closing, which lets the battle resume.
 class SettingsPopup : public Popup {
 public:
-    /// Raised when the player chose to end the run.
-    static inline thread_local Hook<> EndRoundButtonClicked;
+    /// Raised when the player chose to end the run (declared with the spawner, which hears it;
+    /// each thread's own, like the hook itself).
+    static inline thread_local Hook<>& EndRoundButtonClicked = BattleSettingsEvents::EndRoundButtonClicked;
     /// Raised when the effects switch changed.
     static inline thread_local Hook<> SettingsChanged;
 

@@ -10,7 +10,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/SpawnController.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/systems/battle/RunUpgradeEvents.h"
 #include "game/rules/records/GameResources.h"
 
 #include <cmath>
@@ -44,7 +44,7 @@ void Character::Awake() {
     }
     if (_spawnController && !_gameResources) _gameResources = _spawnController->GetGameResources();
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
-    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+    _upgraded = RunUpgradeEvents::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
 }
 

@@ -16,7 +16,7 @@
 #include "game/systems/battle/Projectile.h"
 #include "game/systems/battle/ProjectileTemplates.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/systems/battle/RunUpgradeEvents.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/systems/economy/RunController.h"
@@ -26,7 +26,7 @@
 #include "game/systems/registry/ControllerManager.h"
 
 #include "game/systems/registry/PopupRequests.h"
-#include "game/screens/settings/SettingsPopup.h"
+#include "game/systems/battle/BattleSettingsEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +43,9 @@ void SpawnController::Awake() {
     CharacterLayers::Configure();
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
     _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
-    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+    _upgraded = RunUpgradeEvents::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
-    _endRoundClicked = SettingsPopup::EndRoundButtonClicked.Subscribe([this] { EndRoundButtonClicked(); });
+    _endRoundClicked = BattleSettingsEvents::EndRoundButtonClicked.Subscribe([this] { EndRoundButtonClicked(); });
     ObjectPool* pool = Pool();
     if (_gameResources) CharacterTemplates::Register(*pool, *_gameResources);
     ProjectileTemplates::Register(*pool);

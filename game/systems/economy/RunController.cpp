@@ -11,7 +11,7 @@
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
-#include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/systems/battle/RunUpgradeEvents.h"
 #include "game/rules/records/UnitData.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/systems/profile/UserController.h"
@@ -45,7 +45,7 @@ void RunController::Awake() {
     _characterDied = Character::CharacterDied.Subscribe([this](Character& c) { OnCharacterDied(c); });
     _characterSpawned = Character::CharacterSpawned.Subscribe([this](Character& c) { OnCharacterSpawned(c); });
     _waveCompleted = LevelController::WaveCompleted.Subscribe([this] { OnWaveCompleted(); });
-    _upgraded = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+    _upgraded = RunUpgradeEvents::OnRunUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnRunUpgradeElementUpgraded(data, level); });
 }
 
@@ -228,7 +228,7 @@ bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
     if (Cash < price) return false;
     (*RunWorkshopUpgradeDataLevels)[Key(data)] = level + 1;
     SetCash(Cash - price);
-    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(data, level + 1);
+    RunUpgradeEvents::OnRunUpgradeElementUpgraded.Raise(data, level + 1);
     return true;
 }
 
