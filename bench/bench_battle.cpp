@@ -15,7 +15,7 @@
 #include "game/systems/battle/SpawnController.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"

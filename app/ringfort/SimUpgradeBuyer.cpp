@@ -1,7 +1,7 @@
 #include "app/ringfort/SimUpgradeBuyer.h"
 
 #include "game/systems/battle/GameController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
 
 #include <algorithm>

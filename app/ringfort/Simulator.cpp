@@ -13,7 +13,7 @@
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/battle/SpawnController.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"

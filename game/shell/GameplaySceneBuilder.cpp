@@ -15,7 +15,7 @@
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/ads/EventRunController.h"

@@ -10,7 +10,7 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
 #include "game/rules/profile/User.h"

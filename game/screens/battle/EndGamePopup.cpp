@@ -12,7 +12,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/rules/economy/Methods.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"

@@ -17,7 +17,7 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/Methods.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/records/UnitData.h"
 #include "game/screens/run/UpgradePagesUI.h"
 #include "game/systems/creative/CreativeController.h"

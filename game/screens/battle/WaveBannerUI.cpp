@@ -9,7 +9,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 
 #include <algorithm>
 #include <cmath>

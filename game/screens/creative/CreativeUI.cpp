@@ -13,7 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/systems/battle/GameController.h"
 #include "game/rules/economy/Methods.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/screens/creative/CreativeUpgradeButtonUI.h"
 #include "game/screens/widgets/UiFactory.h"

@@ -11,7 +11,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/SpawnController.h"
 #include "game/rules/economy/GameUtilities.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"

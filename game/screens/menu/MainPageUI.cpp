@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/systems/analytics/ByteBrewController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RatingPrompt.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/screens/settings/RateUsPopup.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/systems/battle/GameController.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/UnitBlockFrame.h"

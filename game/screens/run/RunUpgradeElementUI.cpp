@@ -11,7 +11,7 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/economy/GameUtilities.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
 #include "game/screens/workshop/WorkshopInformationPopup.h"
 #include "game/systems/registry/ControllerManager.h"

@@ -14,7 +14,7 @@
 #include "game/rules/economy/GameUtilities.h"
 #include "game/screens/run/NoUpgradeElementUI.h"
 #include "game/screens/run/RunCharacterUpgradeElementUI.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"

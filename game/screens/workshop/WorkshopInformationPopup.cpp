@@ -9,7 +9,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/economy/Methods.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"

@@ -7,7 +7,7 @@
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/battle/SpawnController.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/registry/PopupRequests.h"
@@ -44,6 +44,13 @@ void GameController::InitControllers() {
     if (GameplayUI) GameplayUI->Init(*this);
     if (SpawnController) SpawnController->Init(*this);
     if (LevelController) LevelController->Init(*this);
+}
+
+int GameController::CurrentWave() const { return LevelController ? LevelController->CurrentWave() : 1; }
+
+const RunModel::LevelTable* GameController::RunLevels() const {
+    if (RunController && RunController->RunWorkshopUpgradeDataLevels) return RunController->RunWorkshopUpgradeDataLevels.get();
+    return nullptr;
 }
 
 void GameController::ChangeState(GameState state) {

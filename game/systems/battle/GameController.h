@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "game/rules/battle/GameState.h"
 #include "game/systems/battle/BattleHud.h"
+#include "game/systems/economy/RunSources.h"
 
 namespace ringfort {
 class EconomyController;
@@ -18,7 +19,7 @@ class ByteBrewController;
 
 /// The root of the battle scene: wires the battle controllers together, walks the run through
 /// its states, pauses and resumes it, and ends it.
-class GameController : public Component {
+class GameController : public Component, public RunSources {
 public:
     /// The battle scene's controller, set when it is created.
     static inline thread_local GameController* Instance = nullptr;
@@ -37,6 +38,10 @@ public:
     BattleHud* GameplayUI = nullptr;
 
     GameState CurrentState() const { return _currentState; }
+    /// The wave clock's wave, or 1 without one.
+    int CurrentWave() const override;
+    /// The run driver's upgrade level table, or null without one.
+    const RunModel::LevelTable* RunLevels() const override;
     bool IsPlaying() const { return _currentState == GameState::Playing; }
 
     /// Paused when true, playing when false.

@@ -6,7 +6,7 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/SpawnController.h"
 #include "game/systems/economy/EconomyController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"

@@ -19,7 +19,7 @@
 #include "game/systems/battle/RunUpgradeEvents.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"

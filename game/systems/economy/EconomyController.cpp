@@ -2,13 +2,11 @@
 #include "game/rules/store/CrownBoost.h"
 
 #include "game/systems/analytics/ByteBrewController.h"
-#include "game/systems/battle/GameController.h"
-#include "game/systems/battle/LevelController.h"
-#include "game/systems/economy/RunController.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/rules/economy/Methods.h"
 #include "game/systems/creative/CreativeController.h"
+#include "game/systems/economy/RunSources.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
@@ -81,11 +79,9 @@ void EconomyController::Awake()
     _creative = registry->CreativeController;
 }
 
-void EconomyController::Init(ringfort::GameController& gameController)
+void EconomyController::Init(const RunSources& run)
 {
-    _gameController = &gameController;
-    _runController = gameController.RunController;
-    _levelController = gameController.LevelController;
+    _run = &run;
 }
 
 void EconomyController::SetGameSpeed(float speed)
@@ -101,7 +97,7 @@ int EconomyController::CurrentWave() const
 {
     if (_currentWave)
         return _currentWave();
-    return _levelController ? _levelController->CurrentWave() : 1;
+    return _run ? _run->CurrentWave() : 1;
 }
 
 int EconomyController::CurrentTier() const
@@ -142,9 +138,7 @@ const EconomyController::LevelTable* EconomyController::RunLevels() const
     if (_runLevels)
         return _runLevels;
     // Read at every call: a resumed run swaps in the saved table after Init.
-    if (_runController && _runController->RunWorkshopUpgradeDataLevels)
-        return _runController->RunWorkshopUpgradeDataLevels.get();
-    return nullptr;
+    return _run ? _run->RunLevels() : nullptr;
 }
 
 std::optional<int> EconomyController::RunLevel(WorkshopUpgrade upgrade) const

@@ -17,9 +17,7 @@ namespace ringfort {
 
 class ByteBrewController;
 class CreativeController;
-class GameController;
-class LevelController;
-class RunController;
+class RunSources;
 class User;
 
 class GameResources;
@@ -45,9 +43,9 @@ public:
 
     /// Takes the data, the profile, the remote tuning and creative mode from the registry.
     void Awake() override;
-    /// Remembers the battle's run driver and takes the wave clock and the run's level table from
-    /// it; called by the run driver before the battle's first state change.
-    void Init(ringfort::GameController& gameController);
+    /// Remembers the run being played, whose wave and level table the battle getters read;
+    /// called by the battle's controller before its first state change.
+    void Init(const RunSources& run);
     /// Stores the speed, then raises GameSpeedChanged if anyone listens.
     void SetGameSpeed(float speed);
 
@@ -192,13 +190,11 @@ private:
     // The remote tuning's defaults, used while no tuning source is set.
     static const EnemyTuning DEFAULT_TUNING;
 
-    ringfort::GameController* _gameController = nullptr;
     const GameResources* _gameResources = nullptr;
     const ringfort::User* _user = nullptr;
     const ringfort::ByteBrewController* _byteBrew = nullptr;
     const EnemyTuning* _tuning = nullptr;
-    const ringfort::RunController* _runController = nullptr;
-    const ringfort::LevelController* _levelController = nullptr;
+    const RunSources* _run = nullptr;
     const ringfort::CreativeController* _creative = nullptr;
     const LevelTable* _runLevels = nullptr;
     std::function<int()> _currentWave;

@@ -17,7 +17,7 @@
 #include "game/screens/battle/EndGamePopup.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"

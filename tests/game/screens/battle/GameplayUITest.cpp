@@ -15,7 +15,7 @@
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/WaveBannerUI.h"
 #include "game/systems/battle/LevelController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/screens/battle/HealthUI.h"
 #include "game/rules/economy/Methods.h"
 #include "game/screens/run/UpgradePagesUI.h"

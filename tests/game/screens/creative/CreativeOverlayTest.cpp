@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/rules/economy/Methods.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/screens/creative/CreativeUI.h"
 #include "game/screens/creative/CreativeUpgradeButtonUI.h"

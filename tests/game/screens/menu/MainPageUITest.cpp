@@ -1,5 +1,5 @@
 #include "game/screens/battle/ResumePopup.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/menu/MenuTopBar.h"

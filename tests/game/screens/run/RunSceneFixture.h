@@ -15,7 +15,7 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/screens/run/UpgradePagesUI.h"
 #include "game/systems/profile/UserController.h"
 #include "tests/game/systems/profile/RecordingSender.h"

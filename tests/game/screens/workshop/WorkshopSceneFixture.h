@@ -19,7 +19,7 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/screens/workshop/WorkshopPageUI.h"
 #include "game/systems/registry/ControllerManager.h"

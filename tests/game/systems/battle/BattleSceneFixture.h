@@ -16,7 +16,7 @@
 #include "game/systems/battle/SpawnController.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 #include "game/rules/profile/User.h"
 
 #include <gtest/gtest.h>

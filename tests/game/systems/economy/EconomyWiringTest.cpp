@@ -2,7 +2,7 @@
 
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 
 using namespace ringfort;
 

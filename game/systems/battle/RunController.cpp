@@ -1,4 +1,4 @@
-#include "game/systems/economy/RunController.h"
+#include "game/systems/battle/RunController.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
