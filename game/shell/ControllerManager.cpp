@@ -18,7 +18,7 @@
 #include "game/systems/online/FunctionsController.h"
 #include "game/systems/online/NetworkController.h"
 #include "game/systems/online/TimeController.h"
-#include "game/systems/profile/SessionController.h"
+#include "game/systems/session/SessionController.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/rules/profile/PlayerPrefs.h"

@@ -3,7 +3,7 @@
 #include "game/systems/analytics/AnalyticsController.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/ads/AdvertisementController.h"
-#include "game/systems/profile/SessionController.h"
+#include "game/systems/session/SessionController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"

@@ -1,4 +1,4 @@
-#include "game/systems/profile/SessionController.h"
+#include "game/systems/session/SessionController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-#include "game/systems/profile/SessionController.h"
+#include "game/systems/session/SessionController.h"
 
 #include "engine/core/Time.h"
 #include "game/systems/analytics/ByteBrewController.h"
