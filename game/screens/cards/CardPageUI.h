@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/core/Subscription.h"
 #include "game/rules/records/CardEnum.h"
+#include "game/screens/menu/CardPageEvents.h"
 #include "game/screens/menu/MenuPageSources.h"
 
 #include <string>
@@ -26,8 +27,9 @@ struct CardData;
 /// and a card counts in battle only while it sits in a slot.
 class CardPageUI : public Component {
 public:
-    /// Raised when the player cannot pay a draw or a slot; the menu's tab bar opens the store.
-    static inline thread_local Hook<> NotEnoughGem;
+    /// Raised when the player cannot pay a draw or a slot; the menu's tab bar opens the store
+    /// (declared with the menu, which hears it; each thread's own, like the hook itself).
+    static inline thread_local Hook<>& NotEnoughGem = CardPageEvents::NotEnoughGem;
     /// Gems for one card draw.
     static constexpr int NEW_CARD_PRICE = 20;
     /// The new-slot button shows while the unlocked slots are at most this many (17 in all).

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/screens/cards/CardPageUI.h"
+#include "game/screens/menu/CardPageEvents.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -107,7 +107,7 @@ void TabBarUI::Awake() {
         int index = tab->index;
         if (button) _tabClicks.push_back(button->OnClick.Subscribe([this, index] { TabBarSelected(index); }));
     }
-    _notEnoughGem = CardPageUI::NotEnoughGem.Subscribe([this] { OnNotEnoughGem(); });
+    _notEnoughGem = CardPageEvents::NotEnoughGem.Subscribe([this] { OnNotEnoughGem(); });
 }
 
 void TabBarUI::Init(MenuSceneController& menuSceneController) {
