@@ -1,9 +1,7 @@
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/CloudSaveConflictOpener.h"
 
-#include "engine/core/AppSettings.h"
 #include "engine/core/Node.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/systems/analytics/AnalyticsController.h"
@@ -31,8 +29,6 @@
 #include "game/systems/device/VibrationController.h"
 #include "game/systems/ads/CrownBoostController.h"
 
-#include <chrono>
-
 namespace ringfort {
 
 namespace {
@@ -40,11 +36,6 @@ namespace {
 template <class T>
 T* AddController(Node& registry, const char* name) {
     return registry.CreateChild(name)->AddComponent<T>();
-}
-
-unsigned MillisecondOfLocalTime() {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
 }  // namespace
@@ -85,47 +76,9 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
     if (SharedRemoteConfig) registry->ByteBrewController->SetServices(nullptr, SharedRemoteConfig, nullptr);
     registry->CrownBoostController = AddController<class CrownBoostController>(*node, "CrownBoostController");
+    registry->StartNetwork = [registry] { registry->NetworkController->Init(); };
     scene.EndBuild();
     return *registry;
-}
-
-std::optional<std::pair<int, int>> ControllerManager::ReducedResolution(int width, int height) {
-    if (width < 1000) return std::nullopt;
-    return std::pair{static_cast<int>(static_cast<double>(width) * 0.75), static_cast<int>(static_cast<double>(height) * 0.75)};
-}
-
-void ControllerManager::Awake() {
-    // The app does not run in the background; the first switch only wakes the setting up.
-    AppSettings::RunInBackground = true;
-    AppSettings::DebugLogging = false;
-    AppSettings::RunInBackground = false;
-
-    AppSettings::TargetFrameRate = 60;
-    AppSettings::ScreenNeverSleeps = true;
-    AppSettings::MultiTouchEnabled = false;
-
-    Random::InitState(RandomSeedOverride.value_or(MillisecondOfLocalTime()));
-
-    if (auto reduced = ReducedResolution(AppSettings::ScreenWidth, AppSettings::ScreenHeight))
-        AppSettings::SetResolution(reduced->first, reduced->second, true);
-
-    if (!Instance) {
-        Instance = this;
-        _registered = true;
-        SceneManager::Main().DontDestroyOnLoad(GetNode());
-    }
-    NetworkController->Init();
-}
-
-void ControllerManager::OnDestroy() {
-    if (_registered && Instance == this) Instance = nullptr;
-}
-
-void ControllerManager::RestartGame() {
-    Instance = nullptr;
-    _registered = false;
-    SceneManager::Main().LoadScene("StarterScene");
-    GetNode().Destroy();
 }
 
 }  // namespace ringfort

@@ -83,6 +83,14 @@ public:
     class ByteBrewController* ByteBrewController = nullptr;
     class CrownBoostController* CrownBoostController = nullptr;
 
+    /// Starts the network client at the end of Awake, registered or not; set by Create, which
+    /// knows the controllers' code (the registry itself does not).
+    std::function<void()> StartNetwork;
+
+    // The virtual members are defined in this folder's ControllerManager.cpp; Create, which
+    // knows every controller, is the shell's (game/shell/ControllerManager.cpp).
+    ~ControllerManager() override;
+
     /// Builds the registry's node with one child node per controller, in the registry's order.
     static ControllerManager& Create(Scene& scene);
 
