@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/core/Scheduler.h"
 #include "game/rules/store/RewardedType.h"
+#include "game/systems/analytics/TrackingConsentEvents.h"
 #include "services/AdMediation.h"
 
 #include <functional>
@@ -22,8 +23,9 @@ class UserController;
 /// ended. One rewarded request runs at a time. Interstitials and banners are wired but unused.
 class AdvertisementController : public Component {
 public:
-    /// Raised once the ad service has initialised, with whether tracking is allowed.
-    static inline thread_local Hook<bool> TrackingEnabled;
+    /// Raised once the ad service has initialised, with whether tracking is allowed (declared
+    /// with the tracking controller, which hears it; each thread's own, like the hook itself).
+    static inline thread_local Hook<bool>& TrackingEnabled = TrackingConsentEvents::TrackingEnabled;
     /// Set by the program for the engines of its thread (the game sets its house mediation).
     static inline thread_local AdMediation* SharedMediation = nullptr;
 

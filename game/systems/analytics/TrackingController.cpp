@@ -1,6 +1,6 @@
 #include "game/systems/analytics/TrackingController.h"
 
-#include "game/systems/ads/AdvertisementController.h"
+#include "game/systems/analytics/TrackingConsentEvents.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSender.h"
 #include "services/BuildSettings.h"
@@ -19,7 +19,7 @@ void TrackingController::SetServices(AnalyticsSender* sender, std::optional<std:
 
 void TrackingController::Awake() {
     BuildTokenTable();
-    _trackingEnabled = AdvertisementController::TrackingEnabled.Subscribe([this](bool allowed) {
+    _trackingEnabled = TrackingConsentEvents::TrackingEnabled.Subscribe([this](bool allowed) {
         OnTrackingEnabled(allowed);
     });
 }
