@@ -27,7 +27,11 @@ dev: deps
 play: release-game
 	$(RELEASE_BIN)/ringfort $(ARGS)
 
-test: dev
+# Includes run downward through the layers (see game/README.md); checked before the long build.
+check-layers:
+	@bash tools/check-layers.sh
+
+test: check-layers dev
 	ctest --preset dev -j $(JOBS)
 
 sim: release-game
