@@ -3,6 +3,8 @@
 #include "engine/core/AppSettings.h"
 #include "game/systems/online/NetworkController.h"
 
+#include <vector>
+
 using namespace ringfort;
 
 TEST(ControllerManagerResolution, WideScreensDropToThreeQuarters) {
@@ -49,13 +51,38 @@ TEST_F(RegistryTest, SecondRegistryDoesNotRegisterButStillInitialisesItsNetwork)
     EXPECT_EQ(&second.GetNode().GetScene(), &scene);
 }
 
+namespace {
+
+// Marks the nodes of one registry and counts the marks that went with it.
+struct RegistryMark : Component {
+    int* Destroyed = nullptr;
+    void OnDestroy() override { ++*Destroyed; }
+};
+
+}  // namespace
+
 TEST_F(RegistryTest, RestartGameBuildsAFreshRegistry) {
     RunUntil(0.5);
+    // The old registry and its controllers carry a mark; the new ones are told apart by not
+    // carrying it, not by their addresses, which the allocator may hand out again.
     ControllerManager* first = ControllerManager::Instance;
+    std::vector<Node*> oldNodes{&first->GetNode()};
+    for (const auto& child : first->GetNode().Children()) oldNodes.push_back(child.get());
+    int destroyed = 0;
+    for (Node* node : oldNodes) node->AddComponent<RegistryMark>()->Destroyed = &destroyed;
+
     first->RestartGame();
     EXPECT_EQ(ControllerManager::Instance, nullptr);
     _engine.Tick(FRAME);
-    ASSERT_NE(ControllerManager::Instance, nullptr);
-    EXPECT_NE(ControllerManager::Instance, first);
+
+    EXPECT_EQ(destroyed, static_cast<int>(oldNodes.size()));
+    ControllerManager* fresh = ControllerManager::Instance;
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetNode().GetComponent<RegistryMark>(), nullptr);
+    // One node per controller, as many as before, none of them the old registry's.
+    ASSERT_EQ(fresh->GetNode().Children().size(), oldNodes.size() - 1);
+    for (const auto& child : fresh->GetNode().Children())
+        EXPECT_EQ(child->GetComponent<RegistryMark>(), nullptr) << child->Name();
+    EXPECT_TRUE(fresh->NetworkController->IsInitialized());
     EXPECT_EQ(ActiveSceneName(), "StarterScene");
 }
