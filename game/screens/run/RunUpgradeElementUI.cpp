@@ -154,13 +154,14 @@ bool RunUpgradeElementUI::OnBuyButtonClicked() {
 
 void RunUpgradeElementUI::OnInformationButtonClicked() {
     if (!_data || !ControllerManager::Instance || !ControllerManager::Instance->PopupController) return;
-    // The battle waits while the player reads, as it does under the settings.
+    // The battle waits while the player reads, as it does under the settings. It pauses after the
+    // popup has opened: a paused battle shows the permanent level, and this line is the run's.
     GameController* game = GameController::Instance;
     bool pauses = game && game->IsPlaying();
-    if (pauses) game->PauseGame(true);
     WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data, [game, pauses] {
         if (pauses && GameController::Instance == game) game->PauseGame(false);
     });
+    if (pauses) game->PauseGame(true);
 }
 
 void RunUpgradeElementUI::OnBuyPressed(bool pressed) {

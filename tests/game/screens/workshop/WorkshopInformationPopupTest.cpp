@@ -79,6 +79,7 @@ TEST_F(WorkshopInformationPopupTest, InRunLineOpensItWithTheRunLevel) {
     EXPECT_EQ(TextOf("WorkshopInformationTitleText"), "Fort Health");
     EXPECT_EQ(TextOf("WorkshopInformationLevelText"), "Level 2");
     EXPECT_EQ(BreadcrumbCount(), 1);
+    EXPECT_FALSE(Game->IsPlaying()) << "the battle waits while the player reads";
 }
 
 TEST_F(WorkshopInformationPopupTest, InAPausedBattleItShowsThePermanentLevel) {
