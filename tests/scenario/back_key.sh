@@ -22,6 +22,8 @@ waittext EndRoundButtonText 5 Tap Again to End Run
 expect SoundButtonText Sound ON
 after 0.3 tap EndRoundButton
 wait HomeButton 20
+wait SummaryText 5
+after 0.5 screenshot $WORK/end_of_run.png
 after 0.5 quit
 EOS
 )

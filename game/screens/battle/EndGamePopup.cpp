@@ -85,6 +85,15 @@ void EndGamePopup::Build(Node& root) {
     popup->TierUnlockedText = &Ribbon(body);
     popup->TierUnlockedText->GetNode().SetActive(false);
 
+    popup->NewBestText = &UiFactory::Label(body, "NewBestText", "New Best!", TOP, {220.0f, 60.0f}, {300.0f, -249.0f},
+                                           UiPalette::SmallSize, UiPalette::Accent, true);
+    popup->NewBestText->GetNode().SetActive(false);
+    // Under the body, so the body keeps its measured layout.
+    Image& summary = UiFactory::Panel(root, "SummaryPanel", {0.5f, 0.5f}, {BODY_WIDTH, 90.0f}, {0.0f, -445.0f},
+                                      UiPalette::Panel, UiPalette::CornerRadius);
+    summary.RaycastTarget = true;
+    popup->SummaryText = &UiFactory::Label(summary.GetNode(), "SummaryText", "", {0.5f, 0.5f}, {BODY_WIDTH - 40.0f, 70.0f},
+                                           {}, UiPalette::SmallSize, UiPalette::Text);
     popup->HomeButton = &UiFactory::LabelButton(body, "HomeButton", "Home", TOP, HOME_SIZE, {0.0f, -460.0f},
                                                 UiPalette::Accent, UiPalette::ButtonText);
     popup->HomeButtonRectTransfrom = popup->HomeButton->GetNode().GetComponent<RectTransform>();
@@ -129,11 +138,16 @@ void EndGamePopup::Init(std::function<void()> onComplete) {
 
     int tier = user->CurrentTier;
     int wave = _levelController ? _levelController->CurrentWave() : 1;
+    int bestBefore = HighestWaveOfTier(*user, tier);
     RecordBestWave(*user, tier, wave);
+    if (NewBestText) NewBestText->GetNode().SetActive(wave > bestBefore);
     FillTexts(*user, tier, wave);
     SendAnalytics(*user, tier, wave);
     BigNumber earned = EarnedCrown();
     if (RewardCrownText) RewardCrownText->SetText("<sprite=0>" + Methods::Notate(earned, 2));
+    if (SummaryText && _runController)
+        SummaryText->SetText(Summary(_runController->Kills, _runController->EarnedCash, earned, wave,
+                                     _runController->PlaySeconds));
     UnlockNextTier(*user, tier, wave);
     PayPermanentCrown(*user, earned);
     if (_trackingController) _trackingController->SendAdjustEvent("achieve_level");
@@ -149,6 +163,16 @@ void EndGamePopup::RecordBestWave(User& user, int tier, int wave) {
         return;
     }
     user.HighestWaves[index] = std::max(user.HighestWaves[index], wave);
+}
+
+std::string EndGamePopup::Summary(int kills, const BigNumber& cash, const BigNumber& crowns, int waves,
+                                  double seconds) {
+    long whole = std::max(0L, static_cast<long>(seconds));
+    std::string secondsText = std::to_string(whole % 60);
+    if (secondsText.size() < 2) secondsText = "0" + secondsText;
+    return "Kills " + std::to_string(kills) + "  $" + Methods::Notate(cash, 2) + "  Crowns " +
+           Methods::Notate(crowns, 2) + "  Waves " + std::to_string(waves) + "  " + std::to_string(whole / 60) + ":" +
+           secondsText;
 }
 
 int EndGamePopup::HighestWaveOfTier(const User& user, int tier) {

@@ -5,6 +5,8 @@
 #include "engine/math/Vec2.h"
 #include "game/screens/widgets/Popup.h"
 
+#include <string>
+
 namespace ringfort {
 
 class Button;
@@ -47,6 +49,10 @@ public:
     Text* TierUnlockedText = nullptr;
     /// The permanent bonus line.
     Text* PermaCrownText = nullptr;
+    /// Shown when the run beat the tier's best wave.
+    Text* NewBestText = nullptr;
+    /// The run in one line: kills, cash and crowns earned, waves, time played.
+    Text* SummaryText = nullptr;
     /// Back to the menu.
     Button* HomeButton = nullptr;
     /// The home button's rectangle.
@@ -68,6 +74,8 @@ public:
 
     /// Stores wave as the best of tier when it beats it (missing tiers before it count as 0).
     static void RecordBestWave(User& user, int tier, int wave);
+    /// The summary line's text.
+    static std::string Summary(int kills, const BigNumber& cash, const BigNumber& crowns, int waves, double seconds);
     /// The best wave of tier in the profile, 0 when none is stored.
     static int HighestWaveOfTier(const User& user, int tier);
 

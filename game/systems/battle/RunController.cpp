@@ -107,6 +107,7 @@ void RunController::SetCash(const BigNumber& cash) {
 
 void RunController::Update() {
     if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::P)) SetCash(Cash + BigNumber(DEVELOPER_CASH));
+    if (GameController::Instance && GameController::Instance->IsPlaying()) PlaySeconds += Time::DeltaTime();
     double now = Time::RealtimeSinceStartup();
     if (_lastRecordTime < 0.0 || now - _lastRecordTime > RECORD_INTERVAL) {
         AttachRecord();
@@ -136,6 +137,8 @@ void RunController::OnCharacterSpawned(Character& character) {
 
 void RunController::OnEnemyKilled(int unitId) {
     if (!_economyController) return;
+    ++Kills;
+    EarnedCash += _economyController->GetCashKillBonus();
     SetCash(Cash + _economyController->GetCashKillBonus());
     if (unitId == ringfort::GameResources::UNIT_ID_BASIC_ENEMY) return;
     AddCrowns(_economyController->GetCrownKillBonus() * static_cast<double>(KillCrownFactor(unitId)));
@@ -160,6 +163,7 @@ void RunController::OnWaveCompleted() {
     float interest = _economyController->GetInterestPerLevel();
     float factor = (interest + 100.0f) / 100.0f;
     SetCash(Cash * static_cast<double>(factor));
+    EarnedCash += Cash - cashBefore;
     WavePaid.Raise(_levelController ? _levelController->CurrentWave() : 0, Cash - cashBefore, crowns);
     if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
     RollFreeUpgrades();

@@ -68,6 +68,11 @@ public:
     BigNumber Cash = 0;
     /// Crowns earned in this run.
     BigNumber EarnedCrown = 0;
+    /// Enemies killed, cash earned (kills and wave pay) and seconds played since this battle
+    /// opened: a resumed run counts from its resume.
+    int Kills = 0;
+    BigNumber EarnedCash = 0;
+    double PlaySeconds = 0.0;
 
     /// Takes the game, economy and level controllers from the run driver.
     void Init(GameController& gameController);

@@ -39,16 +39,17 @@ TEST_F(EndGamePopupTest, BestWaveOfTheTierIsKeptOrRaised) {
         int wave;
         std::vector<int> after;
         std::string highestText;
+        bool newBest;
     };
     const Case cases[] = {
-        {{80, 50}, 2, 37, {80, 50}, "Highest Wave: 50"},  // worse than the best: the best stays
-        {{80, 50}, 2, 61, {80, 61}, "Highest Wave: 61"},  // better: raised
-        {{80, 50}, 1, 80, {80, 50}, "Highest Wave: 80"},  // equal: unchanged
-        {{80}, 2, 12, {80, 12}, "Highest Wave: 12"},      // first run of a new tier: appended
+        {{80, 50}, 2, 37, {80, 50}, "Highest Wave: 50", false},  // worse than the best: the best stays
+        {{80, 50}, 2, 61, {80, 61}, "Highest Wave: 61", true},   // better: raised
+        {{80, 50}, 1, 80, {80, 50}, "Highest Wave: 80", false},  // equal: unchanged
+        {{80}, 2, 12, {80, 12}, "Highest Wave: 12", true},       // first run of a new tier: appended
         // A list that skipped a tier is padded, so entry t - 1 still belongs to tier t.
-        {{40}, 3, 25, {40, 0, 25}, "Highest Wave: 25"},
+        {{40}, 3, 25, {40, 0, 25}, "Highest Wave: 25", true},
         // Waves past a thousand still read as the plain number.
-        {{80, 1500}, 2, 2345, {80, 2345}, "Highest Wave: 2345"},
+        {{80, 1500}, 2, 2345, {80, 2345}, "Highest Wave: 2345", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.highestText + " tier " + std::to_string(c.tier));
@@ -61,9 +62,19 @@ TEST_F(EndGamePopupTest, BestWaveOfTheTierIsKeptOrRaised) {
         EXPECT_EQ(TextOf("TierHighestWaveText"), c.highestText);
         EXPECT_EQ(TextOf("EndWaveText"), "Wave: " + std::to_string(c.wave));
         EXPECT_EQ(TextOf("TierText"), "Tier: " + std::to_string(c.tier));
+        EXPECT_EQ(Shown("NewBestText"), c.newBest);
         Popups->KillActivePopup();
         Frames(1);
     }
+}
+
+TEST(EndGamePopupSummaryTest, TheSummaryLineReadsKillsCashCrownsWavesAndMinutes) {
+    EXPECT_EQ(EndGamePopup::Summary(0, BigNumber(0.0), BigNumber(0.0), 1, 0.4),
+              "Kills 0  $" + Methods::Notate(BigNumber(0.0), 2) + "  Crowns " + Methods::Notate(BigNumber(0.0), 2) +
+                  "  Waves 1  0:00");
+    EXPECT_EQ(EndGamePopup::Summary(312, BigNumber(14730.0), BigNumber(96.0), 12, 754.9),
+              "Kills 312  $" + Methods::Notate(BigNumber(14730.0), 2) + "  Crowns " +
+                  Methods::Notate(BigNumber(96.0), 2) + "  Waves 12  12:34");
 }
 
 // The next tier
