@@ -18,6 +18,7 @@
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/widgets/PopupController.h"
+#include "game/systems/device/AudioController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -141,6 +142,7 @@ void EndGamePopup::Init(std::function<void()> onComplete) {
     int bestBefore = HighestWaveOfTier(*user, tier);
     RecordBestWave(*user, tier, wave);
     if (NewBestText) NewBestText->GetNode().SetActive(wave > bestBefore);
+    if (wave > bestBefore) AudioController::PlayShared(GameSound::Reward);
     FillTexts(*user, tier, wave);
     SendAnalytics(*user, tier, wave);
     BigNumber earned = EarnedCrown();

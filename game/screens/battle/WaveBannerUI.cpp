@@ -8,6 +8,7 @@
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
+#include "game/systems/device/AudioController.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/systems/battle/RunController.h"
 
@@ -75,6 +76,7 @@ void WaveBannerUI::OnWavePaid(int wave, const BigNumber& cash, const BigNumber& 
     if (TitleText) TitleText->SetText("Wave " + std::to_string(wave) + " Cleared");
     if (PaidText) PaidText->SetText("+$" + Methods::Notate(cash, 2) + "   +" + Methods::Notate(crowns, 2) + " crowns");
     Banner->SetActive(true);
+    AudioController::PlayShared(GameSound::Reward);
     Update();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/systems/battle/GameController.h"
+#include "game/systems/device/AudioController.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/economy/GameUtilities.h"
@@ -149,7 +150,9 @@ void RunUpgradeElementUI::Refresh() {
 bool RunUpgradeElementUI::OnBuyButtonClicked() {
     if (!_data || !_runController) return false;
     // The run keeps the price rule (levels bought in this run); the line only shows it.
-    return _runController->BuyRunUpgrade(*_data);
+    if (!_runController->BuyRunUpgrade(*_data)) return false;
+    AudioController::PlayShared(GameSound::Purchase);
+    return true;
 }
 
 void RunUpgradeElementUI::OnInformationButtonClicked() {
