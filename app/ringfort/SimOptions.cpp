@@ -19,8 +19,12 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* SimOptions::Usage() {
     return "usage: ringfort sim [--runs N] [--seed S] [--profile FILE] [--max-waves W] [--speed X]\n"
            "                    [--policy none|cheapest|balanced] [--json FILE] [--jobs N]\n"
+           "                    [--store off|none|videos]\n"
            "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost;\n"
-           "  --jobs plays N runs at once on N threads (default: one per core), with the same results\n";
+           "  --jobs plays N runs at once on N threads (default: one per core), with the same results\n"
+           "  --store none|videos  a career: the profile goes from run to run (on one thread), crowns\n"
+           "                       buy workshop levels between runs; videos: the player also watches\n"
+           "                       rewarded videos\n";
 }
 
 const char* SimOptions::PolicyName(SimPolicy policy) {
@@ -32,7 +36,18 @@ const char* SimOptions::PolicyName(SimPolicy policy) {
     return "none";
 }
 
+const char* SimOptions::StoreName(SimStore store) {
+    switch (store) {
+        case SimStore::Off: return "off";
+        case SimStore::None: return "none";
+        case SimStore::Videos: return "videos";
+    }
+    return "off";
+}
+
 int SimOptions::JobCount() const {
+    // A career's runs follow one another on one profile.
+    if (Store != SimStore::Off) return 1;
     if (Jobs > 0) return Jobs;
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
@@ -65,7 +80,12 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             ok = ParseNumber(v, o.Jobs) && o.Jobs > 0;
         else if (a == "--json")
             o.JsonPath = v;
-        else if (a == "--policy") {
+        else if (a == "--store") {
+            if (v == "off") o.Store = SimStore::Off;
+            else if (v == "none") o.Store = SimStore::None;
+            else if (v == "videos") o.Store = SimStore::Videos;
+            else ok = false;
+        } else if (a == "--policy") {
             if (v == "none") o.Policy = SimPolicy::None;
             else if (v == "cheapest") o.Policy = SimPolicy::Cheapest;
             else if (v == "balanced") o.Policy = SimPolicy::Balanced;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ringfort/SimStorePlayer.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ struct SimOptions {
     int MaxWaves = 0;         // 0: until the base dies
     float Speed = 1.0f;
     SimPolicy Policy = SimPolicy::Cheapest;
+    SimStore Store = SimStore::Off;
     std::string JsonPath;
     int Jobs = 0;  // threads playing runs at once; 0: one per core
     bool ShowHelp = false;
@@ -28,6 +31,7 @@ struct SimOptions {
     static const char* PolicyName(SimPolicy policy);
     /// The threads to play on: Jobs, or one per core when it is 0.
     int JobCount() const;
+    static const char* StoreName(SimStore store);
 };
 
 }  // namespace ringfort

@@ -30,6 +30,7 @@ nlohmann::ordered_json SimRunResult::ToJson() const {
     return {
         {"seed", Seed},
         {"waveReached", WaveReached},
+        {"gemsEarned", GemsEarned},
         {"baseDied", BaseDied},
         {"gameTimeSeconds", GameTime},
         {"frames", Frames},

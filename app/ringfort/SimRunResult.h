@@ -12,6 +12,8 @@ namespace ringfort {
 struct SimRunResult {
     unsigned Seed = 0;
     int WaveReached = 0;
+    /// Gems the profile gained in the run (and the store visit before it).
+    int GemsEarned = 0;
     double GameTime = 0.0;  // seconds of game time
     long long Frames = 0;
     bool BaseDied = false;

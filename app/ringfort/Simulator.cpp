@@ -7,6 +7,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
+#include "game/systems/ads/AdvertisementController.h"
+#include "game/systems/ads/CrownBoostController.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/battle/BaseCharacter.h"
 #include "game/systems/battle/GameController.h"
@@ -17,7 +19,9 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
+#include "engine/core/Scheduler.h"
 #include "services/AnalyticsSender.h"
+#include "services/HouseAdMediation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +42,7 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 }  // namespace
 
 Simulator::Simulator(SimOptions options, const GameResources& resources)
-    : _options(std::move(options)), _resources(resources) {
+    : _options(std::move(options)), _store(_options.Store), _resources(resources) {
     _workFolder = std::filesystem::temp_directory_path() / ("ringfort-sim-" + std::to_string(::getpid()));
 }
 
@@ -46,9 +50,23 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
     SimRunResult result;
     result.Seed = seed;
     std::filesystem::create_directories(_workFolder);
-    std::filesystem::path save = _workFolder / ("run-" + std::to_string(seed) + ".save");
-    std::filesystem::remove(save);
-    if (!_options.ProfilePath.empty()) std::filesystem::copy_file(_options.ProfilePath, save);
+    // A career keeps one profile from run to run; otherwise every run starts from the same one.
+    bool career = _options.Store != SimStore::Off;
+    std::filesystem::path save =
+        _workFolder / (career ? std::string("career.save") : "run-" + std::to_string(seed) + ".save");
+    if (!career || !std::filesystem::exists(save)) {
+        std::filesystem::remove(save);
+        if (!_options.ProfilePath.empty()) std::filesystem::copy_file(_options.ProfilePath, save);
+    }
+    // The videos play at once to their reward, as for a player who watches them.
+    HouseAdMediation ads;
+    ads.SetPresenter([](const HouseAdPlayback& playback) {
+        Scheduler::Main().NextFrame([playback] {
+            playback.RewardEarned();
+            playback.Closed();
+        });
+        return true;
+    });
 
     ControllerManager::LoadedGameResources = const_cast<GameResources*>(&_resources);
     ControllerManager::RandomSeedOverride = seed;
@@ -62,6 +80,11 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
         registry.ByteBrewController->SetServices(registry.UserController, nullptr, &sender);
         registry.ByteBrewController->IsTutorialEnabled = false;
         registry.UserController->InitUser();
+        registry.AdvertisementController->SetMediation(&ads);
+        registry.AdvertisementController->SetSources(registry.UserController, nullptr);
+        registry.AdvertisementController->Init();
+        int gemsBefore = registry.UserController->GetUser()->Gem;
+        _store.BeforeRun(*registry.UserController);
         GameScenes::Register(engine.Scenes());
         RunController::IsRunNeedsToLoad = false;
         engine.Scenes().LoadScene(GameScenes::GAMEPLAY_SCENE);
@@ -99,6 +122,7 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
             frameMicros.push_back(Seconds(std::chrono::steady_clock::now() - frameStart) * 1e6);
             gameTime += FRAME_SECONDS * game.EconomyController->GameSpeed;
             buyer.Step();
+            _store.Step(game, *registry.CrownBoostController, FRAME_SECONDS);
             probe.Sample(result);
         }
         result.BaseDied = game.CurrentState() == GameState::EndGame;
@@ -110,17 +134,24 @@ SimRunResult Simulator::PlayOne(unsigned seed) {
             result.RunLevels.insert(game.RunController->RunWorkshopUpgradeDataLevels->begin(),
                                     game.RunController->RunWorkshopUpgradeDataLevels->end());
         result.SetFrameCosts(std::move(frameMicros));
+        _store.AfterRun(*registry.UserController, *game.EconomyController, _resources);
+        result.GemsEarned = registry.UserController->GetUser()->Gem - gemsBefore;
+        registry.UserController->SaveUser();
     }
     result.WallSeconds = Seconds(std::chrono::steady_clock::now() - started);
     ControllerManager::LoadedGameResources = nullptr;
-    std::filesystem::remove(save);
-    std::filesystem::remove(save.string() + ".bak");
+    if (!career) {
+        std::filesystem::remove(save);
+        std::filesystem::remove(save.string() + ".bak");
+    }
     return result;
 }
 
 std::vector<SimRunResult> Simulator::PlayAll() {
+    // A career carries one profile from run to run, so its runs take turns.
+    const int jobs = _options.Store != SimStore::Off ? 1 : _options.JobCount();
     return SimRunPool::PlayAll(
-        _options.Runs, _options.JobCount(),
+        _options.Runs, jobs,
         [this](int index) { return PlayOne(_options.Seed + static_cast<unsigned>(index)); },
         [this](int index, const SimRunResult& result) { PrintRun(index, result); });
 }
@@ -136,10 +167,10 @@ int Simulator::Run() {
 
 void Simulator::PrintRun(int index, const SimRunResult& r) const {
     std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
-                "frame mean %.1f us p99 %.1f us\n",
+                "frame mean %.1f us p99 %.1f us, gems %+d\n",
                 index + 1, _options.Runs, r.Seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
                 r.WallSeconds > 0 ? r.Frames * FRAME_SECONDS / r.WallSeconds : 0.0, r.FrameMeanMicros,
-                r.FrameP99Micros);
+                r.FrameP99Micros, r.GemsEarned);
     std::fflush(stdout);
 }
 
@@ -162,12 +193,21 @@ void Simulator::PrintSummary(const std::vector<SimRunResult>& results, double wa
     std::printf("%d jobs: %.2f s wall for all runs, %.0fx real time together\n",
                 std::min(_options.JobCount(), static_cast<int>(results.size())), wallSeconds,
                 wallSeconds > 0 ? frames * FRAME_SECONDS / wallSeconds : 0.0);
+    if (_options.Store == SimStore::Off || results.empty()) return;
+    int gems = 0;
+    for (const auto& r : results) gems += r.GemsEarned;
+    std::printf("career, store %s: %d gems earned (store %d, gem offers %d videos, floating gems %d), "
+                "%d crown-boost videos, %d workshop levels bought; wave at run %zu: %d\n",
+                SimOptions::StoreName(_options.Store), gems, _store.StoreGems, _store.OfferVideos,
+                _store.FloatingGems, _store.BoostVideos, _store.WorkshopLevels, results.size(),
+                results.back().WaveReached);
 }
 
 bool Simulator::WriteReport(const std::vector<SimRunResult>& results) const {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const auto& r : results) runs.push_back(r.ToJson());
     nlohmann::ordered_json report = {{"policy", SimOptions::PolicyName(_options.Policy)},
+                                     {"store", SimOptions::StoreName(_options.Store)},
                                      {"speed", _options.Speed},
                                      {"maxWaves", _options.MaxWaves},
                                      {"profile", _options.ProfilePath},

@@ -37,6 +37,7 @@ private:
     bool WriteReport(const std::vector<SimRunResult>& results) const;
 
     SimOptions _options;
+    SimStorePlayer _store{SimStore::Off};
     const GameResources& _resources;
     std::filesystem::path _workFolder;
 };

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
 using namespace ringfort;
 
 namespace {
@@ -95,4 +99,29 @@ TEST_F(SimulatorTest, RunsOnFourThreadsMatchTheSerialRunsSeedBySeed) {
         ExpectSameBattle(serial[i], parallel[i]);
     }
     EXPECT_NE(serial[0].CashPerWave, serial[1].CashPerWave);  // the seeds do play different runs
+}
+
+namespace {
+
+// Two runs of two waves each as one career; the gems each run brought.
+std::vector<int> CareerGems(const GameResources& resources, SimStore store) {
+    auto folder = std::filesystem::temp_directory_path() / ("ringfort-sim-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    SimOptions options;
+    options.MaxWaves = 2;
+    options.Store = store;
+    Simulator simulator(options, resources);
+    std::vector<int> gems;
+    for (unsigned seed : {1u, 2u}) gems.push_back(simulator.PlayOne(seed).GemsEarned);
+    std::filesystem::remove_all(folder);
+    return gems;
+}
+
+}  // namespace
+
+TEST_F(SimulatorTest, ACareerThatWatchesVideosTakesTheGiftItsVideosAndTheBattleOffers) {
+    // The first visit takes the gift (5) and both gem videos (15 each); every run of more than a
+    // minute takes the battle offer (5). The day's window is still open for the second run.
+    EXPECT_EQ(CareerGems(_resources, SimStore::Videos), (std::vector<int>{5 + 2 * 15 + 5, 5}));
+    EXPECT_EQ(CareerGems(_resources, SimStore::None), (std::vector<int>{0, 0}));
 }
