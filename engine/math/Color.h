@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace ringfort {
@@ -29,6 +30,24 @@ struct Color {
     /// A channel as a byte, clamped.
     static constexpr std::uint8_t ToByte(float channel) {
         return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
+
+    /// Relative luminance of the colour (sRGB channels linearised, alpha ignored), 0 to 1.
+    float Luminance() const {
+        auto linear = [](float c) {
+            c = std::clamp(c, 0.0f, 1.0f);
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    }
+    /// How far apart two opaque colours read, from 1 (the same) to 21 (black on white); text wants 3 or more.
+    static float Contrast(Color x, Color y) {
+        float lx = x.Luminance(), ly = y.Luminance();
+        return (std::max(lx, ly) + 0.05f) / (std::min(lx, ly) + 0.05f);
+    }
+    /// The colour seen when this one is drawn over an opaque below with its alpha.
+    constexpr Color Over(Color below) const {
+        return {r * a + below.r * (1.0f - a), g * a + below.g * (1.0f - a), b * a + below.b * (1.0f - a), 1.0f};
     }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
