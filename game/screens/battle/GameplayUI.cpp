@@ -63,6 +63,8 @@ Text& CurrencyPill(Node& parent, const std::string& name, float x, float width, 
     Text& text = UiFactory::Label(pill.GetNode(), name, "", {0.5f, 0.5f}, {width - 36.0f, 70.0f}, {},
                                   UiPalette::BodySize, colour, true);
     text.IconSet = {icon};
+    // A long amount shrinks on its one line rather than breaking at the unit's space.
+    text.Wrap = false;
     text.AutoSize = true;
     return text;
 }

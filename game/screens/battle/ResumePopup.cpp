@@ -39,8 +39,12 @@ void ResumePopup::Build(Node& root) {
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::PanelLight;
     Node& body = panel.GetNode();
-    UiFactory::Label(body, "TitleText", "Welcome Back", TOP, {600.0f, 100.0f}, {0.0f, -90.0f}, UiPalette::HeadingSize,
-                     UiPalette::Text, true);
+    // Narrow enough to keep clear of the close button in the corner.
+    Text& title = UiFactory::Label(body, "TitleText", "Welcome Back", TOP, {BODY_SIZE.x - 340.0f, 100.0f},
+                                   {0.0f, -90.0f}, UiPalette::HeadingSize, UiPalette::Text, true);
+    title.Wrap = false;
+    title.AutoSize = true;
+    title.MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     UiFactory::Label(body, "InfoText", "Your last run is still waiting.", TOP, {760.0f, 60.0f}, {0.0f, -175.0f},
                      UiPalette::SmallSize, UiPalette::TextMuted);
     popup->LevelText = &UiFactory::Label(body, "LevelText", "", TOP, {760.0f, 100.0f}, {0.0f, -275.0f}, 80.0f,

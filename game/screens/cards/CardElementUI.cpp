@@ -37,7 +37,7 @@ Text& FittedText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, 
     Text& text = UiFactory::Label(parent, name, "", anchor, size, position, fontSize, colour, true);
     text.AutoSize = true;
     text.Wrap = false;
-    text.MinFontSize = 14.0f;
+    text.MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     return text;
 }
 

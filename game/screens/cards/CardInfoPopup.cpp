@@ -35,7 +35,7 @@ constexpr float TABLE_TOP = -880.0f;
 Text& Line(Node& body, const std::string& name, float y, float height, float size, Color colour, bool bold) {
     Text& text = UiFactory::Label(body, name, "", TOP, {TEXT_WIDTH, height}, {0.0f, y}, size, colour, bold);
     text.AutoSize = true;
-    text.MinFontSize = 20.0f;
+    text.MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     return text;
 }
 

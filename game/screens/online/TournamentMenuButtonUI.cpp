@@ -42,8 +42,9 @@ TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor,
     Image& badge = UiFactory::Panel(button.GetNode(), "TournamentNotification", {1.0f, 1.0f}, {44.0f, 44.0f},
                                     {-10.0f, -10.0f}, UiPalette::Danger, 22.0f);
     ui->NotificationBadge = &badge.GetNode();
-    ui->NextInText = &UiFactory::Label(node, "TournamentNextInText", "", {0.5f, 1.0f}, {200.0f, 90.0f},
-                                       {0.0f, -80.0f}, UiPalette::SmallSize, UiPalette::Text, true);
+    // Under the button's label, so the countdown never sits on the trophy.
+    ui->NextInText = &UiFactory::Label(node, "TournamentNextInText", "", {0.5f, 1.0f}, {240.0f, 84.0f},
+                                       {0.0f, -258.0f}, UiPalette::SmallSize, UiPalette::Text, true);
     return *ui;
 }
 

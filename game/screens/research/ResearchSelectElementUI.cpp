@@ -56,7 +56,7 @@ ResearchSelectElementUI& ResearchSelectElementUI::Build(Node& parent, const std:
                                                     UiPalette::SmallSize, UiPalette::TextMuted, false);
     entry->DurationText->IconSet = {IconId::Clock};
     ResearchWidgets::PriceButton start = ResearchWidgets::AddPriceButton(*node, name + "StartButton", BOTTOM, START_SIZE,
-                                                                         {0, START_SIZE.y / 2.0f + 20.0f}, UiPalette::Accent,
+                                                                         {0, START_SIZE.y / 2.0f + 20.0f}, UiPalette::CrownPriceFace, UiPalette::Accent,
                                                                          IconId::Crown);
     entry->StartButton = start.Button;
     entry->CostText = start.Label;
@@ -102,7 +102,7 @@ void ResearchSelectElementUI::Refresh() {
     int level = Level();
     bool running = ResearchProgress::IsRunning(*user, _data->ResearchType);
     if (ActiveMarker) ActiveMarker->SetActive(running);
-    if (StartButton) PressButtonUI::ShowEnabled(*StartButton, !running, UiPalette::Accent);
+    if (StartButton) PressButtonUI::ShowEnabled(*StartButton, !running, UiPalette::CrownPriceFace);
     if (NameText) NameText->SetText(_data->Name);
     BigNumber cost = _sources.Economy->GetResearchCost(_data->ResearchType, level);
     if (CostText) {

@@ -93,7 +93,7 @@ void BuildActiveView(ResearchSlotElementUI& lab, Node& content, const std::strin
                                                       {}, UiPalette::SmallSize, UiPalette::Text, true);
     lab.RemainingTimeText->Shadow = true;
     ResearchWidgets::PriceButton finish = ResearchWidgets::AddPriceButton(view, name + "FinishButton", RIGHT, ACTION_SIZE,
-                                                                          ACTION_POSITION, ResearchWidgets::GemButtonColour, IconId::Gem);
+                                                                          ACTION_POSITION, ResearchWidgets::GemButtonColour, UiPalette::Gem, IconId::Gem);
     lab.FinishButton = finish.Button;
     lab.FinishCostText = finish.Label;
     lab.FinishCostText->FontSize = UiPalette::SmallSize;

@@ -29,12 +29,13 @@ void ResearchWidgets::AddIcon(Node& parent, const std::string& name, IconId icon
 }
 
 ResearchWidgets::PriceButton ResearchWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
-                                                             Vec2 size, Vec2 position, Color colour, IconId icon) {
+                                                             Vec2 size, Vec2 position, Color colour, Color rim, IconId icon) {
     PressButtonUI& press =
         PressButtonUI::Build(parent, name, "", anchor, size, position, colour, GameUtilities::WhiteColor);
     PriceButton button;
     button.Button = press.GetNode().GetComponent<Button>();
     button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
+    UiFactory::Rim(*press.GetNode().Children().front(), rim);
     button.Label->FontSize = UiPalette::BodySize;
     button.Label->MinFontSize = UiFactory::MIN_FITTED_FONT_SIZE;
     button.Label->IconSet = {icon};

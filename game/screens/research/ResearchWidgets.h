@@ -32,8 +32,10 @@ public:
     static void AddIcon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side, Vec2 position,
                         Color colour);
     /// A price button of colour; its label is named name + "Text".
+    /// A price button with a face of colour ringed by rim (a bright rim names the currency, the dark face
+    /// keeps white and red prices readable).
     static PriceButton AddPriceButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                                      Color colour, IconId icon);
+                                      Color colour, Color rim, IconId icon);
     /// A round "i" button that opens an information popup.
     static Button& AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position);
 };

@@ -26,7 +26,7 @@ namespace ringfort {
 
 namespace {
 
-constexpr Color BUY_COLOUR = UiPalette::Cash;
+constexpr Color BUY_COLOUR = UiPalette::CashPriceFace;  // white and red prices both read on it
 constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 
 // A one-line text whose rectangle's pivot sits at anchor + position of its parent.
@@ -55,8 +55,10 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     background->RaycastTarget = false;
     auto* line = node->AddComponent<RunUpgradeElementUI>();
 
-    line->TitleText = AddText(*node, upgradeName + "TitleText", {0.0f, 1.0f}, {310, 56}, {175, -40},
+    line->TitleText = AddText(*node, upgradeName + "TitleText", {0.0f, 1.0f}, {310, 74}, {175, -45},
                               UiPalette::SmallSize, TextAlignH::Left, UiPalette::Text, true);
+    // A long name takes two lines rather than shrinking below a readable size.
+    line->TitleText->Wrap = true;
     line->ValueText = AddText(*node, upgradeName + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40},
                               UiPalette::BodySize, TextAlignH::Left, UiPalette::Accent, true);
     line->InformationButton = AddButton(*node, upgradeName + "InformationButton", {0.0f, 0.0f}, {48, 48},
@@ -65,6 +67,7 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
             TextAlignH::Center, UiPalette::TextMuted, true)
         ->SetText("i");
     line->BuyButton = AddButton(*node, upgradeName + "BuyButton", {1.0f, 0.5f}, {150, 110}, {-91, 0}, BUY_COLOUR);
+    UiFactory::Rim(line->BuyButton->GetNode(), UiPalette::Cash);
     line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {136, 96}, {},
                              UiPalette::BodySize, TextAlignH::Center, GameUtilities::WhiteColor, true);
     line->BindButtons();

@@ -18,6 +18,13 @@
 
 namespace ringfort {
 
+namespace {
+
+constexpr float RIM_WIDTH = 4.0f;  // canvas units: two pixels at the default window
+constexpr float TITLE_INSET = 170.0f;  // a popup's close button and a clear gap beside it
+
+}  // namespace
+
 Node& UiFactory::Canvas(Scene& scene, const std::string& name, int sortingOrder) {
     Node* node = scene.CreateNode(name);
     node->AddComponent<class Canvas>()->SortingOrder = sortingOrder;
@@ -67,6 +74,13 @@ Text& UiFactory::FittedLabel(Node& parent, const std::string& name, Vec2 anchor,
     return text;
 }
 
+void UiFactory::Rim(Node& node, Color colour) {
+    auto* image = node.GetComponent<Image>();
+    if (!image) return;
+    image->OutlineWidth = RIM_WIDTH;
+    image->OutlineColour = colour;
+}
+
 Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
                                Vec2 size, Vec2 position, Color colour, Color textColour) {
     Image& body = Panel(parent, name, anchor, size, position, colour, UiPalette::CornerRadius);
@@ -104,8 +118,12 @@ Image& UiFactory::PopupPanel(Node& root, const std::string& name, Vec2 size, con
     panel.RaycastTarget = true;
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::PanelLight;
-    Label(panel.GetNode(), name + "Title", title, {0.5f, 1.0f}, {size.x - 240.0f, 110.0f}, {0.0f, -95.0f},
-          UiPalette::HeadingSize, UiPalette::Text, true);
+    // The title keeps clear of a close button in either top corner.
+    Text& heading = Label(panel.GetNode(), name + "Title", title, {0.5f, 1.0f}, {size.x - 2.0f * TITLE_INSET, 110.0f},
+                          {0.0f, -95.0f}, UiPalette::HeadingSize, UiPalette::Text, true);
+    heading.Wrap = false;
+    heading.AutoSize = true;
+    heading.MinFontSize = MIN_FITTED_FONT_SIZE;
     return panel;
 }
 

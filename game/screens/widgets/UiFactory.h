@@ -35,7 +35,9 @@ public:
     /// A one-line text that shrinks (down to MIN_FITTED_FONT_SIZE) rather than overflow its box.
     static Text& FittedLabel(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                              float fontSize, Color colour, bool bold, bool alignLeft = false);
-    static constexpr float MIN_FITTED_FONT_SIZE = 20.0f;
+    /// Rings the image of node (if any) with a thin outline of colour.
+    static void Rim(Node& node, Color colour);
+    static constexpr float MIN_FITTED_FONT_SIZE = 24.0f;
     /// A rounded button with a centred label; the button's node carries name, its label name + "Text".
     static Button& LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
                                Vec2 position, Color colour, Color textColour);

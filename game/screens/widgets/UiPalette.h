@@ -17,6 +17,9 @@ struct UiPalette {
     static constexpr Color Text = Color::FromHex(0xF4F6FB);
     static constexpr Color TextMuted = Color::FromHex(0x9AA6C2);
     static constexpr Color ButtonText = Color::FromHex(0x1B1300);
+    // Faces of price buttons: dark enough that both a white and a red price read on them.
+    static constexpr Color CrownPriceFace = Color::FromHex(0x553800);
+    static constexpr Color CashPriceFace = Color::FromHex(0x17471F);
 
     static constexpr float CornerRadius = 28.0f;
     static constexpr float TitleSize = 120.0f;

@@ -22,7 +22,7 @@ namespace ringfort {
 
 namespace {
 
-constexpr Color BUY_COLOUR = UiPalette::Cash;  // the buy colour of every price button
+constexpr Color BUY_COLOUR = UiPalette::CashPriceFace;  // the buy colour of every price button
 constexpr Vec2 BUY_SIZE{150.0f, 110.0f};
 const BigNumber WHOLE_PRICE_LIMIT{1000};
 
@@ -37,14 +37,16 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
     background->RaycastTarget = false;
     auto* line = node->AddComponent<WorkshopUpgradeElementUI>();
 
-    line->TitleText = &WorkshopWidgets::AddText(*node, name + "TitleText", {0.0f, 1.0f}, {310, 56}, {175, -40},
+    line->TitleText = &WorkshopWidgets::AddText(*node, name + "TitleText", {0.0f, 1.0f}, {310, 74}, {175, -45},
                                                 UiPalette::SmallSize, UiPalette::Text, true, true);
+    // A long name takes two lines rather than shrinking below a readable size.
+    line->TitleText->Wrap = true;
     line->ValueText = &WorkshopWidgets::AddText(*node, name + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40},
                                                 UiPalette::BodySize, UiPalette::Accent, true, true);
     line->InformationButton = &WorkshopWidgets::AddInformationButton(*node, name + "InformationButton", {0.0f, 0.0f},
                                                                      {290, 40});
     WorkshopWidgets::PriceButton buy = WorkshopWidgets::AddPriceButton(*node, name + "BuyButton", {1.0f, 0.5f},
-                                                                       BUY_SIZE, {-BUY_SIZE.x / 2.0f - 16.0f, 0}, BUY_COLOUR);
+                                                                       BUY_SIZE, {-BUY_SIZE.x / 2.0f - 16.0f, 0}, BUY_COLOUR, UiPalette::Cash);
     line->BuyButton = buy.Button;
     line->BuyPress = buy.Press;
     line->CostText = buy.Label;

@@ -26,13 +26,14 @@ Text& WorkshopWidgets::AddText(Node& parent, const std::string& name, Vec2 ancho
 }
 
 WorkshopWidgets::PriceButton WorkshopWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
-                                                             Vec2 size, Vec2 position, Color colour) {
+                                                             Vec2 size, Vec2 position, Color colour, Color rim) {
     PressButtonUI& press =
         PressButtonUI::Build(parent, name, "", anchor, size, position, colour, GameUtilities::WhiteColor);
     PriceButton button;
     button.Press = &press;
     button.Button = press.GetNode().GetComponent<Button>();
     button.Label = press.GetNode().Children().front()->Children().front()->GetComponent<Text>();
+    UiFactory::Rim(*press.GetNode().Children().front(), rim);
     // The crown and a four-digit price need nearly the whole face.
     if (auto* labelRect = button.Label->GetNode().GetComponent<RectTransform>())
         labelRect->SizeDelta = {size.x - LABEL_INSET, size.y - PressButtonUI::LIP_HEIGHT - LABEL_INSET};

@@ -28,7 +28,7 @@ public:
                          float fontSize, Color colour, bool bold, bool alignLeft = false);
     /// A price button of colour; its label is named name + "Text".
     static PriceButton AddPriceButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                                      Color colour);
+                                      Color colour, Color rim);
     /// A round "i" button that opens an information popup.
     static Button& AddInformationButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 position);
 };

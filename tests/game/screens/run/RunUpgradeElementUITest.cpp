@@ -51,6 +51,57 @@ protected:
     }
 };
 
+// Texts shown at the default 540x960 window, half the reference canvas: 24 canvas units make 12 pixels.
+constexpr float SMALLEST_READABLE = 24.0f;
+
+template <class T>
+void CollectUnder(Node& node, std::vector<T*>& found) {
+    if (auto* part = node.GetComponent<T>()) found.push_back(part);
+    for (const auto& child : node.Children())
+        if (!child->IsDestroyed()) CollectUnder(*child, found);
+}
+
+// The text drawn at its shown size stays inside its box.
+void ExpectReadableAndInside(Text& text) {
+    const float shown = text.ShownFontSize();
+    const Vec2 box = text.GetNode().GetComponent<RectTransform>()->Size();
+    const float set = text.FontSize;
+    text.FontSize = shown;
+    const Vec2 drawn = text.PreferredSize(text.Wrap ? box.x : 0.0f);
+    text.FontSize = set;
+    EXPECT_GE(shown, SMALLEST_READABLE) << text.GetNode().Name() << " \"" << text.PlainText() << "\"";
+    EXPECT_LE(drawn.x, box.x + 1.0f) << text.GetNode().Name() << " \"" << text.PlainText() << "\"";
+    EXPECT_LE(drawn.y, box.y + 1.0f) << text.GetNode().Name() << " \"" << text.PlainText() << "\"";
+}
+
+TEST_F(RunUpgradeElementUITest, LongestTitlesAndPricesStayReadableAtTheDefaultWindow) {
+    OpenBattle(true);
+    struct Case {
+        const char* title;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"Rocketeer Attack Speed", "<sprite=0>14.73K"},
+        {"Critical Chance", "<sprite=0>999.99M"},
+        {"Ranger Count", "<sprite=0>8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<Text*> texts;
+        std::vector<RunUpgradeElementUI*> lines;
+        for (RectTransform* content : Pages->Contents) {
+            CollectUnder(content->GetNode(), texts);
+            CollectUnder(content->GetNode(), lines);
+        }
+        ASSERT_FALSE(lines.empty());
+        for (RunUpgradeElementUI* line : lines) {
+            line->TitleText->SetText(c.title);
+            line->CostText->SetText(c.price);
+        }
+        for (Text* text : texts) ExpectReadableAndInside(*text);
+    }
+}
+
 // A line's texts and button
 
 TEST_F(RunUpgradeElementUITest, LineShowsTitleValueAndPriceAndEnablesBuyingByCash) {
