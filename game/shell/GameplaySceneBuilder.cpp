@@ -4,13 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ShapeRenderer.h"
 #include "game/systems/battle/CameraController.h"
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/battle/PhysicsController.h"
 #include "game/systems/battle/PoolController.h"
 #include "game/systems/battle/SpawnController.h"
+#include "game/screens/battle/ArenaFloorView.h"
 #include "game/screens/battle/BackgroundMaterial.h"
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
@@ -57,11 +57,7 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     root->AddComponent<EventRunController>()->LevelController = game->LevelController;
 
     Node* arena = scene.CreateNode("Arena");
-    auto* rim = arena->AddComponent<ShapeRenderer>();
-    rim->Shape = ShapeKind::Ring;
-    rim->Radius = game->SpawnController->EnemySpawnDistance;
-    rim->Thickness = 0.06f;
-    rim->Colour = UiPalette::PanelLight;
+    arena->AddComponent<ArenaFloorView>()->Radius = game->SpawnController->EnemySpawnDistance;
 
     BuildBackground(scene);
     Node& canvas = UiFactory::Canvas(scene, "GameplayCanvas");

@@ -14,7 +14,8 @@ class Character;
 enum class CharacterLook { Base, Ranger, Rocketeer, Bomber, Laser, Grunt, Slinger, Runner, Brute, Warlord };
 
 /// Draws a character: a soft shadow, a tinted body in the shape of its kind with an outline, a
-/// mark of its weapon, and a thin health bar once hurt (the base shows a ring instead).
+/// mark of its weapon, a white flash for a moment after each hit, and a thin health bar once hurt
+/// (the base shows a ring instead).
 class CharacterView : public Component {
 public:
     /// Which shape to draw.
@@ -31,8 +32,13 @@ public:
     /// World draw order.
     int SortOrder = 20;
 
+    /// How long a hit lights the body, in seconds.
+    static constexpr float FLASH_SECONDS = 0.12f;
+
     /// Finds the character it shows (on its parent).
     void Awake() override;
+    /// Notices a fresh hit and lets an earlier one fade.
+    void Update() override;
     /// Adds the shapes to the frame.
     void OnDraw(DrawList& list) override;
     bool Draws() const override { return true; }
@@ -43,10 +49,13 @@ private:
     void DrawMark(DrawList& list, Vec2 centre, float facing) const;
     void DrawHealthBar(DrawList& list, Vec2 centre) const;
     void DrawOutlined(DrawList& list, std::span<const Vec2> points, float outline) const;
+    Color BodyColour() const;
     float HealthFraction() const;
     float DrawnRadius() const;
 
     Character* _character = nullptr;
+    float _lastFraction = 1.0f;
+    float _flash = 0.0f;  // 1 at a hit, down to 0 over FLASH_SECONDS
 };
 
 }  // namespace ringfort
