@@ -66,9 +66,10 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     AddText(line->InformationButton->GetNode(), upgradeName + "InformationText", {0.5f, 0.5f}, {48, 48}, {}, 30.0f,
             TextAlignH::Center, UiPalette::TextMuted, true)
         ->SetText("i");
-    line->BuyButton = AddButton(*node, upgradeName + "BuyButton", {1.0f, 0.5f}, {150, 110}, {-91, 0}, BUY_COLOUR);
+    // Wide enough for the crown and a price like 999.99M at the smallest readable size.
+    line->BuyButton = AddButton(*node, upgradeName + "BuyButton", {1.0f, 0.5f}, {160, 110}, {-88, 0}, BUY_COLOUR);
     UiFactory::Rim(line->BuyButton->GetNode(), UiPalette::Cash);
-    line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {136, 96}, {},
+    line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {152, 96}, {},
                              UiPalette::BodySize, TextAlignH::Center, GameUtilities::WhiteColor, true);
     line->BindButtons();
     return *line;
