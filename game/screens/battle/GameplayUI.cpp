@@ -285,7 +285,16 @@ void GameplayUI::OnAnimationTextCompleted(AnimationTextUI& text, const std::opti
     Despawn(text);
 }
 
+int GameplayUI::LiveFloatingTexts() const {
+    if (!AnimationTextParentTransform) return 0;
+    int live = 0;
+    for (const auto& child : AnimationTextParentTransform->Children())
+        if (!child->IsDestroyed() && child->ActiveSelf()) ++live;
+    return live;
+}
+
 AnimationTextUI* GameplayUI::SpawnText(float offsetY) {
+    if (LiveFloatingTexts() >= MOST_FLOATING_TEXTS) return nullptr;
     ObjectPool* pool = Pool();
     if (!pool) return nullptr;
     Node* node = pool->Spawn(AnimationTextUITemplate, {}, 0.0f, AnimationTextParentTransform);

@@ -42,6 +42,9 @@ public:
     static constexpr float DAMAGE_OFFSET_Y = 40.0f;
     static constexpr float CROWN_OFFSET_Y = 80.0f;
     static constexpr float CASH_OFFSET_Y = 40.0f;
+    /// Floating numbers shown at once: past this a busy wave's new numbers are left out, so the
+    /// ones shown stay readable instead of piling on each other.
+    static constexpr int MOST_FLOATING_TEXTS = 30;
     /// The popup template of the battle settings.
     static constexpr const char* SETTINGS_POPUP_TEMPLATE = "SettingsPopup";
 
@@ -99,6 +102,7 @@ private:
     void OnCharacterDied(Character& character);
     void OnAnimationTextCompleted(AnimationTextUI& text, const std::optional<std::string>& key);
     AnimationTextUI* SpawnText(float offsetY);
+    int LiveFloatingTexts() const;
     void Despawn(AnimationTextUI& text);
     void ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon);
     void ApplyCreativeMode();

@@ -1,5 +1,7 @@
 #include "tests/game/systems/battle/BattleSceneFixture.h"
 
+#include <algorithm>
+
 #include "engine/core/AppSettings.h"
 #include "engine/core/Input.h"
 #include "engine/math/NumberFormat.h"
@@ -179,6 +181,23 @@ TEST_F(GameplayUITest, FinishedNumberGoesBackToThePoolAndTheNextHitTakesAFreshOn
     EXPECT_EQ(Hud->DamageTextOf(enemy.UniqueId), nullptr);
     Hit(enemy, 7);
     EXPECT_EQ(FloatingWords(), std::vector<std::string>{"7"});
+}
+
+TEST_F(GameplayUITest, BusyWaveShowsAtMostACapOfNumbersAndMakesRoomAsTheyFinish) {
+    OpenHudBattle();
+    std::vector<EnemyCharacter*> enemies;
+    for (int i = 0; i < GameplayUI::MOST_FLOATING_TEXTS + 10; ++i)
+        enemies.push_back(&Enemy({3.0f, -4.0f + 0.2f * static_cast<float>(i)}));
+    for (EnemyCharacter* enemy : enemies) Hit(*enemy, 5);
+    EXPECT_EQ(FloatingTexts().size(), static_cast<std::size_t>(GameplayUI::MOST_FLOATING_TEXTS));
+    EXPECT_EQ(Hud->DamageTextOf(enemies.back()->UniqueId), nullptr) << "the numbers past the cap are left out";
+    Hit(*enemies.front(), 9);
+    const std::vector<std::string> words = FloatingWords();
+    EXPECT_NE(std::find(words.begin(), words.end(), "9"), words.end()) << "a shown number still follows its enemy's hits";
+    Seconds(4.0f);
+    EXPECT_TRUE(FloatingTexts().empty());
+    Hit(*enemies.back(), 7);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"7"}) << "room again once the others finished";
 }
 
 // Rewards at a death
