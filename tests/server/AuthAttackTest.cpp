@@ -135,22 +135,24 @@ TEST_P(AuthAttack, ResetsOfOneAccountAreLimitedEvenWithValidCodes) {
     EXPECT_EQ(answers, (std::vector<std::string>{"", "", TOO_MANY}));
 }
 
-TEST_P(AuthAttack, RefreshTokensExpireAndASignInEndsTheSessionsBeforeIt) {
+TEST_P(AuthAttack, RefreshTokensExpireAfterTheirLifetime) {
     TestBackend backend([](backend::ServerSettings& s) { s.RefreshTokenLifetimeDays = 30; });
-    TestSession leaked = backend.SignUp("leak@example.com", "pass-word");
+    TestSession first = backend.SignUp("leak@example.com", "pass-word");
     auto refresh = [&](const std::string& token) {
         return PostFrom(backend, "127.0.0.1", "/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", token}});
     };
-    EXPECT_EQ(refresh(leaked.RefreshToken), "");
-    // The owner signs in again: the token someone else may hold stops working.
+    EXPECT_EQ(refresh(first.RefreshToken), "");
+    // A second device signs in a day later: each keeps its own session (a password reset ends both).
+    backend.Clock().Advance(86400);
     json session = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "leak@example.com"}, {"password", "pass-word"}});
-    std::string current = session.value("refreshToken", "");
-    EXPECT_EQ(refresh(leaked.RefreshToken), "TOKEN_EXPIRED");
-    EXPECT_EQ(refresh(current), "");
-    backend.Clock().Advance(30 * 86400 - 1);
-    EXPECT_EQ(refresh(current), "");
-    backend.Clock().Advance(1);
-    EXPECT_EQ(refresh(current), "TOKEN_EXPIRED");
+    std::string second = session.value("refreshToken", "");
+    EXPECT_EQ(refresh(first.RefreshToken), "");
+    EXPECT_EQ(refresh(second), "");
+    backend.Clock().Advance(29 * 86400);
+    EXPECT_EQ(refresh(first.RefreshToken), "TOKEN_EXPIRED") << "thirty days after the sign-in that made it";
+    EXPECT_EQ(refresh(second), "");
+    backend.Clock().Advance(86400);
+    EXPECT_EQ(refresh(second), "TOKEN_EXPIRED");
 }
 
 TEST_P(AuthAttack, ARefreshTokenInTheUrlIsRefused) {
