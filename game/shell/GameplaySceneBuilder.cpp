@@ -16,6 +16,8 @@
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/systems/battle/RunController.h"
+#include "game/screens/online/TournamentButtonUI.h"
+#include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/ads/EventRunController.h"
@@ -23,6 +25,8 @@
 namespace ringfort {
 
 namespace {
+
+constexpr Vec2 TOURNAMENT_BUTTON_POSITION{-80.0f, -380.0f};
 
 void BuildBackground(Scene& scene) {
     Node* background = scene.CreateNode("Background");
@@ -55,13 +59,17 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     game->SpawnController = root->AddComponent<SpawnController>();
     game->LevelController = root->AddComponent<LevelController>();
     root->AddComponent<EventRunController>()->LevelController = game->LevelController;
+    auto* attempt = root->AddComponent<TournamentAttemptController>();
 
     Node* arena = scene.CreateNode("Arena");
     arena->AddComponent<ArenaFloorView>()->Radius = game->SpawnController->EnemySpawnDistance;
 
     BuildBackground(scene);
     Node& canvas = UiFactory::Canvas(scene, "GameplayCanvas");
-    game->GameplayUI = &GameplayUI::Build(canvas);
+    GameplayUI& hud = GameplayUI::Build(canvas);
+    game->GameplayUI = &hud;
+    // Under the health panel, at the arena's top-right corner.
+    TournamentButtonUI::Build(hud.GetNode(), TOURNAMENT_BUTTON_POSITION, *attempt);
 }
 
 }  // namespace ringfort

@@ -61,8 +61,21 @@ void ReadTournament(const JsonValue& object, TournamentDTO& tournament) {
         Read(entry, "nickname", user.nickname);
         Read(entry, "point", user.point);
         Read(entry, "badge", user.badge);
+        Read(entry, "rank", user.rank);
         tournament.users.push_back(std::move(user));
     }
+}
+
+std::optional<TournamentResultDTO> ReadResult(const JsonValue& object) {
+    const JsonValue* found = Member(object, "Result");
+    if (!found || !found->is_object()) return std::nullopt;
+    TournamentResultDTO result;
+    Read(*found, "rank", result.rank);
+    Read(*found, "gem", result.gem);
+    Read(*found, "potion", result.potion);
+    Read(*found, "promoted", result.promoted);
+    Read(*found, "claimed", result.claimed);
+    return result;
 }
 
 void ReadRecord(const JsonValue& object, FunctionsResponseDTO& record) { ReadBase(object, record); }
@@ -80,6 +93,14 @@ void ReadRecord(const JsonValue& object, GetTournamentResponseDTO& record) {
     ReadBase(object, record);
     ReadTournament(object, record.Tournament);
     Read(object, "isRemoved", record.isRemoved);
+    Read(object, "playerLeague", record.playerLeague);
+    record.Result = ReadResult(object);
+}
+
+void ReadRecord(const JsonValue& object, ClaimTournamentResponseDTO& record) {
+    ReadBase(object, record);
+    Read(object, "playerLeague", record.playerLeague);
+    record.Result = ReadResult(object);
 }
 
 void ReadRecord(const JsonValue& object, JoinTournamentResponseDTO& record) {
@@ -103,6 +124,7 @@ template std::optional<FunctionsResponseDTO> ReadFunctionsResponse<FunctionsResp
 template std::optional<SyncResponseDTO> ReadFunctionsResponse<SyncResponseDTO>(std::string_view);
 template std::optional<GetTournamentResponseDTO> ReadFunctionsResponse<GetTournamentResponseDTO>(std::string_view);
 template std::optional<JoinTournamentResponseDTO> ReadFunctionsResponse<JoinTournamentResponseDTO>(std::string_view);
+template std::optional<ClaimTournamentResponseDTO> ReadFunctionsResponse<ClaimTournamentResponseDTO>(std::string_view);
 
 template std::optional<UpdateTournamentResponseDTO> ReadFunctionsResponse<UpdateTournamentResponseDTO>(std::string_view);
 template std::optional<SetNicknameResponseDTO> ReadFunctionsResponse<SetNicknameResponseDTO>(std::string_view);

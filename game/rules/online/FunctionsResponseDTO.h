@@ -25,6 +25,16 @@ struct SyncResponseDTO : FunctionsResponseDTO {
 struct GetTournamentResponseDTO : FunctionsResponseDTO {
     TournamentDTO Tournament;
     bool isRemoved = false;
+    /// The league the backend holds for the player now; -1 when it did not say.
+    int playerLeague = -1;
+    /// The player's final result, once the tournament is settled.
+    std::optional<TournamentResultDTO> Result;
+};
+
+/// "claimTournament": success with the prize paid now; ALREADY_CLAIMED when it was paid before.
+struct ClaimTournamentResponseDTO : FunctionsResponseDTO {
+    int playerLeague = -1;
+    std::optional<TournamentResultDTO> Result;
 };
 
 struct JoinTournamentResponseDTO : FunctionsResponseDTO {

@@ -130,12 +130,11 @@ void TournamentRules::ResetTournament(User& user) {
     user.TournamentFinishTime = -1;
 }
 
-std::vector<TournamentUserDTO> TournamentRules::Sorted(std::vector<TournamentUserDTO> users,
-                                                      const std::string& myUserId) {
-    std::stable_sort(users.begin(), users.end(), [&myUserId](const TournamentUserDTO& a, const TournamentUserDTO& b) {
-        if (a.point != b.point) return a.point > b.point;
-        return a.userId == myUserId && b.userId != myUserId;
-    });
+std::vector<TournamentUserDTO> TournamentRules::Sorted(std::vector<TournamentUserDTO> users) {
+    // The backend lists ties in its own order (the earlier score first), which the stable sort keeps:
+    // favouring the player's own entry would let every tied player see themselves first.
+    std::stable_sort(users.begin(), users.end(),
+                     [](const TournamentUserDTO& a, const TournamentUserDTO& b) { return a.point > b.point; });
     return users;
 }
 

@@ -46,8 +46,8 @@ public:
     /// Drops the joined tournament from the profile.
     static void ResetTournament(User& user);
 
-    /// Standings order: higher points first, the player's own entry first among equals.
-    static std::vector<TournamentUserDTO> Sorted(std::vector<TournamentUserDTO> users, const std::string& myUserId);
+    /// Standings order: higher points first, equal points in the backend's order.
+    static std::vector<TournamentUserDTO> Sorted(std::vector<TournamentUserDTO> users);
     /// Index of the player's entry, -1 when absent.
     static int IndexOf(const std::vector<TournamentUserDTO>& users, const std::string& myUserId);
 

@@ -9,7 +9,7 @@ std::vector<TournamentStandingLine> TournamentStandings::Lines(const TournamentD
     if (me.OverridePoint)
         for (TournamentUserDTO& user : users)
             if (user.userId == me.UserId) user.point = me.Point;
-    users = TournamentRules::Sorted(std::move(users), me.UserId);
+    users = TournamentRules::Sorted(std::move(users));
 
     std::optional<int> promotionOrder = TournamentRules::GetPromotionOrder(me.League);
     std::vector<TournamentStandingLine> lines;

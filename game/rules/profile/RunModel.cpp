@@ -41,6 +41,7 @@ nlohmann::ordered_json RunModel::ToJson() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
     for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) levels[name] = level;
     json["RunWorkshopUpgradeDataLevels"] = levels;
+    if (!TournamentId.empty()) json["TournamentId"] = TournamentId;
     return json;
 }
 
@@ -76,6 +77,10 @@ std::shared_ptr<RunModel> RunModel::FromJson(const nlohmann::ordered_json& json)
             if (!level) return nullptr;
             (*model->RunWorkshopUpgradeDataLevels)[name] = *level;
         }
+    }
+    if (auto it = json.find("TournamentId"); it != json.end()) {
+        if (!it->is_string()) return nullptr;
+        model->TournamentId = it->get<std::string>();
     }
     return model;
 }

@@ -31,6 +31,9 @@ public:
     BigNumber EarnedCrown = 0;
     /// The run's upgrade levels by upgrade name: the same table the run controller uses.
     std::shared_ptr<LevelTable> RunWorkshopUpgradeDataLevels = std::make_shared<LevelTable>();
+    /// The tournament this run is an attempt of; empty for an ordinary run. Kept with the run so
+    /// that a resumed attempt still counts.
+    std::string TournamentId;
 
     void SetCash(const BigNumber& cash) { Cash = cash; }
     void SetBaseHP(const BigNumber& baseHP) { BaseHP = baseHP; }

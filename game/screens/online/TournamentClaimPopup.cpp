@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/systems/online/FunctionsController.h"
 #include "game/screens/online/LeagueDisplayUI.h"
 #include "game/screens/online/TournamentListUI.h"
 #include "game/screens/online/TournamentMenuButtonUI.h"
@@ -13,22 +14,15 @@
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
 
-TournamentClaimPopup::Result TournamentClaimPopup::ResultFor(const TournamentDTO& tournament,
-                                                             const std::string& userId, int league) {
-    Result result;
-    result.Rank = 1 + TournamentRules::IndexOf(TournamentRules::Sorted(tournament.users, userId), userId);
-    if (result.Rank == 0) return result;  // not listed: nothing won
-    std::optional<int> order = TournamentRules::GetPromotionOrder(league);
-    result.Promoted = order && result.Rank <= *order;
-    int row = TournamentRules::GetPrizeElementIndexForRankIndex(result.Rank - 1);
-    if (auto gems = TournamentRules::GetGemPrizesForLeague(league)) result.GemReward = (*gems)[row];
-    if (auto potions = TournamentRules::GetPotionPrizesForLeague(league)) result.PotionReward = (*potions)[row];
-    return result;
+TournamentClaimPopup::Result TournamentClaimPopup::FromBackend(const std::optional<TournamentResultDTO>& result) {
+    if (!result) return {};
+    return {result->rank, result->promoted, result->gem, result->potion};
 }
 
 void TournamentClaimPopup::BuildTemplate(Node& root) {
@@ -48,8 +42,8 @@ void TournamentClaimPopup::BuildTemplate(Node& root) {
                                              UiPalette::BodySize, UiPalette::Cash, true);
     UiFactory::LabelButton(body, "LeaderboardButton", "Leaderboard", {0.5f, 0.0f}, {460, 110}, {0, 270},
                            UiPalette::PanelLight, UiPalette::Text);
-    UiFactory::LabelButton(body, "ClaimButton", "Claim", {0.5f, 0.0f}, {460, 130}, {0, 120}, UiPalette::Accent,
-                           UiPalette::ButtonText);
+    popup->_claimButton = &UiFactory::LabelButton(body, "ClaimButton", "Claim", {0.5f, 0.0f}, {460, 130}, {0, 120},
+                                                  UiPalette::Accent, UiPalette::ButtonText);
 
     Image& board = UiFactory::Panel(body, "LeaderboardPanel", {0.5f, 0.5f}, {900.0f, 1100.0f}, {}, UiPalette::Panel,
                                     UiPalette::CornerRadius);
@@ -71,13 +65,17 @@ void TournamentClaimPopup::Awake() {
 
 void TournamentClaimPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    if (!_userController)
-        if (auto* registry = ControllerManager::Instance) _userController = registry->UserController;
+    if (auto* registry = ControllerManager::Instance) {
+        if (!_userController) _userController = registry->UserController;
+        if (!_functions) _functions = registry->FunctionsController;
+    }
     if (LeaderboardPanel) LeaderboardPanel->SetActive(false);
+    if (_claimButton) _claimButton->Interactable = true;
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
-    int league = user->TournamentLeague;
-    _result = ResultFor(TournamentMenuButtonUI::TournamentDTO, user->UserId, league);
+    // The league the tournament was played in; the player's own may have changed since.
+    int league = TournamentMenuButtonUI::TournamentDTO.league;
+    _result = FromBackend(TournamentMenuButtonUI::TournamentResult);
     Color colour = LeagueDisplayUI::LeagueColor(league);
     if (League) League->Show(league);
     if (PlaceText) {
@@ -94,13 +92,39 @@ void TournamentClaimPopup::Init(std::function<void()> onComplete) {
 
 void TournamentClaimPopup::OnClaimClicked() {
     User* user = _userController ? _userController->GetUser() : nullptr;
+    if (!user || !_functions) return;
+    // The backend pays: one claim in flight, and only what it answers is credited.
+    if (_claimButton && !_claimButton->Interactable) return;
+    if (_claimButton) _claimButton->Interactable = false;
+    std::weak_ptr<const bool> alive = _alive;
+    _functions->ClaimTournamentRequest(user->TournamentId, [this, alive](bool ok, const auto& answer) {
+        if (!alive.expired()) OnClaimAnswered(ok, answer);
+    });
+}
+
+void TournamentClaimPopup::OnClaimAnswered(bool ok, const std::optional<ClaimTournamentResponseDTO>& answer) {
+    if (ok && answer && answer->success) return FinishClaim(answer->Result ? answer->Result->gem : 0, answer->playerLeague);
+    if (ok && answer && answer->message == "ALREADY_CLAIMED") {
+        Warn(ALREADY_CLAIMED_TEXT);
+        return FinishClaim(0, answer->playerLeague);
+    }
+    if (_claimButton) _claimButton->Interactable = true;
+    Warn(CLAIM_FAILED_TEXT);
+}
+
+void TournamentClaimPopup::FinishClaim(int gems, int league) {
+    User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
-    _userController->SetGem(user->Gem + _result.GemReward);
-    if (_result.Promoted) user->TournamentLeague += 1;
+    if (gems > 0) _userController->SetGem(user->Gem + gems);
+    if (league >= 0) user->TournamentLeague = league;
     TournamentRules::ResetTournament(*user);
     _userController->SaveUser();
     TournamentClaimed.Raise();
     Close();
+}
+
+void TournamentClaimPopup::Warn(const std::string& message) {
+    if (auto* popups = dynamic_cast<PWPopupController*>(Controller())) popups->ShowWarning(message);
 }
 
 void TournamentClaimPopup::OnLeaderboardClicked() {
@@ -108,13 +132,14 @@ void TournamentClaimPopup::OnLeaderboardClicked() {
     if (!user || !LeaderboardPanel) return;
     LeaderboardPanel->SetActive(true);
     LeaderboardPanel->SetLocalScale({1.0f, 1.0f});
-    if (LeaderboardLeague) LeaderboardLeague->Show(user->TournamentLeague);
+    int league = TournamentMenuButtonUI::TournamentDTO.league;
+    if (LeaderboardLeague) LeaderboardLeague->Show(league);
     if (Leaderboard)
         Leaderboard->Fill(TournamentStandings::Lines(TournamentMenuButtonUI::TournamentDTO,
                                                      {.UserId = user->UserId,
                                                       .Nickname = user->Nickname,
                                                       .BadgeIndex = user->SelectedBadgeIndex,
-                                                      .League = user->TournamentLeague}));
+                                                      .League = league}));
     NodeTweens::Scale(*LeaderboardPanel, Popup::SHOW_PULSE_SCALE, Popup::SHOW_PULSE_DURATION)
         ->SetLoops(2, LoopType::Yoyo)
         .SetOwner(LeaderboardPanel);

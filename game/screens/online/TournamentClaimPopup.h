@@ -2,34 +2,45 @@
 
 #include "engine/core/Hook.h"
 #include "engine/core/Subscription.h"
+#include "game/rules/online/FunctionsResponseDTO.h"
 #include "game/rules/online/TournamentDTO.h"
 #include "game/screens/widgets/Popup.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ringfort {
 
+class Button;
+class FunctionsController;
 class LeagueDisplayUI;
 class Node;
 class Text;
 class TournamentListUI;
 class UserController;
 
-/// The result of an ended tournament: the player's place, prize and promotion, and the claim.
+/// The result of an ended tournament as the backend decided it: the player's place, prize and
+/// promotion, and the claim, which the backend pays once.
 class TournamentClaimPopup : public Popup {
 public:
     /// Raised after a claim; the menu's tournament button re-evaluates.
     static inline thread_local Hook<> TournamentClaimed;
 
+    /// Shown when the backend says the prize was paid before (another device, a restored backup).
+    static constexpr const char* ALREADY_CLAIMED_TEXT = "This prize was already claimed.";
+    /// Shown when the claim did not reach the backend; the popup stays for another try.
+    static constexpr const char* CLAIM_FAILED_TEXT = "Could not reach the server. Please try again.";
+
     /// What an ended tournament gives the player.
     struct Result {
-        int Rank = 0;  // 1-based; 0 when the player is not listed
+        int Rank = 0;  // 1-based; 0 when the backend gave none
         bool Promoted = false;
         int GemReward = 0;
         int PotionReward = 0;
     };
-    static Result ResultFor(const TournamentDTO& tournament, const std::string& userId, int league);
+    static Result FromBackend(const std::optional<TournamentResultDTO>& result);
 
     Text* PlaceText = nullptr;
     Text* GemText = nullptr;
@@ -43,6 +54,7 @@ public:
     static void BuildTemplate(Node& root);
 
     void SetUserController(UserController* users) { _userController = users; }
+    void SetFunctions(FunctionsController* functions) { _functions = functions; }
     void Init(std::function<void()> onComplete) override;
     void OnClaimClicked();
     void OnLeaderboardClicked();
@@ -51,8 +63,15 @@ public:
     void Awake() override;
 
 private:
+    void OnClaimAnswered(bool ok, const std::optional<ClaimTournamentResponseDTO>& answer);
+    void FinishClaim(int gems, int league);
+    void Warn(const std::string& message);
+
     UserController* _userController = nullptr;
+    FunctionsController* _functions = nullptr;
+    Button* _claimButton = nullptr;
     Result _result;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

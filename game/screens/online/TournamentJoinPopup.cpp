@@ -14,6 +14,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
+#include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -112,6 +113,8 @@ void TournamentJoinPopup::OnJoined(bool ok, const std::optional<JoinTournamentRe
     user->HighestTournamentWave = 0;
     user->TournamentId = answer->Tournament.tournamentId;
     user->TournamentFinishTime = answer->Tournament.finishTime;
+    user->TournamentLeague = answer->Tournament.league;  // the league the backend placed the player in
+    TournamentAttemptController::PendingTournamentId = user->TournamentId;
     _userController->SaveUser();
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
         registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);

@@ -118,14 +118,19 @@ void TournamentMenuButtonUI::OnFetched(bool ok, const std::optional<GetTournamen
         _state = TournamentButtonState::Inactive;
         return ShowState();
     }
-    if (answer->isRemoved) {
+    // A tournament whose prize the backend paid already (on another device, or before a backup
+    // was restored) is over for this profile, like a removed one.
+    if (answer->isRemoved || (answer->Result && answer->Result->claimed)) {
+        if (answer->playerLeague >= 0) user->TournamentLeague = answer->playerLeague;
         TournamentRules::ResetTournament(*user);
         return InitUI();
     }
     PlayBadge();
     LastFetchTime = static_cast<float>(Time::RealtimeSinceStartup());
     TournamentDTO = answer->Tournament;
+    TournamentResult = answer->Result;
     user->TournamentFinishTime = answer->Tournament.finishTime;
+    if (answer->playerLeague >= 0) user->TournamentLeague = answer->playerLeague;
     switch (TournamentRules::GetTournamentStatus(answer->Tournament.finishTime, answer->serverTime)) {
         case TournamentRules::Stale:
             _state = TournamentButtonState::Inactive;

@@ -31,6 +31,8 @@ public:
 
     /// The last tournament fetched by the button (the claim popup reads it).
     static inline thread_local ringfort::TournamentDTO TournamentDTO;
+    /// The player's result in it, once the backend has settled it (the claim popup shows it).
+    static inline thread_local std::optional<TournamentResultDTO> TournamentResult;
     /// Engine time of the last fetch; -1 before any.
     static inline thread_local float LastFetchTime = -1.0f;
 

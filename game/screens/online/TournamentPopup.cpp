@@ -10,7 +10,6 @@
 #include "game/systems/online/FunctionsController.h"
 #include "game/screens/online/LeagueDisplayUI.h"
 #include "game/screens/online/TournamentRewardsPanelUI.h"
-#include "game/rules/online/TournamentRules.h"
 #include "game/screens/online/TournamentListUI.h"
 #include "game/rules/online/TournamentRules.h"
 #include "game/rules/online/TournamentStandings.h"
@@ -19,6 +18,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
+#include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -104,7 +104,10 @@ void TournamentPopup::RefreshTimeText() {
 
 void TournamentPopup::Fetch() {
     float now = static_cast<float>(Time::RealtimeSinceStartup());
-    if (LastFetchTime >= 0.0f && now - LastFetchTime < REFETCH_AFTER_SECONDS) return ApplyTournament();
+    // A score stored since the last fetch (a finished attempt) makes the standings out of date.
+    bool fresh = LastFetchTime >= 0.0f && now - LastFetchTime < REFETCH_AFTER_SECONDS &&
+                 FunctionsController::LastPointStoredTime < LastFetchTime;
+    if (fresh) return ApplyTournament();
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!_functions || !user) return;
     if (Loading) Loading->SetActive(true);
@@ -120,8 +123,10 @@ void TournamentPopup::OnFetched(bool ok, const std::optional<GetTournamentRespon
     LastFetchTime = static_cast<float>(Time::RealtimeSinceStartup());
     TournamentDTO = answer->Tournament;
     _finishTime = answer->Tournament.finishTime;
-    if (User* user = _userController ? _userController->GetUser() : nullptr)
+    if (User* user = _userController ? _userController->GetUser() : nullptr) {
         user->TournamentFinishTime = answer->Tournament.finishTime;
+        if (answer->playerLeague >= 0) user->TournamentLeague = answer->playerLeague;  // the backend's league holds
+    }
     RefreshTimeText();
     ApplyTournament();
 }
@@ -185,6 +190,7 @@ void TournamentPopup::OnEnterClicked() {
     if (!user) return;
     user->TournamentFreeJoin = false;
     user->TournamentWave = 1;
+    TournamentAttemptController::PendingTournamentId = user->TournamentId;
     if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
         registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
     Close();

@@ -182,17 +182,37 @@ void FunctionsController::SetNicknameRequest(const std::string& nickname, Callba
         REQUEST_TIMEOUT_MILLISECONDS, true);
 }
 
-void FunctionsController::SendTournamentPoint(int /*point*/) { ScheduleScoreReport(1); }
+void FunctionsController::ClaimTournamentRequest(const std::string& tournamentId,
+                                                 Callback<ClaimTournamentResponseDTO> onComplete) {
+    if (!_isInitialized) return;
+    _claimTournamentCallback = std::move(onComplete);
+    nlohmann::json data{{"userId", CurrentUserId()}, {"tournamentId", tournamentId}};
+    SendRequest<ClaimTournamentResponseDTO>(
+        data, "claimTournament",
+        [this](bool ok, const auto& answer) { Deliver(_claimTournamentCallback, ok, answer); },
+        REQUEST_TIMEOUT_MILLISECONDS, true);
+}
+
+void FunctionsController::SendTournamentPoint(int /*point*/) {
+    // One report chain at a time: the newest request restarts the waits.
+    if (_scoreReport != 0) Scheduler::Main().Cancel(_scoreReport);
+    ScheduleScoreReport(1);
+}
 
 void FunctionsController::ScheduleScoreReport(int waitSeconds) {
     std::weak_ptr<const bool> alive = _alive;
-    Scheduler::Main().After(waitSeconds, [this, alive, waitSeconds] {
+    _scoreReport = Scheduler::Main().After(waitSeconds, [this, alive, waitSeconds] {
         if (alive.expired()) return;
+        _scoreReport = 0;
         // The wave is read when the report goes out, so a later, better wave is what is sent.
         int wave = _userController && _userController->GetUser() ? _userController->GetUser()->TournamentWave : 0;
         UpdateTournamentRequest(wave, [this, alive, waitSeconds](bool ok, const auto& answer) {
-            if (alive.expired() || (ok && answer && answer->success)) return;
-            if (waitSeconds < SCORE_REPORT_RETRY_BELOW) ScheduleScoreReport(waitSeconds * 2);
+            if (alive.expired()) return;
+            if (ok && answer && answer->success) {
+                LastPointStoredTime = Time::RealtimeSinceStartup();
+                return;
+            }
+            if (waitSeconds < SCORE_REPORT_RETRY_BELOW && _scoreReport == 0) ScheduleScoreReport(waitSeconds * 2);
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Subscription.h"
 #include "game/rules/online/FunctionsResponseDTO.h"
 
@@ -55,8 +56,14 @@ public:
     void JoinTournamentRequest(Callback<JoinTournamentResponseDTO> onComplete);
     void UpdateTournamentRequest(int point, Callback<UpdateTournamentResponseDTO> onComplete);
     void SetNicknameRequest(const std::string& nickname, Callback<SetNicknameResponseDTO> onComplete);
-    /// Reports the profile's tournament wave, retrying after 1, 2, 4 ... 64 s until accepted.
+    /// "claimTournament": the backend pays the prize of an ended tournament once.
+    void ClaimTournamentRequest(const std::string& tournamentId, Callback<ClaimTournamentResponseDTO> onComplete);
+    /// Reports the profile's tournament wave, retrying after 1, 2, 4 ... 64 s until accepted. A
+    /// report asked for while one is waiting replaces it (the wave is read when it goes out).
     void SendTournamentPoint(int point);
+    /// Engine time when the backend last accepted a tournament score; -1 before any. Standings
+    /// fetched before it are out of date.
+    static inline double LastPointStoredTime = -1.0;
     /// Calls a function with a time-out; see the class comment. Dropped when signed out.
     template <class Record>
     void SendRequest(const nlohmann::json& data, const std::string& callable, Callback<Record> callback,
@@ -90,6 +97,8 @@ private:
     Callback<JoinTournamentResponseDTO> _joinTournamentCallback;
     Callback<UpdateTournamentResponseDTO> _updateTournamentCallback;
     Callback<SetNicknameResponseDTO> _setNicknameCallback;
+    Callback<ClaimTournamentResponseDTO> _claimTournamentCallback;
+    WaitHandle _scoreReport = 0;
     Subscription _authChanged;
     Subscription _profileSaved;
     // Answers and timers arriving after the controller is gone are dropped.

@@ -120,18 +120,22 @@ TournamentDTO Players(std::vector<std::pair<std::string, int>> points) {
     return dto;
 }
 
-TEST(TournamentStandings, PlayerRowLeadsTiesAndCarriesTheProfileName) {
+TEST(TournamentStandings, TiesKeepTheBackendsOrderAndThePlayerRowCarriesTheProfileName) {
+    // The backend lists b, me and c in the order they reached 20: no tied player is lifted above
+    // the others, so two tied players never both see themselves first.
     TournamentDTO dto = Players({{"a", 10}, {"b", 20}, {"me", 20}, {"c", 20}, {"d", 5}});
     std::vector<TournamentStandingLine> lines =
         TournamentStandings::Lines(dto, {.UserId = "me", .Nickname = "Ann", .BadgeIndex = 2, .League = 4});
     ASSERT_EQ(lines.size(), 5u);  // top league: no divider
-    EXPECT_TRUE(lines[0].IsMe);
-    EXPECT_EQ(lines[0].Nickname, "Ann");
-    EXPECT_EQ(lines[0].Badge, 2);
-    EXPECT_EQ(lines[0].Order, 1);
+    EXPECT_EQ(lines[0].Nickname, "Nb");
+    EXPECT_TRUE(lines[1].IsMe);
+    EXPECT_EQ(lines[1].Nickname, "Ann");
+    EXPECT_EQ(lines[1].Badge, 2);
+    EXPECT_EQ(lines[1].Order, 2);
+    EXPECT_EQ(lines[2].Nickname, "Nc");
     EXPECT_EQ(lines[3].Nickname, "Na");
     EXPECT_EQ(lines[4].Order, 5);
-    EXPECT_EQ(TournamentRules::IndexOf(TournamentRules::Sorted(dto.users, "me"), "me"), 0);
+    EXPECT_EQ(TournamentRules::IndexOf(TournamentRules::Sorted(dto.users), "me"), 1);
     EXPECT_EQ(TournamentRules::IndexOf(dto.users, "nobody"), -1);
 }
 
@@ -154,9 +158,14 @@ TEST(TournamentStandings, DividerFollowsTheLastPromotedRank) {
 TEST(TournamentStandings, LiveScoreMovesThePlayerUp) {
     TournamentDTO dto = Players({{"a", 30}, {"me", 3}, {"b", 10}});
     std::vector<TournamentStandingLine> lines = TournamentStandings::Lines(
-        dto, {.UserId = "me", .League = 4, .OverridePoint = true, .Point = 30});
+        dto, {.UserId = "me", .League = 4, .OverridePoint = true, .Point = 31});
     EXPECT_TRUE(lines[0].IsMe);
-    EXPECT_EQ(lines[0].Point, 30);
+    EXPECT_EQ(lines[0].Point, 31);
+    // Equalling a stored score is not beating it: whoever reached it first stays above.
+    lines = TournamentStandings::Lines(dto, {.UserId = "me", .League = 4, .OverridePoint = true, .Point = 30});
+    EXPECT_EQ(lines[0].Nickname, "Na");
+    EXPECT_TRUE(lines[1].IsMe);
+    EXPECT_EQ(lines[1].Point, 30);
 }
 
 }  // namespace

@@ -303,45 +303,70 @@ TEST_F(TournamentFlowTest, FetchAnswersSetTheButtonState) {
     }
 }
 
-TEST_F(TournamentFlowTest, ClaimingPaysThePlaceAndPromotesOnceThenTheButtonMovesOn) {
-    Profile().UserId = "me";
-    Profile().TournamentId = "t1";
-    Profile().TournamentLeague = 0;
+TEST_F(TournamentFlowTest, TheBackendsPrizeIsPaidOnceEvenToARestoredBackup) {
+    SignUpWithNickname();
+    Join();
+    std::string tournamentId = Profile().TournamentId;
+    _functions->UpdateTournamentRequest(41, [](bool, const auto&) {});
+    Settle();
+    // The round ends: the backend and the device move past Saturday 00:00.
+    _now = SATURDAY_MIDNIGHT + 60;
+    _backend.SetNowSeconds(_now);
+    bool signedIn = false;
+    _accounts.SignIn("ann@example.com", "secret123", [&](bool ok, const std::string&) { signedIn = ok; });
+    Settle();
+    ASSERT_TRUE(signedIn);
     Profile().Gem = 10;
-    TournamentDTO dto;
-    for (int i = 0; i < 12; ++i) dto.users.push_back({"u" + std::to_string(i), "n", 100 - i * 5, -1});
-    dto.users.push_back({"me", "Ann", 65, -1});  // equal to u7: the player is placed first, rank 8
-    TournamentMenuButtonUI::TournamentDTO = dto;
-
-    TournamentClaimPopup::Result result = TournamentClaimPopup::ResultFor(dto, "me", 0);
-    EXPECT_EQ(result.Rank, 8);
-    EXPECT_TRUE(result.Promoted);
-    EXPECT_EQ(result.GemReward, 40);
+    _button->Init();
+    Settle();
+    ASSERT_EQ(_button->State(), TournamentButtonState::Claim);
+    ASSERT_TRUE(TournamentMenuButtonUI::TournamentResult.has_value());
+    EXPECT_EQ(TournamentMenuButtonUI::TournamentResult->rank, 1);
 
     int claims = 0;
     Subscription counted = TournamentClaimPopup::TournamentClaimed.Subscribe([&] { ++claims; });
-    Popups->ShowPopup<TournamentClaimPopup>("TournamentClaimPopup",
-                                            [this](TournamentClaimPopup& p) { p.SetUserController(_users); });
-    Seconds(0.5f);
-    auto* popup = Active<TournamentClaimPopup>();
+    auto showClaim = [this] {
+        Popups->ShowPopup<TournamentClaimPopup>("TournamentClaimPopup", [this](TournamentClaimPopup& p) {
+            p.SetUserController(_users);
+            p.SetFunctions(_functions);
+        });
+        Seconds(0.5f);
+        return Active<TournamentClaimPopup>();
+    };
+    auto* popup = showClaim();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->PlaceText->GetText(), "8TH PLACE");
-    EXPECT_EQ(popup->GemText->GetText(), "40<sprite=0>");
+    EXPECT_EQ(popup->PlaceText->GetText(), "1ST PLACE");
+    EXPECT_EQ(popup->GemText->GetText(), "100<sprite=0>");
+    EXPECT_EQ(popup->PotionText->GetText(), "16000<sprite=0>");
     EXPECT_TRUE(popup->PromotionText->GetNode().ActiveSelf());
     EXPECT_EQ(popup->PromotionText->GetText(), "You are promoted to Silver League");
     popup->OnLeaderboardClicked();
-    EXPECT_EQ(popup->Leaderboard->RowCount(), 14u);  // 13 players and the divider
+    EXPECT_EQ(popup->Leaderboard->RowCount(), 2u);  // the player and the divider
 
     popup->OnClaimClicked();
-    EXPECT_EQ(Profile().Gem, 50);
-    EXPECT_EQ(Profile().TournamentLeague, 1);
+    popup->OnClaimClicked();  // a second tap while the first is out sends nothing more
+    Settle();
+    EXPECT_EQ(Profile().Gem, 110);
+    EXPECT_EQ(Profile().TournamentLeague, 1) << "the backend's league after the promotion";
     EXPECT_EQ(Profile().TournamentId, "");
     EXPECT_EQ(claims, 1);
     EXPECT_NE(_button->State(), TournamentButtonState::Claim) << "the claim re-evaluated the button";
 
-    EXPECT_FALSE(TournamentClaimPopup::ResultFor(dto, "u8", 0).Promoted);
-    EXPECT_EQ(TournamentClaimPopup::ResultFor(dto, "nobody", 0).Rank, 0);
-    EXPECT_EQ(TournamentClaimPopup::ResultFor(dto, "nobody", 0).GemReward, 0);
+    // A backup from before the claim comes back: the backend knows the prize was paid.
+    Profile().TournamentId = tournamentId;
+    Profile().Gem = 10;
+    _button->Init();
+    Settle();
+    EXPECT_NE(_button->State(), TournamentButtonState::Claim);
+    EXPECT_EQ(Profile().TournamentId, "");
+    // Even a claim popup left open from before pays nothing.
+    Profile().TournamentId = tournamentId;
+    popup = showClaim();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClaimClicked();
+    Settle();
+    EXPECT_EQ(Profile().Gem, 10);
+    EXPECT_EQ(Profile().TournamentId, "");
 }
 
 }  // namespace

@@ -32,14 +32,15 @@ inline std::string DeadBaseUrl() {
     return gone.BaseUrl();
 }
 
-/// A clock that stands still at a set moment.
+/// A clock that stands still at a set moment until the test moves it.
 class FixedClock : public backend::Clock {
 public:
     explicit FixedClock(std::int64_t millis) : _millis(millis) {}
-    std::int64_t NowMillis() const override { return _millis; }
+    std::int64_t NowMillis() const override { return _millis.load(); }
+    void Set(std::int64_t millis) { _millis = millis; }
 
 private:
-    std::int64_t _millis;
+    std::atomic<std::int64_t> _millis;
 };
 
 /// The real backend on an ephemeral loopback port, in memory, its clock fixed at a moment.
@@ -57,15 +58,19 @@ public:
         // Kept-alive connections of the game's clients would hold Stop for the idle time-out.
         settings.Http.KeepAliveMaxCount = 1;
         settings.RemoteTuning = std::move(tuning);
-        settings.TimeSource = std::make_shared<FixedClock>(nowMillis);
+        _clock = std::make_shared<FixedClock>(nowMillis);
+        settings.TimeSource = _clock;
         _port = _server.Start(settings);
         EXPECT_GT(_port, 0) << _server.LastError();
     }
     ~LoopbackBackend() { _server.Stop(); }
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    /// Moves the backend's clock.
+    void SetNowSeconds(std::int64_t seconds) { _clock->Set(seconds * 1000); }
 
 private:
+    std::shared_ptr<FixedClock> _clock;
     backend::BackendServer _server;
     int _port = -1;
 };
