@@ -59,7 +59,7 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     }
     std::string key;
     if (!ResolveSigningKey(settings, key)) return false;
-    _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>();
+    _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>(settings.ClockOffsetSeconds);
     _storage = StorageFactory::Open(settings.Database, settings.DatabasePoolSize, _error,
                                     {settings.DatabaseConnectTimeoutSeconds, settings.DatabaseStatementTimeoutMillis,
                                      settings.DatabaseAcquireTimeoutMillis});

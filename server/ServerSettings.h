@@ -104,6 +104,9 @@ struct ServerSettings {
     /// How long standings read from the database may be served from memory, in milliseconds;
     /// this instance's own changes show at once, other instances' after at most this long.
     int TournamentCacheMillis = 1000;
+    /// Seconds added to the system clock (0 in production): lets a rehearsal or a test run on a
+    /// tournament day or after a round's end.
+    int ClockOffsetSeconds = 0;
 
     /// Connections, time-outs, header caps and threads of the HTTP transport.
     HttpLimits Http;

@@ -132,6 +132,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeString(object, "hashPrefix", settings.HashPrefix, error) &&
               TakeInteger(object, "tournamentCapacity", settings.TournamentCapacity, error) &&
               TakeInteger(object, "tournamentCacheMillis", settings.TournamentCacheMillis, error) &&
+              TakeInteger(object, "clockOffsetSeconds", settings.ClockOffsetSeconds, error) &&
               TakeHttp(object, settings.Http, error);
     if (!ok) return false;
     auto tuning = object.find("remoteTuning");

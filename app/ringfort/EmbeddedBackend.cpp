@@ -2,6 +2,7 @@
 
 #include "app/ringfort/GameProgram.h"
 #include "game/rules/online/BackendEndpoint.h"
+#include "game/rules/online/Util.h"
 #include "services/CallableFunctionsClient.h"
 #include "services/RestAccountService.h"
 #include "server/BackendServer.h"
@@ -50,6 +51,7 @@ bool EmbeddedBackend::StartEmbedded(const std::filesystem::path& dataFolder, std
     // One player's connections: one loop and a few handler threads are plenty.
     settings.Http.EventThreads = 1;
     settings.Http.WorkerThreads = 4;
+    settings.ClockOffsetSeconds = Util::ClockOffsetSeconds;
     if (!backend::ServerSettingsFile::LoadTuningFile((GameProgram::GameDataFolder() / "remote_tuning.json").string(),
                                                      settings, error))
         return false;

@@ -13,6 +13,7 @@
 #include "game/rules/records/GameResources.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/systems/creative/CreativeSettingsFile.h"
+#include "game/rules/online/Util.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
@@ -67,6 +68,7 @@ int GameProgram::Run(const ProgramOptions& options) {
     PlayerPrefs::Set(&prefs);
     ControllerManager::RandomSeedOverride = options.Seed;
     Input::SetDeveloperKeys(options.Developer);
+    Util::ClockOffsetSeconds = options.ClockOffsetSeconds;
     AppSettings::ScreenWidth = options.App.Width;
     AppSettings::ScreenHeight = options.App.Height;
 

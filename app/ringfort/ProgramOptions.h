@@ -17,6 +17,7 @@ struct ProgramOptions {
     std::string Backend = "embedded";  // embedded, offline, or the URL of a running backend
     std::string CreativeFile;          // a recording set-up for creative mode; empty: none
     HouseAdFaults AdFaults;            // faults the house videos play on purpose
+    int ClockOffsetSeconds = 0;        // added to the device clock and the embedded backend's
     bool ShowHelp = false;
     bool Developer = false;  // the keys that hand out crowns, gems, cash and waves act
 

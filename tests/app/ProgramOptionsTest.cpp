@@ -7,7 +7,8 @@ using namespace ringfort;
 TEST(ProgramOptions, ReadsTheGameFlagsAndThePlatformFlags) {
     std::string error;
     auto o = ProgramOptions::Parse({"--data-dir", "/tmp/d", "--size", "1080x1920", "--seed", "7", "--headless",
-                                    "--frames", "120", "--screenshot", "s.png", "--script", "run.txt", "--stats"},
+                                    "--frames", "120", "--screenshot", "s.png", "--script", "run.txt", "--stats",
+                                    "--clock-offset", "172800"},
                                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->DataDir, "/tmp/d");
@@ -19,6 +20,7 @@ TEST(ProgramOptions, ReadsTheGameFlagsAndThePlatformFlags) {
     EXPECT_EQ(o->App.ScreenshotPath, "s.png");
     EXPECT_EQ(o->App.ScriptPath, "run.txt");
     EXPECT_TRUE(o->App.Stats);
+    EXPECT_EQ(o->ClockOffsetSeconds, 172800);
 }
 
 TEST(ProgramOptions, DefaultsWithNoArguments) {
@@ -40,6 +42,8 @@ TEST(ProgramOptions, RefusesBadArgumentsNamingThem) {
         {{"--data-dir"}, "needs a value"},
         {{"--bogus"}, "--bogus"},
         {{"--size", "1080"}, "--size"},
+        {{"--clock-offset", "-5"}, "--clock-offset"},
+        {{"--clock-offset", "9999999999"}, "--clock-offset"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -47,7 +47,8 @@ std::size_t SequenceLength(unsigned char lead) {
 
 int Util::GetUTCNow() {
     using namespace std::chrono;
-    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count()) +
+           ClockOffsetSeconds;
 }
 
 std::string Util::LimitTo(std::string_view data, int length) {

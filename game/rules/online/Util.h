@@ -12,6 +12,8 @@ class Util {
 public:
     /// The device clock's current UTC time in whole Unix seconds (truncated).
     static int GetUTCNow();
+    /// Seconds added to the device clock by GetUTCNow (0 unless the program was told otherwise).
+    static inline int ClockOffsetSeconds = 0;
 
     /// The first length characters (code points) of data, or data unchanged when it is shorter.
     static std::string LimitTo(std::string_view data, int length);
