@@ -40,16 +40,20 @@ fail() {
 
 log() { echo "-- $*"; }
 
-# start_server: a standalone ringfort-server on SQLite, on a free loopback port chosen by the
-# system. Sets SERVER_URL, SERVER_DB (the SQLite file) and SERVER_OUTBOX (its mail folder).
+# start_server [EXTRA]: a standalone ringfort-server on SQLite, on a free loopback port chosen by
+# the system; EXTRA are more members of its config file ('"clockOffsetSeconds": 3600'). Sets
+# SERVER_URL, SERVER_DB (the SQLite file) and SERVER_OUTBOX (its mail folder). Started again after
+# stop_server, it keeps its database (and takes a new port).
 start_server() {
     local dir="$WORK/server"
     mkdir -p "$dir"
     SERVER_DB="$dir/backend.db"
     SERVER_OUTBOX="$dir/mail-outbox"
+    local extra="${1:-}"
     cat >"$dir/config.json" <<EOF
-{"mailTransport": "file", "mailOutbox": "$SERVER_OUTBOX", "signingKeyFile": "$dir/signing.key"}
+{"mailTransport": "file", "mailOutbox": "$SERVER_OUTBOX", "signingKeyFile": "$dir/signing.key"${extra:+, $extra}}
 EOF
+    : >"$dir/stdout.log"
     "$RINGFORT_SERVER_BIN" --listen 127.0.0.1:0 --db "sqlite:$SERVER_DB" --config "$dir/config.json" \
         >"$dir/stdout.log" 2>"$dir/stderr.log" &
     SERVER_PID=$!
@@ -61,6 +65,15 @@ EOF
     done
     SERVER_URL="http://$(sed -n 's/.*listening on \([^ ]*\).*/\1/p' "$dir/stdout.log" | head -n1)"
     log "server at $SERVER_URL"
+}
+
+# stop_server: stops the standalone server (its database stays).
+stop_server() {
+    if [[ -n "$SERVER_PID" ]]; then
+        kill -TERM "$SERVER_PID" 2>/dev/null || true
+        wait "$SERVER_PID" 2>/dev/null || true
+        SERVER_PID=""
+    fi
 }
 
 # write_script NAME: the script text from stdin into $WORK/NAME.script; prints the path.

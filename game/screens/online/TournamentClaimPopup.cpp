@@ -40,7 +40,7 @@ void TournamentClaimPopup::BuildTemplate(Node& root) {
     popup->PotionText->IconSet = {IconId::Flask};
     popup->PromotionText = &UiFactory::Label(body, "PromotionText", "", {0.5f, 1.0f}, {800, 70}, {0, -670},
                                              UiPalette::BodySize, UiPalette::Cash, true);
-    UiFactory::LabelButton(body, "LeaderboardButton", "Leaderboard", {0.5f, 0.0f}, {460, 110}, {0, 270},
+    UiFactory::LabelButton(body, "LeaderboardButton", "Leaderboard", {0.5f, 0.0f}, {600, 110}, {0, 270},
                            UiPalette::PanelLight, UiPalette::Text);
     popup->_claimButton = &UiFactory::LabelButton(body, "ClaimButton", "Claim", {0.5f, 0.0f}, {460, 130}, {0, 120},
                                                   UiPalette::Accent, UiPalette::ButtonText);
