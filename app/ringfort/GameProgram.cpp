@@ -13,7 +13,13 @@
 #include "game/rules/records/GameResources.h"
 #include "game/systems/creative/CreativeController.h"
 #include "game/systems/creative/CreativeSettingsFile.h"
+#include "game/rules/online/BackendEndpoint.h"
 #include "game/rules/online/Util.h"
+#include "game/systems/analytics/AnalyticsController.h"
+#include "services/AnalyticsSinks.h"
+#include "services/BackendEventSender.h"
+#include "services/BreadcrumbLog.h"
+#include "services/JsonLinesAnalyticsSink.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
@@ -28,6 +34,11 @@
 #include "SourceDir.h"
 
 namespace ringfort {
+
+namespace {
+// The installation's key for sending events while signed out, in the data folder.
+constexpr const char* INSTALL_KEY_FILE = "install-key.txt";
+}  // namespace
 
 std::filesystem::path GameProgram::GameDataFolder() {
     if (const char* folder = std::getenv("RINGFORT_GAME_DATA"); folder && *folder) return folder;
@@ -91,6 +102,18 @@ int GameProgram::Run(const ProgramOptions& options) {
     // Headless runs make no sound; a machine without a device plays silently.
     std::unique_ptr<AudioMixer> audio = options.App.Headless ? nullptr : AudioMixer::Open();
     ControllerManager::SharedAudio = audio.get();
+    // Analytics: a local file of everything reported and batches to the backend's ingest, both
+    // behind the player's "Share usage data" switch; breadcrumbs beside the save.
+    AnalyticsSinks analytics;
+    analytics.Add(std::make_unique<JsonLinesAnalyticsSink>(dataFolder.File(JsonLinesAnalyticsSink::FILE_NAME)));
+    auto events = std::make_unique<BackendEventSender>(BackendEndpoint::Main().BaseUrl(), &backend.Accounts(),
+                                                       dataFolder.File(INSTALL_KEY_FILE));
+    BackendEventSender& eventSender = *events;
+    analytics.Add(std::move(events));
+    BreadcrumbLog breadcrumbs(dataFolder.File(BreadcrumbLog::FILE_NAME));
+    ControllerManager::SharedAnalytics = &analytics;
+    ControllerManager::SharedBreadcrumbs = &breadcrumbs;
+    AnalyticsController::ApplyUsageDataSwitch();
 
     int exitCode = 0;
     {
@@ -107,10 +130,14 @@ int GameProgram::Run(const ProgramOptions& options) {
     ControllerManager::SharedRemoteConfig = nullptr;
     ControllerManager::SharedAccounts = nullptr;
     ControllerManager::SharedFunctions = nullptr;
+    ControllerManager::SharedAnalytics = nullptr;
+    ControllerManager::SharedBreadcrumbs = nullptr;
     ControllerManager::CreativeSetup = nullptr;
     AdvertisementController::SharedMediation = nullptr;
     ControllerManager::SharedAudio = nullptr;
     audio.reset();
+    // What the session reported last is sent before the embedded backend stops.
+    if (analytics.IsEnabled()) eventSender.SendRemainingNow();
     backend.Stop();
     return exitCode;
 }

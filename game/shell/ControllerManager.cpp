@@ -26,6 +26,7 @@
 #include "game/systems/device/NotificationController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/shell/PopupTemplates.h"
+#include "services/BreadcrumbLog.h"
 #include "game/systems/device/VibrationController.h"
 #include "game/systems/ads/CrownBoostController.h"
 
@@ -36,6 +37,11 @@ namespace {
 template <class T>
 T* AddController(Node& registry, const char* name) {
     return registry.CreateChild(name)->AddComponent<T>();
+}
+
+// Popups and the network leave their breadcrumbs in the program's log, when it keeps one.
+void LeaveBreadcrumb(const std::string& line) {
+    if (BreadcrumbLog* log = ControllerManager::SharedBreadcrumbs) log->Leave(line);
 }
 
 }  // namespace
@@ -59,9 +65,11 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->PopupController = &PWPopupController::Create(*node);
     registry->PopupRequests = registry->PopupController;
     PopupTemplates::RegisterDefaults(*registry->PopupController);
+    registry->PopupController->SetBreadcrumbs(LeaveBreadcrumb);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
     registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");
+    registry->NetworkController->SetBreadcrumbSink(LeaveBreadcrumb);
     registry->NotificationController = AddController<class NotificationController>(*node, "NotificationController");
     registry->CreativeController = AddController<class CreativeController>(*node, "CreativeController");
     if (CreativeSetup) CreativeSetup(*registry->CreativeController);

@@ -1,5 +1,7 @@
 #include "game/screens/settings/MenuSettingsPopup.h"
 
+#include "game/systems/analytics/AnalyticsController.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LinkOpener.h"
@@ -34,7 +36,7 @@ Button& Row(Node& body, const std::string& name, const std::string& label, int r
 
 void MenuSettingsPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 820.0f}, "Settings");
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 980.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -47,6 +49,8 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
                                     UiPalette::Danger, 22.0f);
     popup->BadgeGroup = &badge.GetNode();
     Row(body, "DiscordButton", "Community Chat", 3);
+    Button& share = Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4);
+    popup->ShareUsageDataText = share.GetNode().FindChild("ShareUsageDataButtonText")->GetComponent<Text>();
 }
 
 void MenuSettingsPopup::Awake() {
@@ -54,6 +58,7 @@ void MenuSettingsPopup::Awake() {
     OnButtonClick("SetNicknameButton", [this] { OnSetNicknameClicked(); });
     OnButtonClick("CloudSaveButton", [this] { OnCloudSaveButtonClicked(); });
     OnButtonClick("DiscordButton", [this] { OnDiscordButtonClicked(); });
+    OnButtonClick("ShareUsageDataButton", [this] { OnShareUsageDataClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
@@ -75,6 +80,18 @@ void MenuSettingsPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
     if (BadgeGroup) BadgeGroup->SetActive(true);
     RefreshFx();
+    RefreshShareUsageData();
+}
+
+void MenuSettingsPopup::OnShareUsageDataClicked() {
+    AnalyticsController::SetUsageDataShared(!AnalyticsController::IsUsageDataShared());
+    RefreshShareUsageData();
+}
+
+void MenuSettingsPopup::RefreshShareUsageData() {
+    if (ShareUsageDataText)
+        ShareUsageDataText->SetText(std::string(SHARE_USAGE_DATA_TEXT) +
+                                    (AnalyticsController::IsUsageDataShared() ? ": ON" : ": OFF"));
 }
 
 void MenuSettingsPopup::RefreshFx() {

@@ -20,6 +20,9 @@ public:
     static constexpr const char* CHAT_WEB_LINK_SETTING = "ChatWebLink";
 
     Text* FxText = nullptr;
+    /// The "Share usage data" switch: off, no analytics sink receives anything.
+    Text* ShareUsageDataText = nullptr;
+    static constexpr const char* SHARE_USAGE_DATA_TEXT = "Share usage data";
     Node* BadgeGroup = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
@@ -31,6 +34,7 @@ public:
     void OnSetNicknameClicked();
     void OnCloudSaveButtonClicked();
     void OnDiscordButtonClicked();
+    void OnShareUsageDataClicked();
     void OnCloseClicked() { Close(); }
 
     bool IsChatTimerRunning() const { return _chatTimer >= 0.0f; }
@@ -42,6 +46,7 @@ public:
 private:
     void TakeSources();
     void RefreshFx();
+    void RefreshShareUsageData();
 
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;

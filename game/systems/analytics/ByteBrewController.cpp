@@ -5,6 +5,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "services/BuildSettings.h"
+#include "services/AnalyticsSinks.h"
 #include "services/JsonLinesAnalyticsSink.h"
 #include "services/LocalRemoteConfigService.h"
 
@@ -77,6 +78,7 @@ void ByteBrewController::MakeMissingServices() {
         _ownedRemoteConfig = std::make_unique<LocalRemoteConfigService>(folder / REMOTE_TUNING_FILE_NAME);
         _remoteConfig = _ownedRemoteConfig.get();
     }
+    if (!_sender) _sender = ControllerManager::SharedAnalytics;
     if (!_sender) {
         _ownedSender = std::make_unique<JsonLinesAnalyticsSink>(BuildSettings::PlayerDataFolder() /
                                                                 JsonLinesAnalyticsSink::FILE_NAME);

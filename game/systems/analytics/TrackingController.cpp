@@ -1,9 +1,11 @@
 #include "game/systems/analytics/TrackingController.h"
 
 #include "game/systems/analytics/TrackingConsentEvents.h"
+#include "game/systems/registry/ControllerManager.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSender.h"
 #include "services/BuildSettings.h"
+#include "services/AnalyticsSinks.h"
 #include "services/JsonLinesAnalyticsSink.h"
 
 namespace ringfort {
@@ -38,6 +40,11 @@ void TrackingController::BuildTokenTable() {
         if (auto token = settings.Get(setting); token && !token->empty()) _tokens[name] = *token;
 }
 
+void TrackingController::Start() {
+    // Attribution starts with the app; the ad service's answer, whenever it comes, changes nothing.
+    OnTrackingEnabled(true);
+}
+
 void TrackingController::OnTrackingEnabled(bool allowed) {
     (void)allowed;  // attribution starts either way; the service itself honours the choice
     if (_initialized) return;
@@ -59,6 +66,7 @@ std::optional<std::string> TrackingController::TokenOf(const std::string& eventN
 }
 
 AnalyticsSender* TrackingController::Sender() {
+    if (!_sender) _sender = ControllerManager::SharedAnalytics;
     if (!_sender) {
         _ownedSender = std::make_unique<JsonLinesAnalyticsSink>(BuildSettings::PlayerDataFolder() /
                                                                 JsonLinesAnalyticsSink::FILE_NAME);

@@ -12,9 +12,10 @@ namespace ringfort {
 
 class AnalyticsSender;
 
-/// The attribution tracker: once the ad service reports whether tracking is allowed it starts the
-/// attribution service and sends "launch_app"; from then on it sends the attribution events it
-/// has a token for ("launch_app", "achieve_level", "registration").
+/// The attribution tracker: when it first runs it starts attribution and sends "launch_app"
+/// (without waiting for the ad service, whose tracking answer may never come); from then on it
+/// sends the attribution events it has a token for ("launch_app", "achieve_level",
+/// "registration"), under the service name "Adjust".
 class TrackingController : public Component {
 public:
     /// The service name the events are reported under.
@@ -33,6 +34,8 @@ public:
 
     /// Builds the table of tokens and listens for the ad service's tracking answer.
     void Awake() override;
+    /// Starts attribution.
+    void Start() override;
 
     /// Starts the service once per app start (whatever allowed says), then sends "launch_app".
     void OnTrackingEnabled(bool allowed);

@@ -11,6 +11,8 @@ class GameResources;
 
 class Scene;
 class AccountService;
+class AnalyticsSinks;
+class BreadcrumbLog;
 class RemoteFunctions;
 class AnalyticsController;
 class FacebookController;
@@ -54,6 +56,10 @@ public:
     static inline thread_local RemoteFunctions* SharedFunctions = nullptr;
     /// The sound device the program opened, or none (headless, the simulator, tests).
     static inline thread_local AudioOutput* SharedAudio = nullptr;
+    /// The program's analytics sinks (behind the "Share usage data" switch) and the crash
+    /// reporter's breadcrumbs, or none (tests: each controller then keeps its own file).
+    static inline thread_local AnalyticsSinks* SharedAnalytics = nullptr;
+    static inline thread_local BreadcrumbLog* SharedBreadcrumbs = nullptr;
     /// Sets up the creative controller when the registry is made (a recording build's values).
     static inline thread_local std::function<void(class CreativeController&)> CreativeSetup;
 

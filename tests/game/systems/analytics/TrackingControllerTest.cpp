@@ -29,10 +29,15 @@ protected:
     TrackingController* Tracker = nullptr;
 };
 
-TEST_F(TrackingControllerTest, NothingIsSentBeforeTheAdServiceAnswers) {
+TEST_F(TrackingControllerTest, AttributionStartsWhenItFirstRunsWithoutWaitingForTheAdService) {
     Tracker->SendAdjustEvent("achieve_level");
-    EXPECT_TRUE(Sender.Events.empty());
+    EXPECT_TRUE(Sender.Events.empty()) << "nothing before the start";
     EXPECT_FALSE(Tracker->IsInitialized());
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(Tracker->IsInitialized());
+    EXPECT_EQ(Tokens(), std::vector<std::string>{"launch_app=aaaaaa"});
+    AdvertisementController::TrackingEnabled.Raise(true);  // the ad service's late answer
+    EXPECT_EQ(Sender.Events.size(), 1u);
 }
 
 TEST_F(TrackingControllerTest, TheAnswerStartsTheServiceOnceWhateverItSaysAndSendsTheLaunch) {
