@@ -84,6 +84,7 @@ void BackendEventSender::Send(const AnalyticsEvent& event) {
     if (_baseUrl.empty()) return;
     _queue.push_back({EventJson(event, UnixNow())});
     while (_queue.size() + _batch.size() > MAX_QUEUED && !_queue.empty()) _queue.pop_front();
+    if (!Engine::HasInstance()) return;  // reported while the game shuts down: SendRemainingNow sends it
     if (_queue.size() < BATCH_SIZE) return ScheduleFlush(FLUSH_DELAY_SECONDS);
     // A full batch does not wait for company, only for a back-off in force.
     if (_wait != 0 && !_waitIsBackoff) {

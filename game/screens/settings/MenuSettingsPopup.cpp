@@ -51,6 +51,8 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
     Row(body, "DiscordButton", "Community Chat", 3);
     Button& share = Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4);
     popup->ShareUsageDataText = share.GetNode().FindChild("ShareUsageDataButtonText")->GetComponent<Text>();
+    popup->ShareUsageDataText->AutoSize = true;  // one line, like the other rows
+    popup->ShareUsageDataText->Wrap = false;
 }
 
 void MenuSettingsPopup::Awake() {
