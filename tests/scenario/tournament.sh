@@ -56,7 +56,7 @@ EOS
 }
 
 start_server "\"clockOffsetSeconds\": $JOIN_OFFSET"
-GAME_FLAGS="--clock-offset $JOIN_OFFSET"
+GAME_FLAGS="--clock-offset $JOIN_OFFSET --developer"  # W skips waves
 
 first=$( { attempt_script alpha@example.com Alpha 2; echo "after 4 quit"; } | write_script first_attempt)
 run_game "$WORK/alpha" "$first" "$SERVER_URL"
