@@ -109,11 +109,16 @@ expect_eq "$(sql "$SERVER_DB" "SELECT final_rank || ' ' || prize_gem || ' ' || (
     "1 100 1" "the server's rank, prize and claim"
 claimed_at=$(sql "$SERVER_DB" "SELECT claimed_at FROM tournament_members WHERE user_id = '$alpha_id'")
 
-# The backup from before the claim comes back: the server knows the prize was paid, so the
-# button offers no claim (on a Saturday it offers the next tournament) and nothing is paid.
+# The backup from before the claim comes back, and the player keeps it over the cloud's copy:
+# the server knows the prize was paid, so the button offers no claim (on a Saturday it offers the
+# next tournament) and nothing is paid.
 cp "$WORK/alpha-backup.save" "$WORK/alpha/profile.save"
 again=$(write_script claim_again <<EOS
 wait PlayButton 30
+wait CloudSaveFoundPanel 30
+after 0.5 tap UseLocalButton
+after 0.5 tap OverrideCloudSaveButton
+waitgone CloudSaveFoundPanel 30
 after 3 tap TournamentButton
 wait TournamentJoinPanel 20
 absent TournamentClaimPanel
