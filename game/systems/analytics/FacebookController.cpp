@@ -1,16 +1,11 @@
 #include "game/systems/analytics/FacebookController.h"
 
-#include "game/systems/ads/AdvertisementController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "services/AnalyticsSinks.h"
 
 #include <charconv>
 
 namespace ringfort {
-
-void FacebookController::Awake() {
-    _trackingEnabled = AdvertisementController::TrackingEnabled.Subscribe([this](bool) { Init(); });
-}
 
 void FacebookController::Init() {
     if (_initialized) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Subscription.h"
 #include "services/AnalyticsEvent.h"
 
 #include <string>
@@ -34,9 +33,7 @@ public:
     /// Events waiting for the start.
     std::size_t Deferred() const { return _deferred.size(); }
 
-    void Awake() override;
     void Start() override { Init(); }
-    void OnDestroy() override { _trackingEnabled.Reset(); }
 
 private:
     void Log(AnalyticsEvent event);
@@ -44,7 +41,6 @@ private:
     AnalyticsSender* _sender = nullptr;
     bool _initialized = false;
     std::vector<AnalyticsEvent> _deferred;
-    Subscription _trackingEnabled;
 };
 
 }  // namespace ringfort

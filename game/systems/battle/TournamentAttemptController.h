@@ -22,7 +22,7 @@ class TournamentAttemptController : public Component {
 public:
     /// The tournament the next battle is an attempt of, set by the screens that start one and
     /// taken by the next new run; a resumed run keeps the attempt it was.
-    static inline std::string PendingTournamentId;
+    static inline thread_local std::string PendingTournamentId;
 
     /// Uses these instead of the scene's and the registry's controllers (tests).
     void SetSources(RunController* run, LevelController* level, UserController* users, FunctionsController* functions);

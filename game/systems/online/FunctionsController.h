@@ -63,7 +63,7 @@ public:
     void SendTournamentPoint(int point);
     /// Engine time when the backend last accepted a tournament score; -1 before any. Standings
     /// fetched before it are out of date.
-    static inline double LastPointStoredTime = -1.0;
+    static inline thread_local double LastPointStoredTime = -1.0;
     /// Calls a function with a time-out; see the class comment. Dropped when signed out.
     template <class Record>
     void SendRequest(const nlohmann::json& data, const std::string& callable, Callback<Record> callback,
