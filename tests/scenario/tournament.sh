@@ -49,6 +49,8 @@ EOS
 after 2 tap SettingsButton
 wait EndRoundButton 10
 after 0.5 tap EndRoundButton
+waittext EndRoundButtonText 5 Tap Again to End Run
+after 0.3 tap EndRoundButton
 wait HomeButton 10
 after 3 tap HomeButton
 wait PlayButton 30
