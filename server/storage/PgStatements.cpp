@@ -18,11 +18,13 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"revoke_tokens", "UPDATE refresh_tokens SET revoked = TRUE WHERE user_id = $1"},
         {"insert_refresh", "INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES($1, $2, $3)"},
         {"select_refresh", "SELECT user_id, revoked, created_at FROM refresh_tokens WHERE token_hash = $1"},
-        {"select_profile", "SELECT sync_version, data FROM profiles WHERE user_id = $1"},
+        {"select_profile", "SELECT sync_version, data, power_level FROM profiles WHERE user_id = $1"},
         {"upsert_profile_if_newer",
-         "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES($1, $2, $3, $4) "
+         "INSERT INTO profiles(user_id, sync_version, data, updated_at, power_level) VALUES($1, $2, $3, $4, $5) "
          "ON CONFLICT(user_id) DO UPDATE SET sync_version = EXCLUDED.sync_version, data = EXCLUDED.data, "
-         "updated_at = EXCLUDED.updated_at WHERE profiles.sync_version < EXCLUDED.sync_version"},
+         "updated_at = EXCLUDED.updated_at, power_level = EXCLUDED.power_level "
+         "WHERE profiles.sync_version < EXCLUDED.sync_version"},
+        {"select_power_level", "SELECT power_level FROM profiles WHERE user_id = $1"},
         {"delete_profile", "DELETE FROM profiles WHERE user_id = $1"},
         {"select_player", "SELECT nickname, league, badge FROM players WHERE user_id = $1"},
         {"set_nickname", "UPDATE players SET nickname = $2 WHERE user_id = $1"},
@@ -58,6 +60,19 @@ const std::vector<PgStatement>& PgStatements::All() {
          "AND m.user_id = $2 AND t.tournament_id = m.tournament_id AND m.claimed_at IS NULL AND t.ranked"},
         {"mark_settled", "UPDATE tournaments SET settled = TRUE WHERE tournament_id = $1 AND settled = FALSE"},
         {"set_league", "UPDATE players SET league = $2 WHERE user_id = $1"},
+        {"record_refused_score",
+         "INSERT INTO refused_scores(user_id, tournament_id, point, power_level, most_plausible, first_refused_at, "
+         "refused_at) SELECT $1, $2, $3::integer, $4::integer, $5::integer, $6::bigint, $6::bigint "
+         "FROM tournament_members WHERE tournament_id = $2 AND user_id = $1 "
+         "ON CONFLICT(user_id, tournament_id) DO UPDATE SET point = GREATEST(refused_scores.point, EXCLUDED.point), "
+         "power_level = EXCLUDED.power_level, most_plausible = EXCLUDED.most_plausible, "
+         "refusals = refused_scores.refusals + 1, refused_at = EXCLUDED.refused_at"},
+        {"refused_scores_of_tournament",
+         "SELECT user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at "
+         "FROM refused_scores WHERE tournament_id = $1 ORDER BY refused_at DESC LIMIT $2"},
+        {"refused_scores_latest",
+         "SELECT user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at "
+         "FROM refused_scores ORDER BY refused_at DESC LIMIT $1"},
         {"insert_event", "INSERT INTO events(user_id, name, body, received_at) VALUES($1, $2, $3, $4)"},
         {"count_events", "SELECT COUNT(*) FROM events"},
         {"delete_old_events",

@@ -71,6 +71,20 @@ const std::vector<std::string>& Migrations() {
            ALTER TABLE tournament_members ADD COLUMN prize_gem INTEGER NOT NULL DEFAULT 0;
            ALTER TABLE tournament_members ADD COLUMN prize_potion INTEGER NOT NULL DEFAULT 0;
            ALTER TABLE tournament_members ADD COLUMN claimed_at BIGINT;)",
+        // Power levels and refused scores (see the SQLite list).
+        R"(ALTER TABLE profiles ADD COLUMN power_level INTEGER NOT NULL DEFAULT -1;
+           CREATE TABLE refused_scores(
+             user_id TEXT NOT NULL REFERENCES accounts(user_id),
+             tournament_id TEXT NOT NULL,
+             point INTEGER NOT NULL,
+             power_level INTEGER NOT NULL,
+             most_plausible INTEGER NOT NULL,
+             refusals INTEGER NOT NULL DEFAULT 1,
+             first_refused_at BIGINT NOT NULL,
+             refused_at BIGINT NOT NULL,
+             PRIMARY KEY(user_id, tournament_id));
+           CREATE INDEX refused_scores_by_tournament ON refused_scores(tournament_id, refused_at);
+           CREATE INDEX refused_scores_by_time ON refused_scores(refused_at);)",
     };
     return migrations;
 }

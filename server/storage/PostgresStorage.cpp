@@ -34,6 +34,11 @@ bool SelectTournament(PgConnection& db, const std::string& tournamentId, StoreRe
     return true;
 }
 
+RefusedScoreRecord RefusedRow(const PgResult& rows, int r) {
+    return {rows.Text(r, 0), rows.Text(r, 1), static_cast<int>(rows.Int(r, 2)), static_cast<int>(rows.Int(r, 3)),
+            static_cast<int>(rows.Int(r, 4)), static_cast<int>(rows.Int(r, 5)), rows.Int(r, 6), rows.Int(r, 7)};
+}
+
 PgOutcome CommitIf(bool ok) { return ok ? PgOutcome::Commit : PgOutcome::Failed; }
 
 }  // namespace
@@ -157,7 +162,7 @@ StoreResult<ProfileRecord> PostgresStorage::GetProfile(const std::string& userId
         PgResult rows = db.Run("select_profile", {userId});
         if (!rows.Ok()) return false;
         SetFound(result, rows.Rows() > 0);
-        if (rows.Rows() > 0) result.Value = {rows.Int(0, 0), rows.Bytes(0, 1)};
+        if (rows.Rows() > 0) result.Value = {rows.Int(0, 0), rows.Bytes(0, 1), static_cast<int>(rows.Int(0, 2))};
         return true;
     });
     return result;
@@ -169,7 +174,7 @@ StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::stri
     // No explicit transaction: the conditional upsert is atomic on its own row, and a refused
     // upload only needs some stored copy newer than itself, which the later read still gives.
     bool ok = _pool->Use([&](PgConnection& db) {
-        PgResult upsert = db.Run("upsert_profile_if_newer", {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now});
+        PgResult upsert = db.Run("upsert_profile_if_newer", {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now, profile.PowerLevel});
         if (!upsert.Ok()) return false;
         if (upsert.Affected() > 0) {
             result.Value = {true, profile};
@@ -177,10 +182,22 @@ StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::stri
         }
         PgResult stored = db.Run("select_profile", {userId});
         if (!stored.Ok() || stored.Rows() == 0) return false;
-        result.Value = {false, {stored.Int(0, 0), stored.Bytes(0, 1)}};
+        result.Value = {false, {stored.Int(0, 0), stored.Bytes(0, 1), static_cast<int>(stored.Int(0, 2))}};
         return true;
     });
     result.Status = ok ? StoreStatus::Ok : StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<int> PostgresStorage::GetPowerLevel(const std::string& userId) {
+    StoreResult<int> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = db.Run("select_power_level", {userId});
+        if (!rows.Ok()) return false;
+        SetFound(result, rows.Rows() > 0);
+        if (rows.Rows() > 0) result.Value = static_cast<int>(rows.Int(0, 0));
+        return true;
+    });
     return result;
 }
 
@@ -339,6 +356,31 @@ StoreResult<ClaimRecord> PostgresStorage::ClaimPrize(const std::string& tourname
         return true;
     });
     if (!ok) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<bool> PostgresStorage::RecordRefusedScore(const RefusedScoreRecord& refused) {
+    StoreResult<bool> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult upsert = db.Run("record_refused_score", {refused.UserId, refused.TournamentId, refused.Point,
+                                                          refused.PowerLevel, refused.MostPlausible, refused.RefusedAt});
+        if (!upsert.Ok()) return false;
+        result = {StoreStatus::Ok, upsert.Affected() > 0};
+        return true;
+    });
+    return result;
+}
+
+StoreResult<std::vector<RefusedScoreRecord>> PostgresStorage::RefusedScores(const std::string& tournamentId, int limit) {
+    StoreResult<std::vector<RefusedScoreRecord>> result;
+    _pool->Use([&](PgConnection& db) {
+        PgResult rows = tournamentId.empty() ? db.Run("refused_scores_latest", {limit})
+                                             : db.Run("refused_scores_of_tournament", {tournamentId, limit});
+        if (!rows.Ok()) return false;
+        for (int r = 0; r < rows.Rows(); ++r) result.Value.push_back(RefusedRow(rows, r));
+        result.Status = StoreStatus::Ok;
+        return true;
+    });
     return result;
 }
 

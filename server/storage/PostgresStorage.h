@@ -29,6 +29,7 @@ public:
     StoreResult<ProfileRecord> GetProfile(const std::string& userId) override;
     StoreResult<ProfilePutResult> PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
                                                     int64_t now) override;
+    StoreResult<int> GetPowerLevel(const std::string& userId) override;
     StoreStatus DeleteProfile(const std::string& userId) override;
     StoreResult<PlayerRecord> GetPlayer(const std::string& userId) override;
     StoreStatus SetNickname(const std::string& userId, const std::string& nickname) override;
@@ -40,6 +41,8 @@ public:
     StoreStatus ApplySettlement(const Settlement& settlement) override;
     StoreResult<ClaimRecord> ClaimPrize(const std::string& tournamentId, const std::string& userId,
                                         int64_t now) override;
+    StoreResult<bool> RecordRefusedScore(const RefusedScoreRecord& refused) override;
+    StoreResult<std::vector<RefusedScoreRecord>> RefusedScores(const std::string& tournamentId, int limit) override;
     StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
     StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) override;
     StoreResult<long long> CountEvents() override;

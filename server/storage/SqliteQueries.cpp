@@ -51,10 +51,10 @@ bool SqliteQueries::ResetPassword(SqliteConnection& db, const std::string& codeH
 }
 
 bool SqliteQueries::SelectProfile(SqliteConnection& db, const std::string& userId, StoreResult<ProfileRecord>& result) {
-    auto select = db.Prepare("SELECT sync_version, data FROM profiles WHERE user_id = ?");
+    auto select = db.Prepare("SELECT sync_version, data, power_level FROM profiles WHERE user_id = ?");
     select.Bind(1, userId);
     if (select.Step()) {
-        result.Value = {select.Int(0), select.Text(1)};
+        result.Value = {select.Int(0), select.Text(1), static_cast<int>(select.Int(2))};
         result.Status = StoreStatus::Ok;
         return true;
     }
@@ -66,10 +66,13 @@ bool SqliteQueries::PutProfileIfNewer(SqliteConnection& db, const std::string& u
                                       int64_t now, StoreResult<ProfilePutResult>& result) {
     // One conditional upsert: the usual (newer) upload never reads the stored bytes.
     auto upsert = db.Prepare(
-        "INSERT INTO profiles(user_id, sync_version, data, updated_at) VALUES(?, ?, ?, ?) "
+        "INSERT INTO profiles(user_id, sync_version, data, updated_at, power_level) VALUES(?, ?, ?, ?, ?) "
         "ON CONFLICT(user_id) DO UPDATE SET sync_version = excluded.sync_version, data = excluded.data, "
-        "updated_at = excluded.updated_at WHERE excluded.sync_version > profiles.sync_version");
-    if (!upsert.Bind(1, userId).Bind(2, profile.SyncVersion).BindBlob(3, profile.Data).Bind(4, now).Execute()) return false;
+        "updated_at = excluded.updated_at, power_level = excluded.power_level "
+        "WHERE excluded.sync_version > profiles.sync_version");
+    if (!upsert.Bind(1, userId).Bind(2, profile.SyncVersion).BindBlob(3, profile.Data).Bind(4, now)
+             .Bind(5, profile.PowerLevel).Execute())
+        return false;
     if (db.Changes() > 0) {
         result.Value = {true, profile};
         result.Status = StoreStatus::Ok;

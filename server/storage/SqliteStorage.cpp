@@ -10,6 +10,21 @@ bool IsMemory(const std::string& path) { return path == ":memory:" || path.empty
 
 constexpr int CHECKPOINT_MILLIS = 100;
 
+constexpr const char* REFUSED_COLUMNS =
+    "SELECT user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at "
+    "FROM refused_scores ";
+
+RefusedScoreRecord RefusedRow(const SqliteStatement& row) {
+    return {row.Text(0),
+            row.Text(1),
+            static_cast<int>(row.Int(2)),
+            static_cast<int>(row.Int(3)),
+            static_cast<int>(row.Int(4)),
+            static_cast<int>(row.Int(5)),
+            row.Int(6),
+            row.Int(7)};
+}
+
 }  // namespace
 
 SqliteStorage::SqliteStorage(const std::string& path, int readerCount) {
@@ -143,6 +158,20 @@ StoreResult<ProfilePutResult> SqliteStorage::PutProfileIfNewer(const std::string
     return result;
 }
 
+StoreResult<int> SqliteStorage::GetPowerLevel(const std::string& userId) {
+    StoreResult<int> result;
+    bool ok = Read([&](SqliteConnection& db) {
+        auto select = db.Prepare("SELECT power_level FROM profiles WHERE user_id = ?");
+        select.Bind(1, userId);
+        bool found = select.Step();
+        result.Status = found ? StoreStatus::Ok : StoreStatus::NotFound;
+        if (found) result.Value = static_cast<int>(select.Int(0));
+        return !select.Failed();
+    });
+    if (!ok) result.Status = StoreStatus::Failed;
+    return result;
+}
+
 StoreStatus SqliteStorage::DeleteProfile(const std::string& userId) {
     bool kept = Write([&](SqliteConnection& db) {
         return db.Prepare("DELETE FROM profiles WHERE user_id = ?").Bind(1, userId).Execute();
@@ -213,6 +242,42 @@ StoreResult<ClaimRecord> SqliteStorage::ClaimPrize(const std::string& tournament
     StoreResult<ClaimRecord> result;
     if (!Write([&](SqliteConnection& db) { return SqliteQueries::ClaimPrize(db, tournamentId, userId, now, result); }))
         result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<bool> SqliteStorage::RecordRefusedScore(const RefusedScoreRecord& refused) {
+    StoreResult<bool> result;
+    bool kept = Write([&](SqliteConnection& db) {
+        // Only members leave a row, so made-up tournament ids cannot fill the table.
+        auto upsert = db.Prepare(
+            "INSERT INTO refused_scores(user_id, tournament_id, point, power_level, most_plausible, first_refused_at, "
+            "refused_at) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?6 FROM tournament_members WHERE tournament_id = ?2 AND user_id = ?1 "
+            "ON CONFLICT(user_id, tournament_id) DO UPDATE SET point = MAX(point, excluded.point), "
+            "power_level = excluded.power_level, most_plausible = excluded.most_plausible, refusals = refusals + 1, "
+            "refused_at = excluded.refused_at");
+        if (!upsert.Bind(1, refused.UserId).Bind(2, refused.TournamentId).Bind(3, refused.Point)
+                 .Bind(4, refused.PowerLevel).Bind(5, refused.MostPlausible).Bind(6, refused.RefusedAt).Execute())
+            return false;
+        result = {StoreStatus::Ok, db.Changes() > 0};
+        return true;
+    });
+    if (!kept) result.Status = StoreStatus::Failed;
+    return result;
+}
+
+StoreResult<std::vector<RefusedScoreRecord>> SqliteStorage::RefusedScores(const std::string& tournamentId, int limit) {
+    StoreResult<std::vector<RefusedScoreRecord>> result;
+    bool ok = Read([&](SqliteConnection& db) {
+        bool all = tournamentId.empty();
+        std::string sql = std::string(REFUSED_COLUMNS) + (all ? "" : "WHERE tournament_id = ?2 ") +
+                          "ORDER BY refused_at DESC LIMIT ?1";
+        auto select = db.Prepare(sql);
+        select.Bind(1, int64_t{limit});
+        if (!all) select.Bind(2, tournamentId);
+        while (select.Step()) result.Value.push_back(RefusedRow(select));
+        return !select.Failed();
+    });
+    result.Status = ok ? StoreStatus::Ok : StoreStatus::Failed;
     return result;
 }
 

@@ -44,6 +44,9 @@ public:
     /// Stores the profile when nothing is stored or its version is newer than the stored one.
     virtual StoreResult<ProfilePutResult> PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
                                                             int64_t now) = 0;
+    /// The power level of the stored profile (-1 when it was stored before uploads were rated);
+    /// NotFound when no profile is stored.
+    virtual StoreResult<int> GetPowerLevel(const std::string& userId) = 0;
     /// Erases the cloud profile (Ok also when there was none).
     virtual StoreStatus DeleteProfile(const std::string& userId) = 0;
 
@@ -68,6 +71,13 @@ public:
     /// prize can be claimed. Paid exactly once per member, however many instances are asked.
     virtual StoreResult<ClaimRecord> ClaimPrize(const std::string& tournamentId, const std::string& userId,
                                                 int64_t now) = 0;
+
+    /// Records a refused score if the user is a member of the tournament (Value true then),
+    /// keeping the highest point refused per member and tournament and counting the refusals.
+    virtual StoreResult<bool> RecordRefusedScore(const RefusedScoreRecord& refused) = 0;
+    /// Refused scores, the latest first, of one tournament (of all when tournamentId is ""), at
+    /// most limit.
+    virtual StoreResult<std::vector<RefusedScoreRecord>> RefusedScores(const std::string& tournamentId, int limit) = 0;
 
     /// Appends analytics events.
     virtual StoreStatus AppendEvents(const std::vector<EventRecord>& events) = 0;

@@ -38,6 +38,8 @@ struct RefreshTokenRecord {
 struct ProfileRecord {
     int64_t SyncVersion = 0;
     std::string Data;
+    /// Rated from Data when it was uploaded; -1 for a profile stored before uploads were rated.
+    int PowerLevel = -1;
 };
 
 /// Result of a conditional profile upload: stored, or the copy that is kept instead.
@@ -121,6 +123,21 @@ struct ClaimRecord {
     ClaimOutcome Outcome = ClaimOutcome::NotFound;
     TournamentMemberRecord Member;
     int TournamentLeague = 0;
+};
+
+/// A tournament score refused as beyond what the player's synced profile could reach. One is kept
+/// per member and tournament: the highest point refused, how often, and when first and last.
+struct RefusedScoreRecord {
+    std::string UserId;
+    std::string TournamentId;
+    int Point = 0;
+    /// The power level the score was judged by; -1 when the player had no synced profile.
+    int PowerLevel = 0;
+    /// The highest point that power level was allowed.
+    int MostPlausible = 0;
+    int Refusals = 1;
+    int64_t FirstRefusedAt = 0;
+    int64_t RefusedAt = 0;
 };
 
 /// One analytics event as received.

@@ -340,6 +340,60 @@ TEST_P(StorageContract, RacingClaimsPayExactlyOnce) {
     EXPECT_EQ(refused.load(), THREADS * 5 - 1);
 }
 
+TEST_P(StorageContract, ProfilesKeepThePowerLevelOfTheStoredUpload) {
+    std::string id = Account("power");
+    EXPECT_EQ(store->GetPowerLevel(id).Status, StoreStatus::NotFound);
+    ASSERT_TRUE(store->PutProfileIfNewer(id, {2, "two", 40}, NOW).Value.Stored);
+    EXPECT_EQ(store->GetPowerLevel(id).Value, 40);
+    auto older = store->PutProfileIfNewer(id, {1, "one", 90}, NOW);
+    EXPECT_FALSE(older.Value.Stored);
+    EXPECT_EQ(older.Value.Current.PowerLevel, 40);
+    EXPECT_EQ(store->GetPowerLevel(id).Value, 40);  // the refused upload's rating is not kept
+    ASSERT_TRUE(store->PutProfileIfNewer(id, {3, "three", 7}, NOW).Value.Stored);
+    EXPECT_EQ(store->GetPowerLevel(id).Value, 7);
+    EXPECT_EQ(store->GetProfile(id).Value.PowerLevel, 7);
+    ASSERT_EQ(store->DeleteProfile(id), StoreStatus::Ok);
+    EXPECT_EQ(store->GetPowerLevel(id).Status, StoreStatus::NotFound);
+}
+
+TEST_P(StorageContract, RefusedScoresKeepOneRowPerMemberAndListTheLatestFirst) {
+    std::string ann = Account("refused-ann"), bob = Account("refused-bob"), eve = Account("refused-eve");
+    std::string tournament = Join(ann);
+    ASSERT_EQ(Join(bob), tournament);
+    auto record = [&](const std::string& user, const std::string& id, int point, int power, int64_t at) {
+        auto recorded = store->RecordRefusedScore({user, id, point, power, power * 10, 1, at, at});
+        EXPECT_TRUE(recorded.Ok());
+        return recorded.Value;
+    };
+    EXPECT_TRUE(record(ann, tournament, 500, 3, NOW));
+    EXPECT_TRUE(record(bob, tournament, 90, -1, NOW + 5));
+    EXPECT_TRUE(record(ann, tournament, 300, 4, NOW + 10));  // lower: the highest point stays
+    EXPECT_FALSE(record(eve, tournament, 999, 1, NOW + 20));  // not a member
+    EXPECT_FALSE(record(ann, "no-such-tournament", 999, 1, NOW + 20));
+
+    auto listed = store->RefusedScores(tournament, 10);
+    ASSERT_TRUE(listed.Ok());
+    ASSERT_EQ(listed.Value.size(), 2u);
+    const RefusedScoreRecord& latest = listed.Value[0];
+    EXPECT_EQ(latest.UserId, ann);
+    EXPECT_EQ(latest.TournamentId, tournament);
+    EXPECT_EQ(latest.Point, 500);
+    EXPECT_EQ(latest.PowerLevel, 4);
+    EXPECT_EQ(latest.MostPlausible, 40);
+    EXPECT_EQ(latest.Refusals, 2);
+    EXPECT_EQ(latest.FirstRefusedAt, NOW);
+    EXPECT_EQ(latest.RefusedAt, NOW + 10);
+    EXPECT_EQ(listed.Value[1].UserId, bob);
+    EXPECT_EQ(listed.Value[1].PowerLevel, -1);
+    EXPECT_EQ(listed.Value[1].Refusals, 1);
+
+    auto all = store->RefusedScores("", 1);
+    ASSERT_TRUE(all.Ok());
+    ASSERT_EQ(all.Value.size(), 1u);
+    EXPECT_EQ(all.Value[0].UserId, ann);
+    EXPECT_TRUE(store->RefusedScores("no-such-tournament", 10).Value.empty());
+}
+
 TEST_P(StorageContract, NicknamesAndEvents) {
     std::string id = Account("nick");
     EXPECT_EQ(store->SetNickname(id, "Robert'); DROP TABLE players;--"), StoreStatus::Ok);
