@@ -3,6 +3,8 @@
 #include "engine/math/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace ringfort {
 
@@ -48,7 +50,16 @@ struct NameBuffer
     }
 };
 
+thread_local NumberNotation currentNotation = NumberNotation::Short;
+
+// The exponent's place within its group of three, 0..2, for negative exponents too.
+int64_t PlaceInGroup(int64_t exponent) { return ((exponent % 3) + 3) % 3; }
+
 } // namespace
+
+NumberNotation Methods::Notation() { return currentNotation; }
+
+void Methods::SetNotation(NumberNotation notation) { currentNotation = notation; }
 
 const std::array<std::string_view, 102> Methods::StandardNotation = {
     "",     "K",    "M",    "B",    "T",    "q",    "Q",    "s",    "S",    "O",    "N",    "D",
@@ -136,6 +147,11 @@ void Methods::AppendSmall(std::string& out, BigNumber number, int fractions, Sma
 
 void Methods::AppendLarge(std::string& out, BigNumber number, int fractions)
 {
+    if (currentNotation != NumberNotation::Short)
+    {
+        AppendExponential(out, number, fractions, currentNotation == NumberNotation::Engineering);
+        return;
+    }
     const int64_t exponent = number.Exponent();
     const int64_t group = exponent / 3;
     // Same mantissa, a smaller power of ten: the scaled value keeps every digit and the sign.
@@ -145,6 +161,29 @@ void Methods::AppendLarge(std::string& out, BigNumber number, int fractions)
         out += StandardNotation[static_cast<size_t>(group)];
     else
         AppendAbbreviation(out, exponent);
+}
+
+void Methods::AppendExponential(std::string& out, BigNumber number, int fractions, bool engineering)
+{
+    // Both keep fractions + 1 significant digits where the leading part allows it, so 1.23e45 and
+    // 12.3e45 read alike; unlike the short notation, rounding up carries into the next power.
+    int64_t exponent = number.Exponent();
+    int64_t shift = engineering ? PlaceInGroup(exponent) : 0;
+    double lead = std::abs(number.Mantissa()) * std::pow(10.0, static_cast<double>(shift));
+    int decimals = std::max<int>(0, fractions - static_cast<int>(shift));
+    std::string digits = InvariantFormat().FormatFixed(lead, decimals, false);
+    if (std::strtod(digits.c_str(), nullptr) >= std::pow(10.0, static_cast<double>(shift + 1)))
+    {
+        ++exponent;
+        shift = engineering ? PlaceInGroup(exponent) : 0;
+        decimals = std::max<int>(0, fractions - static_cast<int>(shift));
+        digits = InvariantFormat().FormatFixed(std::pow(10.0, static_cast<double>(shift)), decimals, false);
+    }
+    if (number.IsNegative())
+        out += InvariantFormat().NegativeSign;
+    out += digits;
+    out += 'e';
+    out += std::to_string(exponent - shift);
 }
 
 void Methods::AppendAbbreviation(std::string& out, int64_t exponent)

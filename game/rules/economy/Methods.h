@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/BigNumber.h"
+#include "game/rules/economy/NumberNotation.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,10 @@ namespace ringfort {
 /// The game's number notation: every number shown to the player becomes text here.
 ///
 /// Below 1000 in magnitude numbers print in the device's number format (NumberFormat::Current());
-/// from 1000 on they are scaled by a power of 1000 and given a suffix, printed with a full stop
-/// whatever the device's language. Stateless apart from three constant tables; callable anywhere.
+/// from 1000 on they are written in the player's chosen notation, with a full stop whatever the
+/// device's language: by default scaled by a power of 1000 and given a suffix, or with a power of
+/// ten (scientific, engineering). Apart from three constant tables its only state is that choice,
+/// one per thread like the device's number format; callable anywhere.
 class Methods
 {
 public:
@@ -35,6 +38,11 @@ public:
     /// text[start, end); a negative end counts from the end; out-of-range bounds are clamped.
     static std::string Slice(std::string_view text, int start, int end);
 
+    /// The notation numbers of 1000 and more are written in on this thread (Short until set).
+    static NumberNotation Notation();
+    /// Chooses the notation for this thread's later texts.
+    static void SetNotation(NumberNotation notation);
+
 private:
     enum class SmallStyle
     {
@@ -46,6 +54,7 @@ private:
     static std::string Format(BigNumber number, int fractions, SmallStyle style);
     static void AppendSmall(std::string& out, BigNumber number, int fractions, SmallStyle style);
     static void AppendLarge(std::string& out, BigNumber number, int fractions);
+    static void AppendExponential(std::string& out, BigNumber number, int fractions, bool engineering);
     static void AppendAbbreviation(std::string& out, int64_t exponent);
 };
 

@@ -14,12 +14,25 @@ bool ReadFlag(const nlohmann::ordered_json& object, const char* name, bool& out)
     return true;
 }
 
+// Reads the notation's name when present; false when it is present but not a known name.
+bool ReadNotation(const nlohmann::ordered_json& object, NumberNotation& out) {
+    auto found = object.find("Notation");
+    if (found == object.end()) return true;
+    if (!found->is_string()) return false;
+    auto notation = NumberNotationFromName(found->get<std::string>());
+    if (!notation) return false;
+    out = *notation;
+    return true;
+}
+
 }  // namespace
 
 std::string Settings::ToJson() const {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     object["IsSoundMuted"] = IsSoundMuted;
     object["IsVibrateMuted"] = IsVibrateMuted;
+    object["Notation"] = std::string(NumberNotationName(Notation));
+    object["IsBatterySaverOn"] = IsBatterySaverOn;
     return Json::Dump(object);
 }
 
@@ -29,6 +42,8 @@ std::optional<Settings> Settings::FromJson(std::string_view text) {
     Settings settings;
     if (!ReadFlag(parsed.Value, "IsSoundMuted", settings.IsSoundMuted)) return std::nullopt;
     if (!ReadFlag(parsed.Value, "IsVibrateMuted", settings.IsVibrateMuted)) return std::nullopt;
+    if (!ReadNotation(parsed.Value, settings.Notation)) return std::nullopt;
+    if (!ReadFlag(parsed.Value, "IsBatterySaverOn", settings.IsBatterySaverOn)) return std::nullopt;
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/battle/GameSpeedUI.h"
 
+#include "game/rules/economy/Methods.h"
+
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -93,9 +95,7 @@ void GameSpeedUI::Apply() {
 }
 
 void GameSpeedUI::Refresh() {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1fx", static_cast<double>(_currentSpeed));
-    if (SpeedText) SpeedText->SetText(text);
+    if (SpeedText) SpeedText->SetText(Methods::NotateFloat(_currentSpeed, 1) + "x");
     RefreshButton(IncreaseButton, _currentSpeed < _maximumSpeed);
     RefreshButton(DecreaseButton, _currentSpeed > BASE_SPEED);
 }

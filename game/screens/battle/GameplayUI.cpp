@@ -25,6 +25,7 @@
 #include "game/screens/battle/GameSpeedButtonUI.h"
 #include "game/screens/battle/GameSpeedUI.h"
 #include "game/rules/profile/User.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -130,6 +131,7 @@ void GameplayUI::Awake() {
         if (_runController) SetCash(_runController->Cash);
     });
     _crownChanged = UserController::CrownChanged.Subscribe([this] { RefreshCurrencies(); });
+    _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { RefreshCurrencies(); });
     _gemChanged = UserController::GemChanged.Subscribe([this] { RefreshCurrencies(); });
 }
 

@@ -130,6 +130,7 @@ private:
     Subscription _textCompleted;
     Subscription _cashChanged;
     Subscription _crownChanged;
+    Subscription _notationChanged;  // numbers are written again in the new notation
     Subscription _gemChanged;
 };
 

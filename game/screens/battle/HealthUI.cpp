@@ -122,9 +122,7 @@ void HealthUI::UpdateBar() {
 
 void HealthUI::UpdateCrownMultiplier() {
     if (!CrownMultiplierText || !_economyController) return;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", _economyController->GetCrownMultiplier());
-    CrownMultiplierText->SetText(std::string("<sprite=0> x") + buffer);
+    CrownMultiplierText->SetText("<sprite=0> x" + Methods::NotateFloat(_economyController->GetCrownMultiplier(), 2));
     if (!CrownBoostText) return;
     int boost = _economyController->GetCrownBoostRemaining();
     CrownBoostText->GetNode().SetActive(boost > 0);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/rules/economy/Methods.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -61,6 +62,7 @@ void MenuTopBar::Awake() {
         _popupController = registry->PopupController;
     }
     _crownChanged = UserController::CrownChanged.Subscribe([this] { RefreshCurrencies(); });
+    _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { RefreshCurrencies(); });
     _gemChanged = UserController::GemChanged.Subscribe([this] { RefreshCurrencies(); });
     _tabSelected = TabBarUI::OnTabBarSelected.Subscribe([this](int index) { OnTabBarSelected(index); });
     if (SettingsButton) _settingsClicked = SettingsButton->OnClick.Subscribe([this] { OnSettingsButtonClicked(); });

@@ -48,6 +48,7 @@ private:
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
     Subscription _crownChanged;
+    Subscription _notationChanged;  // numbers are written again in the new notation
     Subscription _gemChanged;
     Subscription _tabSelected;
     Subscription _settingsClicked;

@@ -10,6 +10,7 @@
 #include "game/rules/economy/Methods.h"
 #include "game/rules/records/ResearchData.h"
 #include "game/rules/online/Util.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/economy/ResearchProgress.h"
 #include "game/screens/research/ResearchSlotElementUI.h"
@@ -70,6 +71,7 @@ void ResearchSelectElementUI::Awake() {
     _sources = _sources.Or(MenuPageSources::FromRegistry());
     _researchFinished = ResearchSlotElementUI::ResearchFinished.Subscribe([this] { Refresh(); });
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
+    _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });
 }
 
 void ResearchSelectElementUI::OnDestroy() {

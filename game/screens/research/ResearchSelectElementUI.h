@@ -76,6 +76,7 @@ private:
     Subscription _startClicked;
     Subscription _researchFinished;
     Subscription _crownChanged;
+    Subscription _notationChanged;  // numbers are written again in the new notation
 };
 
 }  // namespace ringfort

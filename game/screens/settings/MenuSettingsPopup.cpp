@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/rules/profile/User.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -27,6 +28,13 @@ constexpr Vec2 ROW{620.0f, 130.0f};
 constexpr float FIRST_ROW_Y = -230.0f;
 constexpr float ROW_STEP = 160.0f;
 
+Text* OneLineLabel(Button& button, const std::string& name) {
+    auto* text = button.GetNode().FindChild(name + "Text")->GetComponent<Text>();
+    text->AutoSize = true;  // one line, like the other rows
+    text->Wrap = false;
+    return text;
+}
+
 Button& Row(Node& body, const std::string& name, const std::string& label, int row) {
     return UiFactory::LabelButton(body, name, label, TOP, ROW, {0.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)},
                                   UiPalette::PanelLight, UiPalette::Text);
@@ -36,7 +44,7 @@ Button& Row(Node& body, const std::string& name, const std::string& label, int r
 
 void MenuSettingsPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 980.0f}, "Settings");
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1300.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -49,10 +57,21 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
                                     UiPalette::Danger, 22.0f);
     popup->BadgeGroup = &badge.GetNode();
     Row(body, "DiscordButton", "Community Chat", 3);
-    Button& share = Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4);
-    popup->ShareUsageDataText = share.GetNode().FindChild("ShareUsageDataButtonText")->GetComponent<Text>();
-    popup->ShareUsageDataText->AutoSize = true;  // one line, like the other rows
-    popup->ShareUsageDataText->Wrap = false;
+    popup->ShareUsageDataText = OneLineLabel(Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4),
+                                             "ShareUsageDataButton");
+    popup->NotationText = OneLineLabel(Row(body, "NotationButton", NotationLabel(NumberNotation::Short), 5),
+                                       "NotationButton");
+    popup->BatterySaverText = OneLineLabel(Row(body, "BatterySaverButton", "Battery Saver: OFF", 6),
+                                           "BatterySaverButton");
+}
+
+std::string MenuSettingsPopup::NotationLabel(NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::Scientific: return "Numbers: 1.23e45";
+        case NumberNotation::Engineering: return "Numbers: 12.3e45";
+        case NumberNotation::Short: break;
+    }
+    return "Numbers: 1.23K";
 }
 
 void MenuSettingsPopup::Awake() {
@@ -61,18 +80,22 @@ void MenuSettingsPopup::Awake() {
     OnButtonClick("CloudSaveButton", [this] { OnCloudSaveButtonClicked(); });
     OnButtonClick("DiscordButton", [this] { OnDiscordButtonClicked(); });
     OnButtonClick("ShareUsageDataButton", [this] { OnShareUsageDataClicked(); });
+    OnButtonClick("NotationButton", [this] { OnNotationClicked(); });
+    OnButtonClick("BatterySaverButton", [this] { OnBatterySaverClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
-void MenuSettingsPopup::SetSources(UserController* users, PWPopupController* popups) {
+void MenuSettingsPopup::SetSources(UserController* users, PWPopupController* popups, SettingsController* settings) {
     _userController = users;
     _popupController = popups;
+    _settingsController = settings;
 }
 
 void MenuSettingsPopup::TakeSources() {
     if (auto* registry = ControllerManager::Instance) {
         if (!_userController) _userController = registry->UserController;
         if (!_popupController) _popupController = registry->PopupController;
+        if (!_settingsController) _settingsController = registry->SettingsController;
     }
 }
 
@@ -83,6 +106,26 @@ void MenuSettingsPopup::Init(std::function<void()> onComplete) {
     if (BadgeGroup) BadgeGroup->SetActive(true);
     RefreshFx();
     RefreshShareUsageData();
+    RefreshDeviceSettings();
+}
+
+void MenuSettingsPopup::OnNotationClicked() {
+    if (!_settingsController) return;
+    _settingsController->SetNotation(NextNumberNotation(_settingsController->GetSettings().Notation));
+    RefreshDeviceSettings();
+}
+
+void MenuSettingsPopup::OnBatterySaverClicked() {
+    if (!_settingsController) return;
+    _settingsController->SetBatterySaver(!_settingsController->GetSettings().IsBatterySaverOn);
+    RefreshDeviceSettings();
+}
+
+void MenuSettingsPopup::RefreshDeviceSettings() {
+    const Settings defaults;
+    const Settings& settings = _settingsController ? _settingsController->GetSettings() : defaults;
+    if (NotationText) NotationText->SetText(NotationLabel(settings.Notation));
+    if (BatterySaverText) BatterySaverText->SetText(settings.IsBatterySaverOn ? "Battery Saver: ON" : "Battery Saver: OFF");
 }
 
 void MenuSettingsPopup::OnShareUsageDataClicked() {

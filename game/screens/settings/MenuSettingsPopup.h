@@ -1,17 +1,21 @@
 #pragma once
 
+#include "game/rules/economy/NumberNotation.h"
 #include "game/screens/widgets/Popup.h"
+
+#include <string>
 
 namespace ringfort {
 
 class Node;
 class PWPopupController;
 class RectTransform;
+class SettingsController;
 class Text;
 class UserController;
 
 /// The menu's settings: the effects switch, the nickname and cloud-save popups, the community
-/// chat link, and closing.
+/// chat link, the usage-data switch, the number notation, the battery saver, and closing.
 class MenuSettingsPopup : public Popup {
 public:
     /// The chat app gets this long to take the app link before the web link opens.
@@ -23,18 +27,26 @@ public:
     /// The "Share usage data" switch: off, no analytics sink receives anything.
     Text* ShareUsageDataText = nullptr;
     static constexpr const char* SHARE_USAGE_DATA_TEXT = "Share usage data";
+    /// Steps through the number notations; the label shows an example of the one in use.
+    Text* NotationText = nullptr;
+    /// The battery saver switch.
+    Text* BatterySaverText = nullptr;
     Node* BadgeGroup = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
     static void BuildTemplate(Node& root);
 
-    void SetSources(UserController* users, PWPopupController* popups);
+    void SetSources(UserController* users, PWPopupController* popups, SettingsController* settings = nullptr);
     void Init(std::function<void()> onComplete) override;
     void OnFxButtonClicked();
     void OnSetNicknameClicked();
     void OnCloudSaveButtonClicked();
     void OnDiscordButtonClicked();
     void OnShareUsageDataClicked();
+    void OnNotationClicked();
+    void OnBatterySaverClicked();
+    /// The notation button's label for a notation ("Numbers: 1.23K", ...).
+    static std::string NotationLabel(NumberNotation notation);
     void OnCloseClicked() { Close(); }
 
     bool IsChatTimerRunning() const { return _chatTimer >= 0.0f; }
@@ -47,9 +59,11 @@ private:
     void TakeSources();
     void RefreshFx();
     void RefreshShareUsageData();
+    void RefreshDeviceSettings();
 
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
+    SettingsController* _settingsController = nullptr;
     float _chatTimer = -1.0f;
 };
 

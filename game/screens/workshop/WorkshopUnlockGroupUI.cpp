@@ -9,6 +9,7 @@
 #include "game/rules/economy/GameUtilities.h"
 #include "game/rules/economy/Methods.h"
 #include "game/rules/records/WorkshopUpgradeGroupData.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/screens/workshop/WorkshopWidgets.h"
 #include "game/screens/widgets/PressButtonUI.h"
@@ -55,6 +56,7 @@ WorkshopUnlockGroupUI& WorkshopUnlockGroupUI::Build(Node& parent, const std::str
 void WorkshopUnlockGroupUI::Awake() {
     _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
+    _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });
 }
 
 void WorkshopUnlockGroupUI::OnDestroy() {

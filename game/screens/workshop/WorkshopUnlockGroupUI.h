@@ -55,6 +55,7 @@ private:
     const WorkshopUpgradeGroupData* _group = nullptr;
     MenuPageSources _sources;
     Subscription _crownChanged;
+    Subscription _notationChanged;  // numbers are written again in the new notation
     Subscription _unlockClicked;
 };
 

@@ -10,6 +10,7 @@
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
+#include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
 #include "game/screens/workshop/WorkshopInformationPopup.h"
 #include "game/screens/workshop/WorkshopWidgets.h"
@@ -58,6 +59,7 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
 void WorkshopUpgradeElementUI::Awake() {
     _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
+    _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });
 }
 
 void WorkshopUpgradeElementUI::OnDestroy() {

@@ -82,6 +82,7 @@ private:
     int _level = 0;
     MenuPageSources _sources;
     Subscription _crownChanged;
+    Subscription _notationChanged;  // numbers are written again in the new notation
     Subscription _buyClicked;
     Subscription _buyHeld;
     Subscription _informationClicked;

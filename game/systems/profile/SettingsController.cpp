@@ -1,6 +1,7 @@
 #include "game/systems/profile/SettingsController.h"
 
 #include "engine/io/Prefs.h"
+#include "game/rules/economy/Methods.h"
 #include "game/rules/profile/EncryptionHelper.h"
 #include "game/rules/profile/PlayerPrefs.h"
 #include "services/BuildSettings.h"
@@ -42,7 +43,10 @@ void SettingsController::LoadSettings() {
         std::cerr << "settings: the stored value is not readable; using the defaults\n";
 }
 
-void SettingsController::InitSettings() { ApplyVolume(_settings.IsSoundMuted ? 0.0f : 1.0f); }
+void SettingsController::InitSettings() {
+    ApplyVolume(_settings.IsSoundMuted ? 0.0f : 1.0f);
+    Methods::SetNotation(_settings.Notation);
+}
 
 void SettingsController::MuteSound() {
     _settings.IsSoundMuted = !_settings.IsSoundMuted;
@@ -58,6 +62,19 @@ void SettingsController::SetVibrationEnabled(bool isEnabled) {
 void SettingsController::ToggleVibrate() {
     _settings.IsVibrateMuted = !_settings.IsVibrateMuted;
     Save();
+}
+
+void SettingsController::SetNotation(NumberNotation notation) {
+    _settings.Notation = notation;
+    Methods::SetNotation(notation);
+    Save();
+    SettingsChanged.Raise();
+}
+
+void SettingsController::SetBatterySaver(bool isOn) {
+    _settings.IsBatterySaverOn = isOn;
+    Save();
+    SettingsChanged.Raise();
 }
 
 void SettingsController::Save() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 #include "game/rules/profile/Settings.h"
 
 #include <filesystem>
@@ -11,8 +12,9 @@ class Prefs;
 
 namespace ringfort {
 
-/// Owns the device settings (sound, vibration), kept in the preference store under "settings"
-/// with "settings_hash" marking the plain form. Saving does not flush the store.
+/// Owns the device settings (sound, vibration, number notation, battery saver), kept in the
+/// preference store under "settings" with "settings_hash" marking the plain form. Every change is
+/// written to the file at once.
 class SettingsController : public Component {
 public:
     /// Preference key of the settings value.
@@ -49,6 +51,14 @@ public:
     void ToggleVibrate();
     /// True when vibration is off.
     bool IsVibrateMuted() const { return _settings.IsVibrateMuted; }
+    /// Writes large numbers in this notation from now on, saves, and raises SettingsChanged.
+    void SetNotation(NumberNotation notation);
+    /// Turns the battery saver on or off, saves, and raises SettingsChanged.
+    void SetBatterySaver(bool isOn);
+
+    /// Raised after the notation or the battery saver changed (screens redraw their numbers,
+    /// the battle repaces itself).
+    static inline thread_local Hook<> SettingsChanged;
     /// The master volume last applied.
     float MasterVolume() const { return _masterVolume; }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace ringfort;
 
 namespace
@@ -187,6 +189,101 @@ TEST_F(MethodsTest, SmallNumbersFollowTheDeviceFormatLargeOnesDoNot)
     EXPECT_EQ(Methods::NotateFloat(-999.5, 1), "\u2212999,5");
     EXPECT_EQ(Methods::Notate(-999.5, 2), "\u22121\u00a0000");
     EXPECT_EQ(Methods::Notate(-1500, 2), "-1.50K");
+}
+
+// The player's notation choice: the same number in the three styles, across magnitudes.
+struct StyleCase
+{
+    Op Operation;
+    BigNumber Value;
+    int Fractions;
+    const char* Short;
+    const char* Scientific;
+    const char* Engineering;
+};
+
+const StyleCase STYLE_CASES[] = {
+    // Below 1000 every style prints the plain number by the operation's own rule.
+    {Op::Notate, 0, 2, "0", "0", "0"},
+    {Op::Notate, 12.5, 2, "13", "13", "13"},
+    {Op::NotateFloat, 0.4, 2, "0.40", "0.40", "0.40"},
+    {Op::Notate, 999, 2, "999", "999", "999"},
+    {Op::Notate, -999, 2, "-999", "-999", "-999"},
+    {Op::NotateInt, 999.9, 2, "999", "999", "999"},
+    // From 1000 on.
+    {Op::Notate, 1000, 2, "1.00K", "1.00e3", "1.00e3"},
+    {Op::Notate, 1500, 2, "1.50K", "1.50e3", "1.50e3"},
+    {Op::Notate, 12346, 2, "12.35K", "1.23e4", "12.3e3"},
+    {Op::Notate, 123456, 2, "123.46K", "1.23e5", "123e3"},
+    {Op::NotateFloat, 1500, 2, "1.50K", "1.50e3", "1.50e3"},
+    {Op::NotateInt, 1500, 2, "1.50K", "1.50e3", "1.50e3"},
+    // Rounding up carries into the next power in the power-of-ten styles.
+    {Op::Notate, 999999, 2, "1000.00K", "1.00e6", "1.00e6"},
+    {Op::Notate, 99999, 2, "100.00K", "1.00e5", "100e3"},
+    {Op::Notate, Ten(6), 2, "1.00M", "1.00e6", "1.00e6"},
+    {Op::Notate, Ten(45), 2, "1.00ad", "1.00e45", "1.00e45"},
+    {Op::Notate, 4.56 * Ten(46), 2, "45.60ad", "4.56e46", "45.6e45"},
+    // Beyond double range.
+    {Op::Notate, Ten(400), 2, "10.00DTgCe", "1.00e400", "10.0e399"},
+    {Op::Notate, 3 * Ten(3005), 2, "300.00MI", "3.00e3005", "300e3003"},
+    // Negatives keep their sign.
+    {Op::Notate, -1500, 2, "-1.50K", "-1.50e3", "-1.50e3"},
+    {Op::Notate, -Ten(45), 2, "-1.00ad", "-1.00e45", "-1.00e45"},
+    // No decimals asked for.
+    {Op::Notate, 1500, 0, "2K", "2e3", "2e3"},
+    {Op::Notate, 15000, 0, "15K", "2e4", "15e3"},
+};
+
+TEST_F(MethodsTest, EveryNotationStyleWritesTheTable)
+{
+    for (const StyleCase& c : STYLE_CASES)
+    {
+        const std::pair<NumberNotation, const char*> styles[] = {
+            {NumberNotation::Short, c.Short},
+            {NumberNotation::Scientific, c.Scientific},
+            {NumberNotation::Engineering, c.Engineering},
+        };
+        for (const auto& [style, expected] : styles)
+        {
+            Methods::SetNotation(style);
+            EXPECT_EQ(Apply(c.Operation, c.Value, c.Fractions), expected)
+                << NumberNotationName(style) << " of " << c.Value.ToSaveString() << " with " << c.Fractions;
+        }
+    }
+    Methods::SetNotation(NumberNotation::Short);
+}
+
+TEST_F(MethodsTest, PowersOfTenKeepTheFullStopOnACommaDevice)
+{
+    NumberFormat::SetCurrent(NumberFormat::FromLocaleName("de_DE.UTF-8"));
+    Methods::SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(Methods::NotateFloat(1.5, 2), "1,50");
+    EXPECT_EQ(Methods::NotateFloat(1500, 2), "1.50e3");
+    Methods::SetNotation(NumberNotation::Short);
+}
+
+TEST_F(MethodsTest, TheChoiceBelongsToItsThread)
+{
+    Methods::SetNotation(NumberNotation::Engineering);
+    std::string other;
+    std::thread([&] { other = Methods::Notate(12346, 2); }).join();
+    EXPECT_EQ(other, "12.35K");
+    EXPECT_EQ(Methods::Notate(12346, 2), "12.3e3");
+    Methods::SetNotation(NumberNotation::Short);
+}
+
+TEST(NumberNotationTest, NamesReadBackAndTheButtonStepsThroughAll)
+{
+    NumberNotation notation = NumberNotation::Short;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(NumberNotationFromName(NumberNotationName(notation)), notation);
+        notation = NextNumberNotation(notation);
+    }
+    EXPECT_EQ(notation, NumberNotation::Short);
+    EXPECT_EQ(NextNumberNotation(NumberNotation::Short), NumberNotation::Scientific);
+    EXPECT_EQ(NumberNotationFromName("scientific"), std::nullopt);
+    EXPECT_EQ(NumberNotationFromName(""), std::nullopt);
 }
 
 } // namespace

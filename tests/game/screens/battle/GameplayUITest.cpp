@@ -24,6 +24,11 @@
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/shell/PopupTemplates.h"
 #include "game/screens/settings/SettingsPopup.h"
+#include "game/systems/profile/SettingsController.h"
+#include "engine/io/Prefs.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace ringfort::testing {
 namespace {
@@ -230,6 +235,33 @@ TEST_F(GameplayUITest, TankDeathShowsTheUnmultipliedCrownBonusAndCash) {
     EXPECT_EQ(texts[0]->Text->IconSet, std::vector<IconId>{IconId::Crown});
     EXPECT_TRUE(SameColour(texts[1]->Text->Colour, Hud->CashTextColor));
     EXPECT_EQ(texts[0]->FollowTransform(), nullptr) << "rewards stay where the enemy fell";
+}
+
+// Number notation
+
+TEST_F(GameplayUITest, CurrencyTextsFollowTheNotationTheMomentItChanges) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ringfort-hud-notation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        Prefs prefs(folder / "prefs.json");
+        SettingsController settings;
+        settings.SetPrefs(&prefs);
+        OpenHudBattle();
+        Run->SetCash(BigNumber(12345678.0));
+        EXPECT_EQ(TextOf("CashText"), "$12.35M");
+        // Nothing but the setting changes: the text is written again at once.
+        const std::pair<NumberNotation, const char*> cases[] = {
+            {NumberNotation::Scientific, "$1.23e7"},
+            {NumberNotation::Engineering, "$12.3e6"},
+            {NumberNotation::Short, "$12.35M"},
+        };
+        for (const auto& [notation, expected] : cases) {
+            settings.SetNotation(notation);
+            EXPECT_EQ(TextOf("CashText"), expected) << NumberNotationName(notation);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Health panel

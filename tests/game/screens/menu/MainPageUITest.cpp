@@ -4,6 +4,9 @@
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/menu/MenuTopBar.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
+#include "engine/io/Prefs.h"
+#include "game/rules/economy/Methods.h"
+#include "game/systems/profile/SettingsController.h"
 
 #include <algorithm>
 #include <array>
@@ -233,6 +236,36 @@ TEST_F(MainPageUITest, TheTopBarSettingsButtonOpensTheMenuSettings) {
     Frames(30);
     EXPECT_NE(dynamic_cast<MenuSettingsPopup*>(Popups().ActivePopup()), nullptr);
     EXPECT_EQ(Popups().Requests().back(), "MenuSettingsPopup");
+}
+
+TEST_F(MainPageUITest, TheNotationButtonRewritesTheTopBarAndTheWorkshopPrices) {
+    Prefs prefs(_folder / "prefs.json");
+    Registry().SettingsController->SetPrefs(&prefs);
+    Registry().UserController->SetCrown(BigNumber(12345678.0));
+    OpenMenu();
+    Seconds(1.0);
+    UiQuery::Tap(*FindUnder(Find("MenuTopBar"), "SettingsButton"));
+    Frames(30);
+    ASSERT_NE(dynamic_cast<MenuSettingsPopup*>(Popups().ActivePopup()), nullptr);
+    EXPECT_EQ(TextOf("CrownText"), "<sprite=0>12.35M");
+    EXPECT_EQ(TextOf("NotationButtonText"), "Numbers: 1.23K");
+    const std::tuple<const char*, const char*> steps[] = {
+        {"<sprite=0>1.23e7", "Numbers: 1.23e45"},
+        {"<sprite=0>12.3e6", "Numbers: 12.3e45"},
+        {"<sprite=0>12.35M", "Numbers: 1.23K"},
+    };
+    for (const auto& [crowns, label] : steps) {
+        UiQuery::Tap(Find("NotationButton"));
+        Frames(1);
+        EXPECT_EQ(TextOf("CrownText"), crowns);
+        EXPECT_EQ(TextOf("NotationButtonText"), label);
+    }
+    UiQuery::Tap(Find("NotationButton"));
+    Frames(1);
+    EXPECT_NE(Prefs(prefs.Path()).GetString(SettingsController::SETTINGS_KEY).find(R"("Notation":"Scientific")"),
+              std::string::npos)
+        << "the choice is written at once";
+    Methods::SetNotation(NumberNotation::Short);
 }
 
 TEST_F(MainPageUITest, TheDeveloperCrownKeyRefreshesTheTopBar) {

@@ -1,6 +1,8 @@
 #include "game/screens/workshop/WorkshopPageUI.h"
 #include "game/screens/menu/TabBarUI.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
+#include "engine/io/Prefs.h"
+#include "game/systems/profile/SettingsController.h"
 
 namespace ringfort {
 namespace {
@@ -37,6 +39,19 @@ TEST_F(WorkshopInMenuTest, PlayerBuysAndUnlocksWithTheDeveloperCrowns) {
     EXPECT_EQ(Profile().UnlockedWorkshopUpgradeGroups.back(), "Rocketeer");
     EXPECT_TRUE(Shown("RocketCharacterQuantityBuyButton"));
     EXPECT_EQ(Analytics.Names().back(), "CharacterObtained");
+}
+
+TEST_F(WorkshopInMenuTest, PricesOnTheShownPageFollowTheNotation) {
+    Prefs prefs(_folder / "prefs.json");
+    Registry().SettingsController->SetPrefs(&prefs);
+    Profile().WorkshopUpgradeDataLevels["RangeCharacterQuantity"] = 5;  // 80 + 60 * 5^2.2 = 2150 crowns
+    OpenMenu();
+    TapShown("WorkshopTab");
+    EXPECT_EQ(TextOf("RangeCharacterQuantityCostText"), "<sprite=0>2.15K");
+    Registry().SettingsController->SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(TextOf("RangeCharacterQuantityCostText"), "<sprite=0>2.15e3");
+    Registry().SettingsController->SetNotation(NumberNotation::Short);
+    EXPECT_EQ(TextOf("RangeCharacterQuantityCostText"), "<sprite=0>2.15K");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/game/rules/profile/LegacySettingsVectors.h"
 
 #include "engine/io/Prefs.h"
+#include "game/rules/economy/Methods.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,12 @@ TEST_F(SettingsControllerTest, LoadsEachStoredForm) {
         {"plain text that is no JSON", "muted", true, defaults},
         {"a member of the wrong kind", R"({"IsSoundMuted":"yes"})", true, defaults},
         {"JSON that is no object", "[true, true]", true, defaults},
+        {"every member", R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Engineering","IsBatterySaverOn":true})",
+         true, {false, true, NumberNotation::Engineering, true}},
+        {"a notation alone", R"({"Notation":"Scientific"})", true, {false, false, NumberNotation::Scientific, false}},
+        {"an unknown notation", R"({"IsSoundMuted":true,"Notation":"Roman"})", true, defaults},
+        {"a notation that is no text", R"({"Notation":1})", true, defaults},
+        {"a battery saver of the wrong kind", R"({"IsBatterySaverOn":"on"})", true, defaults},
     };
     for (const LoadCase& c : cases) {
         prefs.DeleteAll();
@@ -85,7 +92,7 @@ TEST_F(SettingsControllerTest, MuteSoundTogglesTheVolumeAndStoresPlainJson) {
     controller->MuteSound();
     EXPECT_TRUE(controller->GetSettings().IsSoundMuted);
     EXPECT_EQ(controller->MasterVolume(), 0.0f);
-    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":false})");
+    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":false,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_HASH_KEY), "null");
     controller->MuteSound();
     EXPECT_FALSE(controller->GetSettings().IsSoundMuted);
@@ -101,7 +108,7 @@ TEST_F(SettingsControllerTest, VibrationSwitchesAreStored) {
     EXPECT_FALSE(controller->IsVibrateMuted());
     controller->ToggleVibrate();
     EXPECT_TRUE(controller->IsVibrateMuted());
-    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":false,"IsVibrateMuted":true})");
+    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(volumes, std::vector<float>{1.0f}) << "vibration leaves the volume alone";
 }
 
@@ -109,7 +116,8 @@ TEST_F(SettingsControllerTest, TheOldFormIsReadOnceAndPlainAfterTheNextChange) {
     Store(legacy::VIBRATE_MUTED, false);
     auto controller = Start();
     controller->MuteSound();
-    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":true})");
+    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":true,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_HASH_KEY), "null");
     auto next = Start();
     EXPECT_EQ(next->GetSettings(), (Settings{true, true}));
@@ -120,9 +128,31 @@ TEST_F(SettingsControllerTest, EveryChangeReachesTheFileAtOnce) {
     auto controller = Start();
     controller->ToggleVibrate();
     EXPECT_EQ(Prefs(prefs.Path()).GetString(SettingsController::SETTINGS_KEY),
-              R"({"IsSoundMuted":false,"IsVibrateMuted":true})");
+              R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
     controller->MuteSound();
     Prefs reopened(prefs.Path());
-    EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":true})");
+    EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":true,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(reopened.GetString(SettingsController::SETTINGS_HASH_KEY), "null");
+}
+
+TEST_F(SettingsControllerTest, NotationAndBatterySaverAreStoredAppliedAndAnnounced) {
+    int announced = 0;
+    Subscription heard = SettingsController::SettingsChanged.Subscribe([&] { ++announced; });
+    auto controller = Start();
+    EXPECT_EQ(Methods::Notation(), NumberNotation::Short);
+    controller->SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(Methods::Notate(1500, 2), "1.50e3") << "the choice reaches every text at once";
+    controller->SetBatterySaver(true);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(Prefs(prefs.Path()).GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":false,"IsVibrateMuted":false,"Notation":"Scientific","IsBatterySaverOn":true})");
+
+    // The next start reads both back and writes numbers in the stored notation from the first frame.
+    Methods::SetNotation(NumberNotation::Short);
+    auto next = Start();
+    EXPECT_EQ(next->GetSettings().Notation, NumberNotation::Scientific);
+    EXPECT_TRUE(next->GetSettings().IsBatterySaverOn);
+    EXPECT_EQ(Methods::Notate(1500, 2), "1.50e3");
+    Methods::SetNotation(NumberNotation::Short);
 }
