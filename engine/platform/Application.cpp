@@ -3,6 +3,7 @@
 #include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextEntry.h"
@@ -18,9 +19,6 @@ namespace ringfort {
 namespace {
 
 constexpr float MAX_FRAME_SECONDS = 0.25f;  // a stall (debugger, drag of the window) is not replayed
-
-// The frame rate the game asked for; zero or less means the platform's default of 60.
-int TargetFrameRate() { return AppSettings::TargetFrameRate > 0 ? AppSettings::TargetFrameRate : 60; }
 
 // True when the environment names no display and no video driver, so SDL would fall back to
 // its invisible offscreen driver and the game would run where nobody can see it.
@@ -153,8 +151,19 @@ float Application::NextDeltaTime() {
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - _lastFrame).count();
     _lastFrame = now;
-    if (_frames == 0 || dt <= 0.0f) dt = 1.0f / TargetFrameRate();
+    if (_frames == 0 || dt <= 0.0f) dt = 1.0f / CurrentFrameRate();
     return std::min(dt, MAX_FRAME_SECONDS);
+}
+
+int Application::CurrentFrameRate() const {
+    return FramePacing::FrameRate(AppSettings::TargetFrameRate, !_sdlEvents || _sdlEvents->IsFocused());
+}
+
+void Application::Tick(float frameSeconds) {
+    // A slow frame (an unfocused window, a stall) is fed in short ticks, so the clock never jumps.
+    const int ticks = FramePacing::TickCount(frameSeconds);
+    const float tickSeconds = FramePacing::TickSeconds(frameSeconds);
+    for (int i = 0; i < ticks && !_engine.QuitRequested(); ++i) _engine.Tick(tickSeconds);
 }
 
 bool Application::MustRedraw(const DrawList& list) {
@@ -198,7 +207,7 @@ void Application::Pace(std::chrono::steady_clock::time_point frameStart) {
     // script waits for a file from outside.
     const bool waitingOutside = _engine.GetWorkers().InFlight() > 0 || (_script && _script->IsWaitingForFile());
     if (_options.Headless && !waitingOutside) return;
-    const double budget = _options.Headless ? 1000.0 * HEADLESS_FRAME_SECONDS : 1000.0 / TargetFrameRate();
+    const double budget = _options.Headless ? 1000.0 * HEADLESS_FRAME_SECONDS : 1000.0 / CurrentFrameRate();
     double left = budget - MillisecondsSince(frameStart);
     if (left > 1.0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 0.5));
 }
@@ -231,7 +240,7 @@ bool Application::Frame() {
     }
     FrameStarted.Raise();
     auto tickStart = std::chrono::steady_clock::now();
-    _engine.Tick(NextDeltaTime());
+    Tick(NextDeltaTime());
     _stats.AddUpdate(MillisecondsSince(tickStart));
     ++_frames;
     stop = stop || _engine.QuitRequested() || (_options.Frames > 0 && _frames >= _options.Frames);

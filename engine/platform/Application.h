@@ -70,6 +70,8 @@ private:
     void WriteScreenshots();
     void Pace(std::chrono::steady_clock::time_point frameStart);
     float NextDeltaTime();
+    int CurrentFrameRate() const;
+    void Tick(float frameSeconds);
 
     Engine& _engine;
     ApplicationOptions _options;

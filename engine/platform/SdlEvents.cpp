@@ -30,9 +30,16 @@ bool SdlEvents::Pump(Engine& engine) {
 
 void SdlEvents::HandleWindow(Engine& engine, const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SendApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.SendApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            engine.SendApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            engine.SendApplicationFocus(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (!_paused) engine.SendApplicationPause(true);
             _paused = true;
             break;

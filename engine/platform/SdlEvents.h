@@ -19,8 +19,11 @@ public:
 
     /// Handles every pending event; false once the app was asked to quit.
     bool Pump(Engine& engine);
-    /// True while the window is minimised (or the app is in the background).
+    /// True while the window is minimised or hidden (or the app is in the background).
     bool IsPaused() const { return _paused; }
+    /// False from the moment the window reported losing the input focus until it regains it.
+    /// A window that never reported either counts as focused.
+    bool IsFocused() const { return _focused; }
     /// True once after the window was uncovered, resized or shown: its pixels must be drawn
     /// again even if the picture did not change.
     bool TakeNeedsRedraw() { return std::exchange(_needsRedraw, false); }
@@ -34,6 +37,7 @@ private:
     SDL_Window* _window;
     bool _quit = false;
     bool _paused = false;
+    bool _focused = true;
     bool _fingerDown = false;
     bool _needsRedraw = true;
     std::int64_t _finger = 0;

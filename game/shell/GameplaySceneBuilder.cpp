@@ -12,6 +12,7 @@
 #include "game/systems/battle/SpawnController.h"
 #include "game/screens/battle/ArenaFloorView.h"
 #include "game/screens/battle/BackgroundMaterial.h"
+#include "game/screens/battle/BattleBatterySaver.h"
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/economy/EconomyController.h"
@@ -34,6 +35,9 @@ void BuildBackground(Scene& scene) {
     Color rings = UiPalette::PanelLight;
     rings.a = 0.35f;
     zoom->Material = &BackgroundMaterial::Build(*background, rings);
+    auto* saver = background->AddComponent<BattleBatterySaver>();
+    saver->Background = zoom;
+    saver->BackgroundRings = &zoom->Material->GetNode();
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/ui/Text.h"
+#include "engine/core/AppSettings.h"
+#include "engine/io/Prefs.h"
 #include "game/screens/battle/BackgroundMaterial.h"
+#include "game/screens/battle/BattleBatterySaver.h"
+#include "game/systems/profile/SettingsController.h"
+#include "tests/engine/io/TempFolder.h"
 #include "game/screens/battle/HpUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/rules/economy/Methods.h"
@@ -93,6 +98,40 @@ TEST_F(SmallPartsTest, BackgroundZoomDrivesTheMaterialsScaleEveryFrame) {
     EXPECT_NEAR(after1s, std::exp(1.0f), 0.1f);
     for (int i = 0; i < 60; ++i) _engine.Tick(1.0f / 60.0f);
     EXPECT_NEAR(zoom->Material->GetFloat("_Scale"), std::exp(2.0f), 0.2f);
+}
+
+// The battery saver
+
+TEST_F(SmallPartsTest, BatterySaverSlowsTheBattleAndStillsTheBackgroundUntilTheBattleCloses) {
+    TempFolder folder;
+    Prefs prefs(folder / "prefs.json");
+    SettingsController settings;
+    settings.SetPrefs(&prefs);
+    settings.SetBatterySaver(true);
+
+    Node& node = MakeNode("Background");
+    auto* zoom = node.AddComponent<ZoomOverTime>();
+    zoom->Material = &BackgroundMaterial::Build(node, Color{1, 1, 1, 1});
+    auto* saver = node.AddComponent<BattleBatterySaver>();
+    saver->SetSettings(&settings);
+    saver->Background = zoom;
+    saver->BackgroundRings = &zoom->Material->GetNode();
+    _engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::SAVER_FRAME_RATE);
+    EXPECT_FALSE(zoom->IsEnabled());
+    EXPECT_FALSE(zoom->Material->GetNode().ActiveSelf());
+
+    // Turned off in the middle of the battle: back at once.
+    settings.SetBatterySaver(false);
+    EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::USUAL_FRAME_RATE);
+    EXPECT_TRUE(zoom->IsEnabled());
+    EXPECT_TRUE(zoom->Material->GetNode().ActiveSelf());
+
+    settings.SetBatterySaver(true);
+    EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::SAVER_FRAME_RATE);
+    node.Destroy();
+    _engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::USUAL_FRAME_RATE) << "the menu runs at the usual rate";
 }
 
 }  // namespace

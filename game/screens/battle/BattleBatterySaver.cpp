@@ -1,0 +1,26 @@
+#include "game/screens/battle/BattleBatterySaver.h"
+
+#include "engine/core/AppSettings.h"
+#include "engine/core/Node.h"
+#include "game/screens/battle/ZoomOverTime.h"
+#include "game/systems/profile/SettingsController.h"
+#include "game/systems/registry/ControllerManager.h"
+
+namespace ringfort {
+
+void BattleBatterySaver::Start() {
+    if (!_settings && ControllerManager::Instance) _settings = ControllerManager::Instance->SettingsController;
+    _settingsChanged = SettingsController::SettingsChanged.Subscribe([this] { Apply(); });
+    Apply();
+}
+
+void BattleBatterySaver::OnDestroy() { AppSettings::TargetFrameRate = USUAL_FRAME_RATE; }
+
+void BattleBatterySaver::Apply() {
+    const bool saving = _settings && _settings->GetSettings().IsBatterySaverOn;
+    AppSettings::TargetFrameRate = saving ? SAVER_FRAME_RATE : USUAL_FRAME_RATE;
+    if (Background) Background->SetEnabled(!saving);
+    if (BackgroundRings) BackgroundRings->SetActive(!saving);
+}
+
+}  // namespace ringfort
