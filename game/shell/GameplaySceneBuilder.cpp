@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/systems/battle/CameraController.h"
+#include "game/systems/battle/DeathBursts.h"
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/battle/PhysicsController.h"
@@ -67,6 +68,7 @@ void GameplaySceneBuilder::Build(Scene& scene) {
 
     Node* arena = scene.CreateNode("Arena");
     arena->AddComponent<ArenaFloorView>()->Radius = game->SpawnController->EnemySpawnDistance;
+    scene.CreateNode("DeathBursts")->AddComponent<DeathBursts>();
 
     BuildBackground(scene);
     Node& canvas = UiFactory::Canvas(scene, "GameplayCanvas");

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/rules/profile/VisualEffects.h"
 #include "game/systems/battle/Character.h"
 #include "game/systems/battle/GameController.h"
 #include "game/screens/battle/AnimationTextUI.h"
@@ -296,6 +297,7 @@ int GameplayUI::LiveFloatingTexts() const {
 }
 
 AnimationTextUI* GameplayUI::SpawnText(float offsetY) {
+    if (!VisualEffects::FloatingTextsOn(_userController ? _userController->GetUser() : nullptr)) return nullptr;
     if (LiveFloatingTexts() >= MOST_FLOATING_TEXTS) return nullptr;
     ObjectPool* pool = Pool();
     if (!pool) return nullptr;

@@ -35,7 +35,7 @@ class UserController;
 class WaveUI;
 
 /// The battle screen's root: the currencies, the wave, health and boss bars, the floating
-/// damage and reward texts, and the settings button that pauses the run.
+/// damage and reward texts (none while the effects are off), and the settings button that pauses the run.
 class GameplayUI : public Component, public BattleHud {
 public:
     /// Offsets above an enemy of its damage number and of its reward texts.

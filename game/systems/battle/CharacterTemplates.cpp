@@ -4,7 +4,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/pool/ObjectPool.h"
-#include "engine/render/ParticleBurst.h"
 #include "game/systems/battle/BaseCharacter.h"
 #include "game/systems/battle/CharacterLayers.h"
 #include "game/systems/battle/CharacterView.h"
@@ -62,26 +61,11 @@ void CharacterTemplates::Register(ObjectPool& pool, const ringfort::GameResource
         pool.RegisterTemplate(FLOCK_TEMPLATE, [](Node& root) { root.AddComponent<FlockController>(); });
 }
 
-void CharacterTemplates::AddDeathEffect(Node& root, const ringfort::UnitData& data) {
-    auto* burst = root.CreateChild("DeadParticleSystem")->AddComponent<ParticleBurst>();
-    burst->PlayOnEnable = false;
-    burst->Count = data.UnitId == GameResources::BOSS_UNIT_ID ? 40 : 14;
-    burst->Lifetime = 0.55f;
-    burst->MinSpeed = 0.6f;
-    burst->MaxSpeed = 2.2f + data.Radius * 6.0f;
-    burst->StartSize = data.Radius * 0.45f;
-    burst->EndSize = 0.01f;
-    burst->Squares = true;
-    burst->SortOrder = 45;
-    if (auto* character = root.GetComponent<Character>()) character->DeadParticleSystem = burst;
-}
-
 void CharacterTemplates::BuildBase(Node& root, const ringfort::UnitData& data) {
     root.SetLayer(CharacterLayers::BASE_LAYER);
     auto* base = root.AddComponent<BaseCharacter>();
     base->Collider = root.AddComponent<CircleCollider2D>(data.Radius);
     base->SpriteView = AddView(root, data, 15);
-    AddDeathEffect(root, data);
 }
 
 void CharacterTemplates::BuildUnit(Node& root, const ringfort::UnitData& data) {
@@ -99,7 +83,6 @@ void CharacterTemplates::BuildUnit(Node& root, const ringfort::UnitData& data) {
     unit->Collider = root.AddComponent<CircleCollider2D>(data.Radius, def);
     unit->FlockAgent = root.AddComponent<FlockAgent>();
     unit->SpriteView = AddView(root, data, 25);
-    AddDeathEffect(root, data);
 }
 
 void CharacterTemplates::BuildEnemy(Node& root, const ringfort::UnitData& data) {
@@ -113,7 +96,6 @@ void CharacterTemplates::BuildEnemy(Node& root, const ringfort::UnitData& data) 
                                                             : root.AddComponent<EnemyRangedCharacter>();
     enemy->Collider = root.AddComponent<CircleCollider2D>(data.Radius);
     enemy->SpriteView = AddView(root, data, data.UnitId == GameResources::BOSS_UNIT_ID ? 22 : 20);
-    AddDeathEffect(root, data);
 }
 
 }  // namespace ringfort

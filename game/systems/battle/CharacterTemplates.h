@@ -10,7 +10,7 @@ class ObjectPool;
 
 /// The pool templates of the battle's characters and flocks, one per unit record, named by the
 /// record's Template; the record decides the class: the base, units that shoot or strike, beam
-/// units, enemies that walk or shoot.
+/// units, enemies that walk or shoot. Deaths show through the scene's DeathBursts, not a burst per character.
 class CharacterTemplates {
 public:
     /// Name of the flock template.
@@ -24,7 +24,6 @@ private:
     static void BuildBase(Node& root, const ringfort::UnitData& data);
     static void BuildUnit(Node& root, const ringfort::UnitData& data);
     static void BuildEnemy(Node& root, const ringfort::UnitData& data);
-    static void AddDeathEffect(Node& root, const ringfort::UnitData& data);
 };
 
 }  // namespace ringfort

@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include "game/systems/profile/UserController.h"
 
 namespace ringfort::testing {
 namespace {
@@ -203,6 +204,21 @@ TEST_F(GameplayUITest, BusyWaveShowsAtMostACapOfNumbersAndMakesRoomAsTheyFinish)
     EXPECT_TRUE(FloatingTexts().empty());
     Hit(*enemies.back(), 7);
     EXPECT_EQ(FloatingWords(), std::vector<std::string>{"7"}) << "room again once the others finished";
+}
+
+TEST_F(GameplayUITest, EffectsOffShowNoDamageNumbersNorRewardTextsUntilSwitchedBackOn) {
+    OpenHudBattle();
+    auto* users = engine.Scenes().PersistentScene().CreateNode("Users")->AddComponent<UserController>();
+    Hud->SetSources(users, Popups, nullptr, &Resources);
+    users->GetUser()->IsFXEnabled = false;
+    EnemyCharacter& hit = Enemy({3.0f, 0.0f});
+    Hit(hit, 5);
+    Enemy({3.0f, 1.0f}).Die();
+    EXPECT_TRUE(FloatingTexts().empty());
+    EXPECT_EQ(Hud->DamageTextOf(hit.UniqueId), nullptr);
+    users->GetUser()->IsFXEnabled = true;
+    Hit(hit, 6);
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"6"});
 }
 
 // Rewards at a death

@@ -12,6 +12,7 @@
 #include "game/screens/battle/HpUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/rules/economy/Methods.h"
+#include "game/rules/profile/User.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,22 @@ TEST_F(SmallPartsTest, BatterySaverSlowsTheBattleAndStillsTheBackgroundUntilTheB
     node.Destroy();
     _engine.Tick(1.0f / 60.0f);
     EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::USUAL_FRAME_RATE) << "the menu runs at the usual rate";
+}
+
+TEST_F(SmallPartsTest, BackgroundRingsHideAndStandStillWhileTheEffectsAreOff) {
+    Node& node = MakeNode("Background");
+    auto* zoom = node.AddComponent<ZoomOverTime>();
+    zoom->Material = &BackgroundMaterial::Build(node, Color::White());
+    User profile;
+    zoom->Profile = &profile;
+    profile.IsFXEnabled = false;
+    for (int i = 0; i < 60; ++i) _engine.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(zoom->Material->GetNode().ActiveSelf()) << "no rings drawn";
+    EXPECT_FLOAT_EQ(zoom->Material->GetFloat("_Scale"), 1.0f) << "nor zoomed";
+    profile.IsFXEnabled = true;
+    for (int i = 0; i < 60; ++i) _engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(zoom->Material->GetNode().ActiveSelf());
+    EXPECT_NEAR(zoom->Material->GetFloat("_Scale"), std::exp(2.0f), 0.2f) << "the zoom keeps its clock";
 }
 
 }  // namespace
