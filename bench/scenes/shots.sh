@@ -49,6 +49,7 @@ after 1.5 tap TierText
 after 1.5 screenshot $out/tiers.png
 after 0.5 tap TierRightButton
 after 0.3 tap TierRightButton
+after 0.3 tap TierRightButton
 after 1 screenshot $out/tiers_locked.png
 after 0.1 quit"
 shot cards "$work/veteran" "$menu

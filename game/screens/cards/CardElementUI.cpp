@@ -8,6 +8,7 @@
 #include "game/rules/economy/GameUtilities.h"
 #include "game/rules/economy/Methods.h"
 #include "game/screens/cards/CardPicture.h"
+#include "game/screens/cards/CardPictureView.h"
 #include "game/screens/cards/CardStarRow.h"
 #include "game/screens/widgets/ButtonLongPress.h"
 #include "game/screens/widgets/PressButtonUI.h"
@@ -76,8 +77,7 @@ CardElementUI& CardElementUI::Build(Node& parent, const std::string& name, Vec2 
     view->NameText = &FittedText(body, "CardNameText", TOP, {width, faceHeight * 0.15f}, {0.0f, -faceHeight * 0.115f},
                                  size.x * 0.15f, UiPalette::Text);
     float pictureSide = std::min(size.x * 0.62f, faceHeight * 0.42f);
-    view->Picture = &Icon(body, "CardImage", IconId::Card, CENTRE, pictureSide, {0.0f, faceHeight * 0.07f},
-                          UiPalette::Text);
+    view->Picture = &CardPictureView::Build(body, "CardImage", CENTRE, pictureSide, {0.0f, faceHeight * 0.07f});
     view->LockImage = &Icon(body, "CardLockImage", IconId::Lock, CENTRE, pictureSide * 0.55f,
                             {0.0f, faceHeight * 0.07f}, UiPalette::Text).GetNode();
     view->EmptyImage = &Icon(body, "CardEmptyImage", IconId::Plus, CENTRE, pictureSide * 0.5f, {},
@@ -130,7 +130,7 @@ void CardElementUI::Refresh() {
     }
     if (Picture) {
         Picture->GetNode().SetActive(true);
-        Picture->Icon = CardPicture::Icon(_data->Card);
+        Picture->Sprite = _data->Sprite;
     }
     ApplyLook();
 }

@@ -12,6 +12,7 @@
 
 namespace ringfort {
 
+class CardPictureView;
 class Button;
 class ButtonLongPress;
 class Image;
@@ -44,7 +45,7 @@ public:
     Image* Face = nullptr;
     Text* NameText = nullptr;
     Text* CountText = nullptr;
-    Image* Picture = nullptr;
+    CardPictureView* Picture = nullptr;
     std::vector<Image*> Stars;
     Node* SelectedMarker = nullptr;
     Node* LockImage = nullptr;

@@ -13,6 +13,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/screens/cards/CardElementUI.h"
 #include "game/screens/cards/CardPicture.h"
+#include "game/screens/cards/CardPictureView.h"
 #include "game/screens/cards/CardStarRow.h"
 #include "game/screens/cards/CardValueText.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -58,8 +59,7 @@ void CardInfoPopup::Build(Node& root) {
     popup->TitleText->GetNode().GetComponent<RectTransform>()->SizeDelta.x = 600.0f;
     Image& frame = UiFactory::Panel(body, "CardInfoPictureFrame", TOP, {300.0f, 300.0f}, {0.0f, -385.0f},
                                     UiPalette::PanelLight, UiPalette::CornerRadius);
-    popup->Picture = &UiFactory::Panel(frame.GetNode(), "CardInfoImage", CENTRE, {220.0f, 220.0f}, {}, UiPalette::Text,
-                                       0.0f);
+    popup->Picture = &CardPictureView::Build(frame.GetNode(), "CardInfoImage", CENTRE, 240.0f, {});
     popup->Stars = CardStarRow::Build(body, "CardInfoStars", TOP, {0.0f, -575.0f}, 56.0f);
     popup->CountText = &Line(body, "CardInfoCountText", -645.0f, 56.0f, UiPalette::SmallSize, UiPalette::TextMuted, true);
     popup->DescriptionText = &Line(body, "CardInfoDescriptionText", -755.0f, 130.0f, UiPalette::BodySize,
@@ -120,7 +120,7 @@ void CardInfoPopup::Init(std::function<void()> onComplete) {
     CardStarRow::Show(Stars, stars);
     if (CountText) CountText->SetText("Copies: " + Methods::NotateInt(BigNumber(copies), 0));
     if (Picture) {
-        Picture->Icon = CardPicture::Icon(data->Card);
+        Picture->Sprite = data->Sprite;
         Picture->Colour = rarity;
     }
     if (DescriptionText) DescriptionText->SetText(CardValueText::Description(*data, stars));

@@ -10,6 +10,7 @@
 
 namespace ringfort {
 
+class CardPictureView;
 class Button;
 class Image;
 class Node;
@@ -37,7 +38,7 @@ public:
 
     Text* RarityText = nullptr;
     Text* TitleText = nullptr;
-    Image* Picture = nullptr;
+    CardPictureView* Picture = nullptr;
     std::vector<Image*> Stars;
     Text* CountText = nullptr;
     Text* DescriptionText = nullptr;

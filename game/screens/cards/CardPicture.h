@@ -1,17 +1,23 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/IconId.h"
+#include "engine/math/Rect.h"
 #include "game/rules/records/CardData.h"
+
+#include <string>
 
 namespace ringfort {
 
-/// The code-drawn picture of a card: one icon per card and a colour per rarity, standing in for
-/// the picture the card's record names.
+class DrawList;
+
+/// The code-drawn pictures of the cards, one per picture name of the card records ("card_Power"
+/// ...), drawn in the colour of the card's rarity, and the rarity colours themselves.
 class CardPicture {
 public:
-    /// The icon drawn for a card (the card icon for None and MaxCardCount).
-    static IconId Icon(CardEnum card);
+    /// Whether a picture exists for this name.
+    static bool Knows(const std::string& sprite);
+    /// Draws the picture named sprite into area in colour (an unknown name draws a plain card).
+    static void Draw(DrawList& list, const std::string& sprite, Rect area, Color colour);
     /// The colour of a rarity: the picture, the card's edge and its rarity text.
     static Color RarityColour(CardRarity rarity);
 };

@@ -14,6 +14,7 @@
 #include "game/rules/economy/GameUtilities.h"
 #include "game/systems/profile/UserController.h"
 #include "game/screens/cards/CardPicture.h"
+#include "game/screens/cards/CardPictureView.h"
 #include "game/screens/cards/CardStarRow.h"
 #include "game/screens/cards/CardValueText.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -64,8 +65,7 @@ void NewCardPopup::Build(Node& root) {
                                          {0.0f, -70.0f}, UiPalette::HeadingSize, UiPalette::Text, true);
     popup->TitleText->AutoSize = true;
     popup->TitleText->Wrap = false;
-    popup->Picture = &UiFactory::Panel(cardBody, "NewCardImage", CENTRE, {250.0f, 250.0f}, {0.0f, 10.0f},
-                                       UiPalette::Text, 0.0f);
+    popup->Picture = &CardPictureView::Build(cardBody, "NewCardImage", CENTRE, 260.0f, {0.0f, 10.0f});
     popup->Stars = CardStarRow::Build(cardBody, "NewCardStars", {0.5f, 0.0f}, {0.0f, 80.0f}, 52.0f);
 
     popup->RarityText = &UiFactory::Label(body, "NewCardRarityText", "", TOP, {500.0f, 70.0f},
@@ -135,7 +135,7 @@ void NewCardPopup::Fill(int stars) {
     if (DescriptionText) DescriptionText->SetText(CardValueText::Description(Card, stars));
     if (TitleText) TitleText->SetText(Card.Title);
     if (Picture) {
-        Picture->Icon = CardPicture::Icon(Card.Card);
+        Picture->Sprite = Card.Sprite;
         Picture->Colour = rarity;
     }
     if (auto* face = CardGroup ? CardGroup->GetNode().Children().front()->GetComponent<Image>() : nullptr)

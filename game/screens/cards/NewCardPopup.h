@@ -11,6 +11,7 @@
 
 namespace ringfort {
 
+class CardPictureView;
 class Button;
 class CanvasGroup;
 class Image;
@@ -54,7 +55,7 @@ public:
     Text* NewText = nullptr;
     Text* TitleText = nullptr;
     Text* DescriptionText = nullptr;
-    Image* Picture = nullptr;
+    CardPictureView* Picture = nullptr;
     std::vector<Image*> Stars;
     Button* ClaimButton = nullptr;
     Button* CloseButton = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RatingPrompt.h"
@@ -11,6 +12,7 @@
 #include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/online/TournamentMenuButtonUI.h"
 #include "game/systems/profile/UserController.h"
+#include "game/screens/menu/TierPictureView.h"
 #include "game/screens/menu/TierUI.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/systems/scenes/SceneLoadingController.h"
@@ -31,9 +33,10 @@ MainPageUI& MainPageUI::Build(Node& page) {
                                    260.0f);
     ring.OutlineWidth = 10.0f;
     ring.OutlineColour = UiPalette::Accent;
-    Image& base = UiFactory::Panel(ring.GetNode(), "ArenaBase", {0.5f, 0.5f}, {120.0f, 120.0f}, {}, UiPalette::Accent, 60.0f);
-    base.Icon = IconId::Shield;
-    base.Colour = UiPalette::Text;
+    // The arena shows the emblem of the tier the next run is played in.
+    Node* emblem = ring.GetNode().CreateChild("ArenaBase");
+    emblem->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {260.0f, 260.0f}, {});
+    main->TierUI->Picture = emblem->AddComponent<TierPictureView>();
     PressButtonUI& play = PressButtonUI::Build(page, "PlayButton", "PLAY", {0.5f, 0.0f}, {560.0f, 190.0f},
                                                {0.0f, 200.0f}, UiPalette::Accent, UiPalette::ButtonText);
     main->PlayButton = play.GetNode().GetComponent<Button>();

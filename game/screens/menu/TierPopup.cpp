@@ -12,6 +12,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/menu/MenuSceneController.h"
+#include "game/screens/menu/TierPictureView.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 constexpr Vec2 PANEL_SIZE{900.0f, 1180.0f};
 constexpr float ARROW_SIDE = 130.0f;
-// A locked tier's picture keeps its colour, much darker.
-constexpr Color LOCKED_TINT{0.35f, 0.35f, 0.35f, 1.0f};
 
 Text& CrownLabel(Node& parent, const std::string& name, Vec2 position) {
     Text& text = UiFactory::Label(parent, name, "", CENTRE, {700.0f, 80.0f}, position, UiPalette::BodySize,
@@ -47,11 +46,11 @@ void TierPopup::Build(Node& root) {
     popup->CloseButton = &UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f,
                                                 {-85.0f, -85.0f}, UiPalette::PanelLight, UiPalette::Text);
 
-    Image& picture = UiFactory::Panel(body, "TierPicture", CENTRE, {420.0f, 420.0f}, {0.0f, 170.0f},
-                                      UiPalette::PanelLight, 210.0f);
-    picture.Icon = IconId::Shield;
-    picture.IconScale = 0.9f;
-    popup->TierPicture = &picture;
+    // A soft disc behind the emblem, then the emblem itself.
+    UiFactory::Panel(body, "TierPictureBack", CENTRE, {440.0f, 440.0f}, {0.0f, 170.0f}, UiPalette::PanelLight, 220.0f);
+    Node* picture = body.CreateChild("TierPicture");
+    picture->AddComponent<RectTransform>()->SetAnchor(CENTRE, {400.0f, 400.0f}, {0.0f, 170.0f});
+    popup->TierPicture = picture->AddComponent<TierPictureView>();
     Image& badge = UiFactory::Panel(body, "TierBadge", CENTRE, {130.0f, 130.0f}, {150.0f, 20.0f}, UiPalette::Accent, 0.0f);
     badge.Icon = IconId::Star;
     popup->TierBadge = &badge;
@@ -125,7 +124,10 @@ void TierPopup::ShowPicture(bool locked) {
         _pictureName = data.Sprite;
         colour = data.EnemyColor;
     }
-    if (TierPicture) TierPicture->Colour = locked ? colour * LOCKED_TINT : colour;
+    if (!TierPicture) return;
+    TierPicture->Sprite = _pictureName;
+    TierPicture->Colour = colour;
+    TierPicture->Locked = locked;
 }
 
 void TierPopup::ShowLocked() {

@@ -12,6 +12,7 @@ class Button;
 class Image;
 class Node;
 class Text;
+class TierPictureView;
 class UserController;
 
 /// The tier browser: steps through every tier, shows what a tier pays and how to unlock it, and
@@ -28,7 +29,7 @@ public:
     static constexpr const char* OPENED_BREADCRUMB = "TierPopup Opened";
 
     /// The tier's picture.
-    Image* TierPicture = nullptr;
+    TierPictureView* TierPicture = nullptr;
     /// Shown on an unlocked tier.
     Image* TierBadge = nullptr;
     /// Covers a locked tier.

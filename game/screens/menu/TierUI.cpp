@@ -8,7 +8,9 @@
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/economy/Methods.h"
 #include "game/systems/profile/UserController.h"
+#include "game/screens/menu/TierPictureView.h"
 #include "game/screens/menu/TierPopup.h"
+#include "game/rules/records/GameResources.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -84,6 +86,16 @@ void TierUI::Refresh() {
         CrownMultiplierText->SetText("<sprite=0> x " + FixedTwoDecimals(_economyController->GetTierCrownMultiplier(tier)));
     if (LeftButton) LeftButton->GetNode().SetActive(tier > 1);
     if (RightButton) RightButton->GetNode().SetActive(tier < user.HighestTier);
+    ShowPicture(tier);
+}
+
+void TierUI::ShowPicture(int tier) {
+    const auto* registry = ControllerManager::Instance;
+    const GameResources* resources = registry ? registry->GameResources : nullptr;
+    if (!Picture || !resources || resources->TierDatas.empty() || tier < 1) return;
+    const TierData& data = resources->TierDatas[(tier - 1) % resources->TierDatas.size()];
+    Picture->Sprite = data.Sprite;
+    Picture->Colour = data.EnemyColor;
 }
 
 void TierUI::OnLeftButtonClick() {

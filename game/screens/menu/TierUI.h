@@ -14,6 +14,7 @@ class MenuSceneController;
 class Node;
 class PWPopupController;
 class Text;
+class TierPictureView;
 class UserController;
 
 /// The main page's tier line: the tier of the next run with its best wave and crown factor,
@@ -32,6 +33,8 @@ public:
     Button* RightButton = nullptr;
     /// Opens the tier browser (on the tier text).
     Button* TierButton = nullptr;
+    /// The current tier's picture elsewhere on the page (the main page puts it on its arena), or none.
+    TierPictureView* Picture = nullptr;
 
     /// A factor as fixed point with two decimals and a full stop, whatever the device's language.
     static std::string FixedTwoDecimals(float value);
@@ -54,6 +57,8 @@ public:
     void Refresh();
 
 private:
+    void ShowPicture(int tier);
+
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
     EconomyController* _economyController = nullptr;

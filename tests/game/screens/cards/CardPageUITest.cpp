@@ -1,5 +1,7 @@
 #include "tests/game/screens/cards/CardSceneFixture.h"
 
+#include "game/screens/cards/CardPictureView.h"
+
 #include "game/screens/cards/CardInfoPopup.h"
 
 #include <vector>
