@@ -1,4 +1,5 @@
 #include "game/screens/research/ResearchSelectElementUI.h"
+#include "game/screens/widgets/PurchasePulse.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -134,6 +135,7 @@ bool ResearchSelectElementUI::OnResearchButtonClicked() {
     slot.ResearchType = _data->ResearchType;
     slot.Level = level;
     slot.Status = ResearchStatus::Active;
+    if (StartButton) PurchasePulse::Play(StartButton->GetNode());
     ResearchStarted.Raise(*_data, level);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/screens/widgets/PurchasePulse.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/systems/battle/GameController.h"
-#include "game/systems/device/AudioController.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/economy/GameUtilities.h"
@@ -155,7 +155,7 @@ bool RunUpgradeElementUI::OnBuyButtonClicked() {
     if (!_data || !_runController) return false;
     // The run keeps the price rule (levels bought in this run); the line only shows it.
     if (!_runController->BuyRunUpgrade(*_data)) return false;
-    AudioController::PlayShared(GameSound::Purchase);
+    if (BuyButton) PurchasePulse::Play(BuyButton->GetNode());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/workshop/WorkshopUnlockGroupUI.h"
+#include "game/screens/widgets/PurchasePulse.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -96,6 +97,7 @@ bool WorkshopUnlockGroupUI::OnUnlockButtonClicked() {
         if (data) user.WorkshopUpgradeDataLevels.try_emplace(std::string(EnumName(data->WorkshopUpgrade)), 0);
     // The group is entered before the crowns change, so every listener of CrownChanged sees it unlocked.
     _sources.Users->SetCrown(user.Crown - _group->Cost);
+    if (UnlockButton) PurchasePulse::Play(UnlockButton->GetNode());
     WorkshopGroupElementUnlocked.Raise();
     return true;
 }

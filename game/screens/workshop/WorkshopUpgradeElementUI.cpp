@@ -15,6 +15,7 @@
 #include "game/screens/workshop/WorkshopInformationPopup.h"
 #include "game/screens/workshop/WorkshopWidgets.h"
 #include "game/screens/widgets/PressButtonUI.h"
+#include "game/screens/widgets/PurchasePulse.h"
 #include "game/screens/widgets/UiPalette.h"
 
 #include <utility>
@@ -144,6 +145,7 @@ bool WorkshopUpgradeElementUI::OnBuyButtonClicked() {
     // SetCrown refreshes every line, this one included, through CrownChanged.
     _sources.Users->SetCrown(user->Crown - price);
     WorkshopUpgradeElementUpgraded.Raise(*_data, level);
+    PurchasePulse::Play(BuyButton->GetNode());
     if (GameUtilities::GetQuantityUpgradeUnitId(_data->WorkshopUpgrade) >= 0) SendCharacterObtained(level);
     return true;
 }

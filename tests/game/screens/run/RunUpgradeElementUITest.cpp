@@ -157,6 +157,23 @@ TEST_F(RunUpgradeElementUITest, TappingBuyRaisesTheLevelChargesThePriceAndShowsT
     EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 5);
 }
 
+TEST_F(RunUpgradeElementUITest, ABoughtLinesButtonPulsesBriefly) {
+    SetPermanentLevel(U::CriticalChance, 1);
+    OpenBattle(true);
+    ShowPage(WorkshopCategory::Attack);
+    Run->SetCash(15);
+    Node& button = Buy(U::CriticalChance).GetNode();
+    const Vec2 rest = button.LocalScale();
+    Buy(U::CriticalChance).Click();
+    RunFor(0.03);
+    EXPECT_GT(button.LocalScale().x, rest.x);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, rest.x);
+    Buy(U::CriticalChance).Click();  // 5 cash left: refused
+    RunFor(0.03);
+    EXPECT_FLOAT_EQ(button.LocalScale().x, rest.x);
+}
+
 TEST_F(RunUpgradeElementUITest, FreeUpgradeRefreshesOnlyItsOwnLine) {
     OpenBattle(true);
     Run->SetCash(0);

@@ -4,6 +4,7 @@
 #include "game/rules/economy/GameUtilities.h"
 #include "game/screens/workshop/WorkshopUpgradeElementUI.h"
 #include "game/screens/widgets/PressButtonUI.h"
+#include "game/screens/widgets/PurchasePulse.h"
 
 #include <map>
 
@@ -50,6 +51,23 @@ TEST_F(WorkshopUpgradeElementUITest, PriceTheCrownsDoNotCoverIsRedAndTheButtonDo
     EXPECT_EQ(CostColour(U::RangeCharacterSpawnRate), GameUtilities::WhiteColor);
     EXPECT_TRUE(Buy(U::RangeCharacterSpawnRate).Interactable);
     EXPECT_EQ(CostColour(U::RangeCharacterQuantity), GameUtilities::RedTextColor) << "100 crowns stays out of reach";
+}
+
+TEST_F(WorkshopUpgradeElementUITest, ABoughtLinesButtonPulsesAndSettlesARefusedOneStaysStill) {
+    SetCrowns(60);
+    OpenMenu();
+    Node& bought = Buy(U::RangeCharacterSpawnRate).GetNode();
+    Node& refused = Buy(U::RangeCharacterQuantity).GetNode();  // 100 crowns: out of reach
+    const Vec2 rest = bought.LocalScale();
+    TapBuy(U::RangeCharacterSpawnRate);
+    TapBuy(U::RangeCharacterQuantity);
+    Frames(2);
+    EXPECT_GT(bought.LocalScale().x, rest.x);
+    EXPECT_EQ(refused.LocalScale().x, rest.x);
+    EXPECT_EQ(refused.GetComponent<PurchasePulse>(), nullptr);
+    Frames(30);
+    EXPECT_FLOAT_EQ(bought.LocalScale().x, rest.x) << "back at its resting size";
+    EXPECT_FALSE(bought.GetComponent<PurchasePulse>()->IsPulsing());
 }
 
 TEST_F(WorkshopUpgradeElementUITest, BuyingRefreshesTheOtherLinesAgainstTheCrownsLeft) {
