@@ -14,6 +14,7 @@
 #include "game/screens/battle/ArenaFloorView.h"
 #include "game/screens/battle/BackgroundMaterial.h"
 #include "game/screens/battle/BattleBatterySaver.h"
+#include "game/screens/research/ResearchFinishedToast.h"
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/economy/EconomyController.h"
@@ -63,6 +64,9 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     game->CameraController = cameraController;
     game->SpawnController = root->AddComponent<SpawnController>();
     game->LevelController = root->AddComponent<LevelController>();
+    MenuPageSources toastSources;
+    toastSources.Economy = game->EconomyController;
+    root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
     root->AddComponent<EventRunController>()->LevelController = game->LevelController;
     auto* attempt = root->AddComponent<TournamentAttemptController>();
 

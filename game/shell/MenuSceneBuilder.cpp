@@ -1,5 +1,7 @@
 #include "game/shell/MenuSceneBuilder.h"
 
+#include "game/screens/research/ResearchFinishedToast.h"
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +29,9 @@ void MenuSceneBuilder::Build(Scene& scene) {
     Node* root = scene.CreateNode("MenuSceneController");
     auto* menu = root->AddComponent<MenuSceneController>();
     menu->EconomyController = &UiFactory::SceneEconomy(*root);
+    MenuPageSources toastSources;
+    toastSources.Economy = menu->EconomyController;
+    root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
 
     Node& canvas = UiFactory::Canvas(scene, "MenuCanvas");
     UiFactory::Backdrop(canvas, "MenuBackground", UiPalette::Background);

@@ -20,6 +20,7 @@
 #include "game/systems/online/ConfigController.h"
 #include "game/systems/online/TimeController.h"
 #include "game/systems/profile/UserController.h"
+#include "game/screens/research/ResearchFinishedToast.h"
 #include "game/screens/research/ResearchPageUI.h"
 #include "game/screens/research/ResearchSlotElementUI.h"
 #include "game/systems/registry/ControllerManager.h"
@@ -249,6 +250,9 @@ private:
         Menu->EconomyController = MenuEconomy = root->AddComponent<ringfort::EconomyController>();
         MenuEconomy->SetGameResources(&_resources);
         MenuEconomy->SetUser(&Profile());
+        MenuPageSources toastSources;
+        toastSources.Economy = MenuEconomy;
+        root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
         Node* canvas = scene.CreateNode("MenuCanvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
