@@ -19,8 +19,9 @@ void BattleBatterySaver::OnDestroy() { AppSettings::TargetFrameRate = USUAL_FRAM
 void BattleBatterySaver::Apply() {
     const bool saving = _settings && _settings->GetSettings().IsBatterySaverOn;
     AppSettings::TargetFrameRate = saving ? SAVER_FRAME_RATE : USUAL_FRAME_RATE;
+    // Off, the zoom shows the rings again as the effects switch says; on, nothing moves them.
     if (Background) Background->SetEnabled(!saving);
-    if (BackgroundRings) BackgroundRings->SetActive(!saving);
+    if (BackgroundRings && saving) BackgroundRings->SetActive(false);
 }
 
 }  // namespace ringfort

@@ -126,7 +126,8 @@ TEST_F(SmallPartsTest, BatterySaverSlowsTheBattleAndStillsTheBackgroundUntilTheB
     settings.SetBatterySaver(false);
     EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::USUAL_FRAME_RATE);
     EXPECT_TRUE(zoom->IsEnabled());
-    EXPECT_TRUE(zoom->Material->GetNode().ActiveSelf());
+    _engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(zoom->Material->GetNode().ActiveSelf()) << "the effects switch is on";
 
     settings.SetBatterySaver(true);
     EXPECT_EQ(AppSettings::TargetFrameRate, BattleBatterySaver::SAVER_FRAME_RATE);
