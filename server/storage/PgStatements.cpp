@@ -1,5 +1,7 @@
 #include "server/storage/PgStatements.h"
 
+#include "server/storage/OperatorSql.h"
+
 namespace backend {
 
 const std::vector<PgStatement>& PgStatements::All() {
@@ -77,6 +79,9 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"count_events", "SELECT COUNT(*) FROM events"},
         {"delete_old_events",
          "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE received_at < $1 ORDER BY id LIMIT $2)"},
+        {"console_players", OperatorSql::POSTGRES_PLAYERS},
+        {"console_tournaments", OperatorSql::POSTGRES_TOURNAMENTS},
+        {"console_event_days", OperatorSql::POSTGRES_EVENT_DAYS},
     };
     return statements;
 }

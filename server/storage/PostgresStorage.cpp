@@ -46,6 +46,7 @@ PgOutcome CommitIf(bool ok) { return ok ? PgOutcome::Commit : PgOutcome::Failed;
 PostgresStorage::PostgresStorage(const std::string& conninfo, int poolSize, const DatabaseTimeouts& timeouts) {
     if (!PostgresSchema::Migrate(conninfo, timeouts.ConnectSeconds)) return;
     _pool = std::make_unique<PgPool>(conninfo, poolSize, timeouts);
+    _operator = std::make_unique<PostgresOperatorQueries>(*_pool);
     _open = _pool->IsOpen();
 }
 

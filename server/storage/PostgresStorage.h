@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/storage/PgPool.h"
+#include "server/storage/PostgresOperatorQueries.h"
 #include "server/storage/Storage.h"
 
 namespace backend {
@@ -46,9 +47,11 @@ public:
     StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
     StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) override;
     StoreResult<long long> CountEvents() override;
+    OperatorQueries& Operator() override { return *_operator; }
 
 private:
     std::unique_ptr<PgPool> _pool;
+    std::unique_ptr<PostgresOperatorQueries> _operator;
     bool _open = false;
 };
 

@@ -39,6 +39,7 @@ SqliteStorage::SqliteStorage(const std::string& path, int readerCount) {
         _checkpointer = std::make_unique<SqliteCheckpointer>(std::make_unique<SqliteConnection>(path), CHECKPOINT_MILLIS);
     }
     _writer = std::make_unique<SqliteWriter>(std::move(writeConnection));
+    _operator = std::make_unique<SqliteOperatorQueries>([this](const Reader& reader) { return Read(reader); });
 }
 
 bool SqliteStorage::Read(const Reader& reader) {

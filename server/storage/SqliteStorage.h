@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/storage/SqliteCheckpointer.h"
+#include "server/storage/SqliteOperatorQueries.h"
 #include "server/storage/SqliteReaderPool.h"
 #include "server/storage/SqliteWriter.h"
 #include "server/storage/Storage.h"
@@ -49,6 +50,7 @@ public:
     StoreStatus AppendEvents(const std::vector<EventRecord>& events) override;
     StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) override;
     StoreResult<long long> CountEvents() override;
+    OperatorQueries& Operator() override { return *_operator; }
 
 private:
     using Reader = std::function<bool(SqliteConnection&)>;
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<SqliteWriter> _writer;
     std::unique_ptr<SqliteCheckpointer> _checkpointer;
     std::unique_ptr<SqliteReaderPool> _readers;
+    std::unique_ptr<SqliteOperatorQueries> _operator;
     bool _open = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/storage/OperatorQueries.h"
 #include "server/storage/StorageRecords.h"
 
 namespace backend {
@@ -85,6 +86,9 @@ public:
     virtual StoreResult<long long> DeleteEventsBefore(int64_t cutoff, int limit) = 0;
     /// Number of stored analytics events.
     virtual StoreResult<long long> CountEvents() = 0;
+
+    /// The operator console's read-only questions, on the same database.
+    virtual OperatorQueries& Operator() = 0;
 };
 
 }  // namespace backend
