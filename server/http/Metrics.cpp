@@ -53,6 +53,20 @@ void Metrics::RenderRoute(const RouteStats& stats, std::string& out) const {
     out += line;
 }
 
+std::vector<Metrics::RouteTotals> Metrics::Totals() const {
+    std::vector<RouteTotals> totals;
+    for (const auto& stats : _routes) {
+        RouteTotals route;
+        route.Label = stats.Label;
+        route.Count = stats.Count.load(std::memory_order_relaxed);
+        route.Errors = stats.Errors.load(std::memory_order_relaxed);
+        route.SumSeconds = static_cast<double>(stats.SumMicros.load(std::memory_order_relaxed)) / 1e6;
+        for (size_t b = 0; b < route.Buckets.size(); ++b) route.Buckets[b] = stats.Buckets[b].load(std::memory_order_relaxed);
+        totals.push_back(route);
+    }
+    return totals;
+}
+
 std::string Metrics::Render() const {
     std::string out =
         "# HELP ringfort_http_requests_total Requests answered, by route and status class.\n"

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -20,6 +21,18 @@ public:
     void Observe(int route, int status, double seconds);
     /// The text exposition format.
     std::string Render() const;
+
+    /// What one route has counted since start.
+    struct RouteTotals {
+        std::string Label;
+        long long Count = 0;
+        long long Errors = 0;
+        double SumSeconds = 0;
+        /// Requests per latency bucket (not cumulative), the last one past every bound.
+        std::array<long long, BUCKETS.size() + 1> Buckets{};
+    };
+    /// Every route's counts, read without stopping the request path.
+    std::vector<RouteTotals> Totals() const;
 
 private:
     struct RouteStats {
