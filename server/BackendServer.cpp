@@ -10,6 +10,8 @@
 #include "server/auth/PasswordHasher.h"
 #include "server/auth/SigningKeyStore.h"
 #include "server/auth/TokenSigner.h"
+#include "server/console/ConsoleToken.h"
+#include "server/console/OperatorConsole.h"
 #include "server/core/SystemClock.h"
 #include "server/functions/CallableRoutes.h"
 #include "server/functions/ProfileFunctions.h"
@@ -57,6 +59,10 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
         _error = "the hash prefix setting must be exactly 7 characters";
         return false;
     }
+    if (!settings.ConsoleToken.empty() && settings.ConsoleToken.size() < ConsoleToken::MIN_LENGTH) {
+        _error = "the console token must be at least 16 characters (or empty, to turn the console off)";
+        return false;
+    }
     std::string key;
     if (!ResolveSigningKey(settings, key)) return false;
     _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>(settings.ClockOffsetSeconds);
@@ -85,6 +91,9 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     _eventRetention->Start(settings.EventSweepSeconds);
     _health = std::make_unique<DatabaseHealth>(*_storage, HEALTH_PING_MILLIS, HEALTH_STALE_MILLIS);
     _health->Start();
+    if (!settings.ConsoleToken.empty())
+        _console = std::make_unique<OperatorConsole>(*_storage, *_metrics, *_clock, *_clientAddress,
+                                                     settings.ConsoleToken, key);
     return true;
 }
 
@@ -112,6 +121,7 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _eventRoutes->Register(routes);
     _opsRoutes = std::make_unique<OpsRoutes>(*_health, *_metrics);
     _opsRoutes->Register(routes);
+    if (_console) _console->Register(routes);
 }
 
 int BackendServer::Start(const ServerSettings& settings) {
@@ -128,6 +138,7 @@ int BackendServer::Start(const ServerSettings& settings) {
 void BackendServer::Stop() {
     // Connections go first, so no handler is left running when the services go.
     _http.reset();
+    _console.reset();
     _opsRoutes.reset();
     _eventRoutes.reset();
     _eventRetention.reset();

@@ -28,6 +28,7 @@ class DatabaseHealth;
 class OpsRoutes;
 class RequestRouter;
 class HttpServer;
+class OperatorConsole;
 
 /// The whole backend on one HTTP server, startable in-process (the game embeds it, tests run it
 /// on an ephemeral loopback port) or from ringfort-server.
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<TuningRoutes> _tuningRoutes;
     std::unique_ptr<EventRoutes> _eventRoutes;
     std::unique_ptr<OpsRoutes> _opsRoutes;
+    std::unique_ptr<OperatorConsole> _console;
     std::unique_ptr<RequestRouter> _router;
     std::unique_ptr<HttpServer> _http;
 };

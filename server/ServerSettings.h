@@ -108,6 +108,10 @@ struct ServerSettings {
     /// tournament day or after a round's end.
     int ClockOffsetSeconds = 0;
 
+    /// The operator's token for the console at /console (at least 16 characters); empty turns
+    /// the console off, and every path under /console answers 404.
+    std::string ConsoleToken;
+
     /// Connections, time-outs, header caps and threads of the HTTP transport.
     HttpLimits Http;
 

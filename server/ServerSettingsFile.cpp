@@ -120,6 +120,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeString(object, "signingKey", settings.SigningKey, error) &&
               TakeString(object, "signingKeyFile", settings.SigningKeyFile, error) &&
               TakeString(object, "tokenIssuer", settings.TokenIssuer, error) &&
+              TakeString(object, "consoleToken", settings.ConsoleToken, error) &&
               TakeInteger(object, "passwordOpsLimit", settings.PasswordOpsLimit, error) &&
               TakeInteger(object, "passwordMemLimitBytes", settings.PasswordMemLimit, error) &&
               TakeInteger(object, "passwordHashConcurrency", settings.PasswordHashConcurrency, error) &&

@@ -16,7 +16,7 @@ namespace {
 
 const char* const USAGE =
     "usage: ringfort-server [--listen HOST:PORT] [--db sqlite:PATH | --db postgresql://...] [--config FILE]\n"
-    "environment: RINGFORT_HASH_PREFIX, RINGFORT_SIGNING_KEY override the config file\n";
+    "environment: RINGFORT_HASH_PREFIX, RINGFORT_SIGNING_KEY, RINGFORT_CONSOLE_TOKEN override the config file\n";
 
 // Data files are looked up in ./data first, then in the source tree the program was built from.
 std::string DataFile(const std::string& name) {
@@ -78,6 +78,7 @@ void PlaceKeyBesideDatabase(backend::ServerSettings& settings, bool keyFileSet) 
 void ApplyEnvironment(backend::ServerSettings& settings) {
     if (const char* prefix = std::getenv("RINGFORT_HASH_PREFIX")) settings.HashPrefix = prefix;
     if (const char* key = std::getenv("RINGFORT_SIGNING_KEY")) settings.SigningKey = key;
+    if (const char* token = std::getenv("RINGFORT_CONSOLE_TOKEN")) settings.ConsoleToken = token;
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+# cmake -DOUTPUT=file.cpp -DSOURCE_DIR=dir -DFILES=a,b -P EmbedFiles.cmake
+# Writes a C++ source holding each file's bytes, for the console's table of embedded files.
+set(body "// Generated from ${SOURCE_DIR} by cmake/EmbedFiles.cmake; edit the files there.\n")
+string(APPEND body "#include \"server/console/EmbeddedFile.h\"\n\nnamespace backend {\nnamespace {\n\n")
+set(table "")
+set(index 0)
+string(REPLACE "," ";" names "${FILES}")
+foreach(name IN LISTS names)
+  file(READ "${SOURCE_DIR}/${name}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char FILE_${index}[] = {${bytes}0x00};\n")
+  string(APPEND table "    {\"${name}\", {reinterpret_cast<const char*>(FILE_${index}), sizeof FILE_${index} - 1}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\n}  // namespace\n\nconst std::vector<EmbeddedFile>& EmbeddedFile::ConsoleFiles() {\n")
+string(APPEND body "    static const std::vector<EmbeddedFile> files = {\n${table}    };\n    return files;\n}\n\n}  // namespace backend\n")
+file(WRITE "${OUTPUT}" "${body}")
