@@ -1,6 +1,7 @@
 #include "server/console/ConsoleApi.h"
 
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -95,15 +96,22 @@ void ConsoleApi::Tournament(const httplib::Request& req, httplib::Response& res)
     auto found = _storage.GetTournament(*id);
     if (found.Status == StoreStatus::NotFound) return Refuse(res, 404, "NOT_FOUND");
     if (!found.Ok()) return DatabaseFailed(res);
+    auto refusedScores = _storage.RefusedScores(*id, REFUSED_PER_TOURNAMENT);
+    if (!refusedScores.Ok()) return DatabaseFailed(res);
     const TournamentRecord& tournament = found.Value;
     json standings = json::array();
     int rank = 0;
-    for (const auto& member : TournamentRules::Standings(tournament)) standings.push_back(ConsoleJson::Standing(member, ++rank));
+    std::map<std::string, std::string> nicknames;
+    for (const auto& member : TournamentRules::Standings(tournament)) {
+        standings.push_back(ConsoleJson::Standing(member, ++rank));
+        nicknames[member.UserId] = member.Nickname;
+    }
+    json refused = json::array();
+    for (const auto& score : refusedScores.Value) refused.push_back(ConsoleJson::Refused(score, nicknames[score.UserId]));
     json head = {{"tournamentId", tournament.TournamentId}, {"league", tournament.League},
                  {"finishTime", tournament.FinishTime}, {"members", tournament.Users.size()},
                  {"settled", tournament.Settled}};
-    // This server does not keep refused scores yet; the page says so instead of showing none.
-    Reply(res, 200, {{"tournament", head}, {"standings", standings}, {"refused", json::array()}, {"refusedKept", false}});
+    Reply(res, 200, {{"tournament", head}, {"standings", standings}, {"refused", refused}});
 }
 
 void ConsoleApi::Events(const httplib::Request& req, httplib::Response& res) {

@@ -17,6 +17,8 @@ public:
     static constexpr int DEFAULT_EVENT_DAYS = 14;
     static constexpr int MOST_EVENT_DAYS = 31;
     static constexpr int NAMES_PER_DAY = 8;
+    /// A tournament holds at most a few dozen members, each refused at most once a row.
+    static constexpr int REFUSED_PER_TOURNAMENT = 100;
 
     ConsoleApi(Storage& storage, const MetricsHistory& history, const Clock& clock);
 

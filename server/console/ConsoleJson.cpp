@@ -9,13 +9,15 @@ using nlohmann::json;
 
 json TimeOrNull(int64_t seconds) { return seconds > 0 ? json(seconds) : json(nullptr); }
 
+json LevelOrNull(int level) { return level >= 0 ? json(level) : json(nullptr); }
+
 }  // namespace
 
 json ConsoleJson::Player(const PlayerSummary& player) {
     json out = {{"userId", player.UserId},   {"email", player.Email},          {"nickname", player.Nickname},
                 {"league", player.League},   {"createdAt", TimeOrNull(player.CreatedAt)},
                 {"lastSync", TimeOrNull(player.LastSync)}, {"bestWave", nullptr}, {"bestWaveTier", nullptr},
-                {"highestTier", nullptr}};
+                {"highestTier", nullptr}, {"powerLevel", LevelOrNull(player.PowerLevel)}};
     if (auto progress = ProfileProgress::Read(player.Profile)) {
         out["bestWave"] = progress->BestWave;
         out["bestWaveTier"] = progress->BestWaveTier;
@@ -40,6 +42,17 @@ json ConsoleJson::Standing(const TournamentMemberRecord& member, int rank) {
             {"prizeGem", member.PrizeGem},
             {"prizePotion", member.PrizePotion},
             {"claimed", member.Claimed}};
+}
+
+json ConsoleJson::Refused(const RefusedScoreRecord& refused, const std::string& nickname) {
+    return {{"userId", refused.UserId},
+            {"nickname", nickname},
+            {"point", refused.Point},
+            {"powerLevel", LevelOrNull(refused.PowerLevel)},
+            {"mostPlausible", refused.MostPlausible},
+            {"refusals", refused.Refusals},
+            {"firstRefusedAt", TimeOrNull(refused.FirstRefusedAt)},
+            {"refusedAt", TimeOrNull(refused.RefusedAt)}};
 }
 
 json ConsoleJson::Day(const EventDay& day) {

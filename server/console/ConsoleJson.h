@@ -18,6 +18,8 @@ public:
     static nlohmann::json Tournament(const TournamentSummary& tournament);
     /// A member's line of the standings at rank (1-based).
     static nlohmann::json Standing(const TournamentMemberRecord& member, int rank);
+    /// A refused score; nickname is the member's ("" when not found among the members).
+    static nlohmann::json Refused(const RefusedScoreRecord& refused, const std::string& nickname);
     static nlohmann::json Day(const EventDay& day);
     static nlohmann::json Sample(const MetricsSample& sample);
 };

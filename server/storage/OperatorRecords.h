@@ -26,6 +26,8 @@ struct PlayerSummary {
     int64_t LastSync = -1;
     /// The stored profile's bytes (empty when none), read for the player's progress.
     std::string Profile;
+    /// The power level the stored profile was rated at; -1 when none is stored or it was not rated.
+    int PowerLevel = -1;
 };
 
 /// A page of one league's tournaments, latest finish first, starting after the tournament

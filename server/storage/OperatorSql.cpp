@@ -5,12 +5,12 @@ namespace backend {
 // E-mails are kept in lower case; nicknames are compared without case (SQLite's LIKE folds
 // ASCII letters, PostgreSQL needs ILIKE). The e-mail is unique, so it orders pages stably.
 const char* const OperatorSql::SQLITE_PLAYERS =
-    "SELECT a.user_id, a.email, p.nickname, p.league, a.created_at, COALESCE(f.updated_at, -1), f.data "
+    "SELECT a.user_id, a.email, p.nickname, p.league, a.created_at, COALESCE(f.updated_at, -1), f.data, COALESCE(f.power_level, -1) "
     "FROM accounts a JOIN players p ON p.user_id = a.user_id LEFT JOIN profiles f ON f.user_id = a.user_id "
     "WHERE a.email > ?1 AND (a.email LIKE ?2 ESCAPE '\\' OR p.nickname LIKE ?2 ESCAPE '\\') "
     "ORDER BY a.email LIMIT ?3";
 const char* const OperatorSql::POSTGRES_PLAYERS =
-    "SELECT a.user_id, a.email, p.nickname, p.league, a.created_at, COALESCE(f.updated_at, -1), f.data "
+    "SELECT a.user_id, a.email, p.nickname, p.league, a.created_at, COALESCE(f.updated_at, -1), f.data, COALESCE(f.power_level, -1) "
     "FROM accounts a JOIN players p ON p.user_id = a.user_id LEFT JOIN profiles f ON f.user_id = a.user_id "
     "WHERE a.email > $1 AND (a.email ILIKE $2 ESCAPE '\\' OR p.nickname ILIKE $2 ESCAPE '\\') "
     "ORDER BY a.email LIMIT $3";

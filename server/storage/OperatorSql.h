@@ -6,7 +6,7 @@ namespace backend {
 /// in both, so the two implementations bind alike.
 struct OperatorSql {
     /// (after e-mail, LIKE pattern, limit) -> user id, e-mail, nickname, league, created, last
-    /// sync or -1, profile bytes or NULL.
+    /// sync or -1, profile bytes or NULL, power level or -1.
     static const char* const SQLITE_PLAYERS;
     static const char* const POSTGRES_PLAYERS;
     /// (league, before finish, before id or '', limit) -> id, league, finish, members, settled.

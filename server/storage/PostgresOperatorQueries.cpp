@@ -15,7 +15,8 @@ StoreResult<std::vector<PlayerSummary>> PostgresOperatorQueries::FindPlayers(con
         if (!rows.Ok()) return false;
         for (int r = 0; r < rows.Rows(); ++r)
             result.Value.push_back({rows.Text(r, 0), rows.Text(r, 1), rows.Text(r, 2), static_cast<int>(rows.Int(r, 3)),
-                                    rows.Int(r, 4), rows.Int(r, 5), rows.IsNull(r, 6) ? "" : rows.Bytes(r, 6)});
+                                    rows.Int(r, 4), rows.Int(r, 5), rows.IsNull(r, 6) ? "" : rows.Bytes(r, 6),
+                                    static_cast<int>(rows.Int(r, 7))});
         return true;
     });
     result.Status = ok ? StoreStatus::Ok : StoreStatus::Failed;

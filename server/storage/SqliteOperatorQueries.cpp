@@ -24,7 +24,7 @@ StoreResult<std::vector<PlayerSummary>> SqliteOperatorQueries::FindPlayers(const
         select.Bind(1, search.After).Bind(2, LikePattern::Containing(search.Text)).Bind(3, search.Limit);
         while (select.Step())
             players.push_back({select.Text(0), select.Text(1), select.Text(2), static_cast<int>(select.Int(3)),
-                               select.Int(4), select.Int(5), select.Text(6)});
+                               select.Int(4), select.Int(5), select.Text(6), static_cast<int>(select.Int(7))});
         return !select.Failed();
     });
 }

@@ -79,6 +79,7 @@ function playerRow(player) {
     cell(league(player.league)),
     cell(player.bestWave === null ? '—' : player.bestWave + (player.bestWaveTier ? ' (tier ' + player.bestWaveTier + ')' : ''), 'number'),
     cell(player.highestTier === null ? '—' : player.highestTier, 'number'),
+    cell(player.powerLevel === null ? '—' : player.powerLevel, 'number'),
     cell(when(player.lastSync)),
     cell(when(player.createdAt)),
     cell(player.userId, 'mono'),
@@ -162,12 +163,12 @@ const openTournament = guarded(async (id) => {
   const refused = $('refused-rows');
   refused.replaceChildren();
   for (const r of answer.refused) {
-    refused.appendChild(row([cell(r.nickname || r.userId), cell(r.point, 'number'), cell(r.powerLevel, 'number'), cell(when(r.at))]));
+    refused.appendChild(row([cell(r.nickname || r.userId), cell(r.point, 'number'),
+      cell(r.powerLevel === null ? 'no profile' : r.powerLevel, 'number'), cell(r.mostPlausible, 'number'),
+      cell(r.refusals, 'number'), cell(when(r.refusedAt))]));
   }
   $('refused-table').hidden = answer.refused.length === 0;
   $('refused-empty').hidden = answer.refused.length > 0;
-  $('refused-empty').textContent = answer.refusedKept ? 'No score of this tournament was refused.'
-    : 'This server does not record refused scores yet.';
 });
 
 // Charts

@@ -117,7 +117,7 @@ TEST_P(ConsoleData, SearchTextIsOnlyEverAValue) {
     EXPECT_EQ(console.GetJson("/console/api/players")["players"].size(), 2u);  // the accounts table is still there
 }
 
-TEST_P(ConsoleData, TournamentsShowTheirStandingsAndTheRefusedScoresState) {
+TEST_P(ConsoleData, TournamentsShowTheirStandingsAndRefusedScores) {
     TestBackend backend(ConsoleTestClient::TurnOn);
     std::vector<TestSession> players;
     std::string tournamentId;
@@ -135,6 +135,13 @@ TEST_P(ConsoleData, TournamentsShowTheirStandingsAndTheRefusedScoresState) {
     ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[1].UserId, tournamentId, 30), players[1].IdToken).Succeeded());
     backend.Clock().Advance(60);
     ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[2].UserId, tournamentId, 30), players[2].IdToken).Succeeded());
+
+    // Refusals as the score check leaves them: ann twice (the higher point kept), cid with no profile.
+    backend::Storage& storage = *backend.Server().GetStorage();
+    const int64_t t0 = TestBackend::WEDNESDAY_10AM;
+    ASSERT_TRUE(storage.RecordRefusedScore({players[0].UserId, tournamentId, 900, 3, 60, 1, 0, t0 + 10}).Value);
+    ASSERT_TRUE(storage.RecordRefusedScore({players[2].UserId, tournamentId, 400, -1, 20, 1, 0, t0 + 20}).Value);
+    ASSERT_TRUE(storage.RecordRefusedScore({players[0].UserId, tournamentId, 700, 4, 65, 1, 0, t0 + 30}).Value);
 
     ConsoleTestClient console(backend);
     ASSERT_EQ(console.SignIn(ConsoleTestClient::TOKEN)->status, 303);
@@ -155,8 +162,17 @@ TEST_P(ConsoleData, TournamentsShowTheirStandingsAndTheRefusedScoresState) {
     EXPECT_EQ(detail["standings"][0]["rank"], 1);
     EXPECT_EQ(detail["standings"][2]["rank"], 3);
     EXPECT_EQ(detail["standings"][1]["scoredAt"], TestBackend::WEDNESDAY_10AM + 60);
-    EXPECT_TRUE(detail["refused"].empty());
-    EXPECT_EQ(detail["refusedKept"], false);
+    ASSERT_EQ(detail["refused"].size(), 2u);
+    const json& latest = detail["refused"][0];
+    EXPECT_EQ(latest["nickname"], "annNick");
+    EXPECT_EQ(latest["point"], 900);
+    EXPECT_EQ(latest["powerLevel"], 4);
+    EXPECT_EQ(latest["mostPlausible"], 65);
+    EXPECT_EQ(latest["refusals"], 2);
+    EXPECT_EQ(latest["firstRefusedAt"], t0 + 10);
+    EXPECT_EQ(latest["refusedAt"], t0 + 30);
+    EXPECT_EQ(detail["refused"][1]["nickname"], "cidNick");
+    EXPECT_TRUE(detail["refused"][1]["powerLevel"].is_null());
 
     const std::vector<std::pair<std::string, int>> bad = {
         {"/console/api/tournament?id=no-such-id", 404},

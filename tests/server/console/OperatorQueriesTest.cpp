@@ -89,7 +89,7 @@ TEST_P(OperatorQueriesTest, PlayerPagesFollowEachOtherByEmailWithNoneLostOrRepea
 TEST_P(OperatorQueriesTest, PlayerSummaryCarriesNicknameLeagueLastSyncAndTheStoredProfile) {
     std::string synced = Player("syn@example.com", "Synced");
     Player("new@example.com", "Fresh");
-    ASSERT_TRUE(store->PutProfileIfNewer(synced, {4, R"({"HighestWaves":[12,40]})"}, NOW - 600).Ok());
+    ASSERT_TRUE(store->PutProfileIfNewer(synced, {4, R"({"HighestWaves":[12,40]})", 17}, NOW - 600).Ok());
     ASSERT_TRUE(store->JoinTournament({synced, NOW + DAY, 30, NOW, "t-s"}).Ok());
     ASSERT_EQ(store->ApplySettlement({"t-s", {{synced, 3}}, {}}), StoreStatus::Ok);
     auto found = store->Operator().FindPlayers({"", "", 10});
@@ -101,12 +101,14 @@ TEST_P(OperatorQueriesTest, PlayerSummaryCarriesNicknameLeagueLastSyncAndTheStor
     EXPECT_EQ(fresh.Nickname, "Fresh");
     EXPECT_EQ(fresh.LastSync, -1);
     EXPECT_EQ(fresh.Profile, "");
+    EXPECT_EQ(fresh.PowerLevel, -1);
     EXPECT_EQ(fresh.CreatedAt, NOW - DAY);
     EXPECT_EQ(sync.UserId, synced);
     EXPECT_EQ(sync.League, 3);
     EXPECT_EQ(fresh.League, 0);
     EXPECT_EQ(sync.LastSync, NOW - 600);
     EXPECT_EQ(sync.Profile, R"({"HighestWaves":[12,40]})");
+    EXPECT_EQ(sync.PowerLevel, 17);
 }
 
 TEST_P(OperatorQueriesTest, TournamentsOfOneLeagueComeLatestFinishFirstInPages) {

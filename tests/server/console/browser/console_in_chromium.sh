@@ -140,16 +140,18 @@ report cal "$TOURNAMENT" 12
 api /v1/events '[{"name":"Run"},{"name":"Run"},{"name":"Level"},{"name":"AdShown"}]' "${TOKENS[ada]}" >/dev/null ||
     fail "events were not taken"
 
-# Rows no current API writes: a nickname holding markup (from an older client or a hand edit)
-# and events of the two days before.
+# Rows no current API writes: a nickname holding markup (from an older client or a hand edit),
+# a refused score as the score check records it, and events of the two days before.
 server_now=$((now + OFFSET))
 sqlite3 "$DB" <<SQL
 UPDATE players SET nickname = '<img src=x onerror="document.title=''pwned''"><b>Mallory</b>' WHERE user_id = '${ID[mal]}';
+INSERT INTO refused_scores(user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at)
+  VALUES ('${ID[cal]}', '$TOURNAMENT', 5000, 2, 61, 3, $((server_now - 300)), $((server_now - 60)));
 INSERT INTO events(user_id, name, body, received_at) VALUES
   (NULL, 'Run', '{}', $((server_now - 86400))), (NULL, 'Run', '{}', $((server_now - 86400))),
   (NULL, 'Level', '{}', $((server_now - 86400))), (NULL, 'Run', '{}', $((server_now - 2 * 86400)));
 SQL
-log "seeded: 4 players, tournament $TOURNAMENT, events over three days"
+log "seeded: 4 players, tournament $TOURNAMENT with a refused score, events over three days"
 
 # ---- nothing of the console without a session -------------------------------------------
 
@@ -224,8 +226,9 @@ wd_click '#tournament-rows tr'
 wd_wait "return document.querySelectorAll('#standing-rows tr').length === 3"
 standings=$(wd_js "return [...document.querySelectorAll('#standing-rows tr')].map(r => [...r.cells].slice(0, 3).map(c => c.textContent))")
 expect_eq "standings" "$standings" '[["1","Beacon","57"],["2","Adamant","41"],["3","Caldera","12"]]'
-expect_eq "refused scores" "$(wd_text "return document.getElementById('refused-empty').textContent")" \
-    "This server does not record refused scores yet."
+refused=$(wd_js "return [...document.querySelectorAll('#refused-rows tr')].map(r => [...r.cells].slice(0, 5).map(c => c.textContent))")
+expect_eq "refused scores" "$refused" '[["Caldera","5000","2","61","3"]]'
+expect_eq "refused scores' empty note shown" "$(wd_js "return document.getElementById('refused-empty').hidden")" true
 wd_screenshot "$SHOTS/console-tournaments.png"
 log "tournaments: standings $standings"
 
