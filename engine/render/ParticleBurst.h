@@ -24,6 +24,10 @@ public:
     Color StartColour = Color::White();
     Color EndColour = Color::White().WithAlpha(0.0f);
     bool Squares = false;         ///< small squares instead of circles
+    /// A shock ring growing to this radius over the lifetime (0 for none): explosions.
+    float RingRadius = 0.0f;
+    /// A flash disc of this radius that fades in the first third of the lifetime (0 for none).
+    float FlashRadius = 0.0f;
     bool PlayOnEnable = true;
     /// Multiplies the passing of time (the game passes its game speed).
     float TimeScale = 1.0f;
@@ -32,7 +36,10 @@ public:
     /// Restarts the burst from the node's current position.
     void Play();
     /// Removes every particle.
-    void Stop() { _particles.clear(); }
+    void Stop() {
+        _particles.clear();
+        _age = -1.0f;
+    }
     /// True while particles remain.
     bool IsPlaying() const { return !_particles.empty(); }
     /// Live particles (position, for tests and debug views).
@@ -51,8 +58,11 @@ private:
         float Spin = 0.0f;
     };
     float NextUnit();
+    void DrawShock(DrawList& list) const;
 
     std::vector<Particle> _particles;
+    Vec2 _origin;
+    float _age = -1.0f;  // seconds since Play while the ring and flash show, else negative
     std::uint32_t _seed = 0x2F6B1D3u;
 };
 

@@ -15,6 +15,11 @@
 
 namespace ringfort {
 
+namespace {
+// A blast with no area still shows a small ring where it went off.
+constexpr float MIN_BLAST_RING = 0.3f;
+}  // namespace
+
 void BomberProjectile::Initialize(Character* source, Character* target, const BigNumber& damage, float speed,
                                   Color color, bool ricochet, int ricochetCount, bool isCritical, float knockbackForce,
                                   float areaDamageRadius) {
@@ -25,6 +30,8 @@ void BomberProjectile::Initialize(Character* source, Character* target, const Bi
     if (ExplosionEffect) {
         ExplosionEffect->StartColour = color;
         ExplosionEffect->EndColour = color.WithAlpha(0.0f);
+        // The shock ring shows how far the blast reaches.
+        ExplosionEffect->RingRadius = std::max(areaDamageRadius, MIN_BLAST_RING);
         ExplosionEffect->Stop();
     }
 }

@@ -63,6 +63,31 @@ void CharacterView::Update() {
     if (fraction < _lastFraction - 1e-4f) _flash = 1.0f;
     else _flash = std::max(0.0f, _flash - Time::DeltaTime() / FLASH_SECONDS);
     _lastFraction = fraction;
+    // A strike restarts the attack cooldown, which otherwise only runs down.
+    const float cooldown = _character ? _character->AttackCooldown() : 0.0f;
+    if (cooldown > _lastCooldown + 1e-4f && StrikesInMelee()) _swing = 1.0f;
+    else _swing = std::max(0.0f, _swing - Time::DeltaTime() / SWING_SECONDS);
+    _lastCooldown = cooldown;
+}
+
+bool CharacterView::StrikesInMelee() const {
+    switch (Look) {
+        case CharacterLook::Grunt:
+        case CharacterLook::Runner:
+        case CharacterLook::Brute:
+        case CharacterLook::Warlord:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CharacterView::DrawSwing(DrawList& list, Vec2 centre, float facing) const {
+    // A bright arc sweeping across the front, thinning as it fades.
+    const float r = DrawnRadius() * 1.7f;
+    const float progress = 1.0f - _swing;
+    const float sweep = 40.0f + 80.0f * progress;
+    list.Arc(centre, r, r * 0.22f * _swing + 0.01f, facing + 60.0f - sweep, sweep, MARK.WithAlpha(0.85f * _swing));
 }
 
 float CharacterView::HealthFraction() const {
@@ -86,6 +111,7 @@ void CharacterView::OnDraw(DrawList& list) {
         facing = Mathf::DirectionToAngle(_character->TargetCharacter->Position() - centre);
     DrawBody(list, centre, facing);
     DrawMark(list, centre, facing);
+    if (_swing > 0.0f) DrawSwing(list, centre, facing);
     if (HealthFraction() < 1.0f) DrawHealthBar(list, centre);
 }
 

@@ -14,8 +14,8 @@ class Character;
 enum class CharacterLook { Base, Ranger, Rocketeer, Bomber, Laser, Grunt, Slinger, Runner, Brute, Warlord };
 
 /// Draws a character: a soft shadow, a tinted body in the shape of its kind with an outline, a
-/// mark of its weapon, a white flash for a moment after each hit, and a thin health bar once hurt
-/// (the base shows a ring instead).
+/// mark of its weapon, a white flash for a moment after each hit, a slash in front of a melee
+/// enemy as it strikes, and a thin health bar once hurt (the base shows a ring instead).
 class CharacterView : public Component {
 public:
     /// Which shape to draw.
@@ -34,10 +34,12 @@ public:
 
     /// How long a hit lights the body, in seconds.
     static constexpr float FLASH_SECONDS = 0.12f;
+    /// How long a melee strike's slash shows, in seconds.
+    static constexpr float SWING_SECONDS = 0.2f;
 
     /// Finds the character it shows (on its parent).
     void Awake() override;
-    /// Notices a fresh hit and lets an earlier one fade.
+    /// Notices a fresh hit or strike and lets earlier ones fade.
     void Update() override;
     /// Adds the shapes to the frame.
     void OnDraw(DrawList& list) override;
@@ -48,6 +50,8 @@ private:
     void DrawBody(DrawList& list, Vec2 centre, float facing) const;
     void DrawMark(DrawList& list, Vec2 centre, float facing) const;
     void DrawHealthBar(DrawList& list, Vec2 centre) const;
+    void DrawSwing(DrawList& list, Vec2 centre, float facing) const;
+    bool StrikesInMelee() const;
     void DrawOutlined(DrawList& list, std::span<const Vec2> points, float outline) const;
     Color BodyColour() const;
     float HealthFraction() const;
@@ -56,6 +60,8 @@ private:
     Character* _character = nullptr;
     float _lastFraction = 1.0f;
     float _flash = 0.0f;  // 1 at a hit, down to 0 over FLASH_SECONDS
+    float _lastCooldown = 0.0f;
+    float _swing = 0.0f;  // 1 at a strike, down to 0 over SWING_SECONDS
 };
 
 }  // namespace ringfort

@@ -43,6 +43,7 @@ ParticleBurst* AddExplosion(Node& root, int count, float maxSpeed, float size) {
     burst->MaxSpeed = maxSpeed;
     burst->StartSize = size;
     burst->EndSize = size * 0.2f;
+    burst->FlashRadius = size * 3.0f;
     burst->SortOrder = 50;
     return burst;
 }
@@ -76,7 +77,7 @@ void ProjectileTemplates::BuildStone(Node& root) {
 void ProjectileTemplates::BuildBomb(Node& root) {
     AddShotBody(root, 0.07f);
     auto* bomb = root.AddComponent<BomberProjectile>();
-    bomb->SpriteView = AddView(root, ProjectileLook::Bomb, 0.07f);
+    bomb->SpriteView = AddView(root, ProjectileLook::Bomb, 0.1f);
     bomb->ExplosionEffect = AddExplosion(root, 22, 3.2f, 0.09f);
 }
 
@@ -86,7 +87,7 @@ void ProjectileTemplates::BuildRocket(Node& root) {
     // At full speed the stock turn rate circles for 2.3 units, a quarter of the arena: rockets
     // orbited targets near the base instead of hitting them.
     rocket->RotationSpeed = ROCKET_ROTATION_SPEED;
-    rocket->SpriteView = AddView(root, ProjectileLook::Rocket, 0.07f);
+    rocket->SpriteView = AddView(root, ProjectileLook::Rocket, 0.09f);
     rocket->TrailParticleSystem = root.AddComponent<ProjectileTrail>();
     rocket->ExplodeParticleSystem = AddExplosion(root, 18, 2.6f, 0.08f);
 }

@@ -2,13 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 
 namespace ringfort {
 
 /// The shape of a projectile kind.
 enum class ProjectileLook { Bullet, Stone, Bomb, Rocket, Beam };
 
-/// Draws a projectile in the side colour: a streak, a stone, a bomb, a rocket or a beam.
+/// Draws a projectile in the side colour: a bolt with a tapering tail, a stone, a bomb with a
+/// sparking fuse, a finned rocket with a flickering flame, or a glowing beam with a flare where it bites.
 class ProjectileView : public Component {
 public:
     /// Which shape to draw.
@@ -25,6 +27,12 @@ public:
     /// Adds the shapes to the frame.
     void OnDraw(DrawList& list) override;
     bool Draws() const override { return true; }
+
+private:
+    void DrawBullet(DrawList& list, Vec2 centre) const;
+    void DrawBomb(DrawList& list, Vec2 centre) const;
+    void DrawRocket(DrawList& list, Vec2 centre) const;
+    void DrawBeam(DrawList& list) const;
 };
 
 }  // namespace ringfort

@@ -23,6 +23,9 @@ namespace ringfort {
 
 namespace {
 
+// A blast with no area still shows a small ring where it went off.
+constexpr float MIN_BLAST_RING = 0.3f;
+
 Vec2 UnitTowards(Vec2 from, Vec2 to) {
     const Vec2 delta = to - from;
     const float length = delta.Magnitude();
@@ -128,6 +131,8 @@ void RocketProjectile::Explode() {
     if (ExplodeParticleSystem) {
         ExplodeParticleSystem->StartColour = _color;
         ExplodeParticleSystem->EndColour = _color.WithAlpha(0.0f);
+        // The shock ring shows how far the blast reaches.
+        ExplodeParticleSystem->RingRadius = std::max(_areaDamageRadius, MIN_BLAST_RING);
         ExplodeParticleSystem->Play();
     }
     if (TrailParticleSystem) {
