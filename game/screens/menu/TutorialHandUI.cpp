@@ -13,9 +13,10 @@ namespace ringfort {
 namespace {
 
 constexpr Vec2 HAND_SIZE{90.0f, 150.0f};
-// From the tab's top edge: the fingertip bounces between the edge and the top of the tab's picture.
-constexpr float BOUNCE_LOW = -38.0f;
-constexpr float BOUNCE_HIGH = 2.0f;
+// From the tab's top edge: the fingertip bounces above the edge and never reaches into the tab,
+// so the tab's picture and title stay in sight.
+constexpr float BOUNCE_LOW = 6.0f;
+constexpr float BOUNCE_HIGH = 42.0f;
 
 // A hand pointing down: cuff, palm with a thumb at its side, and the index finger below.
 void DrawHand(Node& hand) {

@@ -5,6 +5,11 @@
 #include "game/screens/menu/TutorialRewardPopup.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -231,6 +236,56 @@ TEST_F(TutorialTest, TheHandBouncesBetweenItsPositionsAndShrinksAwayWhenStopped)
     hand.StartHandAnimation();
     EXPECT_EQ(hand.GetNode().LocalScale().x, 1.0f) << "a restarted hand is full size again";
     EXPECT_TRUE(hand.GetNode().ActiveSelf());
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where a text's letters are: its laid-out size placed in its box as it is aligned.
+Rect Letters(const Text& text, Rect box) {
+    const Vec2 size = text.PreferredSize(box.width);
+    const float w = std::min(size.x, box.width), h = std::min(size.y, box.height);
+    const float x = text.AlignH == TextAlignH::Left ? box.x : text.AlignH == TextAlignH::Right ? box.x + box.width - w
+                                                                                                 : box.Center().x - w / 2;
+    const float y = text.AlignV == TextAlignV::Bottom ? box.y : text.AlignV == TextAlignV::Top ? box.y + box.height - h
+                                                                                                : box.Center().y - h / 2;
+    return {x, y, w, h};
+}
+
+// Every text the player sees under node (pages faded out by their group are not seen), with
+// where its letters are on the canvas.
+void ShownTexts(Node& node, std::vector<std::pair<std::string, Rect>>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->Alpha <= 0.0f) return;
+    if (auto* text = node.GetComponent<Text>(); text && !text->GetText().empty())
+        if (auto* rect = node.GetComponent<RectTransform>())
+            out.emplace_back(node.Name() + " \"" + text->GetText() + "\"", Letters(*text, rect->CanvasRect()));
+    for (const auto& child : node.Children()) ShownTexts(*child, out);
+}
+
+TEST_F(TutorialTest, TheHandPointsAtItsTabWithoutCoveringAnyTextOrTheTabsPicture) {
+    Registry().ByteBrewController->IsTutorialEnabled = false;
+    OpenMenu();
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const auto& root : _engine.Scenes().ActiveScene()->Roots()) ShownTexts(*root, texts);
+    ASSERT_FALSE(texts.empty());
+    for (int tab : {0, 1, 3}) {  // the tabs the tutorial's steps point at
+        SCOPED_TRACE(TAB_NODES[tab]);
+        TutorialHandUI& hand = Hand(tab);
+        hand.StartHandAnimation();
+        const Rect tabRect = Find(TAB_NODES[tab]).GetComponent<RectTransform>()->CanvasRect();
+        const Rect picture = FindUnder(Find(TAB_NODES[tab]), "TabImage")->GetComponent<RectTransform>()->CanvasRect();
+        for (float y : {hand.AnimationStartAnchoredPosition, hand.AnimationEndAnchoredPosition}) {
+            hand.Rect->AnchoredPosition.y = y;
+            const Rect shown = hand.Rect->CanvasRect();
+            EXPECT_LT(std::abs(shown.Center().x - tabRect.Center().x), tabRect.width * 0.25f) << "it points at its own tab";
+            EXPECT_LE(shown.y - (tabRect.y + tabRect.height), 60.0f) << "close enough to point";
+            EXPECT_FALSE(Overlap(shown, picture)) << "at " << y;
+            for (const auto& [name, box] : texts) EXPECT_FALSE(Overlap(shown, box)) << name << " at " << y;
+        }
+        hand.StopHandAnimation();
+    }
 }
 
 }  // namespace
