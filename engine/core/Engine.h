@@ -53,6 +53,14 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
+    /// Whether anyone looks at what this engine shows. The simulator turns it off: UI layout,
+    /// scroll views and purely visual animation then skip their per-frame work, while every
+    /// rule of the game runs as before.
+    void SetPresentationShown(bool shown) { _presentationShown = shown; }
+    bool PresentationShown() const { return _presentationShown; }
+    /// This thread's engine's PresentationShown; true on a thread with no engine.
+    static bool IsPresentationShown() { return !_current || _current->_presentationShown; }
+
     SceneManager& Scenes() { return *_scenes; }
     Scheduler& GetScheduler() { return _scheduler; }
     MainThread& GetMainThread() { return _mainThread; }
@@ -81,6 +89,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     float _fixedAccumulator = 0.0f;
     bool _quitRequested = false;
+    bool _presentationShown = true;
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
 
@@ -50,7 +51,7 @@ bool LayoutGroup::NeedsLayout() const {
 }
 
 void LayoutGroup::LateUpdate() {
-    if (NeedsLayout()) ApplyLayout();
+    if (Engine::IsPresentationShown() && NeedsLayout()) ApplyLayout();
 }
 
 void LayoutGroup::ApplyLayout() {

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
@@ -127,7 +128,7 @@ bool ScrollView::StillResting() {
 }
 
 void ScrollView::LateUpdate() {
-    if (!Content) return;
+    if (!Content || !Engine::IsPresentationShown()) return;
     const float dt = Time::DeltaTime();
     if (dt <= 0.0f) return;
     if (StillResting()) {

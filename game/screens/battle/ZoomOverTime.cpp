@@ -1,5 +1,6 @@
 #include "game/screens/battle/ZoomOverTime.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Node.h"
 #include "game/screens/battle/BackgroundMaterial.h"
@@ -23,7 +24,7 @@ void ZoomOverTime::Awake() {
 void ZoomOverTime::Start() { _sceneLoadedAt = Time::RealtimeSinceStartup(); }
 
 void ZoomOverTime::Update() {
-    if (!Material) return;
+    if (!Material || !Engine::IsPresentationShown()) return;
     // The switch can change while the battle runs (its settings popup), so it is asked every frame.
     const bool on = VisualEffects::BackgroundOn(Profile);
     Node& rings = Material->GetNode();

@@ -150,5 +150,25 @@ TEST_F(LayoutTest, MovingThePanelNeedsNoNewLayout) {
     EXPECT_EQ(R(a), (Rect{before.x + 50, before.y + 20, before.width, before.height}));
 }
 
+TEST_F(LayoutTest, UnseenPresentationIsNotLaidOutUntilItIsShownAgain) {
+    // The simulator shows nothing, so its frames leave the UI where it is; a frame that is seen
+    // again lays out what changed meanwhile.
+    Node* panel = Panel();
+    auto* layout = panel->AddComponent<VerticalLayout>();
+    Node* a = Child(panel, {200, 100});
+    ui.Frame();
+    const Rect placed = R(a);
+    ui.engine.SetPresentationShown(false);
+    layout->Spacing = 0;
+    layout->Padding.Top = 60;
+    ui.Frames(2);
+    EXPECT_EQ(R(a), placed);
+    EXPECT_TRUE(layout->NeedsLayout());
+    ui.engine.SetPresentationShown(true);
+    ui.Frame();
+    EXPECT_FALSE(layout->NeedsLayout());
+    EXPECT_EQ(R(a), (Rect{placed.x, placed.y - 60, placed.width, placed.height}));
+}
+
 }  // namespace
 }  // namespace ringfort

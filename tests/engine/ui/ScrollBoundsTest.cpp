@@ -117,5 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"content moved by scale", [](Node*, RectTransform& c) { c.GetNode().SetLocalScale({1.0f, 0.5f}); }}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(ScrollViewTest, UnseenViewsKeepTheirContentWhereItIsUntilShownAgain) {
+    testing::UiFixture ui;
+    Node* canvas = ui.MakeCanvas("Canvas");
+    Node* viewNode = ui.MakeBox(canvas, "View", {500, 500}, {400, 400});
+    auto* view = viewNode->AddComponent<ScrollView>();
+    view->Movement = ScrollMovement::Clamped;
+    auto* content = viewNode->CreateChild("Content")->AddComponent<RectTransform>();
+    content->SetAnchor({0, 1}, {400, 1000}, {0, 300});
+    content->Pivot = {0, 1};
+    view->Content = content;
+    ui.Frames(3);
+    ui.engine.SetPresentationShown(false);
+    content->AnchoredPosition.y = 900;  // past the end
+    ui.Frames(3);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition.y, 900.0f);
+    ui.engine.SetPresentationShown(true);
+    ui.Frame();
+    EXPECT_EQ(view->BoundsOffset(), Vec2{});
+}
+
 }  // namespace
 }  // namespace ringfort
