@@ -46,6 +46,7 @@ std::size_t SequenceLength(unsigned char lead) {
 }  // namespace
 
 int Util::GetUTCNow() {
+    if (SimulatedClock) return *SimulatedClock + ClockOffsetSeconds;
     using namespace std::chrono;
     return static_cast<int>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count()) +
            ClockOffsetSeconds;

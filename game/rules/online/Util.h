@@ -14,6 +14,10 @@ public:
     static int GetUTCNow();
     /// Seconds added to the device clock by GetUTCNow (0 unless the program was told otherwise).
     static inline int ClockOffsetSeconds = 0;
+    /// A clock that stands in for the device's on this thread, read by GetUTCNow in its place
+    /// (a simulation keeps its own, so that its runs do not depend on how fast they are played);
+    /// null: the system clock.
+    static inline thread_local const int* SimulatedClock = nullptr;
 
     /// The first length characters (code points) of data, or data unchanged when it is shorter.
     static std::string LimitTo(std::string_view data, int length);

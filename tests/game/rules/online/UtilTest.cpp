@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <thread>
 
 using namespace ringfort;
 
@@ -126,6 +127,19 @@ TEST(UtilClock, GetUTCNowIsTheDeviceClockInWholeSeconds) {
     auto after = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
+}
+
+TEST(UtilClock, ASimulatedClockStandsInForTheDeviceClockOnItsThreadOnly) {
+    int simulated = 1799049600;
+    Util::SimulatedClock = &simulated;
+    EXPECT_EQ(Util::GetUTCNow(), 1799049600);
+    simulated += 90;
+    EXPECT_EQ(Util::GetUTCNow(), 1799049690);
+    int elsewhere = 0;
+    std::thread([&] { elsewhere = Util::GetUTCNow(); }).join();
+    EXPECT_NE(elsewhere, simulated);  // another thread still reads the system clock
+    Util::SimulatedClock = nullptr;
+    EXPECT_NE(Util::GetUTCNow(), simulated);
 }
 
 }  // namespace
