@@ -16,15 +16,26 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
-const char* SimOptions::Usage() {
-    return "usage: ringfort sim [--runs N] [--seed S] [--profile FILE] [--max-waves W] [--speed X]\n"
-           "                    [--policy none|cheapest|balanced] [--json FILE] [--jobs N]\n"
-           "                    [--store off|none|videos]\n"
-           "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost;\n"
-           "  --jobs plays N runs at once on N threads (default: one per core), with the same results\n"
-           "  --store none|videos  a career: the profile goes from run to run (on one thread), crowns\n"
-           "                       buy workshop levels between runs; videos: the player also watches\n"
-           "                       rewarded videos\n";
+std::string SimOptions::Usage() {
+    return std::string(
+               "usage: ringfort sim [--runs N] [--seed S] [--profile FILE] [--max-waves W] [--speed X]\n"
+               "                    [--policy none|cheapest|balanced] [--json FILE] [--jobs N] [--presentation]\n"
+               "       ringfort sim --career N [--careers K] [--policy NAME[,NAME...]|all] [--seed S]\n"
+               "                    [--jobs J] [--json FILE] [--plots DIR] [--plotter auto|gnuplot|renderer]\n"
+               "  plays whole runs headless on a virtual clock and reports waves, rewards and frame cost;\n"
+               "  --jobs plays N runs at once on N threads (default: one per core), with the same results\n"
+               "  --presentation  lays out and animates the UI as if someone watched (slower, same results)\n"
+               "  --career N   plays N runs in a row from a new profile (or --profile), spending crowns and\n"
+               "               gems between runs by the policy; the end of each run is played to its popup\n"
+               "               (best wave, bonus crowns, the next tier at wave 100). K careers per policy\n"
+               "               use the seeds S..S+K-1; run i of a career of seed s plays seed s*1000+i.\n"
+               "               One career's runs follow one another; --jobs plays careers side by side,\n"
+               "               with the same results as one after another.\n"
+               "  --json FILE  a career report: per run the wave, best wave, crowns and gems earned, minutes\n"
+               "               of battle and what was bought; per career a summary\n"
+               "  --plots DIR  best-wave.png, crowns.png and minutes.png (per run, a line per career),\n"
+               "               drawn by gnuplot when it is installed, else by the game's renderer\n") +
+           SimCareerPolicy::Help();
 }
 
 const char* SimOptions::PolicyName(SimPolicy policy) {
@@ -36,69 +47,78 @@ const char* SimOptions::PolicyName(SimPolicy policy) {
     return "none";
 }
 
-const char* SimOptions::StoreName(SimStore store) {
-    switch (store) {
-        case SimStore::Off: return "off";
-        case SimStore::None: return "none";
-        case SimStore::Videos: return "videos";
-    }
-    return "off";
-}
-
 int SimOptions::JobCount() const {
-    // A career's runs follow one another on one profile.
-    if (Store != SimStore::Off) return 1;
     if (Jobs > 0) return Jobs;
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+bool SimOptions::ParseValue(const std::string& a, const std::string& v, std::string& policy) {
+    if (a == "--runs") return ParseNumber(v, Runs) && Runs > 0;
+    if (a == "--seed") return ParseNumber(v, Seed);
+    if (a == "--max-waves") return ParseNumber(v, MaxWaves) && MaxWaves >= 0;
+    if (a == "--speed") return ParseNumber(v, Speed) && Speed > 0.0f && Speed <= 100.0f;
+    if (a == "--jobs") return ParseNumber(v, Jobs) && Jobs > 0;
+    if (a == "--career") return ParseNumber(v, Career) && Career > 0;
+    if (a == "--careers") return ParseNumber(v, Careers) && Careers > 0;
+    if (a == "--profile") ProfilePath = v;
+    else if (a == "--json") JsonPath = v;
+    else if (a == "--plots") PlotsDir = v;
+    else if (a == "--policy") policy = v;
+    else if (a == "--plotter") {
+        if (v == "auto") Plotter = SimPlotter::Auto;
+        else if (v == "gnuplot") Plotter = SimPlotter::Gnuplot;
+        else if (v == "renderer") Plotter = SimPlotter::Renderer;
+        else return false;
+    }
+    return true;
+}
+
+// --policy names a career policy in a career and an in-run buying policy otherwise.
+bool SimOptions::ResolvePolicy(const std::string& policy, std::string& error) {
+    if (Career > 0) {
+        auto policies = SimCareerPolicy::ParseList(policy.empty() ? "workshop" : policy);
+        if (policies) CareerPolicies = *policies;
+        else error = "--policy does not take \"" + policy + "\" in a career";
+        return policies.has_value();
+    }
+    if (policy.empty() || policy == "cheapest") Policy = SimPolicy::Cheapest;
+    else if (policy == "none") Policy = SimPolicy::None;
+    else if (policy == "balanced") Policy = SimPolicy::Balanced;
+    else error = "--policy does not take \"" + policy + "\"";
+    return error.empty();
+}
+
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    static const std::vector<std::string> NAMED = {"--runs",   "--seed",    "--profile", "--max-waves", "--speed",
+                                                   "--policy", "--json",    "--jobs",    "--career",    "--careers",
+                                                   "--plots",  "--plotter"};
     SimOptions o;
+    std::string policy;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.ShowHelp = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument \"" + a + "\"";
-            return std::nullopt;
+        if (a == "--presentation") {
+            o.ShowPresentation = true;
+            continue;
         }
-        const std::string& v = args[++i];
-        bool ok = true;
-        if (a == "--runs")
-            ok = ParseNumber(v, o.Runs) && o.Runs > 0;
-        else if (a == "--seed")
-            ok = ParseNumber(v, o.Seed);
-        else if (a == "--profile")
-            o.ProfilePath = v;
-        else if (a == "--max-waves")
-            ok = ParseNumber(v, o.MaxWaves) && o.MaxWaves >= 0;
-        else if (a == "--speed")
-            ok = ParseNumber(v, o.Speed) && o.Speed > 0.0f && o.Speed <= 100.0f;
-        else if (a == "--jobs")
-            ok = ParseNumber(v, o.Jobs) && o.Jobs > 0;
-        else if (a == "--json")
-            o.JsonPath = v;
-        else if (a == "--store") {
-            if (v == "off") o.Store = SimStore::Off;
-            else if (v == "none") o.Store = SimStore::None;
-            else if (v == "videos") o.Store = SimStore::Videos;
-            else ok = false;
-        } else if (a == "--policy") {
-            if (v == "none") o.Policy = SimPolicy::None;
-            else if (v == "cheapest") o.Policy = SimPolicy::Cheapest;
-            else if (v == "balanced") o.Policy = SimPolicy::Balanced;
-            else ok = false;
-        } else {
+        if (std::find(NAMED.begin(), NAMED.end(), a) == NAMED.end()) {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
-        if (!ok) {
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        if (!o.ParseValue(a, v, policy)) {
             error = a + " does not take \"" + v + "\"";
             return std::nullopt;
         }
     }
+    if (!o.ResolvePolicy(policy, error)) return std::nullopt;
     return o;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ringfort/SimStorePlayer.h"
+#include "app/ringfort/SimCareerPolicy.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +12,10 @@ namespace ringfort {
 /// across the categories.
 enum class SimPolicy { None, Cheapest, Balanced };
 
+/// What draws a career's plots: gnuplot when it is installed, else the game's renderer; or
+/// either one by name.
+enum class SimPlotter { Auto, Gnuplot, Renderer };
+
 /// The command line of `ringfort sim`.
 struct SimOptions {
     int Runs = 1;
@@ -20,18 +24,33 @@ struct SimOptions {
     int MaxWaves = 0;         // 0: until the base dies
     float Speed = 1.0f;
     SimPolicy Policy = SimPolicy::Cheapest;
-    SimStore Store = SimStore::Off;
     std::string JsonPath;
-    int Jobs = 0;  // threads playing runs at once; 0: one per core
+    int Jobs = 0;  // threads playing runs (or careers) at once; 0: one per core
+    /// Runs per career; 0: no career, every run on its own.
+    int Career = 0;
+    /// Careers per policy, with the seeds Seed, Seed + 1, ...
+    int Careers = 1;
+    /// The policies of the careers (--policy with --career).
+    std::vector<SimCareerPolicy> CareerPolicies;
+    /// Where a career's PNG plots go; empty: none.
+    std::string PlotsDir;
+    SimPlotter Plotter = SimPlotter::Auto;
+    /// Lays out and animates the UI as if someone watched (for comparing; results are the same).
+    bool ShowPresentation = false;
     bool ShowHelp = false;
 
     /// Parses the arguments after "sim"; nullopt with a message naming the bad one.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    static std::string Usage();
     static const char* PolicyName(SimPolicy policy);
     /// The threads to play on: Jobs, or one per core when it is 0.
     int JobCount() const;
-    static const char* StoreName(SimStore store);
+    /// How many careers the options play: policies times careers per policy.
+    int CareerCount() const { return static_cast<int>(CareerPolicies.size()) * Careers; }
+
+private:
+    bool ParseValue(const std::string& name, const std::string& value, std::string& policy);
+    bool ResolvePolicy(const std::string& policy, std::string& error);
 };
 
 }  // namespace ringfort

@@ -31,6 +31,7 @@ nlohmann::ordered_json SimRunResult::ToJson() const {
         {"seed", Seed},
         {"waveReached", WaveReached},
         {"gemsEarned", GemsEarned},
+        {"crownsEarned", CrownsEarned},
         {"baseDied", BaseDied},
         {"gameTimeSeconds", GameTime},
         {"frames", Frames},

@@ -14,6 +14,8 @@ struct SimRunResult {
     int WaveReached = 0;
     /// Gems the profile gained in the run (and the store visit before it).
     int GemsEarned = 0;
+    /// Crowns the profile gained in the run, its end-of-run bonus included.
+    double CrownsEarned = 0.0;
     double GameTime = 0.0;  // seconds of game time
     long long Frames = 0;
     bool BaseDied = false;

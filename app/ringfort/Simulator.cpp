@@ -1,27 +1,12 @@
 #include "app/ringfort/Simulator.h"
 
-#include "app/ringfort/SimProbe.h"
+#include "app/ringfort/SimCareer.h"
+#include "app/ringfort/SimCareerPlots.h"
+#include "app/ringfort/SimCareerReport.h"
+#include "app/ringfort/SimRunPlayer.h"
 #include "app/ringfort/SimRunPool.h"
-#include "app/ringfort/SimUpgradeBuyer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/Time.h"
+#include "app/ringfort/SimStorePlayer.h"
 #include "engine/io/AtomicFile.h"
-#include "game/systems/ads/AdvertisementController.h"
-#include "game/systems/ads/CrownBoostController.h"
-#include "game/systems/analytics/ByteBrewController.h"
-#include "game/systems/battle/BaseCharacter.h"
-#include "game/systems/battle/GameController.h"
-#include "game/systems/battle/LevelController.h"
-#include "game/systems/battle/SpawnController.h"
-#include "game/systems/economy/EconomyController.h"
-#include "game/systems/battle/RunController.h"
-#include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
-#include "game/shell/GameScenes.h"
-#include "engine/core/Scheduler.h"
-#include "services/AnalyticsSender.h"
-#include "services/HouseAdMediation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,131 +17,62 @@ namespace ringfort {
 
 namespace {
 
-class DiscardingSender : public AnalyticsSender {
-public:
-    void Send(const AnalyticsEvent&) override {}
-};
-
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double RealTimeFactor(long long frames, double wallSeconds) {
+    return wallSeconds > 0 ? static_cast<double>(frames) * Simulator::FRAME_SECONDS / wallSeconds : 0.0;
+}
 
 }  // namespace
 
 Simulator::Simulator(SimOptions options, const GameResources& resources)
-    : _options(std::move(options)), _store(_options.Store), _resources(resources) {
+    : _options(std::move(options)), _resources(resources) {
     _workFolder = std::filesystem::temp_directory_path() / ("ringfort-sim-" + std::to_string(::getpid()));
 }
 
 SimRunResult Simulator::PlayOne(unsigned seed) {
-    SimRunResult result;
-    result.Seed = seed;
     std::filesystem::create_directories(_workFolder);
-    // A career keeps one profile from run to run; otherwise every run starts from the same one.
-    bool career = _options.Store != SimStore::Off;
-    std::filesystem::path save =
-        _workFolder / (career ? std::string("career.save") : "run-" + std::to_string(seed) + ".save");
-    if (!career || !std::filesystem::exists(save)) {
-        std::filesystem::remove(save);
-        if (!_options.ProfilePath.empty()) std::filesystem::copy_file(_options.ProfilePath, save);
-    }
-    // The videos play at once to their reward, as for a player who watches them.
-    HouseAdMediation ads;
-    ads.SetPresenter([](const HouseAdPlayback& playback) {
-        Scheduler::Main().NextFrame([playback] {
-            playback.RewardEarned();
-            playback.Closed();
-        });
-        return true;
-    });
-
-    ControllerManager::LoadedGameResources = const_cast<GameResources*>(&_resources);
-    ControllerManager::RandomSeedOverride = seed;
-    DiscardingSender sender;
-    auto started = std::chrono::steady_clock::now();
-    {
-        Engine engine(1);
-        Input::SetHasHardwareKeyboard(false);  // no developer keys in a simulated run
-        ControllerManager& registry = ControllerManager::Create(engine.Scenes().PersistentScene());
-        registry.UserController->SetSavePath(save);
-        registry.ByteBrewController->SetServices(registry.UserController, nullptr, &sender);
-        registry.ByteBrewController->IsTutorialEnabled = false;
-        registry.UserController->InitUser();
-        registry.AdvertisementController->SetMediation(&ads);
-        registry.AdvertisementController->SetSources(registry.UserController, nullptr);
-        registry.AdvertisementController->Init();
-        int gemsBefore = registry.UserController->GetUser()->Gem;
-        _store.BeforeRun(*registry.UserController);
-        GameScenes::Register(engine.Scenes());
-        RunController::IsRunNeedsToLoad = false;
-        engine.Scenes().LoadScene(GameScenes::GAMEPLAY_SCENE);
-        engine.Tick(FRAME_SECONDS);
-
-        GameController& game = *GameController::Instance;
-        game.EconomyController->SetGameSpeed(_options.Speed);
-        SimUpgradeBuyer buyer(_options.Policy, game);
-        BigNumber lastCash = game.RunController->Cash, cashEarned = 0, crownsAtWave = 0, cashAtWave = 0;
-        auto cashSub = RunController::CashChanged.Subscribe([&] {
-            BigNumber now = game.RunController->Cash;
-            // The starting cash is not earned.
-            if (now > lastCash && game.IsPlaying()) cashEarned += now - lastCash;
-            lastCash = now;
-        });
-        auto waveSub = LevelController::WaveCompleted.Subscribe([&] {
-            result.CashPerWave.push_back((cashEarned - cashAtWave).ToDouble());
-            result.CrownsPerWave.push_back((game.RunController->EarnedCrown - crownsAtWave).ToDouble());
-            cashAtWave = cashEarned;
-            crownsAtWave = game.RunController->EarnedCrown;
-            const BaseCharacter* base = game.SpawnController->BaseCharacter();
-            result.BaseHealthPerWave.push_back(base && base->MaxHealth > BigNumber(0)
-                                                   ? (base->Health / base->MaxHealth).ToDouble()
-                                                   : 0.0);
-        });
-        SimProbe probe(game);
-
-        std::vector<double> frameMicros;
-        frameMicros.reserve(1 << 16);
-        double gameTime = 0.0;
-        while (game.CurrentState() != GameState::EndGame && gameTime < MAX_GAME_SECONDS) {
-            if (_options.MaxWaves > 0 && game.LevelController->CurrentWave() > _options.MaxWaves) break;
-            auto frameStart = std::chrono::steady_clock::now();
-            engine.Tick(FRAME_SECONDS);
-            frameMicros.push_back(Seconds(std::chrono::steady_clock::now() - frameStart) * 1e6);
-            gameTime += FRAME_SECONDS * game.EconomyController->GameSpeed;
-            buyer.Step();
-            _store.Step(game, *registry.CrownBoostController, FRAME_SECONDS);
-            probe.Sample(result);
-        }
-        result.BaseDied = game.CurrentState() == GameState::EndGame;
-        result.WaveReached = game.LevelController->CurrentWave();
-        result.GameTime = gameTime;
-        result.Frames = static_cast<long long>(frameMicros.size());
-        probe.Finish(result);
-        if (game.RunController->RunWorkshopUpgradeDataLevels)
-            result.RunLevels.insert(game.RunController->RunWorkshopUpgradeDataLevels->begin(),
-                                    game.RunController->RunWorkshopUpgradeDataLevels->end());
-        result.SetFrameCosts(std::move(frameMicros));
-        _store.AfterRun(*registry.UserController, *game.EconomyController, _resources);
-        result.GemsEarned = registry.UserController->GetUser()->Gem - gemsBefore;
-        registry.UserController->SaveUser();
-    }
-    result.WallSeconds = Seconds(std::chrono::steady_clock::now() - started);
-    ControllerManager::LoadedGameResources = nullptr;
-    if (!career) {
-        std::filesystem::remove(save);
-        std::filesystem::remove(save.string() + ".bak");
-    }
+    // Every run starts from the same profile.
+    const std::filesystem::path save = _workFolder / ("run-" + std::to_string(seed) + ".save");
+    std::filesystem::remove(save);
+    if (!_options.ProfilePath.empty()) std::filesystem::copy_file(_options.ProfilePath, save);
+    SimStorePlayer store(SimStore::Off);
+    SimRunSetup setup;
+    setup.Seed = seed;
+    setup.SavePath = save;
+    setup.Buying = _options.Policy;
+    setup.MaxWaves = _options.MaxWaves;
+    setup.Speed = _options.Speed;
+    setup.ShowPresentation = _options.ShowPresentation;
+    setup.Store = &store;
+    SimRunResult result = SimRunPlayer::Play(setup, _resources);
+    std::filesystem::remove(save);
+    std::filesystem::remove(save.string() + ".bak");
     return result;
 }
 
 std::vector<SimRunResult> Simulator::PlayAll() {
-    // A career carries one profile from run to run, so its runs take turns.
-    const int jobs = _options.Store != SimStore::Off ? 1 : _options.JobCount();
-    return SimRunPool::PlayAll(
-        _options.Runs, jobs,
+    return SimRunPool::PlayAll<SimRunResult>(
+        _options.Runs, _options.JobCount(),
         [this](int index) { return PlayOne(_options.Seed + static_cast<unsigned>(index)); },
         [this](int index, const SimRunResult& result) { PrintRun(index, result); });
 }
 
+std::vector<SimCareerResult> Simulator::PlayCareers() {
+    return SimRunPool::PlayAll<SimCareerResult>(
+        _options.CareerCount(), _options.JobCount(),
+        [this](int index) {
+            const SimCareerPolicy& policy = _options.CareerPolicies[static_cast<std::size_t>(index / _options.Careers)];
+            const unsigned seed = _options.Seed + static_cast<unsigned>(index % _options.Careers);
+            return SimCareer(policy, seed, _options, _resources).Play([this](const SimCareerResult& career) {
+                SimCareerReport::PrintRun(career, _options.Career);
+            });
+        },
+        [](int, const SimCareerResult& career) { SimCareerReport::PrintSummary(career); });
+}
+
 int Simulator::Run() {
+    if (_options.Career > 0) return RunCareers();
     auto started = std::chrono::steady_clock::now();
     std::vector<SimRunResult> results = PlayAll();
     PrintSummary(results, Seconds(std::chrono::steady_clock::now() - started));
@@ -165,21 +81,40 @@ int Simulator::Run() {
     return 0;
 }
 
+int Simulator::RunCareers() {
+    auto started = std::chrono::steady_clock::now();
+    std::vector<SimCareerResult> careers = PlayCareers();
+    std::printf("%zu careers of %d runs on %d jobs: %.1f s wall\n", careers.size(), _options.Career,
+                std::min(_options.JobCount(), _options.CareerCount()), Seconds(std::chrono::steady_clock::now() - started));
+    bool ok = true;
+    if (!_options.JsonPath.empty()) ok = SimCareerReport::Write(careers, _options, _options.JsonPath) && ok;
+    if (!_options.PlotsDir.empty()) {
+        std::string error;
+        if (SimCareerPlots::Write(careers, _options.PlotsDir, _options.Plotter, error))
+            std::printf("plots in %s\n", _options.PlotsDir.c_str());
+        else {
+            std::fprintf(stderr, "ringfort sim: plots: %s\n", error.c_str());
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
 void Simulator::PrintRun(int index, const SimRunResult& r) const {
     std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
                 "frame mean %.1f us p99 %.1f us, gems %+d\n",
                 index + 1, _options.Runs, r.Seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
-                r.WallSeconds > 0 ? r.Frames * FRAME_SECONDS / r.WallSeconds : 0.0, r.FrameMeanMicros,
-                r.FrameP99Micros, r.GemsEarned);
+                RealTimeFactor(r.Frames, r.WallSeconds), r.FrameMeanMicros, r.FrameP99Micros, r.GemsEarned);
     std::fflush(stdout);
 }
 
 void Simulator::PrintSummary(const std::vector<SimRunResult>& results, double wallSeconds) const {
     std::vector<int> waves;
-    double frames = 0, wall = 0, mean = 0;
+    long long frames = 0;
+    double wall = 0, mean = 0;
     for (const auto& r : results) {
         waves.push_back(r.WaveReached);
-        frames += static_cast<double>(r.Frames);
+        frames += r.Frames;
         wall += r.WallSeconds;
         mean += r.FrameMeanMicros * static_cast<double>(r.Frames);
     }
@@ -187,27 +122,18 @@ void Simulator::PrintSummary(const std::vector<SimRunResult>& results, double wa
     std::printf("summary: %zu runs, policy %s, speed %.2f: wave min %d median %d max %d; "
                 "%.0fx real time; frame mean %.1f us\n",
                 results.size(), SimOptions::PolicyName(_options.Policy), _options.Speed, waves.front(),
-                waves[waves.size() / 2], waves.back(), wall > 0 ? frames * FRAME_SECONDS / wall : 0.0,
-                frames > 0 ? mean / frames : 0.0);
+                waves[waves.size() / 2], waves.back(), RealTimeFactor(frames, wall),
+                frames > 0 ? mean / static_cast<double>(frames) : 0.0);
     // Per-run speed above is per thread; this is what all threads played together.
     std::printf("%d jobs: %.2f s wall for all runs, %.0fx real time together\n",
                 std::min(_options.JobCount(), static_cast<int>(results.size())), wallSeconds,
-                wallSeconds > 0 ? frames * FRAME_SECONDS / wallSeconds : 0.0);
-    if (_options.Store == SimStore::Off || results.empty()) return;
-    int gems = 0;
-    for (const auto& r : results) gems += r.GemsEarned;
-    std::printf("career, store %s: %d gems earned (store %d, gem offers %d videos, floating gems %d), "
-                "%d crown-boost videos, %d workshop levels bought; wave at run %zu: %d\n",
-                SimOptions::StoreName(_options.Store), gems, _store.StoreGems, _store.OfferVideos,
-                _store.FloatingGems, _store.BoostVideos, _store.WorkshopLevels, results.size(),
-                results.back().WaveReached);
+                RealTimeFactor(frames, wallSeconds));
 }
 
 bool Simulator::WriteReport(const std::vector<SimRunResult>& results) const {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const auto& r : results) runs.push_back(r.ToJson());
     nlohmann::ordered_json report = {{"policy", SimOptions::PolicyName(_options.Policy)},
-                                     {"store", SimOptions::StoreName(_options.Store)},
                                      {"speed", _options.Speed},
                                      {"maxWaves", _options.MaxWaves},
                                      {"profile", _options.ProfilePath},

@@ -15,11 +15,11 @@ int RunSimulator(const std::vector<std::string>& args) {
     std::string error;
     auto options = ringfort::SimOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "ringfort sim: %s\n%s", error.c_str(), ringfort::SimOptions::Usage());
+        std::fprintf(stderr, "ringfort sim: %s\n%s", error.c_str(), ringfort::SimOptions::Usage().c_str());
         return 64;
     }
     if (options->ShowHelp) {
-        std::fputs(ringfort::SimOptions::Usage(), stdout);
+        std::fputs(ringfort::SimOptions::Usage().c_str(), stdout);
         return 0;
     }
     ringfort::GameResources resources;

@@ -92,3 +92,55 @@ TEST(SimOptions, RefusesBadValues) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(SimOptions, ReadsACareer) {
+    std::string error;
+    auto o = SimOptions::Parse({"--policy", "balanced-videos,workshop", "--career", "100", "--careers", "3", "--jobs",
+                                "6", "--plots", "out", "--plotter", "renderer", "--json", "c.json"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->Career, 100);
+    EXPECT_EQ(o->Careers, 3);
+    ASSERT_EQ(o->CareerPolicies.size(), 2u);
+    EXPECT_EQ(o->CareerPolicies[0].Name, "balanced-videos");
+    EXPECT_FALSE(o->CareerPolicies[0].WorkshopFirst);
+    EXPECT_TRUE(o->CareerPolicies[0].Videos);
+    EXPECT_EQ(o->CareerPolicies[1].Name, "workshop");
+    EXPECT_EQ(o->CareerCount(), 6);
+    EXPECT_EQ(o->PlotsDir, "out");
+    EXPECT_EQ(o->Plotter, SimPlotter::Renderer);
+    EXPECT_EQ(o->JsonPath, "c.json");
+    EXPECT_EQ(o->Policy, SimPolicy::Cheapest);  // the in-run policy is the career policy's
+}
+
+TEST(SimOptions, ACareerPlaysTheWorkshopPolicyUnlessToldAndAllMeansEvery) {
+    std::string error;
+    auto plain = SimOptions::Parse({"--career", "5"}, error);
+    ASSERT_TRUE(plain) << error;
+    ASSERT_EQ(plain->CareerPolicies.size(), 1u);
+    EXPECT_EQ(plain->CareerPolicies[0].Name, "workshop");
+    EXPECT_EQ(plain->Plotter, SimPlotter::Auto);
+    auto all = SimOptions::Parse({"--career", "5", "--policy", "all"}, error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->CareerPolicies.size(), SimCareerPolicy::All().size());
+    auto runs = SimOptions::Parse({"--runs", "3", "--presentation"}, error);
+    ASSERT_TRUE(runs) << error;
+    EXPECT_TRUE(runs->ShowPresentation);
+    EXPECT_TRUE(runs->CareerPolicies.empty());
+}
+
+TEST(SimOptions, RefusesBadCareers) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--career", "0"},
+        {"--career", "3", "--careers", "0"},
+        {"--career", "3", "--policy", "cheapest"},       // an in-run policy is not a career policy
+        {"--career", "3", "--policy", "workshop,"},      // an empty name
+        {"--policy", "workshop"},                       // a career policy outside a career
+        {"--career", "3", "--plotter", "excel"},
+        {"--plots"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(SimOptions::Parse(args, error)) << args[0] << " " << (args.size() > 2 ? args[2] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}

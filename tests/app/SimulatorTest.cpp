@@ -1,12 +1,11 @@
 #include "app/ringfort/GameProgram.h"
+#include "app/ringfort/SimCareer.h"
 #include "app/ringfort/Simulator.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 using namespace ringfort;
@@ -104,16 +103,13 @@ TEST_F(SimulatorTest, RunsOnFourThreadsMatchTheSerialRunsSeedBySeed) {
 namespace {
 
 // Two runs of two waves each as one career; the gems each run brought.
-std::vector<int> CareerGems(const GameResources& resources, SimStore store) {
-    auto folder = std::filesystem::temp_directory_path() / ("ringfort-sim-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+std::vector<int> CareerGems(const GameResources& resources, const char* policy) {
     SimOptions options;
     options.MaxWaves = 2;
-    options.Store = store;
-    Simulator simulator(options, resources);
+    options.Career = 2;
     std::vector<int> gems;
-    for (unsigned seed : {1u, 2u}) gems.push_back(simulator.PlayOne(seed).GemsEarned);
-    std::filesystem::remove_all(folder);
+    for (const SimCareerRun& run : SimCareer(*SimCareerPolicy::FromName(policy), 1, options, resources).Play().Runs)
+        gems.push_back(run.Battle.GemsEarned);
     return gems;
 }
 
@@ -122,6 +118,23 @@ std::vector<int> CareerGems(const GameResources& resources, SimStore store) {
 TEST_F(SimulatorTest, ACareerThatWatchesVideosTakesTheGiftItsVideosAndTheBattleOffers) {
     // The first visit takes the gift (5) and both gem videos (15 each); every run of more than a
     // minute takes the battle offer (5). The day's window is still open for the second run.
-    EXPECT_EQ(CareerGems(_resources, SimStore::Videos), (std::vector<int>{5 + 2 * 15 + 5, 5}));
-    EXPECT_EQ(CareerGems(_resources, SimStore::None), (std::vector<int>{0, 0}));
+    EXPECT_EQ(CareerGems(_resources, "workshop-videos"), (std::vector<int>{5 + 2 * 15 + 5, 5}));
+    EXPECT_EQ(CareerGems(_resources, "balanced-videos"), (std::vector<int>{5 + 2 * 15 + 5, 5}));
+    EXPECT_EQ(CareerGems(_resources, "workshop"), (std::vector<int>{0, 0}));
+}
+
+TEST_F(SimulatorTest, UnseenPresentationPlaysTheSameBattle) {
+    // The simulator skips laying out and animating the UI nobody sees; the battle must not notice.
+    for (SimPolicy policy : {SimPolicy::Cheapest, SimPolicy::Balanced}) {
+        SimOptions options;
+        options.MaxWaves = 3;
+        options.Policy = policy;
+        SimRunResult unseen = Simulator(options, _resources).PlayOne(5);
+        options.ShowPresentation = true;
+        SimRunResult shown = Simulator(options, _resources).PlayOne(5);
+        SCOPED_TRACE(SimOptions::PolicyName(policy));
+        ExpectSameBattle(unseen, shown);
+        EXPECT_EQ(unseen.CrownsEarned, shown.CrownsEarned);
+        EXPECT_EQ(unseen.GemsEarned, shown.GemsEarned);
+    }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ringfort/SimCareerResult.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace ringfort {
+
+struct SimOptions;
+
+/// The lines and the JSON report of careers.
+class SimCareerReport {
+public:
+    /// The report: the options that shaped the careers, then each career's summary and runs.
+    static nlohmann::ordered_json ToJson(const std::vector<SimCareerResult>& careers, const SimOptions& options);
+    /// Writes the report to path; false with a message on stderr when it cannot.
+    static bool Write(const std::vector<SimCareerResult>& careers, const SimOptions& options, const std::string& path);
+    /// Prints the line of a career's latest run.
+    static void PrintRun(const SimCareerResult& career, int runsPerCareer);
+    /// Prints a career's summary line.
+    static void PrintSummary(const SimCareerResult& career);
+};
+
+}  // namespace ringfort
