@@ -9,6 +9,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AudioMixer.h"
+#include "engine/platform/SdlHaptics.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
 #include "game/systems/creative/CreativeController.h"
@@ -102,6 +103,9 @@ int GameProgram::Run(const ProgramOptions& options) {
     // Headless runs make no sound; a machine without a device plays silently.
     std::unique_ptr<AudioMixer> audio = options.App.Headless ? nullptr : AudioMixer::Open();
     ControllerManager::SharedAudio = audio.get();
+    // A rumble pad vibrates where the game asks; most desktops have none and nothing happens.
+    std::unique_ptr<SdlHaptics> haptics = options.App.Headless ? nullptr : SdlHaptics::Open();
+    ControllerManager::SharedHaptics = haptics.get();
     // Analytics: a local file of everything reported and batches to the backend's ingest, both
     // behind the player's "Share usage data" switch; breadcrumbs beside the save.
     AnalyticsSinks analytics;
@@ -135,6 +139,7 @@ int GameProgram::Run(const ProgramOptions& options) {
     ControllerManager::CreativeSetup = nullptr;
     AdvertisementController::SharedMediation = nullptr;
     ControllerManager::SharedAudio = nullptr;
+    ControllerManager::SharedHaptics = nullptr;
     audio.reset();
     // What the session reported last is sent before the embedded backend stops.
     if (analytics.IsEnabled()) eventSender.SendRemainingNow();

@@ -68,6 +68,8 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->PopupController->SetBreadcrumbs(LeaveBreadcrumb);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
+    registry->VibrationController->SetOutput(SharedHaptics);
+    registry->VibrationController->SetSettings(registry->SettingsController);
     registry->NetworkController = AddController<class NetworkController>(*node, "NetworkController");
     registry->NetworkController->SetBreadcrumbSink(LeaveBreadcrumb);
     registry->NotificationController = AddController<class NotificationController>(*node, "NotificationController");

@@ -3,6 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "game/systems/device/AudioController.h"
+#include "game/systems/device/VibrationController.h"
+#include "game/systems/registry/ControllerManager.h"
 
 namespace ringfort {
 
@@ -11,6 +13,8 @@ void PurchasePulse::Play(Node& node) {
     if (!pulse) pulse = node.AddComponent<PurchasePulse>();
     pulse->Pulse();
     AudioController::PlayShared(GameSound::Purchase);
+    if (auto* registry = ControllerManager::Instance; registry && registry->VibrationController)
+        registry->VibrationController->TriggerLightImpact();
 }
 
 void PurchasePulse::Pulse() {

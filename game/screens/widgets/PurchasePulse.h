@@ -8,8 +8,9 @@ namespace ringfort {
 
 class Node;
 
-/// What a purchase looks and sounds like: the bought thing's button swells and settles back
-/// while the purchase sound plays, so the player sees where the money went. A purchase during
+/// What a purchase looks, sounds and feels like: the bought thing's button swells and settles
+/// back while the purchase sound plays (and a light tap of the haptic device, where there is
+/// one), so the player sees where the money went. A purchase during
 /// the pulse starts it again from the button's resting size.
 class PurchasePulse : public Component {
 public:
@@ -18,7 +19,7 @@ public:
     /// Seconds to swell; as long again to settle.
     static constexpr float SWELL_SECONDS = 0.09f;
 
-    /// Pulses node (its pulse is added on first use) and plays the purchase sound.
+    /// Pulses node (its pulse is added on first use), plays the purchase sound and the light tap.
     static void Play(Node& node);
 
     /// Starts the pulse.

@@ -36,6 +36,7 @@ class FunctionsController;
 class TimeController;
 class RemoteConfigService;
 class AudioOutput;
+class HapticOutput;
 class ByteBrewController;
 class CrownBoostController;
 
@@ -56,6 +57,8 @@ public:
     static inline thread_local RemoteFunctions* SharedFunctions = nullptr;
     /// The sound device the program opened, or none (headless, the simulator, tests).
     static inline thread_local AudioOutput* SharedAudio = nullptr;
+    /// The machine's rumble device, if the program opened one; none vibrates nothing.
+    static inline thread_local HapticOutput* SharedHaptics = nullptr;
     /// The program's analytics sinks (behind the "Share usage data" switch) and the crash
     /// reporter's breadcrumbs, or none (tests: each controller then keeps its own file).
     static inline thread_local AnalyticsSinks* SharedAnalytics = nullptr;
