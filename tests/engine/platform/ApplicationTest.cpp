@@ -4,6 +4,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/platform/DemoScene.h"
 
@@ -11,6 +12,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -103,6 +105,50 @@ TEST(ApplicationTest, WindowedRunDrawsEveryFrameAndWritesTheLastOne) {
     SDL_FreeSurface(png);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!std::getenv("RINGFORT_DEMO_DIR")) std::filesystem::remove(path);
+}
+
+// Remembers the longest tick it was given and the focus it was told of.
+class TickWatcher : public Component {
+public:
+    void Update() override {
+        ++Ticks;
+        Longest = std::max(Longest, Time::DeltaTime());
+    }
+    void OnApplicationFocus(bool focused) override { Focused = focused; }
+    int Ticks = 0;
+    float Longest = 0.0f;
+    bool Focused = true;
+};
+
+TEST(ApplicationTest, AnUnfocusedWindowRunsFewFramesButFeedsTheEngineShortTicks) {
+    Engine engine(1);
+    TickWatcher* watcher = nullptr;
+    engine.Scenes().RegisterScene("Watch", [&watcher](Scene& scene) {
+        watcher = scene.CreateNode("Watcher")->AddComponent<TickWatcher>();
+    });
+    engine.Scenes().LoadScene("Watch");
+    engine.Scenes().ApplyPendingLoad();
+    ApplicationOptions options;
+    options.Width = 180;
+    options.Height = 320;
+    options.Vsync = false;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Application app(engine, options);
+    if (!app.Start()) GTEST_SKIP() << "no video driver here";
+    ASSERT_TRUE(app.Frame());
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    const int ticksBefore = watcher->Ticks;
+    const int framesBefore = app.FrameCount();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(app.Frame());
+    EXPECT_FALSE(watcher->Focused);
+    // Each of these frames lasts a fifth of a second: the engine sees it as several short ticks.
+    EXPECT_GT(watcher->Ticks - ticksBefore, app.FrameCount() - framesBefore);
+    EXPECT_LE(watcher->Longest, FramePacing::MAX_TICK_SECONDS * 1.0001f);
+    app.Finish();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // Sets environment variables for one test and puts the old values back.
