@@ -1,5 +1,7 @@
 #include "game/screens/creative/CreativeUpgradeButtonUI.h"
 
+#include "game/rules/economy/Methods.h"
+
 #include "engine/core/Node.h"
 #include "engine/math/BigNumber.h"
 #include "engine/tween/NodeTweens.h"
@@ -87,7 +89,7 @@ bool CreativeUpgradeButtonUI::Affordable() const {
 void CreativeUpgradeButtonUI::Refresh() {
     int set = static_cast<int>(_type);
     if (CostText) {
-        CostText->SetText(std::to_string(_cost) + "$");
+        CostText->SetText(Methods::Notate(BigNumber(_cost), 2) + "$");
         CostText->Colour = Affordable() ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
     }
     if (TitleText) {

@@ -88,6 +88,11 @@ TEST_F(CreativeOverlayTest, AButtonJustOutOfReachIsGreyAndRedThenPulsesOnceWhenA
     EXPECT_FALSE(button.IsPulsing()) << "staying affordable does not pulse again";
 }
 
+TEST_F(CreativeOverlayTest, LargeCostsAreWrittenInTheNotation) {
+    CreativeUpgradeButtonUI& button = OneButton(2500000);
+    EXPECT_EQ(button.CostText->GetText(), "2.50M$");
+}
+
 TEST_F(CreativeOverlayTest, APurchaseTakesTheCostAndIsAnnouncedButNothingHappensWhenShort) {
     _run.SetCash(250);
     CreativeUpgradeButtonUI& button = OneButton(100);
