@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/KeyMap.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +122,9 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
     } else if (action == "typefile" && w.size() >= 4) {
         out.Type = ScriptCommand::Kind::TypeFile;
         out.Argument = RestAfter(line, 3);
+    } else if (action == "clipboardfile" && w.size() >= 4) {
+        out.Type = ScriptCommand::Kind::ClipboardFile;
+        out.Argument = RestAfter(line, 3);
     } else if (action == "type" && w.size() >= 4) {
         out.Type = ScriptCommand::Kind::Type;
         out.Argument = RestAfter(line, 3);
@@ -133,7 +137,7 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
         out.Type = ScriptCommand::Kind::Kill;
     } else {
         why = "unknown or incomplete action '" + action +
-              "' (tap NODE, tap X Y, key KEY, type TEXT, typefile FILE, screenshot FILE, quit, kill)";
+              "' (tap NODE, tap X Y, key KEY, type TEXT, typefile FILE, clipboardfile FILE, screenshot FILE, quit, kill)";
         return false;
     }
     return true;
@@ -248,6 +252,16 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
                 return false;
             }
             TextEntry::Feed(Trim(first));
+            return false;
+        }
+        case ScriptCommand::Kind::ClipboardFile: {
+            std::ifstream file(c.Argument);
+            std::string first;
+            if (!file || !std::getline(file, first)) {
+                status = Fail(c, "clipboardfile: cannot read " + c.Argument);
+                return false;
+            }
+            Clipboard::SetText(Trim(first));
             return false;
         }
         case ScriptCommand::Kind::Screenshot:

@@ -15,7 +15,7 @@ class SceneManager;
 /// One line of an automation script.
 struct ScriptCommand {
     enum class Kind {
-        TapNode, TapPoint, Key, Type, TypeFile, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, WaitFile, Expect, Absent
+        TapNode, TapPoint, Key, Type, TypeFile, ClipboardFile, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, WaitFile, Expect, Absent
     };
     Kind Type = Kind::Quit;
     int Line = 0;
@@ -30,7 +30,8 @@ struct ScriptCommand {
 
 /// A plain-text script of UI actions and checks run against the game, one command a line:
 ///   at SECONDS ACTION | after SECONDS ACTION, where ACTION is
-///     tap NODE | tap X Y | key KEY | type TEXT | typefile FILE | screenshot FILE | quit | kill
+///     tap NODE | tap X Y | key KEY | type TEXT | typefile FILE | clipboardfile FILE |
+///     screenshot FILE | quit | kill
 ///   wait NODE TIMEOUT | waittext NODE TIMEOUT TEXT | waitgone NODE TIMEOUT | waitfile FILE TIMEOUT
 ///   expect NODE TEXT | absent NODE
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
@@ -39,7 +40,8 @@ struct ScriptCommand {
 /// are compared with their tags removed and the spaces at both ends trimmed. kill ends the
 /// process at once with SIGKILL, as a crash or a killed app would, so nothing is saved on the way.
 /// waitfile and typefile take input from outside the game (a test driver writes a file): waitfile
-/// waits for the file to exist, counting real seconds, and typefile types its first line.
+/// waits for the file to exist, counting real seconds, typefile types its first line and
+/// clipboardfile puts its first line on the clipboard, as if the player had copied it elsewhere.
 class AutomationScript {
 public:
     enum class Status { Running, Finished, Quit, Failed };

@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AutomationScript.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -308,6 +309,17 @@ TEST_F(ScriptRun, KeysArePressedForOneFrame) {
     engine.Tick(1.0f / 60.0f);
     EXPECT_EQ(script.Step(engine.Scenes(), 1.0 / 60.0), AutomationScript::Status::Finished);
     EXPECT_FALSE(Input::GetKey(Key::Space));
+}
+
+TEST_F(ScriptRun, ClipboardFilePutsTheFirstLineOnTheClipboard) {
+    auto file = std::filesystem::temp_directory_path() / ("ringfort_script_clip_" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "  copied elsewhere  \nsecond line\n";
+    Clipboard::SetText("before");
+    EXPECT_EQ(RunScript("at 0.1 clipboardfile " + file.string() + "\nat 0.2 quit\n"), 0) << stderrText;
+    EXPECT_EQ(Clipboard::GetText(), "copied elsewhere");
+    std::filesystem::remove(file);
+    EXPECT_NE(RunScript("at 0.1 clipboardfile " + file.string() + "\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: clipboardfile: cannot read " + file.string()), std::string::npos) << stderrText;
 }
 
 }  // namespace
