@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -103,6 +104,10 @@ AtomicFile::ReadResult AtomicFile::ReadBackup() const {
 }
 
 AtomicFile::ReadResult AtomicFile::ReadPath(const fs::path& path) {
+    return ReadPathAtMost(path, std::string().max_size() - 1);
+}
+
+AtomicFile::ReadResult AtomicFile::ReadPathAtMost(const fs::path& path, std::size_t maxBytes) {
     ReadResult result;
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
@@ -112,7 +117,9 @@ AtomicFile::ReadResult AtomicFile::ReadPath(const fs::path& path) {
     }
     char buffer[65536];
     for (;;) {
-        ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        // One byte past the limit is enough to know the file is too large.
+        std::size_t room = maxBytes + 1 - result.Bytes.size();
+        ssize_t got = ::read(fd.Get(), buffer, std::min(sizeof buffer, room));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -123,6 +130,12 @@ AtomicFile::ReadResult AtomicFile::ReadPath(const fs::path& path) {
         if (got == 0)
             break;
         result.Bytes.append(buffer, size_t(got));
+        if (result.Bytes.size() > maxBytes) {
+            result.TooLarge = true;
+            result.Error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            result.Bytes.clear();
+            return result;
+        }
     }
     result.Ok = true;
     return result;

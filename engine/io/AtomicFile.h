@@ -13,6 +13,8 @@ public:
     struct ReadResult {
         bool Ok = false;
         bool Missing = false;
+        /// ReadPathAtMost only: the file goes on past its limit (Bytes is then empty).
+        bool TooLarge = false;
         std::string Bytes;
         std::string Error;
     };
@@ -40,6 +42,9 @@ public:
 
     /// Reads any file whole.
     static ReadResult ReadPath(const std::filesystem::path& path);
+    /// Reads a file of at most maxBytes; a longer one is refused (TooLarge) once maxBytes + 1
+    /// bytes came, so a file from outside never costs more than that.
+    static ReadResult ReadPathAtMost(const std::filesystem::path& path, std::size_t maxBytes);
     /// Temporary files older than this are left over from an interrupted write and are removed.
     static constexpr int STALE_TEMPORARY_SECONDS = 3600;
 

@@ -34,6 +34,28 @@ TEST(AtomicFile, ReadsWhatWasWritten) {
     EXPECT_TRUE(file.Read().Ok);
 }
 
+TEST(AtomicFile, ReadAtMostTakesFilesUpToItsLimitAndRefusesLongerOnes) {
+    TempFolder folder;
+    AtomicFile file(folder / "import.txt");
+    ASSERT_TRUE(file.Write(std::string(70000, 'a')));
+    struct Case {
+        size_t Limit;
+        bool Ok;
+    };
+    for (Case c : {Case{70000, true}, Case{80000, true}, Case{69999, false}, Case{0, false}}) {
+        auto read = AtomicFile::ReadPathAtMost(file.Path(), c.Limit);
+        EXPECT_EQ(read.Ok, c.Ok) << c.Limit;
+        EXPECT_EQ(read.TooLarge, !c.Ok) << c.Limit;
+        EXPECT_EQ(read.Bytes.size(), c.Ok ? 70000u : 0u) << c.Limit;
+    }
+    // A source without end is refused once the limit is passed, not read on for ever.
+    auto endless = AtomicFile::ReadPathAtMost("/dev/zero", 4096);
+    EXPECT_FALSE(endless.Ok);
+    EXPECT_TRUE(endless.TooLarge);
+    EXPECT_THAT(endless.Error, HasSubstr("larger than 4096 bytes"));
+    EXPECT_TRUE(AtomicFile::ReadPathAtMost(folder / "absent.txt", 10).Missing);
+}
+
 TEST(AtomicFile, MissingFileIsReportedAsMissing) {
     TempFolder folder;
     auto read = AtomicFile(folder / "absent.json").Read();
