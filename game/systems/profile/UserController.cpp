@@ -3,6 +3,8 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
+#include "game/rules/online/Util.h"
+#include "game/rules/profile/PortableProfile.h"
 #include "game/rules/records/GameResources.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "services/BuildSettings.h"
@@ -46,6 +48,7 @@ void UserController::InitUser() {
     if (auto stored = LoadStoredProfile()) {
         _user = std::move(*stored);
         _isLoaded = true;
+        Backups().KeepDaily(Util::GetUTCNow());
         return;
     }
     _user = User{};
@@ -114,9 +117,39 @@ bool UserController::WriteProfile() {
         Log("not saved: the profile's saved form would not read back");
         return false;
     }
-    if (_saveFile->Save(CURRENT_USER_KEY, record)) return true;
-    Log("cannot save: " + _saveFile->LastError());
-    return false;
+    if (!_saveFile->Save(CURRENT_USER_KEY, record)) {
+        Log("cannot save: " + _saveFile->LastError());
+        return false;
+    }
+    Backups().KeepDaily(Util::GetUTCNow());
+    return true;
+}
+
+ProfileBackups UserController::Backups() const { return ProfileBackups(SavePath()); }
+
+bool UserController::ReplaceProfile(const User& incoming) {
+    _lastReplaceProblem.clear();
+    if (!_isLoaded) {
+        _lastReplaceProblem = "the profile has not been loaded yet";
+        return false;
+    }
+    ProfileBackups backups = Backups();
+    if (!backups.Keep(_user, Util::GetUTCNow())) {
+        _lastReplaceProblem = "the current profile could not be kept as a backup: " + backups.LastError();
+        return false;
+    }
+    User previous = _user;
+    _user = PortableProfile::Adopt(previous, incoming);
+    if (!SaveUser()) {
+        // The file still holds the previous profile, so the live one goes back to it.
+        _user = std::move(previous);
+        _lastReplaceProblem = "the new profile could not be saved";
+        return false;
+    }
+    Log("profile replaced; the previous one is kept as a backup");
+    CrownChanged.Raise();
+    GemChanged.Raise();
+    return true;
 }
 
 void UserController::SetCrown(BigNumber crown) {

@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "game/rules/profile/User.h"
+#include "game/systems/profile/ProfileBackups.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,8 @@ namespace ringfort {
 class GameResources;
 
 /// Owns the live profile and its local save. The profile is written whole, when a new profile is
-/// made, when the app pauses or quits, when a session ends and when a wave of a run ends.
+/// made, when the app pauses or quits, when a session ends and when a wave of a run ends; the
+/// first good save of a day is also kept as that day's backup.
 class UserController : public Component {
 public:
     /// Raised after the profile's gems changed.
@@ -59,6 +61,14 @@ public:
     /// Overwrites the live profile's fields with those present in bytes; false, changing
     /// nothing, when the bytes do not hold a readable profile.
     bool SetUserData(std::string_view userData);
+    /// Makes incoming this device's profile (see PortableProfile::Adopt) and saves it, after the
+    /// profile it replaces was kept as today's backup. False, changing nothing, when that backup
+    /// or the save could not be written (see LastReplaceProblem).
+    bool ReplaceProfile(const User& incoming);
+    /// Why the last ReplaceProfile refused.
+    const std::string& LastReplaceProblem() const { return _lastReplaceProblem; }
+    /// The rolling backups beside the save file.
+    ProfileBackups Backups() const;
 
     /// What went wrong at the last load (a damaged file kept aside, a fallback); "" when nothing.
     const std::string& LastLoadProblem() const { return _lastLoadProblem; }
@@ -83,6 +93,7 @@ private:
     bool _isLoaded = false;
     const ringfort::GameResources* _gameResources = nullptr;
     std::string _lastLoadProblem;
+    std::string _lastReplaceProblem;
 };
 
 }  // namespace ringfort
