@@ -10,6 +10,8 @@
 #include "game/screens/online/TournamentClaimPopup.h"
 #include "game/screens/online/TournamentJoinPopup.h"
 #include "game/screens/online/TournamentPopup.h"
+#include "game/screens/saves/SaveExportPopup.h"
+#include "game/screens/saves/SaveImportPopup.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/widgets/NetworkRequestPopup.h"
@@ -38,6 +40,8 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("ResumePopup", &ResumePopup::Build);
     controller.SetTemplate("MenuSettingsPopup", &MenuSettingsPopup::BuildTemplate);
     controller.SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
+    controller.SetTemplate("SaveExportPopup", &SaveExportPopup::BuildTemplate);
+    controller.SetTemplate("SaveImportPopup", &SaveImportPopup::BuildTemplate);
     controller.SetTemplate("CloudSavePopup", &CloudSavePopup::BuildTemplate);
     controller.SetTemplate("CloudSaveFoundPopup", &CloudSaveFoundPopup::BuildTemplate);
     controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);

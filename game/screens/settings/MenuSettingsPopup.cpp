@@ -40,11 +40,22 @@ Button& Row(Node& body, const std::string& name, const std::string& label, int r
                                   UiPalette::PanelLight, UiPalette::Text);
 }
 
+// One of two buttons sharing a row: side -1 on the left, 1 on the right.
+Button& HalfRow(Node& body, const std::string& name, const std::string& label, int row, float side) {
+    constexpr float GAP = 20.0f;
+    Vec2 size{(ROW.x - GAP) / 2.0f, ROW.y};
+    Button& button = UiFactory::LabelButton(body, name, label, TOP, size,
+                                            {side * (size.x + GAP) / 2.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)},
+                                            UiPalette::PanelLight, UiPalette::Text);
+    OneLineLabel(button, name);
+    return button;
+}
+
 }  // namespace
 
 void MenuSettingsPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1300.0f}, "Settings");
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1460.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -63,6 +74,8 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
                                        "NotationButton");
     popup->BatterySaverText = OneLineLabel(Row(body, "BatterySaverButton", "Battery Saver: OFF", 6),
                                            "BatterySaverButton");
+    HalfRow(body, "ExportSaveButton", "Export Save", 7, -1.0f);
+    HalfRow(body, "ImportSaveButton", "Import Save", 7, 1.0f);
 }
 
 std::string MenuSettingsPopup::NotationLabel(NumberNotation notation) {
@@ -82,6 +95,8 @@ void MenuSettingsPopup::Awake() {
     OnButtonClick("ShareUsageDataButton", [this] { OnShareUsageDataClicked(); });
     OnButtonClick("NotationButton", [this] { OnNotationClicked(); });
     OnButtonClick("BatterySaverButton", [this] { OnBatterySaverClicked(); });
+    OnButtonClick("ExportSaveButton", [this] { OnExportSaveClicked(); });
+    OnButtonClick("ImportSaveButton", [this] { OnImportSaveClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
@@ -155,6 +170,14 @@ void MenuSettingsPopup::OnSetNicknameClicked() {
 
 void MenuSettingsPopup::OnCloudSaveButtonClicked() {
     if (_popupController) _popupController->ShowPopup("CloudSavePopup");
+}
+
+void MenuSettingsPopup::OnExportSaveClicked() {
+    if (_popupController) _popupController->ShowPopup("SaveExportPopup");
+}
+
+void MenuSettingsPopup::OnImportSaveClicked() {
+    if (_popupController) _popupController->ShowPopup("SaveImportPopup");
 }
 
 void MenuSettingsPopup::OnDiscordButtonClicked() {

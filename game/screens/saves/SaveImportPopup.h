@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/rules/profile/User.h"
+#include "game/screens/saves/SaveSummaryUI.h"
+#include "game/screens/widgets/Popup.h"
+
+#include <optional>
+#include <string>
+
+namespace ringfort {
+
+class FunctionsController;
+class Node;
+class Text;
+class UserController;
+
+/// Imports a save from the clipboard or from the data folder's save file: shows what the save
+/// holds and asks before it replaces the profile; a text that is not a good save is refused
+/// with the reason, and nothing changes.
+class SaveImportPopup : public Popup {
+public:
+    static constexpr const char* NOTHING_CHANGED = " Nothing was changed.";
+    static constexpr const char* QUESTION_TEXT = "Replace your progress with this save?";
+    static constexpr const char* KEPT_TEXT = "Your current progress is kept as a backup.";
+
+    Text* FilePathText = nullptr;
+    Text* MessageText = nullptr;
+    Node* ConfirmPanel = nullptr;
+
+    static void BuildTemplate(Node& root);
+
+    /// Uses these in place of the registry's controllers (tests).
+    void SetSources(UserController* users, FunctionsController* functions);
+    void Init(std::function<void()> onComplete) override;
+    void OnFromClipboardClicked();
+    void OnFromFileClicked();
+    void OnReplaceClicked();
+    void OnCancelClicked();
+
+    /// The save waiting for the player's answer, if any.
+    const std::optional<User>& Candidate() const { return _candidate; }
+
+    void Awake() override;
+
+private:
+    void TakeSources();
+    void Offer(const std::optional<User>& profile, const std::string& problem);
+    void ShowMessage(const std::string& message);
+
+    UserController* _userController = nullptr;
+    FunctionsController* _functions = nullptr;
+    SaveSummaryUI _summary;
+    std::optional<User> _candidate;
+};
+
+}  // namespace ringfort
