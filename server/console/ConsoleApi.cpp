@@ -55,7 +55,9 @@ std::optional<long long> Number(const httplib::Request& req, const char* name, l
 }  // namespace
 
 ConsoleApi::ConsoleApi(Storage& storage, const MetricsHistory& history, const Clock& clock)
-    : _storage(storage), _history(history), _clock(clock) {}
+    : _storage(storage), _history(history), _clock(clock), _eventDays([&storage](int64_t since, int64_t until) {
+          return storage.Operator().CountEventsByDay(since, until, NAMES_PER_DAY);
+      }) {}
 
 void ConsoleApi::Players(const httplib::Request& req, httplib::Response& res) {
     auto text = Parameter(req, "q");
@@ -117,11 +119,12 @@ void ConsoleApi::Tournament(const httplib::Request& req, httplib::Response& res)
 void ConsoleApi::Events(const httplib::Request& req, httplib::Response& res) {
     auto days = Number(req, "days", 1, MOST_EVENT_DAYS, DEFAULT_EVENT_DAYS);
     if (!days) return Refuse(res, 400, "BAD_PARAMETER");
-    int64_t today = _clock.NowSeconds() / 86400;
-    auto found = _storage.Operator().CountEventsByDay((today - *days + 1) * 86400, NAMES_PER_DAY);
-    if (!found.Ok()) return DatabaseFailed(res);
+    int64_t now = _clock.NowSeconds();
+    int64_t today = now / 86400;
+    auto found = _eventDays.Days(today - *days + 1, now);
+    if (!found) return DatabaseFailed(res);
     json list = json::array();
-    for (const auto& day : found.Value) list.push_back(ConsoleJson::Day(day));
+    for (const auto& day : *found) list.push_back(ConsoleJson::Day(day));
     Reply(res, 200, {{"days", list}, {"since", (today - *days + 1) * 86400}});
 }
 

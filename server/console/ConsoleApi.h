@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "server/console/EventDayCache.h"
 #include "server/console/MetricsHistory.h"
 #include "server/core/Clock.h"
 #include "server/storage/Storage.h"
@@ -37,6 +38,7 @@ private:
     Storage& _storage;
     const MetricsHistory& _history;
     const Clock& _clock;
+    EventDayCache _eventDays;
 };
 
 }  // namespace backend

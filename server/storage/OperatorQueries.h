@@ -22,9 +22,9 @@ public:
     virtual StoreResult<std::vector<PlayerSummary>> FindPlayers(const PlayerSearch& search) = 0;
     /// Tournaments of one league, latest finish first, at most listing.Limit.
     virtual StoreResult<std::vector<TournamentSummary>> ListTournaments(const TournamentListing& listing) = 0;
-    /// Events per UTC day received at or after since, latest day first, with each day's
-    /// namesPerDay most frequent names.
-    virtual StoreResult<std::vector<EventDay>> CountEventsByDay(int64_t since, int namesPerDay) = 0;
+    /// Events per UTC day received at or after since and before until, latest day first, with
+    /// each day's namesPerDay most frequent names.
+    virtual StoreResult<std::vector<EventDay>> CountEventsByDay(int64_t since, int64_t until, int namesPerDay) = 0;
 };
 
 }  // namespace backend

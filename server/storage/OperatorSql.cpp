@@ -31,14 +31,14 @@ const char* const OperatorSql::SQLITE_EVENT_DAYS =
     "SELECT received_at / 86400 AS day, name, COUNT(*) AS n, "
     "SUM(COUNT(*)) OVER (PARTITION BY received_at / 86400) AS total, "
     "ROW_NUMBER() OVER (PARTITION BY received_at / 86400 ORDER BY COUNT(*) DESC, name) AS place "
-    "FROM events WHERE received_at >= ?1 GROUP BY received_at / 86400, name) "
+    "FROM events WHERE received_at >= ?1 AND received_at < ?3 GROUP BY received_at / 86400, name) "
     "WHERE place <= ?2 ORDER BY day DESC, n DESC, name";
 const char* const OperatorSql::POSTGRES_EVENT_DAYS =
     "SELECT day, name, n, total FROM ("
     "SELECT received_at / 86400 AS day, name, COUNT(*) AS n, "
     "SUM(COUNT(*)) OVER (PARTITION BY received_at / 86400) AS total, "
     "ROW_NUMBER() OVER (PARTITION BY received_at / 86400 ORDER BY COUNT(*) DESC, name) AS place "
-    "FROM events WHERE received_at >= $1 GROUP BY received_at / 86400, name) AS days "
+    "FROM events WHERE received_at >= $1 AND received_at < $3 GROUP BY received_at / 86400, name) AS days "
     "WHERE place <= $2 ORDER BY day DESC, n DESC, name";
 
 }  // namespace backend

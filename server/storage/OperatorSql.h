@@ -12,7 +12,8 @@ struct OperatorSql {
     /// (league, before finish, before id or '', limit) -> id, league, finish, members, settled.
     static const char* const SQLITE_TOURNAMENTS;
     static const char* const POSTGRES_TOURNAMENTS;
-    /// (since, names per day) -> day, name, count, day total; latest day first, most frequent first.
+    /// (since, names per day, until) -> day, name, count, day total; latest day first, most
+    /// frequent first.
     static const char* const SQLITE_EVENT_DAYS;
     static const char* const POSTGRES_EVENT_DAYS;
 };

@@ -37,10 +37,10 @@ StoreResult<std::vector<TournamentSummary>> PostgresOperatorQueries::ListTournam
     return result;
 }
 
-StoreResult<std::vector<EventDay>> PostgresOperatorQueries::CountEventsByDay(int64_t since, int namesPerDay) {
+StoreResult<std::vector<EventDay>> PostgresOperatorQueries::CountEventsByDay(int64_t since, int64_t until, int namesPerDay) {
     StoreResult<std::vector<EventDay>> result;
     bool ok = _pool.Use([&](PgConnection& db) {
-        PgResult rows = db.Run("console_event_days", {since, namesPerDay});
+        PgResult rows = db.Run("console_event_days", {since, namesPerDay, until});
         if (!rows.Ok()) return false;
         for (int r = 0; r < rows.Rows(); ++r)
             EventDays::Add(result.Value, rows.Int(r, 0), rows.Text(r, 1), rows.Int(r, 2), rows.Int(r, 3));

@@ -85,6 +85,8 @@ const std::vector<std::string>& Migrations() {
              PRIMARY KEY(user_id, tournament_id));
            CREATE INDEX refused_scores_by_tournament ON refused_scores(tournament_id, refused_at);
            CREATE INDEX refused_scores_by_time ON refused_scores(refused_at);)",
+        // Events per day for the console (see the SQLite list).
+        R"(CREATE INDEX events_by_time ON events(received_at, name);)",
     };
     return migrations;
 }

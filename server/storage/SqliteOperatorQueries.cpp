@@ -40,10 +40,10 @@ StoreResult<std::vector<TournamentSummary>> SqliteOperatorQueries::ListTournamen
     });
 }
 
-StoreResult<std::vector<EventDay>> SqliteOperatorQueries::CountEventsByDay(int64_t since, int namesPerDay) {
+StoreResult<std::vector<EventDay>> SqliteOperatorQueries::CountEventsByDay(int64_t since, int64_t until, int namesPerDay) {
     return Answer<std::vector<EventDay>>([&](SqliteConnection& db, std::vector<EventDay>& days) {
         auto select = db.Prepare(OperatorSql::SQLITE_EVENT_DAYS);
-        select.Bind(1, since).Bind(2, namesPerDay);
+        select.Bind(1, since).Bind(2, namesPerDay).Bind(3, until);
         while (select.Step()) EventDays::Add(days, select.Int(0), select.Text(1), select.Int(2), select.Int(3));
         return !select.Failed();
     });

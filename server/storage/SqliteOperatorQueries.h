@@ -16,7 +16,7 @@ public:
 
     StoreResult<std::vector<PlayerSummary>> FindPlayers(const PlayerSearch& search) override;
     StoreResult<std::vector<TournamentSummary>> ListTournaments(const TournamentListing& listing) override;
-    StoreResult<std::vector<EventDay>> CountEventsByDay(int64_t since, int namesPerDay) override;
+    StoreResult<std::vector<EventDay>> CountEventsByDay(int64_t since, int64_t until, int namesPerDay) override;
 
 private:
     template <typename T>

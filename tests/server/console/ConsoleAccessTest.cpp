@@ -217,3 +217,39 @@ TEST(ConsoleAccess, TheTokenIsASettingOfTheConfigFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Behind a proxy the next request may reach another instance: a session must hold on every
+// instance that shares the signing key and the token, and on no other.
+TEST(ConsoleAccess, ASessionHoldsOnEveryInstanceWithTheSameKeyAndToken) {
+    auto sharedKey = [](backend::ServerSettings& settings) {
+        ConsoleTestClient::TurnOn(settings);
+        settings.SigningKey = "one signing key for every instance";
+    };
+    TestBackend first(sharedKey);
+    TestBackend second(sharedKey);
+    TestBackend otherToken([&](backend::ServerSettings& settings) {
+        sharedKey(settings);
+        settings.ConsoleToken = "another-operator-token-0123";
+    });
+    TestBackend otherKey(ConsoleTestClient::TurnOn);  // its own generated signing key
+    ConsoleTestClient signedIn(first);
+    ASSERT_EQ(signedIn.SignIn(ConsoleTestClient::TOKEN)->status, 303);
+    struct Case {
+        const char* Name;
+        const TestBackend& Instance;
+        int Status;
+    };
+    const Case cases[] = {{"the same instance", first, 200},
+                          {"another instance", second, 200},
+                          {"another token", otherToken, 401},
+                          {"another signing key", otherKey, 401}};
+    for (const auto& c : cases) {
+        ConsoleTestClient console(c.Instance);
+        console.UseCookie(signedIn.Cookie());
+        EXPECT_EQ(console.Get("/console/api/players")->status, c.Status) << c.Name;
+    }
+}
+
+}  // namespace

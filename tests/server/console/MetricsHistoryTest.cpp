@@ -90,3 +90,36 @@ TEST(MetricsHistory, KeepsTheLatestSpansOnly) {
 }
 
 }  // namespace
+
+#include "server/console/MetricsSampler.h"
+#include "tests/server/ManualClock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TEST(MetricsSampler, ClosesEachFullMinuteOnce) {
+    constexpr int64_t MINUTE = 1798624860;  // a full minute
+    Metrics metrics;
+    int route = metrics.AddRoute("r");
+    ManualClock clock(0);
+    clock.SetMillis((MINUTE - 1) * 1000 + 950);  // 50 ms before it
+    MetricsHistory history(metrics, MINUTE - 1);
+    metrics.Observe(route, 200, 0.001);
+    backend::MetricsSampler sampler(history, clock);
+    // This clock stands still until moved, so however often the sampler wakes, no minute is due.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(history.Closed().empty());
+    clock.SetMillis(MINUTE * 1000 + 10);
+    // Polled with a generous bound rather than timed.
+    for (int i = 0; i < 400 && history.Closed().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto closed = history.Closed();
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].Start, MINUTE - 1);
+    EXPECT_EQ(closed[0].Seconds, 1);
+    EXPECT_EQ(closed[0].Requests, 1);
+}
+
+}  // namespace

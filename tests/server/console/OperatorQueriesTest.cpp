@@ -162,7 +162,7 @@ TEST_P(OperatorQueriesTest, EventsAreCountedPerUtcDayLatestFirstWithTheMostFrequ
     add("Run", 9, today - 5 * DAY);  // before the window asked for
     ASSERT_EQ(store->AppendEvents(events), StoreStatus::Ok);
 
-    auto days = store->Operator().CountEventsByDay(today - 2 * DAY, 2);
+    auto days = store->Operator().CountEventsByDay(today - 2 * DAY, today + DAY, 2);
     ASSERT_TRUE(days.Ok());
     ASSERT_EQ(days.Value.size(), 2u);
     const EventDay& latest = days.Value[0];
@@ -173,7 +173,13 @@ TEST_P(OperatorQueriesTest, EventsAreCountedPerUtcDayLatestFirstWithTheMostFrequ
     EXPECT_EQ(days.Value[1].Day, today / DAY - 1);
     EXPECT_EQ(days.Value[1].Total, 6);
     EXPECT_EQ(days.Value[1].TopNames, (Names{{"Level", 4}, {"Run", 2}}));
-    EXPECT_TRUE(store->Operator().CountEventsByDay(today + DAY, 5).Value.empty());
+    EXPECT_TRUE(store->Operator().CountEventsByDay(today + DAY, today + 2 * DAY, 5).Value.empty());
+    // The end is left out: yesterday alone, up to its last second.
+    auto yesterday = store->Operator().CountEventsByDay(today - DAY, today, 5);
+    ASSERT_TRUE(yesterday.Ok());
+    ASSERT_EQ(yesterday.Value.size(), 1u);
+    EXPECT_EQ(yesterday.Value[0].Day, today / DAY - 1);
+    EXPECT_EQ(yesterday.Value[0].Total, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OperatorQueriesTest, ::testing::ValuesIn(StorageBackends::Available()),
