@@ -232,8 +232,10 @@ function lineChart(container, labels, series, unit) {
   }
   const every = Math.max(1, Math.ceil(labels.length / 12));
   labels.forEach((label, i) => {
-    if (i % every === 0 || i === labels.length - 1)
-      frame.appendChild(svg('text', { x: x(i), y: box.bottom + 16, 'text-anchor': 'middle', class: 'label' }, label));
+    if (i % every !== 0 && i !== labels.length - 1) return;
+    // The first and last labels sit inside the frame rather than centred past its edges.
+    const anchor = labels.length > 1 && i === 0 ? 'start' : labels.length > 1 && i === labels.length - 1 ? 'end' : 'middle';
+    frame.appendChild(svg('text', { x: x(i), y: box.bottom + 16, 'text-anchor': anchor, class: 'label' }, label));
   });
 }
 
