@@ -10,6 +10,7 @@
 #include "game/screens/online/TournamentClaimPopup.h"
 #include "game/screens/online/TournamentJoinPopup.h"
 #include "game/screens/online/TournamentPopup.h"
+#include "game/screens/saves/BackupsPopup.h"
 #include "game/screens/saves/SaveExportPopup.h"
 #include "game/screens/saves/SaveImportPopup.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
@@ -42,6 +43,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
     controller.SetTemplate("SaveExportPopup", &SaveExportPopup::BuildTemplate);
     controller.SetTemplate("SaveImportPopup", &SaveImportPopup::BuildTemplate);
+    controller.SetTemplate("BackupsPopup", &BackupsPopup::BuildTemplate);
     controller.SetTemplate("CloudSavePopup", &CloudSavePopup::BuildTemplate);
     controller.SetTemplate("CloudSaveFoundPopup", &CloudSaveFoundPopup::BuildTemplate);
     controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);

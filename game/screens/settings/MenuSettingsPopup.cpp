@@ -55,7 +55,7 @@ Button& HalfRow(Node& body, const std::string& name, const std::string& label, i
 
 void MenuSettingsPopup::BuildTemplate(Node& root) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
-    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1460.0f}, "Settings");
+    Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1620.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -76,6 +76,7 @@ void MenuSettingsPopup::BuildTemplate(Node& root) {
                                            "BatterySaverButton");
     HalfRow(body, "ExportSaveButton", "Export Save", 7, -1.0f);
     HalfRow(body, "ImportSaveButton", "Import Save", 7, 1.0f);
+    Row(body, "BackupsButton", "Backups", 8);
 }
 
 std::string MenuSettingsPopup::NotationLabel(NumberNotation notation) {
@@ -97,6 +98,7 @@ void MenuSettingsPopup::Awake() {
     OnButtonClick("BatterySaverButton", [this] { OnBatterySaverClicked(); });
     OnButtonClick("ExportSaveButton", [this] { OnExportSaveClicked(); });
     OnButtonClick("ImportSaveButton", [this] { OnImportSaveClicked(); });
+    OnButtonClick("BackupsButton", [this] { OnBackupsClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
@@ -178,6 +180,10 @@ void MenuSettingsPopup::OnExportSaveClicked() {
 
 void MenuSettingsPopup::OnImportSaveClicked() {
     if (_popupController) _popupController->ShowPopup("SaveImportPopup");
+}
+
+void MenuSettingsPopup::OnBackupsClicked() {
+    if (_popupController) _popupController->ShowPopup("BackupsPopup");
 }
 
 void MenuSettingsPopup::OnDiscordButtonClicked() {

@@ -16,7 +16,7 @@ class UserController;
 
 /// The menu's settings: the effects switch, the nickname and cloud-save popups, the community
 /// chat link, the usage-data switch, the number notation, the battery saver, save export and
-/// import, and closing.
+/// import, the daily backups, and closing.
 class MenuSettingsPopup : public Popup {
 public:
     /// The chat app gets this long to take the app link before the web link opens.
@@ -47,6 +47,7 @@ public:
     /// Opens the export popup, which copies the save and writes its file.
     void OnExportSaveClicked();
     void OnImportSaveClicked();
+    void OnBackupsClicked();
     void OnNotationClicked();
     void OnBatterySaverClicked();
     /// The notation button's label for a notation ("Numbers: 1.23K", ...).
