@@ -11,6 +11,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <charconv>
+#include <regex>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -143,6 +144,16 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
     return true;
 }
 
+// Whether text is a regular expression the matcher takes.
+bool IsPattern(const std::string& text) {
+    try {
+        std::regex pattern(text);
+        return true;
+    } catch (const std::regex_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool AutomationScript::ParseLine(const std::string& line, int number, ScriptCommand& out, std::string& error) {
@@ -172,6 +183,14 @@ bool AutomationScript::ParseLine(const std::string& line, int number, ScriptComm
             out.Argument = RestAfter(line, 2);
         }
         if (!ok) why = "'expect' needs a node name and a text";
+    } else if (w[0] == "expectmatch") {
+        out.Type = ScriptCommand::Kind::ExpectMatch;
+        ok = w.size() >= 3 && IsPattern(RestAfter(line, 2));
+        if (ok) {
+            out.Name = w[1];
+            out.Argument = RestAfter(line, 2);
+        }
+        if (!ok) why = "'expectmatch' needs a node name and a regular expression";
     } else {
         ok = false;
         why = "unknown command '" + w[0] + "'";
@@ -285,6 +304,18 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
             }
             return true;
         }
+        case ScriptCommand::Kind::ExpectMatch: {
+            std::string shown, why;
+            if (!ShownText(scenes, c.Name, shown, why)) {
+                status = Fail(c, "expectmatch " + c.Name + ": " + why);
+                return false;
+            }
+            if (!std::regex_match(shown, std::regex(c.Argument))) {
+                status = Fail(c, "expectmatch " + c.Name + ": \"" + shown + "\" does not match " + c.Argument);
+                return false;
+            }
+            return true;
+        }
         case ScriptCommand::Kind::Absent:
             if (UiQuery::FindShown(scenes, c.Name)) {
                 status = Fail(c, "absent " + c.Name + ": the node is shown");
@@ -368,7 +399,8 @@ AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now
             ++_next;
             continue;
         }
-        bool timed = c.Type != ScriptCommand::Kind::Expect && c.Type != ScriptCommand::Kind::Absent;
+        bool timed = c.Type != ScriptCommand::Kind::Expect && c.Type != ScriptCommand::Kind::ExpectMatch &&
+                     c.Type != ScriptCommand::Kind::Absent;
         double due = c.Relative ? _lastDone + c.Time : c.Time;
         if (timed && now + 1e-9 < due) return Status::Running;
         Status status = Status::Running;

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            BadScript{"wait Play", "line 1: 'wait' needs"},
                                            BadScript{"wait Play soon", "line 1: 'wait' needs"},
                                            BadScript{"expect", "line 1: 'expect' needs"},
+                                           BadScript{"expectmatch Score", "line 1: 'expectmatch' needs"},
+                                           BadScript{"expectmatch Score [0-9", "line 1: 'expectmatch' needs"},
                                            BadScript{"after soon tap Play", "line 1: 'after' needs"},
                                            BadScript{"at 1 kill now", "line 1:"},
                                            BadScript{"waittext Score 2", "line 1: 'waittext' needs"},
@@ -211,6 +213,18 @@ TEST_F(ScriptRun, ExpectMismatchFailsWithTheShownText) {
     EXPECT_NE(stderrText.find("line 3"), std::string::npos) << stderrText;
     EXPECT_NE(stderrText.find("but it shows \"1\""), std::string::npos) << stderrText;  // tags removed
     EXPECT_LT(frames, 9 * 60);
+}
+
+TEST_F(ScriptRun, ExpectMatchWantsTheWholeTextToMatch) {
+    EXPECT_EQ(RunScript("at 0.1 tap Play\nwait Score 3\nexpectmatch Score [0-9]+\nexpectmatch Score 1|2\n"), 0)
+        << stderrText;
+    // The score reads 2 now.
+    EXPECT_NE(RunScript("at 0.1 tap Play\nwait Score 3\nexpectmatch Score 1\nat 9 quit\n"), 0);
+    EXPECT_NE(stderrText.find("line 3: expectmatch Score: \"2\" does not match 1"), std::string::npos) << stderrText;
+    EXPECT_LT(frames, 9 * 60);
+    // A pattern that matches an empty part of the text (as a search would find) is no match.
+    EXPECT_NE(RunScript("at 0.1 tap Play\nwait Score 3\nexpectmatch Score x*\nat 9 quit\n"), 0);
+    EXPECT_NE(stderrText.find("does not match x*"), std::string::npos) << stderrText;
 }
 
 TEST_F(ScriptRun, WaitTimesOut) {
