@@ -180,6 +180,12 @@ void GameDataLoader::LoadProgression(const std::filesystem::path& folder, GameRe
             resources.EventDatas.push_back(parser.ReadEvent(record, label));
         });
     });
+    ReadFile(folder / OFFLINE_EARNINGS_FILE,
+             {"Share", "BaseCapSeconds", "CapResearch", "CapResearchSeconds", "MostCapSeconds", "RecentBattleMinutes",
+              "MinimumBattleSeconds", "MinimumAwaySeconds"},
+             problems, [&](const JsonValue& document, GameDataParser& parser) {
+                 resources.OfflineEarnings = parser.ReadOfflineEarnings(document, "offline earnings");
+             });
 }
 
 void GameDataLoader::LoadLooks(const std::filesystem::path& folder, GameResources& resources,

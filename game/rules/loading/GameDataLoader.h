@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view EVENTS_FILE = "events.json";
     /// The flock template and the units' flock steering.
     static constexpr std::string_view FLOCKING_FILE = "flocking.json";
+    /// The rule of the crowns paid for time away.
+    static constexpr std::string_view OFFLINE_EARNINGS_FILE = "offline_earnings.json";
     /// Colours, button looks and tournament art.
     static constexpr std::string_view RESOURCES_FILE = "resources.json";
 

@@ -292,4 +292,37 @@ EventData GameDataParser::ReadEvent(const Json& record, const std::string& label
     return event;
 }
 
+OfflineEarningsData GameDataParser::ReadOfflineEarnings(const Json& record, const std::string& label)
+{
+    _reader.SetRecord(label);
+    OfflineEarningsData rule;
+    rule.Share = _reader.Require<float>(record, "Share");
+    rule.BaseCapSeconds = _reader.Require<int>(record, "BaseCapSeconds");
+    rule.CapResearch = ReadEnum(record, "CapResearch", ResearchType::None);
+    rule.CapResearchSeconds = _reader.Require<int>(record, "CapResearchSeconds");
+    rule.MostCapSeconds = _reader.Require<int>(record, "MostCapSeconds");
+    rule.RecentBattleMinutes = _reader.Require<int>(record, "RecentBattleMinutes");
+    rule.MinimumBattleSeconds = _reader.Require<int>(record, "MinimumBattleSeconds");
+    rule.MinimumAwaySeconds = _reader.Require<int>(record, "MinimumAwaySeconds");
+    // A share above one would pay more for being away than for playing.
+    if (HoldsNumber(record, "Share") && !(rule.Share > 0.0f && rule.Share <= 1.0f))
+        _reader.AddError("Share", "must be above 0 and at most 1");
+    if (HoldsNumber(record, "BaseCapSeconds") && rule.BaseCapSeconds < 1)
+        _reader.AddError("BaseCapSeconds", "must be at least 1");
+    if (HoldsNumber(record, "CapResearchSeconds") && rule.CapResearchSeconds < 0)
+        _reader.AddError("CapResearchSeconds", "must not be negative");
+    if (HoldsNumber(record, "MostCapSeconds") && rule.MostCapSeconds < rule.BaseCapSeconds)
+        _reader.AddError("MostCapSeconds", "must be at least BaseCapSeconds");
+    // The profile keeps one entry per recent minute, so the window bounds its size.
+    if (HoldsNumber(record, "RecentBattleMinutes") &&
+        (rule.RecentBattleMinutes < 1 || rule.RecentBattleMinutes > OfflineEarningsData::MOST_RECENT_BATTLE_MINUTES))
+        _reader.AddError("RecentBattleMinutes",
+                         "must be from 1 to " + std::to_string(OfflineEarningsData::MOST_RECENT_BATTLE_MINUTES));
+    if (HoldsNumber(record, "MinimumBattleSeconds") && rule.MinimumBattleSeconds < 1)
+        _reader.AddError("MinimumBattleSeconds", "must be at least 1");
+    if (HoldsNumber(record, "MinimumAwaySeconds") && rule.MinimumAwaySeconds < 0)
+        _reader.AddError("MinimumAwaySeconds", "must not be negative");
+    return rule;
+}
+
 }  // namespace ringfort

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "game/rules/records/CardData.h"
 #include "game/rules/records/EventData.h"
+#include "game/rules/records/OfflineEarningsData.h"
 #include "game/rules/records/ResearchData.h"
 #include "game/rules/records/TierData.h"
 #include "game/rules/records/UnitData.h"
@@ -46,6 +47,8 @@ public:
     TierData ReadTier(const Json& record, const std::string& label);
     /// A live event.
     EventData ReadEvent(const Json& record, const std::string& label);
+    /// The rule of the crowns paid for time away (its fields are checked by the caller).
+    OfflineEarningsData ReadOfflineEarnings(const Json& record, const std::string& label);
 
     /// A polynomial nested in `owner` under `field`.
     PolynomialData ReadPolynomial(const Json& owner, std::string_view field, const std::string& label);

@@ -5,6 +5,7 @@
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ringfort {
@@ -184,6 +185,16 @@ void GameDataValidator::CheckProgression(const GameResources& resources, const s
                 file.Add(std::string(EnumName(data.ResearchType)), "ResearchType", "a second record for the same research");
         if (resources.ResearchDatas.empty())
             file.Add("ResearchDatas", "", "the research list offers nothing");
+    }
+    {
+        // The limit of paid time away is raised by a research the player can actually start.
+        FileProblems file(folder, GameDataLoader::OFFLINE_EARNINGS_FILE, problems);
+        ResearchType raise = resources.OfflineEarnings.CapResearch;
+        bool offered = std::any_of(resources.ResearchDatas.begin(), resources.ResearchDatas.end(),
+                                   [raise](const ResearchData& data) { return data.ResearchType == raise; });
+        if (!offered)
+            file.Add("offline earnings", "CapResearch",
+                     "no research record for " + std::string(EnumName(raise)) + " in research.json");
     }
     {
         FileProblems file(folder, GameDataLoader::CARDS_FILE, problems);

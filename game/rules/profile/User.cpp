@@ -111,6 +111,7 @@ void User::VisitFields(Profile& user, Visit&& visit) {
     visit("LastFloatingGemTime", user.LastFloatingGemTime, TIME);
     visit("GameSpeed", user.GameSpeed, SPEED);
     visit("EventRunType", user.EventRunType, EVENT_RUN);
+    visit("OfflineEarnings", user.OfflineEarnings);
 }
 
 namespace {
@@ -124,6 +125,7 @@ ordered_json Encode(bool value) { return value; }
 // A value that is not finite would be written as null, which no reader takes back.
 ordered_json Encode(float value) { return std::isfinite(value) ? value : 0.0f; }
 ordered_json Encode(const BigNumber& value) { return value.ToSaveString(); }
+ordered_json Encode(const OfflineEarningsRecord& record) { return record.ToJson(); }
 
 ordered_json Encode(const ringfort::ResearchSlotData& slot) {
     ordered_json record = ordered_json::object();
@@ -218,6 +220,13 @@ bool Decode(const ordered_json& json, ringfort::ResearchSlotData& out) {
     if (auto it = json.find("Level"); it != json.end()) ok = ok && Decode(*it, slot.Level, COUNT);
     if (ok) out = slot;
     return ok;
+}
+
+bool Decode(const ordered_json& json, OfflineEarningsRecord& out) {
+    auto record = OfflineEarningsRecord::FromJson(json);
+    if (!record) return false;
+    out = std::move(*record);
+    return true;
 }
 
 bool Decode(const ordered_json& json, std::shared_ptr<RunModel>& out) {

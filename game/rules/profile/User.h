@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/BigNumber.h"
+#include "game/rules/profile/OfflineEarningsRecord.h"
 #include "game/rules/records/ResearchSlotData.h"
 
 #include <nlohmann/json.hpp>
@@ -167,6 +168,9 @@ public:
     float GameSpeed = 1.0f;
     /// The event the run in progress counts for (an event type's value), or -1 for an ordinary run.
     int EventRunType = -1;
+    /// When the game was last seen running and the recent battle income, for the crowns paid
+    /// for time away.
+    OfflineEarningsRecord OfflineEarnings;
 
     /// Highest tier a profile records.
     static constexpr int MOST_TIERS = 1000;

@@ -5,6 +5,7 @@
 #include "game/rules/records/CompositeBehaviorData.h"
 #include "game/rules/records/EventData.h"
 #include "game/rules/records/FlockControllerData.h"
+#include "game/rules/records/OfflineEarningsData.h"
 #include "game/rules/records/ResearchData.h"
 #include "game/rules/records/TierData.h"
 #include "game/rules/records/UnitData.h"
@@ -74,6 +75,8 @@ public:
     std::vector<EventData> EventDatas;
     /// Tiers, entry t - 1 for tier t.
     std::vector<TierData> TierDatas;
+    /// The rule of the crowns paid for time away.
+    OfflineEarningsData OfflineEarnings;
     /// The flock steering records the unit records refer to, by name.
     std::map<std::string, std::shared_ptr<const CompositeBehaviorData>, std::less<>> FlockBehaviors;
     /// Settings of the flock template.

@@ -28,12 +28,13 @@ enum class ResearchType
     ResearchCrownDiscount = 18,
     ResearchSpeed = 19,
     GameSpeed = 20,
+    OfflineEarningsCap = 21,
 };
 
 template <>
 struct EnumNames<ResearchType>
 {
-    static constexpr std::array<std::pair<ResearchType, std::string_view>, 21> Entries{{
+    static constexpr std::array<std::pair<ResearchType, std::string_view>, 22> Entries{{
         {ResearchType::None, "None"},
         {ResearchType::Damage, "Damage"},
         {ResearchType::AttackSpeed, "AttackSpeed"},
@@ -55,6 +56,7 @@ struct EnumNames<ResearchType>
         {ResearchType::ResearchCrownDiscount, "ResearchCrownDiscount"},
         {ResearchType::ResearchSpeed, "ResearchSpeed"},
         {ResearchType::GameSpeed, "GameSpeed"},
+        {ResearchType::OfflineEarningsCap, "OfflineEarningsCap"},
     }};
 };
 

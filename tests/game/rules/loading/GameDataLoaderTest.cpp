@@ -108,6 +108,19 @@ TEST_F(GameDataLoaderTest, EveryProblemNamesTheFileTheRecordAndTheField)
          {"tiers.json", "record \"TierDatas[0] tier_1\"", "field \"EnemyColor\"", "#RRGGBB"}},
         {"workshop_upgrades.json", "\"WorkshopGroup\": \"Attack\"", "\"WorkshopGroup\": \"Utility\"",
          {"workshop_upgrades.json", "record \"Damage\"", "field \"WorkshopGroup\"", "must be Attack"}},
+        {"offline_earnings.json", "\"Share\": 0.1", "\"Share\": 1.5",
+         {"offline_earnings.json", "record \"offline earnings\"", "field \"Share\"", "at most 1"}},
+        {"offline_earnings.json", "\"MostCapSeconds\": 86400", "\"MostCapSeconds\": 60",
+         {"offline_earnings.json", "field \"MostCapSeconds\"", "at least BaseCapSeconds"}},
+        {"offline_earnings.json", "\"RecentBattleMinutes\": 30", "\"RecentBattleMinutes\": 0",
+         {"offline_earnings.json", "field \"RecentBattleMinutes\"", "from 1 to 1000"}},
+        {"offline_earnings.json", "\"MinimumAwaySeconds\"", "\"MinimumAwaySecond\"",
+         {"offline_earnings.json", "field \"MinimumAwaySecond\": unknown field", "field \"MinimumAwaySeconds\": missing"}},
+        {"offline_earnings.json", "\"CapResearch\": \"OfflineEarningsCap\"", "\"CapResearch\": \"Patience\"",
+         {"offline_earnings.json", "field \"CapResearch\"", "unknown name \"Patience\""}},
+        {"offline_earnings.json", "\"CapResearch\": \"OfflineEarningsCap\"", "\"CapResearch\": \"AttackSpeed\"",
+         {"offline_earnings.json", "record \"offline earnings\"", "field \"CapResearch\"",
+          "no research record for AttackSpeed"}},
     };
     for (const DamageCase& c : cases)
     {

@@ -1,6 +1,7 @@
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
+#include "game/rules/profile/OfflineEarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST_F(ShippedDataTest, EveryOfferedResearchIsInTheTableAndTheListNamesNoneTwice
                               ResearchType::BaseHealthRegen, ResearchType::CashKillBonus, ResearchType::CashPerWave,
                               ResearchType::CrownsKillBonus, ResearchType::CrownsPerWave, ResearchType::InterestPerWave,
                               ResearchType::StartCash, ResearchType::ResearchCrownDiscount, ResearchType::ResearchSpeed,
-                              ResearchType::GameSpeed})
+                              ResearchType::GameSpeed, ResearchType::OfflineEarningsCap})
         EXPECT_TRUE(seen.contains(type)) << EnumName(type);
 }
 
@@ -174,6 +175,23 @@ TEST_F(ShippedDataTest, ThirteenTiersAndOneRecordPerEventType)
         ASSERT_NE(event, nullptr);
         EXPECT_FALSE(event->EventDays.empty());
     }
+}
+
+TEST_F(ShippedDataTest, TheTimeAwayResearchReachesTheMostPaidTimeAwayAtItsLastLevel)
+{
+    const OfflineEarningsData& rule = Resources().OfflineEarnings;
+    EXPECT_GT(rule.Share, 0.0f);
+    EXPECT_LE(rule.Share, 1.0f);
+    const ResearchData* research = Resources().GetResearchData(rule.CapResearch);
+    ASSERT_NE(research, nullptr);
+    auto capAt = [&](int level) {
+        return OfflineEarnings::CapSeconds(rule, GameUtilities::GetPolynomial(level, research->ValuePolynomialData).ToFloat());
+    };
+    // Every level the lab offers up to the last raises the limit; the last reaches the most.
+    for (int level = 1; level <= research->MaxLevel; ++level)
+        EXPECT_GT(capAt(level), capAt(level - 1)) << "level " << level;
+    EXPECT_EQ(capAt(research->MaxLevel), rule.MostCapSeconds);
+    EXPECT_EQ(capAt(0), rule.BaseCapSeconds);
 }
 
 // A polynomial that never falls over [0, last].

@@ -30,7 +30,7 @@ const std::vector<std::string> DECLARED_ORDER = {
     "RewardedGemWatchCount", "DailyFreeGemClaimTime", "IsCardsPageUnlocked", "Potion", "IsTournamentUnlocked",
     "WorkshopUpgradeDataLevels", "UnlockedWorkshopUpgradeGroups", "FirstOpenVersion", "ResearchLevels",
     "ResearchSlotDatas", "UnlockedResearchSlotCount", "HighestWaves", "RunModel", "HasConsentIOS14", "TutorialLevel",
-    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType"};
+    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType", "OfflineEarnings"};
 
 std::vector<std::string> Keys(const ordered_json& record) {
     std::vector<std::string> keys;
@@ -120,6 +120,8 @@ User ChangedUser() {
     user.LastFloatingGemTime = 1700000500;
     user.GameSpeed = 2.5f;
     user.EventRunType = 1;
+    user.OfflineEarnings.LastSeenTime = 1700000600;
+    user.OfflineEarnings.AddBattle(BigNumber(42), 30.0, 30);
     return user;
 }
 
@@ -150,7 +152,8 @@ TEST(UserSavedForm, NewProfileHoldsTheDefaults) {
         "IsTournamentUnlocked": false, "WorkshopUpgradeDataLevels": {}, "UnlockedWorkshopUpgradeGroups": [],
         "FirstOpenVersion": "", "ResearchLevels": {}, "ResearchSlotDatas": [], "UnlockedResearchSlotCount": 0,
         "HighestWaves": [], "RunModel": null, "HasConsentIOS14": true, "TutorialLevel": 0,
-        "LastGemOfferTime": -1, "LastFloatingGemTime": -1, "GameSpeed": 1.0, "EventRunType": -1})");
+        "LastGemOfferTime": -1, "LastFloatingGemTime": -1, "GameSpeed": 1.0, "EventRunType": -1,
+        "OfflineEarnings": {"LastSeenTime": -1, "Minutes": []}})");
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
 }
 
