@@ -29,6 +29,7 @@
 #include "services/BreadcrumbLog.h"
 #include "game/systems/device/VibrationController.h"
 #include "game/systems/ads/CrownBoostController.h"
+#include "game/systems/economy/OfflineEarningsController.h"
 
 namespace ringfort {
 
@@ -86,6 +87,8 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
     if (SharedRemoteConfig) registry->ByteBrewController->SetServices(nullptr, SharedRemoteConfig, nullptr);
     registry->CrownBoostController = AddController<class CrownBoostController>(*node, "CrownBoostController");
+    registry->OfflineEarningsController =
+        AddController<class OfflineEarningsController>(*node, "OfflineEarningsController");
     registry->StartNetwork = [registry] { registry->NetworkController->Init(); };
     scene.EndBuild();
     return *registry;

@@ -18,6 +18,7 @@
 #include "game/screens/battle/GameplayUI.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/economy/EconomyController.h"
+#include "game/systems/battle/BattleIncomeRecorder.h"
 #include "game/systems/battle/RunController.h"
 #include "game/screens/online/TournamentButtonUI.h"
 #include "game/systems/battle/TournamentAttemptController.h"
@@ -69,6 +70,7 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
     root->AddComponent<EventRunController>()->LevelController = game->LevelController;
     auto* attempt = root->AddComponent<TournamentAttemptController>();
+    root->AddComponent<BattleIncomeRecorder>();
 
     Node* arena = scene.CreateNode("Arena");
     arena->AddComponent<ArenaFloorView>()->Radius = game->SpawnController->EnemySpawnDistance;

@@ -14,6 +14,7 @@
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/menu/MainPageUI.h"
 #include "game/screens/menu/MenuTopBar.h"
+#include "game/screens/menu/OfflineEarningsNotice.h"
 #include "game/screens/widgets/PagesEnum.h"
 #include "game/screens/menu/TabBarUI.h"
 #include "game/screens/menu/TutorialController.h"
@@ -32,6 +33,7 @@ void MenuSceneBuilder::Build(Scene& scene) {
     MenuPageSources toastSources;
     toastSources.Economy = menu->EconomyController;
     root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
+    root->AddComponent<OfflineEarningsNotice>();
 
     Node& canvas = UiFactory::Canvas(scene, "MenuCanvas");
     UiFactory::Backdrop(canvas, "MenuBackground", UiPalette::Background);

@@ -18,6 +18,7 @@
 #include "game/screens/widgets/NetworkRequestPopup.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PopupController.h"
+#include "game/screens/menu/OfflineEarningsPopup.h"
 #include "game/screens/menu/TutorialRewardPopup.h"
 #include "game/screens/widgets/WarningUI.h"
 #include "game/screens/store/CrownMultiplierPopup.h"
@@ -56,6 +57,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("CrownMultiplierPopup", &CrownMultiplierPopup::BuildTemplate);
     controller.SetTemplate("EventJoinPopup", &EventJoinPopup::BuildTemplate);
     controller.SetTemplate("EventsAreaPopup", &EventsAreaPopup::BuildTemplate);
+    controller.SetTemplate("OfflineEarningsPopup", &OfflineEarningsPopup::BuildTemplate);
 }
 
 }  // namespace ringfort

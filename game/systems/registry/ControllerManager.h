@@ -39,6 +39,7 @@ class AudioOutput;
 class HapticOutput;
 class ByteBrewController;
 class CrownBoostController;
+class OfflineEarningsController;
 
 /// The registry of the app-wide controllers. It lives in the first scene, survives every scene
 /// change, and every other object reaches the shared controllers through its one instance.
@@ -91,6 +92,7 @@ public:
     class TimeController* TimeController = nullptr;
     class ByteBrewController* ByteBrewController = nullptr;
     class CrownBoostController* CrownBoostController = nullptr;
+    class OfflineEarningsController* OfflineEarningsController = nullptr;
 
     /// Starts the network client at the end of Awake, registered or not; set by Create, which
     /// knows the controllers' code (the registry itself does not).
