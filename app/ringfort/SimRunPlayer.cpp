@@ -139,6 +139,7 @@ SimRunResult SimRunPlayer::Play(const SimRunSetup& setup, const GameResources& r
         ControllerManager& registry = ControllerManager::Create(engine.Scenes().PersistentScene());
         UserController& users = *registry.UserController;
         users.SetSavePath(setup.SavePath);
+        users.SetKeepsBackups(false);
         registry.ByteBrewController->SetServices(&users, nullptr, &sender);
         registry.ByteBrewController->IsTutorialEnabled = false;
         users.InitUser();

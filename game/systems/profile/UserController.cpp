@@ -48,7 +48,7 @@ void UserController::InitUser() {
     if (auto stored = LoadStoredProfile()) {
         _user = std::move(*stored);
         _isLoaded = true;
-        Backups().KeepDaily(Util::GetUTCNow());
+        if (_keepsBackups) Backups().KeepDaily(Util::GetUTCNow());
         return;
     }
     _user = User{};
@@ -121,7 +121,7 @@ bool UserController::WriteProfile() {
         Log("cannot save: " + _saveFile->LastError());
         return false;
     }
-    Backups().KeepDaily(Util::GetUTCNow());
+    if (_keepsBackups) Backups().KeepDaily(Util::GetUTCNow());
     return true;
 }
 

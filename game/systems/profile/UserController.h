@@ -42,6 +42,8 @@ public:
 
     /// Keeps the save at path instead of the data folder's save file (tests, tools).
     void SetSavePath(std::filesystem::path path);
+    /// Whether saves keep the day's backup (on by default; a simulated profile is nobody's progress).
+    void SetKeepsBackups(bool keeps) { _keepsBackups = keeps; }
     /// Game data used to unlock a new profile's starting groups (default: the registry's).
     void SetGameResources(const ringfort::GameResources* resources);
 
@@ -91,6 +93,7 @@ private:
     std::filesystem::path _savePath;
     std::unique_ptr<::SaveFile> _saveFile;
     bool _isLoaded = false;
+    bool _keepsBackups = true;
     const ringfort::GameResources* _gameResources = nullptr;
     std::string _lastLoadProblem;
     std::string _lastReplaceProblem;

@@ -79,6 +79,15 @@ TEST_F(ReplaceProfileTest, TheDaysFirstGoodSaveIsKeptAsItsBackup) {
     EXPECT_EQ(backups[0].Profile.Gem, 0);
 }
 
+TEST_F(ReplaceProfileTest, AProfileThatKeepsNoBackupsWritesNone) {
+    UserController controller;
+    controller.SetSavePath(folder / "profile.save");
+    controller.SetKeepsBackups(false);
+    controller.InitUser();
+    ASSERT_TRUE(controller.SaveUser());
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"profile.save", "profile.save.bak"}));
+}
+
 TEST_F(ReplaceProfileTest, NothingIsReplacedBeforeTheProfileIsLoaded) {
     UserController notLoaded;
     notLoaded.SetSavePath(folder / "profile.save");
