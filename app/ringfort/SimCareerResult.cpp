@@ -5,6 +5,8 @@
 namespace ringfort {
 
 nlohmann::ordered_json SimCareerRun::ToJson(int index) const {
+    nlohmann::ordered_json kills = nlohmann::ordered_json::object();
+    for (const auto& [unitId, count] : Battle.KillsByUnitId) kills[std::to_string(unitId)] = count;
     nlohmann::ordered_json bought = nlohmann::ordered_json::array();
     for (const SimPurchase& purchase : Bought) bought.push_back(purchase.ToJson());
     return {
@@ -17,6 +19,7 @@ nlohmann::ordered_json SimCareerRun::ToJson(int index) const {
         {"gemsEarned", Battle.GemsEarned},
         {"battleMinutes", BattleMinutes},
         {"gameMinutes", Battle.GameTime / 60.0},
+        {"killsByUnitId", kills},
         {"bought", bought},
         {"crownsHeld", CrownsHeld},
         {"gemsHeld", GemsHeld},

@@ -32,7 +32,7 @@ std::string SimOptions::Usage() {
                "               One career's runs follow one another; --jobs plays careers side by side,\n"
                "               with the same results as one after another.\n"
                "  --json FILE  a career report: per run the wave, best wave, crowns and gems earned, minutes\n"
-               "               of battle and what was bought; per career a summary\n"
+               "               of battle, kills by enemy and what was bought; per career a summary\n"
                "  --plots DIR  best-wave.png, crowns.png and minutes.png (per run, a line per career),\n"
                "               drawn by gnuplot when it is installed, else by the game's renderer\n") +
            SimCareerPolicy::Help();

@@ -105,6 +105,9 @@ TEST_F(SimCareerTest, TheReportHoldsEachRunAndASummaryThatAgreesWithThem) {
             EXPECT_EQ(line["battleMinutes"], run.BattleMinutes);
             EXPECT_EQ(line["crownsHeld"], run.CrownsHeld);
             EXPECT_EQ(line["gemsHeld"], run.GemsHeld);
+            ASSERT_FALSE(run.Battle.KillsByUnitId.empty());
+            for (const auto& [unitId, count] : run.Battle.KillsByUnitId)
+                EXPECT_EQ(line["killsByUnitId"][std::to_string(unitId)], count);
             ASSERT_EQ(line["bought"].size(), run.Bought.size());
             for (std::size_t b = 0; b < run.Bought.size(); ++b) {
                 EXPECT_EQ(line["bought"][b]["item"], run.Bought[b].Item);
