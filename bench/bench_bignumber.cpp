@@ -35,13 +35,15 @@ double Unit(uint64_t& state)
 
 // Operand sets, fixed seed, a fifth of them negative:
 // - Game: magnitudes 10^-2..10^15, fractions included (health, hits, prices, multipliers);
-// - Whole: BigNumber only, magnitudes 10^0..10^600, a third of them beyond double range.
+// - Wide: BigNumber only, magnitudes 10^0..10^600, a third of them beyond double range.
 struct Operands
 {
     std::vector<double> A, B;
     std::vector<BigNumber> BigA, BigB;
     std::vector<BigNumber> WideA, WideB;
     std::vector<double> Bases, Powers;
+    // Pairs f, 1/f, so a running product stays near one however long it runs.
+    std::vector<double> Factors;
     std::vector<BigNumber> BigBases;
 
     Operands()
@@ -59,6 +61,7 @@ struct Operands
             Bases.push_back(1.0 + Unit(state) * 0.2);
             Powers.push_back(std::floor(1.0 + Unit(state) * 500.0));
             BigBases.push_back(Bases.back());
+            Factors.push_back(i % 2 == 0 ? Bases.back() : 1.0 / Factors.back());
         }
     }
 };
@@ -79,6 +82,23 @@ void RunBinary(benchmark::State& state, const std::vector<T>& a, const std::vect
         benchmark::DoNotOptimize(result);
         ++i;
     }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// One running value fed by each operation in turn, as a base's health takes hit after hit or
+// cash gathers rewards: each result waits for the one before, so latency rather than
+// throughput decides.
+template <typename T, typename U, typename Op>
+void RunChain(benchmark::State& state, T start, const std::vector<U>& b, Op op)
+{
+    T value = start;
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        value = op(value, b[i & MASK]);
+        ++i;
+    }
+    benchmark::DoNotOptimize(value);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -110,13 +130,19 @@ const auto Less = [](auto x, auto y) { return x < y; };
 void DoubleAdd(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Add); }
 void BigNumberAdd(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Add); }
 void BigNumberAddWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Add); }
+void DoubleAddChain(benchmark::State& s) { RunChain(s, 1e12, Data().B, Add); }
+void BigNumberAddChain(benchmark::State& s) { RunChain(s, BigNumber(1e12), Data().BigB, Add); }
 void DoubleSubtract(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Subtract); }
 void BigNumberSubtract(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Subtract); }
 void BigNumberSubtractWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Subtract); }
+void DoubleSubtractChain(benchmark::State& s) { RunChain(s, 1e12, Data().B, Subtract); }
+void BigNumberSubtractChain(benchmark::State& s) { RunChain(s, BigNumber(1e12), Data().BigB, Subtract); }
 void DoubleMultiply(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Multiply); }
 void BigNumberMultiply(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Multiply); }
 void BigNumberMultiplyWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Multiply); }
 void BigNumberMultiplyByDouble(benchmark::State& s) { RunBinary(s, Data().BigA, Data().B, Multiply); }
+void DoubleMultiplyChain(benchmark::State& s) { RunChain(s, 1.0, Data().Factors, Multiply); }
+void BigNumberMultiplyChain(benchmark::State& s) { RunChain(s, BigNumber(1.0), Data().Factors, Multiply); }
 void DoubleDivide(benchmark::State& s) { RunBinary(s, Data().A, Data().B, Divide); }
 void BigNumberDivide(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, Divide); }
 void BigNumberDivideWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, Divide); }
@@ -161,13 +187,19 @@ void BigNumberNotateWide(benchmark::State& s)
 BENCHMARK(DoubleAdd);
 BENCHMARK(BigNumberAdd);
 BENCHMARK(BigNumberAddWide);
+BENCHMARK(DoubleAddChain);
+BENCHMARK(BigNumberAddChain);
 BENCHMARK(DoubleSubtract);
 BENCHMARK(BigNumberSubtract);
 BENCHMARK(BigNumberSubtractWide);
+BENCHMARK(DoubleSubtractChain);
+BENCHMARK(BigNumberSubtractChain);
 BENCHMARK(DoubleMultiply);
 BENCHMARK(BigNumberMultiply);
 BENCHMARK(BigNumberMultiplyWide);
 BENCHMARK(BigNumberMultiplyByDouble);
+BENCHMARK(DoubleMultiplyChain);
+BENCHMARK(BigNumberMultiplyChain);
 BENCHMARK(DoubleDivide);
 BENCHMARK(BigNumberDivide);
 BENCHMARK(BigNumberDivideWide);

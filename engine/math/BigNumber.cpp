@@ -163,6 +163,24 @@ BigNumber BigNumber::Max() noexcept
     return FromDecimalForm(std::nextafter(10.0, 0.0), MAX_EXPONENT);
 }
 
+BigNumber BigNumber::AddSlow(BigNumber a, BigNumber b) noexcept
+{
+    if (BothDoubleForm(a, b))
+    {
+        // Both below 2^997, so the sum is finite; it is zero or out of the double form's range.
+        const double sum = a._value + b._value;
+        return FitsDoubleForm(sum) ? FromDoubleForm(sum) : FromOutsideDouble(sum);
+    }
+    return AddParts(a.ToParts(), b.ToParts());
+}
+
+BigNumber BigNumber::MultiplySlow(BigNumber a, BigNumber b) noexcept
+{
+    if (BothDoubleForm(a, b) && (a._value == 0.0 || b._value == 0.0))
+        return BigNumber();
+    return MultiplyParts(a.ToParts(), b.ToParts());
+}
+
 BigNumber BigNumber::AddParts(Parts a, Parts b) noexcept
 {
     if (a.Mantissa == 0.0)

@@ -116,7 +116,7 @@ public:
     /// Sum.
     friend BigNumber operator+(BigNumber a, BigNumber b) noexcept { return Add(a, b); }
     /// Difference.
-    friend BigNumber operator-(BigNumber a, BigNumber b) noexcept { return Add(a, -b); }
+    friend BigNumber operator-(BigNumber a, BigNumber b) noexcept { return Subtract(a, b); }
     /// Product.
     friend BigNumber operator*(BigNumber a, BigNumber b) noexcept { return Multiply(a, b); }
     /// Quotient (zero when dividing by zero).
@@ -142,7 +142,7 @@ public:
     /// Compound sum.
     BigNumber& operator+=(BigNumber b) noexcept { return *this = Add(*this, b); }
     /// Compound difference.
-    BigNumber& operator-=(BigNumber b) noexcept { return *this = Add(*this, -b); }
+    BigNumber& operator-=(BigNumber b) noexcept { return *this = Subtract(*this, b); }
     /// Compound product.
     BigNumber& operator*=(BigNumber b) noexcept { return *this = Multiply(*this, b); }
     /// Compound quotient.
@@ -222,7 +222,12 @@ private:
     // Shortest round-trip digits of |value| without the point, and the power of ten of the first.
     int Digits(char (&buffer)[24], int64_t& exponent) const noexcept;
 
+    static bool BothDoubleForm(BigNumber a, BigNumber b) noexcept;
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
+    static BigNumber Subtract(BigNumber a, BigNumber b) noexcept;
+    // The rare cases of Add and Multiply: a decimal form, a zero result, a result out of range.
+    static BigNumber AddSlow(BigNumber a, BigNumber b) noexcept;
+    static BigNumber MultiplySlow(BigNumber a, BigNumber b) noexcept;
     static BigNumber AddParts(Parts a, Parts b) noexcept;
     static BigNumber Multiply(BigNumber a, BigNumber b) noexcept;
     static BigNumber MultiplyParts(Parts a, Parts b) noexcept;
@@ -258,35 +263,42 @@ inline BigNumber BigNumber::FromDouble(double value) noexcept
     return FromOutsideDouble(value);
 }
 
+// Each hot path below is one branch: both operands and the result in the double form (the
+// result's range check also sends zero results to the slow path, which handles them).
+// Operating on a decimal form's mantissas first is harmless: they are finite and small.
+
+inline bool BigNumber::BothDoubleForm(BigNumber a, BigNumber b) noexcept
+{
+    return (a._exponent | b._exponent) == 0;
+}
+
 inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 {
-    if ((a._exponent | b._exponent) == 0) [[likely]]
-    {
-        // Both below 2^997, so the sum is finite; only its range needs a look.
-        const double sum = a._value + b._value;
-        if (FitsDoubleForm(sum)) [[likely]]
-            return FromDoubleForm(sum);
-        return FromOutsideDouble(sum);
-    }
-    return AddParts(a.ToParts(), b.ToParts());
+    const double sum = a._value + b._value;
+    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(sum)) [[likely]]
+        return FromDoubleForm(sum);
+    return AddSlow(a, b);
+}
+
+inline BigNumber BigNumber::Subtract(BigNumber a, BigNumber b) noexcept
+{
+    const double difference = a._value - b._value;
+    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(difference)) [[likely]]
+        return FromDoubleForm(difference);
+    return AddSlow(a, -b);
 }
 
 inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
 {
-    if ((a._exponent | b._exponent) == 0) [[likely]]
-    {
-        const double product = a._value * b._value;
-        if (FitsDoubleFormNonZero(product)) [[likely]]
-            return FromDoubleForm(product);
-        if (a._value == 0.0 || b._value == 0.0)
-            return BigNumber();
-    }
-    return MultiplyParts(a.ToParts(), b.ToParts());
+    const double product = a._value * b._value;
+    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(product)) [[likely]]
+        return FromDoubleForm(product);
+    return MultiplySlow(a, b);
 }
 
 inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
 {
-    if ((a._exponent | b._exponent) == 0) [[likely]]
+    if (BothDoubleForm(a, b)) [[likely]]
     {
         if (a._value == 0.0 || b._value == 0.0)
             return BigNumber();

@@ -177,6 +177,17 @@ TEST(BigNumberArithmeticTest, ZeroResultsAreTheOneZero)
     EXPECT_TRUE(SameBits(BigNumber() / x, BigNumber()));
     EXPECT_EQ(BigNumber() + x, x);
     EXPECT_EQ(x + BigNumber(), x);
+    // The same inside double range, where a negative operand could leave a negative zero
+    // (equal to zero, but it prints and converts with its sign).
+    const BigNumber y = -2.5;
+    const auto isTheOneZero = [](BigNumber v) { return v == BigNumber() && !std::signbit(v.ToDouble()) && v.ToSaveString() == "0"; };
+    EXPECT_TRUE(isTheOneZero(y - y));
+    EXPECT_TRUE(isTheOneZero(y + 2.5));
+    EXPECT_TRUE(isTheOneZero(y * 0));
+    EXPECT_TRUE(isTheOneZero(BigNumber() * y));
+    EXPECT_TRUE(isTheOneZero(BigNumber() + BigNumber()));
+    EXPECT_TRUE(isTheOneZero(y / 0));
+    EXPECT_TRUE(isTheOneZero(BigNumber() / y));
 }
 
 TEST(BigNumberArithmeticTest, ResultsSaturateInsteadOfOverflowing)
