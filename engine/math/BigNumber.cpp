@@ -171,7 +171,51 @@ BigNumber BigNumber::AddSlow(BigNumber a, BigNumber b) noexcept
         const double sum = a._value + b._value;
         return FitsDoubleForm(sum) ? FromDoubleForm(sum) : FromOutsideDouble(sum);
     }
+    // A double form's decimal exponent lies within -301..300, so a decimal form far enough out
+    // decides the sum without the double being decomposed.
+    if (a.IsDoubleForm() != b.IsDoubleForm())
+    {
+        const BigNumber& decimal = a.IsDoubleForm() ? b : a;
+        const BigNumber& other = a.IsDoubleForm() ? a : b;
+        if (decimal._exponent > 300 + MAX_GAP)
+            return decimal;
+        if (decimal._exponent < -301 - MAX_GAP && !other.IsZero())
+            return other;
+    }
     return AddParts(a.ToParts(), b.ToParts());
+}
+
+int BigNumber::Band() const noexcept
+{
+    const int reach = IsDoubleForm() ? 2 : (_exponent > 0 ? 3 : 1);
+    return Sign() * reach;
+}
+
+BigNumber::OrderKey BigNumber::DecimalKey() const noexcept
+{
+    // The exponent (offset to stay positive) above the mantissa's magnitude bits, negated
+    // below zero.
+    const uint64_t bits = std::bit_cast<uint64_t>(_value);
+    const uint64_t magnitude = bits & 0x7fffffffffffffffull;
+    const OrderKey key = static_cast<OrderKey>(_exponent + MAX_EXPONENT + 1) << 64 | magnitude;
+    return bits >> 63 ? -key : key;
+}
+
+bool BigNumber::LessSlow(BigNumber a, BigNumber b) noexcept
+{
+    const int bandA = a.Band();
+    const int bandB = b.Band();
+    if (bandA != bandB)
+        return bandA < bandB;
+    // One band holds one form.
+    return a.IsDoubleForm() ? a._value < b._value : a.DecimalKey() < b.DecimalKey();
+}
+
+std::strong_ordering BigNumber::CompareSlow(BigNumber a, BigNumber b) noexcept
+{
+    if (LessSlow(a, b))
+        return std::strong_ordering::less;
+    return LessSlow(b, a) ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
 
 BigNumber BigNumber::MultiplySlow(BigNumber a, BigNumber b) noexcept

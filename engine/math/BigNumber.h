@@ -236,8 +236,16 @@ private:
     static BigNumber AddDouble(BigNumber a, double b) noexcept;
     static BigNumber MultiplyDouble(BigNumber a, double b) noexcept;
     __extension__ typedef __int128 OrderKey;
-    static OrderKey KeyOf(Parts value) noexcept;
+    // Where a value lies by sign and form alone, -3..3: huge negative, negative double form, tiny
+    // negative, zero, tiny positive, positive double form, huge positive. A decimal form lies
+    // beyond every double form of its sign (huge) or between them and zero (tiny), so values of
+    // different forms order without a double being decomposed.
+    [[nodiscard]] int Band() const noexcept;
+    // Orders decimal forms among themselves.
+    [[nodiscard]] OrderKey DecimalKey() const noexcept;
     static bool Less(BigNumber a, BigNumber b) noexcept;
+    static bool LessSlow(BigNumber a, BigNumber b) noexcept;
+    static std::strong_ordering CompareSlow(BigNumber a, BigNumber b) noexcept;
     static std::strong_ordering Compare(BigNumber a, BigNumber b) noexcept;
 };
 
@@ -319,30 +327,19 @@ inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept
     return Multiply(a, FromDouble(b));
 }
 
-inline BigNumber::OrderKey BigNumber::KeyOf(Parts value) noexcept
-{
-    // One signed 128-bit key per value, ordered like the values: exponent (offset to stay
-    // positive) above the mantissa's magnitude bits, negated below zero, 0 for zero.
-    const uint64_t bits = std::bit_cast<uint64_t>(value.Mantissa);
-    const uint64_t magnitude = bits & 0x7fffffffffffffffull;
-    const OrderKey positive = static_cast<OrderKey>(value.Exponent + MAX_EXPONENT + 1) << 64 | magnitude;
-    const OrderKey key = magnitude == 0 ? 0 : positive;
-    return bits >> 63 ? -key : key;
-}
-
 inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept
 {
-    if ((a._exponent | b._exponent) == 0) [[likely]]
+    if (BothDoubleForm(a, b)) [[likely]]
         return a._value < b._value;
-    return KeyOf(a.ToParts()) < KeyOf(b.ToParts());
+    return LessSlow(a, b);
 }
 
 inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
 {
-    if ((a._exponent | b._exponent) == 0) [[likely]]
+    if (BothDoubleForm(a, b)) [[likely]]
         return a._value < b._value ? std::strong_ordering::less
                                    : (b._value < a._value ? std::strong_ordering::greater : std::strong_ordering::equal);
-    return KeyOf(a.ToParts()) <=> KeyOf(b.ToParts());
+    return CompareSlow(a, b);
 }
 
 }  // namespace ringfort

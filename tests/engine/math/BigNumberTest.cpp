@@ -276,10 +276,15 @@ TEST(BigNumberArithmeticTest, RepeatedSumsStayCloseToDoubleSums)
 
 TEST(BigNumberCompareTest, OrderHoldsAcrossSignsZeroAndExponents)
 {
+    // Either side of each boundary between the double form and the decimal form, both signs.
+    const double largestDoubleForm = std::nextafter(0x1p997, 0.0);
     const BigNumber ordered[] = {
-        -BigNumber::Max(), -Ten(500), BigNumber(-1500), BigNumber(-999), BigNumber(-1), -Ten(-500),
-        BigNumber(),       Ten(-500), BigNumber(0.5),   BigNumber(1),    BigNumber(999), BigNumber(1500),
-        Ten(500),          BigNumber::Max(),
+        -BigNumber::Max(),   -BigNumber::FromParts(2, 500), -Ten(500),      -BigNumber(0x1p997),
+        -largestDoubleForm,  BigNumber(-1500),              BigNumber(-999), BigNumber(-1),
+        -BigNumber(0x1p-996), -Ten(-400),                   -Ten(-500),      BigNumber(),
+        Ten(-500),           Ten(-400),                     0x1p-996,        BigNumber(0.5),
+        BigNumber(1),        BigNumber(999),                BigNumber(1500), largestDoubleForm,
+        0x1p997,             Ten(500),                      BigNumber::FromParts(2, 500), BigNumber::Max(),
     };
     const int count = static_cast<int>(std::size(ordered));
     for (int i = 0; i < count; ++i)
