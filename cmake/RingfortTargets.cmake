@@ -40,7 +40,11 @@ endfunction()
 function(ringfort_tests name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
-    add_executable(${name} ${sources})
+    # Each program's own player data folder (tests/support), linked as an object so it is kept.
+    if(NOT TARGET ringfort_test_support)
+      add_library(ringfort_test_support OBJECT ${CMAKE_SOURCE_DIR}/tests/support/PrivateDataFolder.cpp)
+    endif()
+    add_executable(${name} ${sources} $<TARGET_OBJECTS:ringfort_test_support>)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace ringfort;
 
@@ -58,4 +59,14 @@ TEST(BuildSettings, TheBuildsOwnFileHoldsTheLegacySettingsKey) {
     EXPECT_EQ(settings.Get("LegacySettingsPassPhrase")->size(), 10u);
     ASSERT_TRUE(settings.Get("LegacySettingsSalt").has_value());
     EXPECT_EQ(settings.Get("LegacySettingsSalt")->size(), 26u) << "13 bytes in hexadecimal";
+}
+
+// Tests fall back to the player's folder in many places (preferences, profile, analytics); each
+// test program must get a folder of its own, never the real one in the home folder.
+TEST(BuildSettings, TestProgramsKeepOutOfThePlayersRealDataFolder) {
+    const std::filesystem::path folder = BuildSettings::PlayerDataFolder();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    EXPECT_EQ(folder.string().rfind(temp.string(), 0), 0u) << folder << " is not under " << temp;
+    EXPECT_NE(folder.filename().string().find("ringfort-test-data-"), std::string::npos) << folder;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
