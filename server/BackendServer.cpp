@@ -1,5 +1,6 @@
 #include "server/BackendServer.h"
 
+#include <cstdio>
 #include <set>
 
 #include "server/auth/AccountRoutes.h"
@@ -26,6 +27,7 @@
 #include "server/http/RequestRouter.h"
 #include "server/http/TimeRoutes.h"
 #include "server/http/TuningRoutes.h"
+#include "server/plausibility/ScorePlausibility.h"
 #include "server/storage/DatabaseHealth.h"
 #include "server/storage/StorageFactory.h"
 
@@ -54,6 +56,20 @@ bool BackendServer::ResolveSigningKey(const ServerSettings& settings, std::strin
     return SigningKeyStore::LoadOrCreate(settings.SigningKeyFile, key, _error);
 }
 
+bool BackendServer::BuildPlausibility(const ServerSettings& settings) {
+    if (settings.WaveCeilingsFile.empty()) {
+        std::fprintf(stderr, "backend: no wave ceilings file is set: tournament scores are not checked for plausibility\n");
+        return true;
+    }
+    auto ceilings = WaveCeilings::Load(settings.WaveCeilingsFile, _error);
+    if (!ceilings) {
+        _error = "wave ceilings: " + _error;
+        return false;
+    }
+    _plausibility = std::make_unique<ScorePlausibility>(*_storage, std::move(*ceilings), *_metrics);
+    return true;
+}
+
 bool BackendServer::BuildServices(const ServerSettings& settings) {
     if (settings.HashPrefix.size() != HASH_PREFIX_LENGTH) {
         _error = "the hash prefix setting must be exactly 7 characters";
@@ -79,10 +95,11 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
         _mailer = std::make_unique<FileMailer>(settings.MailOutbox);
     _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings);
     _scoreHash = std::make_unique<ScoreHash>(settings.HashPrefix);
-    _tournaments = std::make_unique<TournamentFunctions>(*_storage, *_scoreHash, settings.TournamentCapacity,
-                                                         settings.TournamentCacheMillis);
-    _profiles = std::make_unique<ProfileFunctions>(*_storage);
     _metrics = std::make_unique<Metrics>();
+    if (!BuildPlausibility(settings)) return false;
+    _tournaments = std::make_unique<TournamentFunctions>(*_storage, *_scoreHash, settings.TournamentCapacity,
+                                                         settings.TournamentCacheMillis, _plausibility.get());
+    _profiles = std::make_unique<ProfileFunctions>(*_storage);
     _installKeys = std::make_unique<InstallKeys>(key);
     _clientAddress = std::make_unique<ClientAddress>(
         std::set<std::string>(settings.TrustedProxies.begin(), settings.TrustedProxies.end()));
@@ -152,6 +169,7 @@ void BackendServer::Stop() {
     _router.reset();
     _profiles.reset();
     _tournaments.reset();
+    _plausibility.reset();
     _accounts.reset();
     _storage.reset();
 }

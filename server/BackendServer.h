@@ -14,6 +14,7 @@ class Mailer;
 class AccountService;
 class ScoreHash;
 class TournamentFunctions;
+class ScorePlausibility;
 class ProfileFunctions;
 class Metrics;
 class AccountRoutes;
@@ -54,6 +55,7 @@ private:
     bool BuildServices(const ServerSettings& settings);
     void BuildRoutes(const ServerSettings& settings);
     bool ResolveSigningKey(const ServerSettings& settings, std::string& key);
+    bool BuildPlausibility(const ServerSettings& settings);
 
     std::string _error;
     std::shared_ptr<Clock> _clock;
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Mailer> _mailer;
     std::unique_ptr<AccountService> _accounts;
     std::unique_ptr<ScoreHash> _scoreHash;
+    std::unique_ptr<ScorePlausibility> _plausibility;
     std::unique_ptr<TournamentFunctions> _tournaments;
     std::unique_ptr<ProfileFunctions> _profiles;
     std::unique_ptr<Metrics> _metrics;

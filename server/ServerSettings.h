@@ -104,6 +104,9 @@ struct ServerSettings {
     /// How long standings read from the database may be served from memory, in milliseconds;
     /// this instance's own changes show at once, other instances' after at most this long.
     int TournamentCacheMillis = 1000;
+    /// The simulator's table of the best wave per power level (see WaveCeilings); tournament
+    /// scores beyond it are refused. Empty: no table, every score is taken (said at start).
+    std::string WaveCeilingsFile;
     /// Seconds added to the system clock (0 in production): lets a rehearsal or a test run on a
     /// tournament day or after a round's end.
     int ClockOffsetSeconds = 0;

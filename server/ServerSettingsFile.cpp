@@ -134,6 +134,7 @@ bool ServerSettingsFile::Apply(const std::string& jsonText, ServerSettings& sett
               TakeInteger(object, "tournamentCapacity", settings.TournamentCapacity, error) &&
               TakeInteger(object, "tournamentCacheMillis", settings.TournamentCacheMillis, error) &&
               TakeInteger(object, "clockOffsetSeconds", settings.ClockOffsetSeconds, error) &&
+              TakeString(object, "waveCeilingsFile", settings.WaveCeilingsFile, error) &&
               TakeHttp(object, settings.Http, error);
     if (!ok) return false;
     auto tuning = object.find("remoteTuning");

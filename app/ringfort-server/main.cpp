@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     if (!backend::ServerSettingsFile::LoadBuildSettings(DataFile("build_settings.json"), settings, error))
         std::fprintf(stderr, "ringfort-server: %s\n", error.c_str());
     error.clear();
+    // On by default; a config file may name another table, or "" to take every score.
+    settings.WaveCeilingsFile = DataFile("wave_ceilings.json");
     if (!ParseArguments(argc, argv, settings, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

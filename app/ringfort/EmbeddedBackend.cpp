@@ -52,6 +52,7 @@ bool EmbeddedBackend::StartEmbedded(const std::filesystem::path& dataFolder, std
     settings.Http.EventThreads = 1;
     settings.Http.WorkerThreads = 4;
     settings.ClockOffsetSeconds = Util::ClockOffsetSeconds;
+    settings.WaveCeilingsFile = (GameProgram::GameDataFolder() / "wave_ceilings.json").string();
     if (!backend::ServerSettingsFile::LoadTuningFile((GameProgram::GameDataFolder() / "remote_tuning.json").string(),
                                                      settings, error))
         return false;

@@ -3,6 +3,7 @@
 #include "engine/io/Crypto.h"
 #include "server/functions/Arguments.h"
 #include "server/functions/NicknameRules.h"
+#include "server/plausibility/PowerLevel.h"
 
 namespace backend {
 namespace {
@@ -52,7 +53,7 @@ FunctionReply ProfileFunctions::Sync(const FunctionCall& call) {
     std::optional<std::string> bytes = data == call.Data.end() ? std::nullopt : DecodeUserData(*data);
     if (!bytes || bytes->empty() || bytes->size() > MAX_PROFILE_BYTES)
         return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"userData\" must be the profile as Base64 (at most 1 MiB)");
-    auto put = _storage.PutProfileIfNewer(call.UserId, {*version, *bytes}, call.Now);
+    auto put = _storage.PutProfileIfNewer(call.UserId, {*version, *bytes, PowerLevel::OfUpload(*bytes)}, call.Now);
     if (!put.Ok()) return FunctionReply::Error(FunctionStatus::Internal, "storage unavailable");
     if (put.Value.Stored) return FunctionReply::Success({{"responseCode", 200}, {"syncVersion", *version}}, "SYNCED");
     return FunctionReply::Success({{"responseCode", 201},

@@ -44,8 +44,9 @@ FunctionReply StorageFailed() { return FunctionReply::Error(FunctionStatus::Inte
 
 }  // namespace
 
-TournamentFunctions::TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity, int64_t cacheMillis)
-    : _storage(storage), _hash(hash), _capacity(capacity), _cache(cacheMillis) {}
+TournamentFunctions::TournamentFunctions(Storage& storage, const ScoreHash& hash, int capacity, int64_t cacheMillis,
+                                         ScorePlausibility* plausibility)
+    : _storage(storage), _hash(hash), _capacity(capacity), _cache(cacheMillis), _plausibility(plausibility) {}
 
 bool TournamentFunctions::Load(const std::string& tournamentId, int64_t nowMillis, TournamentCache::Entry& entry,
                                StoreStatus& status) {
@@ -130,6 +131,11 @@ FunctionReply TournamentFunctions::Update(const FunctionCall& call) {
     if (!tournamentId || !point || !hash || !salt) return Invalid(args);
     if (!_hash.Matches(*hash, *salt, call.UserId, *point))
         return FunctionReply::Error(FunctionStatus::PermissionDenied, "hash does not match");
+    if (_plausibility) {
+        auto verdict = _plausibility->Judge(call.UserId, *tournamentId, static_cast<int>(*point), call.Now);
+        if (verdict == ScorePlausibility::Verdict::StorageFailed) return StorageFailed();
+        if (verdict == ScorePlausibility::Verdict::Refused) return FunctionReply::Refused("SCORE_NOT_PLAUSIBLE");
+    }
     auto outcome = _storage.SubmitScore(*tournamentId, call.UserId, static_cast<int>(*point), call.Now);
     if (!outcome.Ok()) return StorageFailed();
     if (outcome.Value == ScoreOutcome::Raised) _cache.Invalidate(*tournamentId);

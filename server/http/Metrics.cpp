@@ -10,6 +10,23 @@ int Metrics::AddRoute(const std::string& label) {
     return static_cast<int>(_routes.size()) - 1;
 }
 
+int Metrics::AddCounter(const std::string& name, const std::string& help) {
+    _counters.emplace_back();
+    _counters.back().Name = name;
+    _counters.back().Help = help;
+    return static_cast<int>(_counters.size()) - 1;
+}
+
+void Metrics::Increment(int counter) {
+    if (counter >= 0 && counter < static_cast<int>(_counters.size()))
+        _counters[static_cast<size_t>(counter)].Value.fetch_add(1, std::memory_order_relaxed);
+}
+
+long long Metrics::Value(int counter) const {
+    if (counter < 0 || counter >= static_cast<int>(_counters.size())) return 0;
+    return _counters[static_cast<size_t>(counter)].Value.load(std::memory_order_relaxed);
+}
+
 void Metrics::Observe(int route, int status, double seconds) {
     if (route < 0 || route >= static_cast<int>(_routes.size())) return;
     RouteStats& stats = _routes[static_cast<size_t>(route)];
@@ -76,6 +93,9 @@ std::string Metrics::Render() const {
         "# HELP ringfort_http_request_duration_seconds Time spent handling a request, by route.\n"
         "# TYPE ringfort_http_request_duration_seconds histogram\n";
     for (const auto& stats : _routes) RenderRoute(stats, out);
+    for (const auto& counter : _counters)
+        out += "# HELP " + counter.Name + " " + counter.Help + "\n# TYPE " + counter.Name + " counter\n" + counter.Name +
+               " " + std::to_string(counter.Value.load(std::memory_order_relaxed)) + "\n";
     return out;
 }
 

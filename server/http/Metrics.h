@@ -19,6 +19,12 @@ public:
     int AddRoute(const std::string& label);
     /// Counts one request of the route with its status and duration.
     void Observe(int route, int status, double seconds);
+    /// Adds a counter with its help text; call before serving starts. Returns its index.
+    int AddCounter(const std::string& name, const std::string& help);
+    /// Adds one to the counter.
+    void Increment(int counter);
+    /// The counter's value now.
+    long long Value(int counter) const;
     /// The text exposition format.
     std::string Render() const;
 
@@ -45,7 +51,14 @@ private:
     };
     void RenderRoute(const RouteStats& stats, std::string& out) const;
 
+    struct Counter {
+        std::string Name;
+        std::string Help;
+        std::atomic<long long> Value{0};
+    };
+
     std::deque<RouteStats> _routes;
+    std::deque<Counter> _counters;
 };
 
 }  // namespace backend
