@@ -29,6 +29,8 @@
 #include "server/http/TuningRoutes.h"
 #include "server/plausibility/ScorePlausibility.h"
 #include "server/storage/DatabaseHealth.h"
+#include "server/storage/PostgresSignInLimiter.h"
+#include "server/storage/PostgresStorage.h"
 #include "server/storage/StorageFactory.h"
 
 namespace backend {
@@ -54,6 +56,13 @@ bool BackendServer::ResolveSigningKey(const ServerSettings& settings, std::strin
         return true;
     }
     return SigningKeyStore::LoadOrCreate(settings.SigningKeyFile, key, _error);
+}
+
+std::unique_ptr<SignInLimiter> BackendServer::SharedSignInLimiter(const ServerSettings& settings) {
+    // On PostgreSQL several instances may serve the same players, so the counts live there.
+    auto* postgres = dynamic_cast<PostgresStorage*>(_storage.get());
+    if (!postgres) return nullptr;
+    return std::make_unique<PostgresSignInLimiter>(postgres->Pool(), AccountService::SignInLimitsOf(settings));
 }
 
 bool BackendServer::BuildPlausibility(const ServerSettings& settings) {
@@ -93,7 +102,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
         _mailer = std::make_unique<NullMailer>();
     else
         _mailer = std::make_unique<FileMailer>(settings.MailOutbox);
-    _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings);
+    _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings,
+                                                 SharedSignInLimiter(settings));
     _scoreHash = std::make_unique<ScoreHash>(settings.HashPrefix);
     _metrics = std::make_unique<Metrics>();
     if (!BuildPlausibility(settings)) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/io/Crypto.h"
 #include "server/auth/EmailRules.h"
+#include "server/auth/MemorySignInLimiter.h"
 #include "server/core/IdGenerator.h"
 
 namespace backend {
@@ -19,7 +20,8 @@ std::string Digest(const std::string& secret) { return Crypto::Sha256Hex(secret)
 }  // namespace
 
 AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
-                               const Clock& clock, const ServerSettings& settings)
+                               const Clock& clock, const ServerSettings& settings,
+                               std::unique_ptr<SignInLimiter> signInLimiter)
     : _storage(storage),
       _hasher(hasher),
       _signer(signer),
@@ -27,13 +29,15 @@ AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const T
       _clock(clock),
       _oobLifetime(settings.OobCodeLifetimeSeconds),
       _refreshLifetime(int64_t{settings.RefreshTokenLifetimeDays} * 86400),
-      _pairFailures(settings.SignInFailuresPerAccount, settings.RateWindowSeconds),
-      _accountFailures(settings.SignInFailuresPerAccountTotal, settings.RateWindowSeconds),
-      _knownPlaces(1, static_cast<int>(std::min<int64_t>(_refreshLifetime, INT32_MAX))),
-      _addressAttempts(settings.SignInAttemptsPerAddress, settings.RateWindowSeconds),
+      _signIns(signInLimiter ? std::move(signInLimiter) : std::make_unique<MemorySignInLimiter>(SignInLimitsOf(settings))),
       _resetMails(settings.ResetMailsPerAccount, settings.RateWindowSeconds),
       _resets(settings.PasswordResetsPerAccount, settings.RateWindowSeconds),
       _resetAttempts(settings.ResetAttemptsPerAddress, settings.RateWindowSeconds) {}
+
+SignInLimits AccountService::SignInLimitsOf(const ServerSettings& settings) {
+    return {settings.SignInFailuresPerAccount, settings.SignInFailuresPerAccountTotal, settings.SignInAttemptsPerAddress,
+            settings.RateWindowSeconds, int64_t{settings.RefreshTokenLifetimeDays} * 86400};
+}
 
 AccountOutcome AccountService::Refuse(const std::string& code, int status) {
     AccountOutcome outcome;
@@ -72,14 +76,16 @@ AccountOutcome AccountService::SignUp(const std::string& email, const std::strin
     if (!problem.empty()) return Refuse(problem);
     // Every sign-up costs a password hash, so a flood of them is limited like sign-in attempts.
     int64_t now = _clock.NowSeconds();
-    if (!_addressAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
+    Admission admission = _signIns->AdmitSignUp(address, now);
+    if (admission == Admission::Failed) return Refuse("INTERNAL_ERROR", 500);
+    if (admission == Admission::Refused) return Refuse(TOO_MANY);
     AccountRecord account{IdGenerator::Alphanumeric(USER_ID_LENGTH), EmailRules::Normalize(email), "", now};
     account.PasswordHash = _hasher.Hash(password);
     if (account.PasswordHash.empty()) return Refuse("INTERNAL_ERROR", 500);
     StoreStatus status = _storage.CreateAccount(account);
     if (status == StoreStatus::Exists) return Refuse("EMAIL_EXISTS");
     if (status != StoreStatus::Ok) return Refuse("INTERNAL_ERROR", 500);
-    _knownPlaces.Record(account.Email + '\n' + address, now);
+    _signIns->SignedUp(account.Email, address, now);
     return IssueSession(account);
 }
 
@@ -92,7 +98,9 @@ AccountOutcome AccountService::SignIn(const std::string& email, const std::strin
     int64_t now = _clock.NowSeconds();
     // Counted as a failure before the hash runs, so parallel guesses cannot all pass the check;
     // the right password gives the count back.
-    if (!AdmitSignIn(key, address, now)) return Refuse(TOO_MANY);
+    Admission admission = _signIns->AdmitSignIn(key, address, now);
+    if (admission == Admission::Failed) return Refuse("INTERNAL_ERROR", 500);
+    if (admission == Admission::Refused) return Refuse(TOO_MANY);
     auto found = _storage.FindAccountByEmail(key);
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) {
@@ -100,30 +108,8 @@ AccountOutcome AccountService::SignIn(const std::string& email, const std::strin
         return Refuse("EMAIL_NOT_FOUND");
     }
     if (!_hasher.Verify(found.Value.PasswordHash, password)) return Refuse("INVALID_PASSWORD");
-    SignedIn(key, address, now);
+    _signIns->SignedIn(key, address, now);
     return IssueSession(found.Value);
-}
-
-bool AccountService::AdmitSignIn(const std::string& account, const std::string& address, int64_t now) {
-    std::string place = account + '\n' + address;
-    if (!_addressAttempts.TryTake(address, now)) return false;
-    if (!_pairFailures.TryTake(place, now)) {
-        _addressAttempts.Refund(address, now);
-        return false;
-    }
-    // Where the owner signed in before, a stranger's failures elsewhere do not lock them out.
-    if (_knownPlaces.Exceeded(place, now)) return true;
-    if (_accountFailures.TryTake(account, now)) return true;
-    _pairFailures.Refund(place, now);
-    _addressAttempts.Refund(address, now);
-    return false;
-}
-
-void AccountService::SignedIn(const std::string& account, const std::string& address, int64_t now) {
-    std::string place = account + '\n' + address;
-    if (!_knownPlaces.Exceeded(place, now)) _accountFailures.Refund(account, now);
-    _pairFailures.Clear(place, now);
-    _knownPlaces.Record(place, now);
 }
 
 AccountOutcome AccountService::SendResetCode(const std::string& requestType, const std::string& email,
@@ -170,8 +156,7 @@ AccountOutcome AccountService::ResetPassword(const std::string& oobCode, const s
     if (reset.Status == StoreStatus::NotFound) return Refuse("INVALID_OOB_CODE");
     if (!reset.Ok()) return Refuse("INTERNAL_ERROR", 500);
     // A reset is the way out of a lock-out.
-    _accountFailures.Clear(reset.Value.Email, now);
-    _pairFailures.Clear(reset.Value.Email + '\n' + address, now);
+    _signIns->Forgive(reset.Value.Email, address, now);
     AccountOutcome outcome;
     outcome.Email = reset.Value.Email;
     outcome.UserId = reset.Value.UserId;

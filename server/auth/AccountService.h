@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "server/ServerSettings.h"
 #include "server/auth/Mailer.h"
 #include "server/auth/PasswordHasher.h"
+#include "server/auth/SignInLimiter.h"
 #include "server/auth/RateLimiter.h"
 #include "server/auth/TokenSigner.h"
 #include "server/auth/VerifiedTokenCache.h"
@@ -34,8 +36,12 @@ public:
     /// Shortest password accepted, in characters (the game's form says 6).
     static constexpr size_t MIN_PASSWORD_LENGTH = 6;
 
+    /// signInLimiter: where the sign-in limits are counted (in memory when null).
     AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
-                   const Clock& clock, const ServerSettings& settings);
+                   const Clock& clock, const ServerSettings& settings,
+                   std::unique_ptr<SignInLimiter> signInLimiter = nullptr);
+    /// The sign-in limits of the settings.
+    static SignInLimits SignInLimitsOf(const ServerSettings& settings);
 
     /// Creates the account and signs it in; sign-ups count against the address's attempts too.
     AccountOutcome SignUp(const std::string& email, const std::string& password, const std::string& address);
@@ -56,11 +62,6 @@ private:
     AccountOutcome IssueSession(const AccountRecord& account);
     static AccountOutcome Refuse(const std::string& code, int status = 400);
     static std::string PasswordProblem(const std::string& password);
-    /// Counts one sign-in attempt against every limit that applies; false (nothing counted) when
-    /// one is used up.
-    bool AdmitSignIn(const std::string& account, const std::string& address, int64_t now);
-    /// Gives the attempt back after the right password and remembers where it came from.
-    void SignedIn(const std::string& account, const std::string& address, int64_t now);
 
     Storage& _storage;
     PasswordHasher& _hasher;
@@ -69,13 +70,7 @@ private:
     const Clock& _clock;
     int _oobLifetime;
     int64_t _refreshLifetime;
-    // Wrong passwords per account and address: a stranger elsewhere cannot use up the owner's.
-    RateLimiter _pairFailures;
-    // Wrong passwords per account from anywhere, for addresses that never signed in to it.
-    RateLimiter _accountFailures;
-    // Account and address pairs that signed in within the refresh lifetime (a count of 1 or more).
-    RateLimiter _knownPlaces;
-    RateLimiter _addressAttempts;
+    std::unique_ptr<SignInLimiter> _signIns;
     RateLimiter _resetMails;
     RateLimiter _resets;
     RateLimiter _resetAttempts;

@@ -75,6 +75,15 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"refused_scores_latest",
          "SELECT user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at "
          "FROM refused_scores ORDER BY refused_at DESC LIMIT $1"},
+        {"admit_sign_up", "SELECT COALESCE(rate_take(1::smallint, $1, $2::bigint, $3::integer, $4::bigint), FALSE)"},
+        {"remember_place", "SELECT rate_take(3::smallint, $1, $2::bigint, 2147483647, $3::bigint)"},
+        {"admit_sign_in",
+         "SELECT rate_admit_sign_in($1, $2, $3, $4::bigint, $5::integer, $6::integer, $7::integer, $8::bigint, $9::bigint)"},
+        {"signed_in", "SELECT rate_signed_in($1, $2, $3::bigint, $4::bigint, $5::bigint)"},
+        {"forgive_sign_ins", "UPDATE rate_counts SET count = 0 WHERE (kind = 4 AND key = $1) OR (kind = 2 AND key = $2)"},
+        {"sweep_rate_counts",
+         "DELETE FROM rate_counts WHERE ctid IN (SELECT ctid FROM rate_counts WHERE window_start <= $2::bigint "
+         "AND (kind <> 3 OR window_start <= $1::bigint) LIMIT $3)"},
         {"insert_event", "INSERT INTO events(user_id, name, body, received_at) VALUES($1, $2, $3, $4)"},
         {"count_events", "SELECT COUNT(*) FROM events"},
         {"delete_old_events",

@@ -87,6 +87,59 @@ const std::vector<std::string>& Migrations() {
            CREATE INDEX refused_scores_by_time ON refused_scores(refused_at);)",
         // Events per day for the console (see the SQLite list).
         R"(CREATE INDEX events_by_time ON events(received_at, name);)",
+        // PostgreSQL only (SQLite serves one instance, which counts in memory): the sign-in limits'
+        // counts, shared by every instance. Each call of the two functions below is one statement
+        // per attempt; a kind is one limit (1 address attempts, 2 failures per account and
+        // address, 3 places that signed in, 4 failures per account).
+        R"(CREATE TABLE rate_counts(
+             kind SMALLINT NOT NULL,
+             key TEXT NOT NULL,
+             window_start BIGINT NOT NULL,
+             count INTEGER NOT NULL,
+             PRIMARY KEY(kind, key));
+           CREATE INDEX rate_counts_by_window ON rate_counts(window_start);
+           CREATE FUNCTION rate_take(k SMALLINT, what TEXT, now BIGINT, most INTEGER, win BIGINT) RETURNS BOOLEAN AS $$
+             INSERT INTO rate_counts AS r VALUES(k, what, now, 1)
+             ON CONFLICT(kind, key) DO UPDATE SET
+               window_start = CASE WHEN r.window_start <= now - win THEN now ELSE r.window_start END,
+               count = CASE WHEN r.window_start <= now - win THEN 1 ELSE r.count + 1 END
+             WHERE r.window_start <= now - win OR r.count < most
+             RETURNING TRUE
+           $$ LANGUAGE sql;
+           CREATE FUNCTION rate_give_back(k SMALLINT, what TEXT, now BIGINT, win BIGINT) RETURNS VOID AS $$
+             UPDATE rate_counts SET count = count - 1
+             WHERE kind = k AND key = what AND count > 0 AND window_start > now - win
+           $$ LANGUAGE sql;
+           CREATE FUNCTION rate_full(k SMALLINT, what TEXT, now BIGINT, most INTEGER, win BIGINT) RETURNS BOOLEAN AS $$
+             SELECT EXISTS(SELECT 1 FROM rate_counts
+                           WHERE kind = k AND key = what AND window_start > now - win AND count >= most)
+           $$ LANGUAGE sql;
+           CREATE FUNCTION rate_admit_sign_in(address TEXT, place TEXT, account TEXT, now BIGINT, per_address INTEGER,
+                                              per_place INTEGER, per_account INTEGER, win BIGINT, known BIGINT)
+           RETURNS BOOLEAN AS $$
+           BEGIN
+             IF NOT COALESCE(rate_take(1::smallint, address, now, per_address, win), FALSE) THEN RETURN FALSE; END IF;
+             IF NOT COALESCE(rate_take(2::smallint, place, now, per_place, win), FALSE) THEN
+               PERFORM rate_give_back(1::smallint, address, now, win);
+               RETURN FALSE;
+             END IF;
+             IF rate_full(3::smallint, place, now, 1, known) THEN RETURN TRUE; END IF;
+             IF COALESCE(rate_take(4::smallint, account, now, per_account, win), FALSE) THEN RETURN TRUE; END IF;
+             PERFORM rate_give_back(2::smallint, place, now, win);
+             PERFORM rate_give_back(1::smallint, address, now, win);
+             RETURN FALSE;
+           END
+           $$ LANGUAGE plpgsql;
+           CREATE FUNCTION rate_signed_in(place TEXT, account TEXT, now BIGINT, win BIGINT, known BIGINT)
+           RETURNS VOID AS $$
+           BEGIN
+             IF NOT rate_full(3::smallint, place, now, 1, known) THEN
+               PERFORM rate_give_back(4::smallint, account, now, win);
+             END IF;
+             UPDATE rate_counts SET count = 0 WHERE kind = 2 AND key = place;
+             PERFORM rate_take(3::smallint, place, now, 2147483647, known);
+           END
+           $$ LANGUAGE plpgsql;)",
     };
     return migrations;
 }

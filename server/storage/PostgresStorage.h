@@ -16,6 +16,8 @@ public:
     PostgresStorage(const std::string& conninfo, int poolSize, const DatabaseTimeouts& timeouts = {});
     /// True when the database opened and migrated.
     bool IsOpen() const { return _open; }
+    /// The connections, for what else keeps its state in this database (valid while open).
+    PgPool& Pool() { return *_pool; }
 
     bool Ping() override;
     StoreStatus CreateAccount(const AccountRecord& account) override;

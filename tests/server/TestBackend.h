@@ -55,6 +55,8 @@ public:
     backend::BackendServer& Server() { return _server; }
     /// The server's port.
     int Port() const { return _port; }
+    /// The settings it was started with (a second instance on the same database copies Database).
+    const backend::ServerSettings& Settings() const { return _settings; }
     /// Stops the server at once and starts it again on the same database and settings.
     void Restart();
     /// The temp folder (database, key file, mail outbox).
