@@ -11,14 +11,22 @@ using nlohmann::json;
 namespace {
 
 const char* const PASSWORD = "load-test-password";
+constexpr size_t PROFILE_BYTES = 4096;
+
+// Three upgrades at a thousand levels each: stronger than any measured power level.
+std::string Profile() {
+    std::string profile = R"({"WorkshopUpgradeDataLevels":{"A":1000,"B":1000,"C":1000},"Padding":")";
+    profile.append(PROFILE_BYTES - profile.size() - 2, 'p');
+    return profile + "\"}";
+}
 
 }  // namespace
 
-LoadClient::LoadClient(int port, std::string email, std::string hashPrefix)
-    : _http(std::make_unique<httplib::Client>("127.0.0.1", port)),
+LoadClient::LoadClient(const std::string& host, int port, std::string email, std::string hashPrefix)
+    : _http(std::make_unique<httplib::Client>(host, port)),
       _email(std::move(email)),
       _hashPrefix(std::move(hashPrefix)),
-      _profile(Crypto::Base64Encode(std::string(4096, 'p'))) {
+      _profile(Crypto::Base64Encode(Profile())) {
     _http->set_keep_alive(true);
     _http->set_tcp_nodelay(true);
     _http->set_read_timeout(30, 0);
@@ -39,7 +47,7 @@ bool LoadClient::Prepare() {
     std::string result;
     if (!CallFunction("joinTournament", json{{"league", 1}, {"salt", salt}, {"hash", hash}}.dump(), &result)) return false;
     _tournamentId = json::parse(result)["Tournament"]["tournamentId"];
-    return true;
+    return SyncData();
 }
 
 bool LoadClient::Fail(const httplib::Result& res) {
@@ -87,13 +95,17 @@ bool LoadClient::UpdateTournament() {
     ++_point;
     std::string salt = std::to_string(1000 + _point);
     std::string hash = Crypto::Sha256Hex(_hashPrefix + salt + _userId + std::to_string(_point));
-    return CallFunction("updateTournament", json{{"userId", _userId}, {"tournamentId", _tournamentId}, {"point", _point},
-                                                 {"salt", salt}, {"hash", hash}}.dump());
+    bool ok = CallFunction("updateTournament", json{{"userId", _userId}, {"tournamentId", _tournamentId}, {"point", _point},
+                                                    {"salt", salt}, {"hash", hash}}.dump());
+    if (ok) _ackedPoint = _point;
+    return ok;
 }
 
 bool LoadClient::SyncData() {
     ++_version;
     std::string data = R"({"syncVersion":)" + std::to_string(_version) + R"(,"isOverride":false,"userId":")" + _userId +
                        R"(","userData":")" + _profile + "\"}";
-    return CallFunction("syncData", data);
+    bool ok = CallFunction("syncData", data);
+    if (ok) _ackedVersion = _version;
+    return ok;
 }

@@ -8,8 +8,8 @@
 /// One simulated player: an account, a tournament seat and a keep-alive connection.
 class LoadClient {
 public:
-    /// Connects to the server on port with the player's e-mail.
-    LoadClient(int port, std::string email, std::string hashPrefix);
+    /// Connects to the server at host:port with the player's e-mail.
+    LoadClient(const std::string& host, int port, std::string email, std::string hashPrefix);
     /// Signs up, sets a nickname and joins a tournament; false on any failure.
     bool Prepare();
     /// GET /generate_204.
@@ -20,8 +20,16 @@ public:
     bool GetTournament();
     /// Reports a higher score each time (every report is a write).
     bool UpdateTournament();
-    /// Uploads a 4 KiB profile with a higher version each time (every upload is a write).
+    /// Uploads a 4 KiB profile with a higher version each time (every upload is a write). The
+    /// profile is rated past every level of the wave ceilings, so its scores are judged and taken.
     bool SyncData();
+    const std::string& UserId() const { return _userId; }
+    const std::string& TournamentId() const { return _tournamentId; }
+    /// The highest score and profile version sent, and the highest the server acknowledged.
+    int SentPoint() const { return _point; }
+    int AckedPoint() const { return _ackedPoint; }
+    int SentVersion() const { return _version; }
+    int AckedVersion() const { return _ackedVersion; }
     /// Why the latest failed request failed (status and the start of the answer).
     const std::string& LastFailure() const { return _lastFailure; }
 
@@ -37,6 +45,8 @@ private:
     std::string _tournamentId;
     std::string _profile;
     int _point = 0;
+    int _ackedPoint = 0;
     int _version = 0;
+    int _ackedVersion = 0;
     std::string _lastFailure;
 };

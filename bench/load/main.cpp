@@ -14,7 +14,11 @@
 
 #include "bench/load/LoadRunner.h"
 #include "bench/load/OffsetClock.h"
+#include "engine/io/AtomicFile.h"
 #include "server/BackendServer.h"
+#include "SourceDir.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -33,6 +37,13 @@ struct Options {
     int Workers = 0;
     /// Event loops of the server (0: the server's default).
     int Loops = 0;
+    /// A server (or a proxy in front of several) already running; empty: one in-process per run.
+    std::string TargetHost;
+    int TargetPort = 0;
+    /// The hash prefix of the target's build settings.
+    std::string HashPrefix = HASH_PREFIX;
+    /// Where to write every prepared player's user id, seat and last sent and acknowledged writes.
+    std::string ReportPath;
 };
 
 const char* const USAGE =
@@ -44,6 +55,11 @@ const char* const USAGE =
     "  --pool     database connections of the server (default 64)\n"
     "  --workers  threads running the server's handlers (default: the server's)\n"
     "  --loops    event loops of the server (default: the server's)\n"
+    "  --target HOST:PORT  load a running server (or a proxy) instead; it must be on a tournament\n"
+    "             join day and allow the sign-ins of one address (no database is measured here)\n"
+    "  --hash-prefix P     the target's hash prefix (default LoadPfx)\n"
+    "  --report FILE       writes each player's user id, tournament, and last sent and acknowledged\n"
+    "             score and profile version (JSON), to check against the database\n"
     "Measures SQLite in a temp folder, and PostgreSQL when RINGFORT_BENCH_PG or RINGFORT_TEST_PG\n"
     "names a database.\n";
 
@@ -73,16 +89,25 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
         else if (flag == "--workers") options.Workers = std::atoi(value.c_str());
         else if (flag == "--loops") options.Loops = std::atoi(value.c_str());
         else if (flag == "--clients") options.ClientCounts = CountList(value);
+        else if (flag == "--hash-prefix") options.HashPrefix = value;
+        else if (flag == "--report") options.ReportPath = value;
+        else if (flag == "--target") {
+            auto colon = value.rfind(':');
+            options.TargetHost = value.substr(0, colon);
+            options.TargetPort = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
+            if (options.TargetHost.empty() || options.TargetPort <= 0) error = "--target must be HOST:PORT";
+        }
         else error = "unknown option " + flag;
         if (!error.empty()) return false;
     }
     return true;
 }
 
-std::vector<std::unique_ptr<LoadClient>> Prepare(int port, int count, const std::string& tag) {
+std::vector<std::unique_ptr<LoadClient>> Prepare(const std::string& host, int port, int count, const std::string& tag,
+                                                 const std::string& hashPrefix) {
     std::vector<std::unique_ptr<LoadClient>> clients;
     for (int i = 0; i < count; ++i)
-        clients.push_back(std::make_unique<LoadClient>(port, tag + std::to_string(i) + "@load.example", HASH_PREFIX));
+        clients.push_back(std::make_unique<LoadClient>(host, port, tag + std::to_string(i) + "@load.example", hashPrefix));
     std::vector<std::thread> threads;
     std::vector<char> prepared(clients.size(), 0);
     for (size_t i = 0; i < clients.size(); ++i)
@@ -98,7 +123,42 @@ std::vector<std::unique_ptr<LoadClient>> Prepare(int port, int count, const std:
     return ready;
 }
 
-void Measure(const std::string& database, const Options& options) {
+nlohmann::json Report(const std::vector<std::unique_ptr<LoadClient>>& clients) {
+    nlohmann::json players = nlohmann::json::array();
+    for (const auto& c : clients)
+        players.push_back({{"userId", c->UserId()}, {"tournamentId", c->TournamentId()}, {"sentPoint", c->SentPoint()},
+                           {"ackedPoint", c->AckedPoint()}, {"sentVersion", c->SentVersion()},
+                           {"ackedVersion", c->AckedVersion()}});
+    return players;
+}
+
+// The phases of one run against a server that is up: the ceiling, each route alone, the mix.
+nlohmann::json RunPhases(const std::string& host, int port, int count, const Options& options) {
+    auto clients = Prepare(host, port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-",
+                           options.HashPrefix);
+    LoadRunner runner(clients);
+    using Route = LoadRunner::Route;
+    Route probe{"generate_204", 1, [](LoadClient& c) { return c.Probe(); }};
+    Route get{"getTournament", 1, [](LoadClient& c) { return c.GetTournament(); }};
+    Route update{"updateTournament", 1, [](LoadClient& c) { return c.UpdateTournament(); }};
+    Route sync{"syncData", 1, [](LoadClient& c) { return c.SyncData(); }};
+    Route signIn{"signIn", 1, [](LoadClient& c) { return c.SignIn(); }};
+    double ceiling = runner.Run("ceiling", {probe}, options.Seconds);
+    for (const Route& alone : {get, update, sync, signIn}) {
+        if (!options.Only.empty() && alone.Name != options.Only) continue;
+        double rate = runner.Run(alone.Name + " alone", {alone}, options.Seconds);
+        std::printf("  -> %.0f%% of the /generate_204 ceiling\n", 100.0 * rate / ceiling);
+    }
+    if (options.Only.empty())
+        // A player signs in once a session but plays many requests: 1 sign-in in 500.
+        runner.Run("mix (per 500: signIn 1, getTournament 250, updateTournament 125, syncData 124)",
+                   {{"signIn", 1, signIn.Send}, {"getTournament", 250, get.Send},
+                    {"updateTournament", 125, update.Send}, {"syncData", 124, sync.Send}},
+                   options.Seconds);
+    return Report(clients);
+}
+
+void Measure(const std::string& database, const Options& options, nlohmann::json& report) {
     for (int count : options.ClientCounts) {
         backend::ServerSettings settings;
         settings.Port = 0;
@@ -107,6 +167,7 @@ void Measure(const std::string& database, const Options& options) {
         settings.SigningKey = "load-test-signing-key-0123456789abcdef";
         settings.HashPrefix = HASH_PREFIX;
         settings.MailTransport = "none";
+        settings.WaveCeilingsFile = std::string(RINGFORT_SOURCE_DIR) + "/data/wave_ceilings.json";
         settings.Http.WorkerThreads = options.Workers;
         settings.Http.EventThreads = options.Loops;
         settings.Http.MaxConnectionsPerAddress = count + 16;  // every client shares the loopback address
@@ -121,27 +182,15 @@ void Measure(const std::string& database, const Options& options) {
         std::printf("\n=== %s, %d clients, %d database connections, %d handler threads, %d loops (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
                     database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.Http.EventThreads, settings.PasswordOpsLimit,
                     settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
-        auto clients = Prepare(port, count, "p" + std::to_string(::getpid()) + "c" + std::to_string(count) + "-");
-        LoadRunner runner(clients);
-        using Route = LoadRunner::Route;
-        Route probe{"generate_204", 1, [](LoadClient& c) { return c.Probe(); }};
-        Route get{"getTournament", 1, [](LoadClient& c) { return c.GetTournament(); }};
-        Route update{"updateTournament", 1, [](LoadClient& c) { return c.UpdateTournament(); }};
-        Route sync{"syncData", 1, [](LoadClient& c) { return c.SyncData(); }};
-        Route signIn{"signIn", 1, [](LoadClient& c) { return c.SignIn(); }};
-        double ceiling = runner.Run("ceiling", {probe}, options.Seconds);
-        for (const Route& alone : {get, update, sync, signIn}) {
-            if (!options.Only.empty() && alone.Name != options.Only) continue;
-            double rate = runner.Run(alone.Name + " alone", {alone}, options.Seconds);
-            std::printf("  -> %.0f%% of the /generate_204 ceiling\n", 100.0 * rate / ceiling);
-        }
-        if (options.Only.empty())
-            // A player signs in once a session but plays many requests: 1 sign-in in 500.
-            runner.Run("mix (per 500: signIn 1, getTournament 250, updateTournament 125, syncData 124)",
-                       {{"signIn", 1, signIn.Send}, {"getTournament", 250, get.Send},
-                        {"updateTournament", 125, update.Send}, {"syncData", 124, sync.Send}},
-                       options.Seconds);
+        for (auto& player : RunPhases("127.0.0.1", port, count, options)) report.push_back(player);
         server.Stop();
+    }
+}
+
+void MeasureTarget(const Options& options, nlohmann::json& report) {
+    for (int count : options.ClientCounts) {
+        std::printf("\n=== %s:%d, %d clients\n", options.TargetHost.c_str(), options.TargetPort, count);
+        for (auto& player : RunPhases(options.TargetHost, options.TargetPort, count, options)) report.push_back(player);
     }
 }
 
@@ -155,12 +204,21 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, error.empty() ? stdout : stderr);
         return error.empty() ? 0 : 2;
     }
-    auto dir = std::filesystem::temp_directory_path() / ("ringfort-load-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Measure("sqlite:" + (dir / "load.db").string(), options);
-    const char* pg = std::getenv("RINGFORT_BENCH_PG");
-    if (pg == nullptr || *pg == '\0') pg = std::getenv("RINGFORT_TEST_PG");
-    if (pg != nullptr && *pg != '\0') Measure(pg, options);
-    std::filesystem::remove_all(dir);
+    nlohmann::json report = nlohmann::json::array();
+    if (!options.TargetHost.empty()) {
+        MeasureTarget(options, report);
+    } else {
+        auto dir = std::filesystem::temp_directory_path() / ("ringfort-load-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Measure("sqlite:" + (dir / "load.db").string(), options, report);
+        const char* pg = std::getenv("RINGFORT_BENCH_PG");
+        if (pg == nullptr || *pg == '\0') pg = std::getenv("RINGFORT_TEST_PG");
+        if (pg != nullptr && *pg != '\0') Measure(pg, options, report);
+        std::filesystem::remove_all(dir);
+    }
+    if (!options.ReportPath.empty() && !AtomicFile(options.ReportPath).Write(report.dump(1) + "\n")) {
+        std::fprintf(stderr, "server-load: cannot write %s\n", options.ReportPath.c_str());
+        return 1;
+    }
     return 0;
 }
