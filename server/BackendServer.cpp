@@ -29,7 +29,7 @@
 #include "server/http/TuningRoutes.h"
 #include "server/plausibility/ScorePlausibility.h"
 #include "server/storage/DatabaseHealth.h"
-#include "server/storage/PostgresSignInLimiter.h"
+#include "server/storage/PostgresAccountLimiter.h"
 #include "server/storage/PostgresStorage.h"
 #include "server/storage/StorageFactory.h"
 
@@ -58,11 +58,11 @@ bool BackendServer::ResolveSigningKey(const ServerSettings& settings, std::strin
     return SigningKeyStore::LoadOrCreate(settings.SigningKeyFile, key, _error);
 }
 
-std::unique_ptr<SignInLimiter> BackendServer::SharedSignInLimiter(const ServerSettings& settings) {
+std::unique_ptr<AccountLimiter> BackendServer::SharedAccountLimiter(const ServerSettings& settings) {
     // On PostgreSQL several instances may serve the same players, so the counts live there.
     auto* postgres = dynamic_cast<PostgresStorage*>(_storage.get());
     if (!postgres) return nullptr;
-    return std::make_unique<PostgresSignInLimiter>(postgres->Pool(), AccountService::SignInLimitsOf(settings));
+    return std::make_unique<PostgresAccountLimiter>(postgres->Pool(), AccountService::AccountLimitsOf(settings));
 }
 
 bool BackendServer::BuildPlausibility(const ServerSettings& settings) {
@@ -103,7 +103,7 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     else
         _mailer = std::make_unique<FileMailer>(settings.MailOutbox);
     _accounts = std::make_unique<AccountService>(*_storage, *_hasher, *_signer, *_mailer, *_clock, settings,
-                                                 SharedSignInLimiter(settings));
+                                                 SharedAccountLimiter(settings));
     _scoreHash = std::make_unique<ScoreHash>(settings.HashPrefix);
     _metrics = std::make_unique<Metrics>();
     if (!BuildPlausibility(settings)) return false;

@@ -15,7 +15,7 @@ class AccountService;
 class ScoreHash;
 class TournamentFunctions;
 class ScorePlausibility;
-class SignInLimiter;
+class AccountLimiter;
 class ProfileFunctions;
 class Metrics;
 class AccountRoutes;
@@ -57,7 +57,7 @@ private:
     void BuildRoutes(const ServerSettings& settings);
     bool ResolveSigningKey(const ServerSettings& settings, std::string& key);
     bool BuildPlausibility(const ServerSettings& settings);
-    std::unique_ptr<SignInLimiter> SharedSignInLimiter(const ServerSettings& settings);
+    std::unique_ptr<AccountLimiter> SharedAccountLimiter(const ServerSettings& settings);
 
     std::string _error;
     std::shared_ptr<Clock> _clock;

@@ -5,7 +5,7 @@
 
 #include "engine/io/Crypto.h"
 #include "server/auth/EmailRules.h"
-#include "server/auth/MemorySignInLimiter.h"
+#include "server/auth/MemoryAccountLimiter.h"
 #include "server/core/IdGenerator.h"
 
 namespace backend {
@@ -21,7 +21,7 @@ std::string Digest(const std::string& secret) { return Crypto::Sha256Hex(secret)
 
 AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
                                const Clock& clock, const ServerSettings& settings,
-                               std::unique_ptr<SignInLimiter> signInLimiter)
+                               std::unique_ptr<AccountLimiter> accountLimiter)
     : _storage(storage),
       _hasher(hasher),
       _signer(signer),
@@ -29,14 +29,19 @@ AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const T
       _clock(clock),
       _oobLifetime(settings.OobCodeLifetimeSeconds),
       _refreshLifetime(int64_t{settings.RefreshTokenLifetimeDays} * 86400),
-      _signIns(signInLimiter ? std::move(signInLimiter) : std::make_unique<MemorySignInLimiter>(SignInLimitsOf(settings))),
-      _resetMails(settings.ResetMailsPerAccount, settings.RateWindowSeconds),
-      _resets(settings.PasswordResetsPerAccount, settings.RateWindowSeconds),
-      _resetAttempts(settings.ResetAttemptsPerAddress, settings.RateWindowSeconds) {}
+      _limits(accountLimiter ? std::move(accountLimiter) : std::make_unique<MemoryAccountLimiter>(AccountLimitsOf(settings))) {}
 
-SignInLimits AccountService::SignInLimitsOf(const ServerSettings& settings) {
-    return {settings.SignInFailuresPerAccount, settings.SignInFailuresPerAccountTotal, settings.SignInAttemptsPerAddress,
-            settings.RateWindowSeconds, int64_t{settings.RefreshTokenLifetimeDays} * 86400};
+AccountLimits AccountService::AccountLimitsOf(const ServerSettings& settings) {
+    AccountLimits limits;
+    limits.FailuresPerPlace = settings.SignInFailuresPerAccount;
+    limits.FailuresPerAccount = settings.SignInFailuresPerAccountTotal;
+    limits.AttemptsPerAddress = settings.SignInAttemptsPerAddress;
+    limits.ResetAttemptsPerAddress = settings.ResetAttemptsPerAddress;
+    limits.ResetMailsPerAccount = settings.ResetMailsPerAccount;
+    limits.ResetsPerAccount = settings.PasswordResetsPerAccount;
+    limits.WindowSeconds = settings.RateWindowSeconds;
+    limits.KnownPlaceSeconds = int64_t{settings.RefreshTokenLifetimeDays} * 86400;
+    return limits;
 }
 
 AccountOutcome AccountService::Refuse(const std::string& code, int status) {
@@ -44,6 +49,12 @@ AccountOutcome AccountService::Refuse(const std::string& code, int status) {
     outcome.Error = code;
     outcome.HttpStatus = status;
     return outcome;
+}
+
+std::optional<AccountOutcome> AccountService::Refusal(Admission admission) {
+    if (admission == Admission::Failed) return Refuse("INTERNAL_ERROR", 500);
+    if (admission == Admission::Refused) return Refuse(TOO_MANY);
+    return std::nullopt;
 }
 
 std::string AccountService::PasswordProblem(const std::string& password) {
@@ -76,16 +87,14 @@ AccountOutcome AccountService::SignUp(const std::string& email, const std::strin
     if (!problem.empty()) return Refuse(problem);
     // Every sign-up costs a password hash, so a flood of them is limited like sign-in attempts.
     int64_t now = _clock.NowSeconds();
-    Admission admission = _signIns->AdmitSignUp(address, now);
-    if (admission == Admission::Failed) return Refuse("INTERNAL_ERROR", 500);
-    if (admission == Admission::Refused) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitSignUp(address, now))) return *refused;
     AccountRecord account{IdGenerator::Alphanumeric(USER_ID_LENGTH), EmailRules::Normalize(email), "", now};
     account.PasswordHash = _hasher.Hash(password);
     if (account.PasswordHash.empty()) return Refuse("INTERNAL_ERROR", 500);
     StoreStatus status = _storage.CreateAccount(account);
     if (status == StoreStatus::Exists) return Refuse("EMAIL_EXISTS");
     if (status != StoreStatus::Ok) return Refuse("INTERNAL_ERROR", 500);
-    _signIns->SignedUp(account.Email, address, now);
+    _limits->SignedUp(account.Email, address, now);
     return IssueSession(account);
 }
 
@@ -98,9 +107,7 @@ AccountOutcome AccountService::SignIn(const std::string& email, const std::strin
     int64_t now = _clock.NowSeconds();
     // Counted as a failure before the hash runs, so parallel guesses cannot all pass the check;
     // the right password gives the count back.
-    Admission admission = _signIns->AdmitSignIn(key, address, now);
-    if (admission == Admission::Failed) return Refuse("INTERNAL_ERROR", 500);
-    if (admission == Admission::Refused) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitSignIn(key, address, now))) return *refused;
     auto found = _storage.FindAccountByEmail(key);
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) {
@@ -108,7 +115,7 @@ AccountOutcome AccountService::SignIn(const std::string& email, const std::strin
         return Refuse("EMAIL_NOT_FOUND");
     }
     if (!_hasher.Verify(found.Value.PasswordHash, password)) return Refuse("INVALID_PASSWORD");
-    _signIns->SignedIn(key, address, now);
+    _limits->SignedIn(key, address, now);
     return IssueSession(found.Value);
 }
 
@@ -119,12 +126,12 @@ AccountOutcome AccountService::SendResetCode(const std::string& requestType, con
     if (!EmailRules::IsValid(email)) return Refuse("INVALID_EMAIL");
     std::string key = EmailRules::Normalize(email);
     int64_t now = _clock.NowSeconds();
-    if (!_resetAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::AttemptsPerAddress, address, now))) return *refused;
     auto found = _storage.FindAccountByEmail(key);
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) return Refuse("EMAIL_NOT_FOUND");
     // Keyed by the account found, so unknown e-mails leave nothing behind.
-    if (!_resetMails.TryTake(found.Value.UserId, now)) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::MailsPerAccount, found.Value.UserId, now))) return *refused;
     std::string code = IdGenerator::Secret(SECRET_BYTES);
     if (_storage.StoreOobCode(Digest(code), found.Value.UserId, now + _oobLifetime) != StoreStatus::Ok)
         return Refuse("INTERNAL_ERROR", 500);
@@ -144,19 +151,19 @@ AccountOutcome AccountService::ResetPassword(const std::string& oobCode, const s
     std::string problem = PasswordProblem(newPassword);
     if (!problem.empty()) return Refuse(problem);
     int64_t now = _clock.NowSeconds();
-    if (!_resetAttempts.TryTake(address, now)) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::AttemptsPerAddress, address, now))) return *refused;
     // The hash is the costly part: only a code that exists earns one.
     auto code = _storage.FindOobCode(Digest(oobCode), now);
     if (code.Status == StoreStatus::NotFound) return Refuse("INVALID_OOB_CODE");
     if (!code.Ok()) return Refuse("INTERNAL_ERROR", 500);
-    if (!_resets.TryTake(code.Value, now)) return Refuse(TOO_MANY);
+    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::ResetsPerAccount, code.Value, now))) return *refused;
     std::string hash = _hasher.Hash(newPassword);
     if (hash.empty()) return Refuse("INTERNAL_ERROR", 500);
     auto reset = _storage.ResetPassword(Digest(oobCode), hash, now);
     if (reset.Status == StoreStatus::NotFound) return Refuse("INVALID_OOB_CODE");
     if (!reset.Ok()) return Refuse("INTERNAL_ERROR", 500);
     // A reset is the way out of a lock-out.
-    _signIns->Forgive(reset.Value.Email, address, now);
+    _limits->Forgive(reset.Value.Email, address, now);
     AccountOutcome outcome;
     outcome.Email = reset.Value.Email;
     outcome.UserId = reset.Value.UserId;

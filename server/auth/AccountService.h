@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/ServerSettings.h"
 #include "server/auth/Mailer.h"
 #include "server/auth/PasswordHasher.h"
-#include "server/auth/SignInLimiter.h"
-#include "server/auth/RateLimiter.h"
+#include "server/auth/AccountLimiter.h"
 #include "server/auth/TokenSigner.h"
 #include "server/auth/VerifiedTokenCache.h"
 #include "server/core/Clock.h"
@@ -36,12 +36,12 @@ public:
     /// Shortest password accepted, in characters (the game's form says 6).
     static constexpr size_t MIN_PASSWORD_LENGTH = 6;
 
-    /// signInLimiter: where the sign-in limits are counted (in memory when null).
+    /// accountLimiter: where the sign-in limits are counted (in memory when null).
     AccountService(Storage& storage, PasswordHasher& hasher, const TokenSigner& signer, Mailer& mailer,
                    const Clock& clock, const ServerSettings& settings,
-                   std::unique_ptr<SignInLimiter> signInLimiter = nullptr);
+                   std::unique_ptr<AccountLimiter> accountLimiter = nullptr);
     /// The sign-in limits of the settings.
-    static SignInLimits SignInLimitsOf(const ServerSettings& settings);
+    static AccountLimits AccountLimitsOf(const ServerSettings& settings);
 
     /// Creates the account and signs it in; sign-ups count against the address's attempts too.
     AccountOutcome SignUp(const std::string& email, const std::string& password, const std::string& address);
@@ -61,6 +61,8 @@ public:
 private:
     AccountOutcome IssueSession(const AccountRecord& account);
     static AccountOutcome Refuse(const std::string& code, int status = 400);
+    /// The answer when a limit refused the attempt or could not count it; nothing when admitted.
+    static std::optional<AccountOutcome> Refusal(Admission admission);
     static std::string PasswordProblem(const std::string& password);
 
     Storage& _storage;
@@ -70,10 +72,7 @@ private:
     const Clock& _clock;
     int _oobLifetime;
     int64_t _refreshLifetime;
-    std::unique_ptr<SignInLimiter> _signIns;
-    RateLimiter _resetMails;
-    RateLimiter _resets;
-    RateLimiter _resetAttempts;
+    std::unique_ptr<AccountLimiter> _limits;
     VerifiedTokenCache _verified;
 };
 

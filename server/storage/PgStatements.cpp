@@ -76,6 +76,7 @@ const std::vector<PgStatement>& PgStatements::All() {
          "SELECT user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at "
          "FROM refused_scores ORDER BY refused_at DESC LIMIT $1"},
         {"admit_sign_up", "SELECT COALESCE(rate_take(1::smallint, $1, $2::bigint, $3::integer, $4::bigint), FALSE)"},
+        {"admit_reset", "SELECT COALESCE(rate_take($1::smallint, $2, $3::bigint, $4::integer, $5::bigint), FALSE)"},
         {"remember_place", "SELECT rate_take(3::smallint, $1, $2::bigint, 2147483647, $3::bigint)"},
         {"admit_sign_in",
          "SELECT rate_admit_sign_in($1, $2, $3, $4::bigint, $5::integer, $6::integer, $7::integer, $8::bigint, $9::bigint)"},

@@ -90,7 +90,7 @@ const std::vector<std::string>& Migrations() {
         // PostgreSQL only (SQLite serves one instance, which counts in memory): the sign-in limits'
         // counts, shared by every instance. Each call of the two functions below is one statement
         // per attempt; a kind is one limit (1 address attempts, 2 failures per account and
-        // address, 3 places that signed in, 4 failures per account).
+        // address, 3 places that signed in, 4 failures per account; 5 to 7 the reset limits).
         R"(CREATE TABLE rate_counts(
              kind SMALLINT NOT NULL,
              key TEXT NOT NULL,

@@ -88,6 +88,22 @@ TEST_F(SeveralInstances, AttemptsPerAddressAreSharedAndARightPasswordGivesItsFai
     }
 }
 
+TEST_F(SeveralInstances, ResetMailsPerAccountAreCountedOnceAcrossInstances) {
+    auto mail = [](backend::ServerSettings& settings) { settings.MailTransport = "none"; };
+    TestBackend first(mail);
+    auto second = SecondOn(first, mail);
+    first.SignUp("forgetful@example.com");
+    auto askForCode = [](const TestBackend& backend) {
+        int status = 0;
+        json answer = backend.PostJson("/v1/accounts:sendOobCode",
+                                       {{"requestType", "PASSWORD_RESET"}, {"email", "forgetful@example.com"}}, &status);
+        return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : std::to_string(status);
+    };
+    for (int mailed = 0; mailed < 5; ++mailed) EXPECT_EQ(askForCode(mailed % 2 == 0 ? first : *second), "200") << mailed;
+    EXPECT_EQ(askForCode(first), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    EXPECT_EQ(askForCode(*second), "TOO_MANY_ATTEMPTS_TRY_LATER");
+}
+
 TEST_F(SeveralInstances, RacingJoinsThroughBothInstancesSeatEveryoneOnceAndOverfillNothing) {
     constexpr int CAPACITY = 3;
     constexpr int PLAYERS = 24;
