@@ -14,6 +14,20 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Rising whole numbers from 0, separated by commas.
+bool ParseLevels(const std::string& text, std::vector<int>& levels) {
+    levels.clear();
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t comma = std::min(text.find(',', at), text.size());
+        int level = 0;
+        if (!ParseNumber(text.substr(at, comma - at), level) || level < 0 || (!levels.empty() && level <= levels.back()))
+            return false;
+        levels.push_back(level);
+        at = comma + 1;
+    }
+    return !levels.empty();
+}
+
 }  // namespace
 
 std::string SimOptions::Usage() {
@@ -34,7 +48,10 @@ std::string SimOptions::Usage() {
                "  --json FILE  a career report: per run the wave, best wave, crowns and gems earned, minutes\n"
                "               of battle, kills by enemy and what was bought; per career a summary\n"
                "  --plots DIR  best-wave.png, crowns.png and minutes.png (per run, a line per career),\n"
-               "               drawn by gnuplot when it is installed, else by the game's renderer\n") +
+               "               drawn by gnuplot when it is installed, else by the game's renderer\n"
+               "       ringfort sim --power-table FILE [--power-levels N,N...] [--runs N] [--jobs J]\n"
+               "  the best wave per power level, --runs runs per level and spending plan, written as the\n"
+               "  backend's table of wave ceilings\n") +
            SimCareerPolicy::Help();
 }
 
@@ -63,6 +80,8 @@ bool SimOptions::ParseValue(const std::string& a, const std::string& v, std::str
     if (a == "--profile") ProfilePath = v;
     else if (a == "--json") JsonPath = v;
     else if (a == "--plots") PlotsDir = v;
+    else if (a == "--power-table") PowerTablePath = v;
+    else if (a == "--power-levels") return ParseLevels(v, PowerLevels);
     else if (a == "--policy") policy = v;
     else if (a == "--plotter") {
         if (v == "auto") Plotter = SimPlotter::Auto;
@@ -91,7 +110,7 @@ bool SimOptions::ResolvePolicy(const std::string& policy, std::string& error) {
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     static const std::vector<std::string> NAMED = {"--runs",   "--seed",    "--profile", "--max-waves", "--speed",
                                                    "--policy", "--json",    "--jobs",    "--career",    "--careers",
-                                                   "--plots",  "--plotter"};
+                                                   "--plots",  "--plotter", "--power-table", "--power-levels"};
     SimOptions o;
     std::string policy;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -37,6 +37,10 @@ struct SimOptions {
     SimPlotter Plotter = SimPlotter::Auto;
     /// Lays out and animates the UI as if someone watched (for comparing; results are the same).
     bool ShowPresentation = false;
+    /// Set: measures the best wave per power level into this file (the backend's wave ceilings).
+    std::string PowerTablePath;
+    /// The power levels to measure; empty: the usual ones.
+    std::vector<int> PowerLevels;
     bool ShowHelp = false;
 
     /// Parses the arguments after "sim"; nullopt with a message naming the bad one.

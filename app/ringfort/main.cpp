@@ -1,6 +1,7 @@
 #include "app/ringfort/GameProgram.h"
 #include "app/ringfort/ProgramOptions.h"
 #include "app/ringfort/SimOptions.h"
+#include "app/ringfort/SimPowerTable.h"
 #include "app/ringfort/Simulator.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/GameResources.h"
@@ -27,6 +28,7 @@ int RunSimulator(const std::vector<std::string>& args) {
         std::fprintf(stderr, "ringfort sim: game data: %s\n", error.c_str());
         return 2;
     }
+    if (!options->PowerTablePath.empty()) return ringfort::SimPowerTable(*options, resources).Run();
     return ringfort::Simulator(*options, resources).Run();
 }
 

@@ -57,7 +57,9 @@ wait PlayButton 30
 EOS
 }
 
-start_server "\"clockOffsetSeconds\": $JOIN_OFFSET"
+# The wave skips take new profiles far past what they could reach, which the server would refuse
+# as implausible (tournament_plausibility.sh plays that); here the scores are only carried.
+start_server "\"clockOffsetSeconds\": $JOIN_OFFSET, \"waveCeilingsFile\": \"\""
 GAME_FLAGS="--clock-offset $JOIN_OFFSET --developer"  # W skips waves
 
 first=$( { attempt_script alpha@example.com Alpha 2; echo "after 4 quit"; } | write_script first_attempt)
