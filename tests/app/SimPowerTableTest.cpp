@@ -1,6 +1,7 @@
 #include "app/ringfort/GameProgram.h"
 #include "app/ringfort/SimOptions.h"
 #include "app/ringfort/SimPowerTable.h"
+#include "app/ringfort/Simulator.h"
 #include "game/rules/loading/GameDataLoader.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/records/GameResources.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 using namespace ringfort;
 
@@ -75,13 +74,21 @@ TEST_F(SimPowerTableTest, TheLevelsOptionTakesRisingWholeNumbersOnly) {
     }
 }
 
-TEST_F(SimPowerTableTest, TheTableInTheDataFolderIsOneTheServerLoads) {
+TEST_F(SimPowerTableTest, NewProfilesOfTodaysBalanceStayWithinTheShippedTable) {
+    // A balance change that lets new players go further needs a new table, or honest players
+    // would be refused: new profiles are the most common and the quickest to check.
     std::string error;
     auto table = backend::WaveCeilings::Load((GameProgram::GameDataFolder() / "wave_ceilings.json").string(), error);
     ASSERT_TRUE(table) << error;
-    // A new profile is judged by the first level; a fresh career reaches wave 10 to 13.
-    EXPECT_EQ(table->Levels().front().PowerLevel, 40);
-    EXPECT_GE(table->MostPlausible(40).value_or(0), 13);
+    ASSERT_EQ(table->Levels().front().PowerLevel, 40);
+    int mostPlausible = table->MostPlausible(40).value_or(0);
+    SimOptions options;
+    options.Runs = 3;
+    options.Jobs = 3;
+    for (const SimRunResult& run : Simulator(options, _resources).PlayAll()) {
+        EXPECT_TRUE(run.BaseDied) << run.Seed;
+        EXPECT_LE(run.WaveReached, mostPlausible) << run.Seed;
+    }
 }
 
 }  // namespace
