@@ -130,8 +130,9 @@ sign_up ada Adamant
 sign_up bea Beacon
 sign_up cal Caldera
 sign_up mal Mallory
-sync_profile ada '{"HighestWaves":[48,21],"HighestTier":2,"Crown":"1.5E4"}'
-sync_profile bea '{"HighestWaves":[33],"HighestTier":1}'
+# Workshop levels enough for the waves reported below (the server refuses implausible scores).
+sync_profile ada '{"HighestWaves":[48,21],"HighestTier":2,"Crown":"1.5E4","WorkshopUpgradeDataLevels":{"CriticalChance":50}}'
+sync_profile bea '{"HighestWaves":[33],"HighestTier":1,"WorkshopUpgradeDataLevels":{"CriticalChance":50,"BaseHealth":70}}'
 TOURNAMENT=$(join ada)
 [[ "$(join bea)" == "$TOURNAMENT" && "$(join cal)" == "$TOURNAMENT" ]] || fail "the three players were not seated together"
 report ada "$TOURNAMENT" 41
