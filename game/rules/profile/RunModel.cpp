@@ -1,5 +1,7 @@
 #include "game/rules/profile/RunModel.h"
 
+#include "game/rules/profile/KillTable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -27,7 +29,23 @@ std::optional<BigNumber> ReadBig(const nlohmann::ordered_json& json, const char*
     return std::nullopt;
 }
 
+// The run's statistics: an unreadable value keeps the default rather than losing the run.
+void ReadStatistics(const nlohmann::ordered_json& json, RunModel& model) {
+    if (auto it = json.find("Tier"); it != json.end())
+        model.Tier = ReadWhole(*it, 0, INT_MOST).value_or(0);
+    if (auto it = json.find("Kills"); it != json.end()) model.Kills = KillTable::FromJson(*it);
+    if (auto cash = ReadBig(json, "EarnedCash")) model.EarnedCash = BigNumber::Max(*cash, BigNumber(0));
+    if (auto it = json.find("PlaySeconds"); it != json.end() && it->is_number())
+        model.PlaySeconds = std::clamp(it->get<double>(), 0.0, static_cast<double>(INT_MOST));
+    if (auto it = json.find("WasResumed"); it != json.end() && it->is_boolean()) model.WasResumed = it->get<bool>();
+    // A run saved before runs were recorded is not counted afterwards as one left unfinished.
+    model.IsRecorded = true;
+    if (auto it = json.find("IsRecorded"); it != json.end() && it->is_boolean()) model.IsRecorded = it->get<bool>();
+}
+
 }  // namespace
+
+void RunModel::AddKill(int unitId) { KillTable::Add(Kills, unitId); }
 
 nlohmann::ordered_json RunModel::ToJson() const {
     nlohmann::ordered_json json;
@@ -42,6 +60,12 @@ nlohmann::ordered_json RunModel::ToJson() const {
     for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) levels[name] = level;
     json["RunWorkshopUpgradeDataLevels"] = levels;
     if (!TournamentId.empty()) json["TournamentId"] = TournamentId;
+    json["Tier"] = Tier;
+    json["Kills"] = KillTable::ToJson(Kills);
+    json["EarnedCash"] = EarnedCash.ToSaveString();
+    json["PlaySeconds"] = PlaySeconds;
+    json["WasResumed"] = WasResumed;
+    json["IsRecorded"] = IsRecorded;
     return json;
 }
 
@@ -82,6 +106,7 @@ std::shared_ptr<RunModel> RunModel::FromJson(const nlohmann::ordered_json& json)
         if (!it->is_string()) return nullptr;
         model->TournamentId = it->get<std::string>();
     }
+    ReadStatistics(json, *model);
     return model;
 }
 

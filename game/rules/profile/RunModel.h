@@ -34,6 +34,18 @@ public:
     /// The tournament this run is an attempt of; empty for an ordinary run. Kept with the run so
     /// that a resumed attempt still counts.
     std::string TournamentId;
+    /// The tier the run is played in; 0 for a run saved before runs kept their tier.
+    int Tier = 0;
+    /// Enemies killed, by unit id.
+    std::map<int, int> Kills;
+    /// Cash earned from kills and waves.
+    BigNumber EarnedCash = 0;
+    /// Seconds of battle played (paused time not counted).
+    double PlaySeconds = 0.0;
+    /// The run was left and then resumed.
+    bool WasResumed = false;
+    /// The run is in the profile's history already (it ended, or was counted as abandoned).
+    bool IsRecorded = false;
 
     void SetCash(const BigNumber& cash) { Cash = cash; }
     void SetBaseHP(const BigNumber& baseHP) { BaseHP = baseHP; }
@@ -46,10 +58,14 @@ public:
         if (it != UnitCounts.end()) --it->second;
     }
 
+    /// One more kill of an enemy of this id.
+    void AddKill(int unitId);
+
     /// The saved form, one member per field in declared order.
     nlohmann::ordered_json ToJson() const;
     /// The record saved as json; nullptr when it is not a readable run record. Counts and levels
-    /// out of their range are brought into it.
+    /// out of their range are brought into it; the run's statistics, which a resume does not need,
+    /// fall back to their defaults when unreadable.
     static std::shared_ptr<RunModel> FromJson(const nlohmann::ordered_json& json);
 };
 

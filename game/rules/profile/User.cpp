@@ -112,6 +112,8 @@ void User::VisitFields(Profile& user, Visit&& visit) {
     visit("GameSpeed", user.GameSpeed, SPEED);
     visit("EventRunType", user.EventRunType, EVENT_RUN);
     visit("OfflineEarnings", user.OfflineEarnings);
+    visit("RunHistory", user.RunHistory);
+    visit("TotalPlaySeconds", user.TotalPlaySeconds, COUNT);
 }
 
 namespace {
@@ -126,6 +128,8 @@ ordered_json Encode(bool value) { return value; }
 ordered_json Encode(float value) { return std::isfinite(value) ? value : 0.0f; }
 ordered_json Encode(const BigNumber& value) { return value.ToSaveString(); }
 ordered_json Encode(const OfflineEarningsRecord& record) { return record.ToJson(); }
+
+ordered_json Encode(const ringfort::RunHistory& history) { return history.ToJson(); }
 
 ordered_json Encode(const ringfort::ResearchSlotData& slot) {
     ordered_json record = ordered_json::object();
@@ -237,6 +241,13 @@ bool Decode(const ordered_json& json, std::shared_ptr<RunModel>& out) {
     auto run = RunModel::FromJson(json);
     if (!run) return false;
     out = std::move(run);
+    return true;
+}
+
+// The history is only a record of past runs: entries it cannot read are dropped rather than
+// refusing the whole profile.
+bool Decode(const ordered_json& json, ringfort::RunHistory& out) {
+    out = ringfort::RunHistory::FromJson(json);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/BigNumber.h"
 #include "game/rules/profile/OfflineEarningsRecord.h"
+#include "game/rules/profile/RunHistory.h"
 #include "game/rules/records/ResearchSlotData.h"
 
 #include <nlohmann/json.hpp>
@@ -171,6 +172,10 @@ public:
     /// When the game was last seen running and the recent battle income, for the crowns paid
     /// for time away.
     OfflineEarningsRecord OfflineEarnings;
+    /// The last finished runs, for the statistics page.
+    ringfort::RunHistory RunHistory;
+    /// Whole seconds of finished sessions over the profile's life.
+    int TotalPlaySeconds = 0;
 
     /// Highest tier a profile records.
     static constexpr int MOST_TIERS = 1000;

@@ -141,6 +141,7 @@ void EndGamePopup::Init(std::function<void()> onComplete) {
     int wave = _levelController ? _levelController->CurrentWave() : 1;
     int bestBefore = HighestWaveOfTier(*user, tier);
     RecordBestWave(*user, tier, wave);
+    if (_runController) _runController->RecordEndedRun(wave);
     if (NewBestText) NewBestText->GetNode().SetActive(wave > bestBefore);
     if (wave > bestBefore) AudioController::PlayShared(GameSound::Reward);
     FillTexts(*user, tier, wave);

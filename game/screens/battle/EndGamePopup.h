@@ -65,7 +65,7 @@ public:
     void SetSources(UserController* userController, LevelController* levelController, RunController* runController,
                     ByteBrewController* byteBrew, TrackingController* tracking);
 
-    /// Records the run in the profile and fills the popup.
+    /// Records the run in the profile (best wave, run history) and fills the popup.
     void Init(std::function<void()> onComplete) override;
     /// Opens the menu and closes the popup with its callback.
     void HomeButtonClicked();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/rules/economy/Methods.h"
 #include "game/systems/battle/RunController.h"
+#include "game/rules/online/Util.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
@@ -89,7 +90,11 @@ void ResumePopup::OnResumeButtonClicked() {
 }
 
 void ResumePopup::OnCloseButtonClicked() {
-    if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsInGame = false;
+    if (User* user = _userController ? _userController->GetUser() : nullptr) {
+        user->IsInGame = false;
+        // Dropped for good: the statistics count it as a run left unfinished.
+        if (user->RunModel) user->RunHistory.AddIfLeft(*user->RunModel, Util::GetUTCNow());
+    }
     Close();
 }
 

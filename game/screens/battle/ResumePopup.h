@@ -30,7 +30,7 @@ public:
     void Init(std::function<void()> onComplete) override;
     /// Opens the battle on the saved run.
     void OnResumeButtonClicked();
-    /// Drops the offer; the next play starts a new run.
+    /// Drops the offer and counts the saved run as abandoned; the next play starts a new run.
     void OnCloseButtonClicked();
 
     void Awake() override;

@@ -73,6 +73,7 @@ void GameController::OnRunCompleted() {
 }
 
 void GameController::OnEndRoundButtonClicked() {
+    if (RunController) RunController->End = RunEnd::EndRun;
     ChangeState(GameState::EndGame);
     if (_popupController) _popupController->ShowEndGamePopup();
 }

@@ -8,6 +8,9 @@
 #include "game/systems/battle/GameController.h"
 #include "game/systems/battle/LevelController.h"
 #include "game/systems/economy/EconomyController.h"
+#include "game/rules/online/Util.h"
+#include "game/rules/profile/KillTable.h"
+#include "game/rules/profile/User.h"
 #include "game/rules/records/EnumNames.h"
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/GameUtilities.h"
@@ -81,22 +84,50 @@ void RunController::StartRun() {
     auto levels = std::make_shared<RunModel::LevelTable>();
     if (user) *levels = user->WorkshopUpgradeDataLevels;
     if (IsRunNeedsToLoad && user && user->RunModel) {
-        _runModel = user->RunModel;
-        Cash = _runModel->Cash;
-        EarnedCrown = _runModel->EarnedCrown;
+        ResumeRun(*user);
         if (!_runModel->RunWorkshopUpgradeDataLevels) _runModel->RunWorkshopUpgradeDataLevels = levels;
         RunWorkshopUpgradeDataLevels = _runModel->RunWorkshopUpgradeDataLevels;
         CashChanged.Raise();
     } else {
-        _runModel = std::make_shared<RunModel>();
-        _runModel->RunWorkshopUpgradeDataLevels = levels;
-        RunWorkshopUpgradeDataLevels = levels;
-        EarnedCrown = 0;
-        double research = _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
-        SetCash(BigNumber(START_CASH + research));
+        StartFreshRun(user, levels);
     }
     if (_creativeController && _creativeController->IsStartGoldEnabled()) SetCash(BigNumber(_creativeController->StartGold));
     if (_economyController) _economyController->SetRunLevels(RunWorkshopUpgradeDataLevels.get());
+}
+
+void RunController::ResumeRun(User& user) {
+    _runModel = user.RunModel;
+    Cash = _runModel->Cash;
+    EarnedCrown = _runModel->EarnedCrown;
+    Kills = KillTable::Total(_runModel->Kills);
+    EarnedCash = _runModel->EarnedCash;
+    PlaySeconds = _runModel->PlaySeconds;
+    // A run saved before runs kept their tier was played in the tier still selected.
+    if (_runModel->Tier == 0) _runModel->Tier = user.CurrentTier;
+    _runModel->WasResumed = true;
+    _runModel->IsRecorded = false;
+}
+
+void RunController::StartFreshRun(User* user, std::shared_ptr<RunModel::LevelTable> levels) {
+    // The run this one replaces was left unfinished unless it reached the history already.
+    if (user && user->RunModel) user->RunHistory.AddIfLeft(*user->RunModel, Util::GetUTCNow());
+    _runModel = std::make_shared<RunModel>();
+    _runModel->RunWorkshopUpgradeDataLevels = levels;
+    _runModel->Tier = user ? user->CurrentTier : 1;
+    RunWorkshopUpgradeDataLevels = levels;
+    EarnedCrown = 0;
+    Kills = 0;
+    EarnedCash = 0;
+    PlaySeconds = 0.0;
+    double research = _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
+    SetCash(BigNumber(START_CASH + research));
+}
+
+void RunController::RecordEndedRun(int wave) {
+    User* user = Profile();
+    if (!user) return;
+    user->RunHistory.AddEnded(*_runModel, wave, End, Util::GetUTCNow());
+    AttachRecord();
 }
 
 void RunController::SetCash(const BigNumber& cash) {
@@ -107,7 +138,10 @@ void RunController::SetCash(const BigNumber& cash) {
 
 void RunController::Update() {
     if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::P)) SetCash(Cash + BigNumber(DEVELOPER_CASH));
-    if (GameController::Instance && GameController::Instance->IsPlaying()) PlaySeconds += Time::DeltaTime();
+    if (GameController::Instance && GameController::Instance->IsPlaying()) {
+        PlaySeconds += Time::DeltaTime();
+        _runModel->PlaySeconds = PlaySeconds;
+    }
     double now = Time::RealtimeSinceStartup();
     if (_lastRecordTime < 0.0 || now - _lastRecordTime > RECORD_INTERVAL) {
         AttachRecord();
@@ -138,7 +172,9 @@ void RunController::OnCharacterSpawned(Character& character) {
 void RunController::OnEnemyKilled(int unitId) {
     if (!_economyController) return;
     ++Kills;
+    _runModel->AddKill(unitId);
     EarnedCash += _economyController->GetCashKillBonus();
+    _runModel->EarnedCash = EarnedCash;
     SetCash(Cash + _economyController->GetCashKillBonus());
     if (unitId == ringfort::GameResources::UNIT_ID_BASIC_ENEMY) return;
     AddCrowns(_economyController->GetCrownKillBonus() * static_cast<double>(KillCrownFactor(unitId)));
@@ -164,6 +200,7 @@ void RunController::OnWaveCompleted() {
     float factor = (interest + 100.0f) / 100.0f;
     SetCash(Cash * static_cast<double>(factor));
     EarnedCash += Cash - cashBefore;
+    _runModel->EarnedCash = EarnedCash;
     WavePaid.Raise(_levelController ? _levelController->CurrentWave() : 0, Cash - cashBefore, crowns);
     if (_levelController) _runModel->SetLevel(_levelController->CurrentWave());
     RollFreeUpgrades();

@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "game/rules/battle/GameState.h"
+#include "game/rules/profile/RunEnd.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
 #include "game/rules/records/WorkshopUpgradeGroupData.h"
@@ -68,11 +69,13 @@ public:
     BigNumber Cash = 0;
     /// Crowns earned in this run.
     BigNumber EarnedCrown = 0;
-    /// Enemies killed, cash earned (kills and wave pay) and seconds played since this battle
-    /// opened: a resumed run counts from its resume.
+    /// Enemies killed, cash earned (kills and wave pay) and seconds played in the whole run: a
+    /// resumed run goes on from the figures saved with it. Mirrored into the run's record.
     int Kills = 0;
     BigNumber EarnedCash = 0;
     double PlaySeconds = 0.0;
+    /// How the run ends; the run driver sets it when the player ends the run.
+    RunEnd End = RunEnd::BaseDestroyed;
 
     /// Takes the game, economy and level controllers from the run driver.
     void Init(GameController& gameController);
@@ -85,6 +88,10 @@ public:
     RunModel& GetRunModel() { return *_runModel; }
     /// The record of this run, shared with the profile.
     const std::shared_ptr<RunModel>& RunModelPtr() const { return _runModel; }
+
+    /// Adds this run, ended at wave, to the profile's history, and attaches the record to the
+    /// profile so that it is not counted again as a run left unfinished.
+    void RecordEndedRun(int wave);
 
     /// The profile's permanent level of an upgrade (0 when it has none).
     int GetStartLevel(const WorkshopUpgradeData& data) const;
@@ -109,6 +116,8 @@ public:
 private:
     void OnStateChanged(GameState state);
     void StartRun();
+    void ResumeRun(User& user);
+    void StartFreshRun(User* user, std::shared_ptr<RunModel::LevelTable> levels);
     void AttachRecord();
     void OnCharacterDied(Character& character);
     void OnCharacterSpawned(Character& character);

@@ -5,6 +5,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -32,15 +33,23 @@ void SessionController::Init() {
     _isFollowingFocus = true;
 }
 
+int SessionController::OpenSessionSeconds() const {
+    if (!_isSessionOpen) return 0;
+    double seconds = std::floor(Time::RealtimeSinceStartup() - _sessionStartTime);
+    return static_cast<int>(std::clamp(seconds, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 void SessionController::EndSession() {
     if (!_isSessionOpen) return;
+    int length = OpenSessionSeconds();
     _isSessionOpen = false;
-    auto length = static_cast<int>(std::floor(Time::RealtimeSinceStartup() - _sessionStartTime));
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
     int sessionCount = User::NextCount(user->SessionCount);
     if (_byteBrewController) _byteBrewController->SendSessionLengthEvent(length, sessionCount);
     user->SessionCount = sessionCount;
+    user->TotalPlaySeconds = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{user->TotalPlaySeconds} + length, std::numeric_limits<int>::max()));
     _userController->SaveUser();
 }
 

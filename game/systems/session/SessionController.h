@@ -12,7 +12,7 @@ class ByteBrewController;
 class UserController;
 
 /// Session bookkeeping of the profile: registration time, retention reports, session count and
-/// length. A session runs from Init or focus gain to focus loss or destruction, and saves the
+/// length, and the total play time. A session runs from Init or focus gain to focus loss or destruction, and saves the
 /// profile when it ends.
 class SessionController : public Component {
 public:
@@ -34,6 +34,9 @@ public:
     void EndSession();
     /// True while a session is open.
     bool IsSessionOpen() const { return _isSessionOpen; }
+    /// Whole seconds of the open session so far; 0 without one. The profile's total play time
+    /// counts a session only once it ends.
+    int OpenSessionSeconds() const;
 
     /// Unix seconds as a profile time: values outside 32 bits become the most negative one.
     static int ToProfileTime(std::int64_t unixSeconds);

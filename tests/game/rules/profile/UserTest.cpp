@@ -30,7 +30,8 @@ const std::vector<std::string> DECLARED_ORDER = {
     "RewardedGemWatchCount", "DailyFreeGemClaimTime", "IsCardsPageUnlocked", "Potion", "IsTournamentUnlocked",
     "WorkshopUpgradeDataLevels", "UnlockedWorkshopUpgradeGroups", "FirstOpenVersion", "ResearchLevels",
     "ResearchSlotDatas", "UnlockedResearchSlotCount", "HighestWaves", "RunModel", "HasConsentIOS14", "TutorialLevel",
-    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType", "OfflineEarnings"};
+    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType", "OfflineEarnings", "RunHistory",
+    "TotalPlaySeconds"};
 
 std::vector<std::string> Keys(const ordered_json& record) {
     std::vector<std::string> keys;
@@ -122,6 +123,11 @@ User ChangedUser() {
     user.EventRunType = 1;
     user.OfflineEarnings.LastSeenTime = 1700000600;
     user.OfflineEarnings.AddBattle(BigNumber(42), 30.0, 30);
+    RunRecord run;
+    run.Wave = 23;
+    run.KillsByUnit[100] = 40;
+    user.RunHistory.Add(run);
+    user.TotalPlaySeconds = 3600;
     return user;
 }
 
@@ -153,7 +159,8 @@ TEST(UserSavedForm, NewProfileHoldsTheDefaults) {
         "FirstOpenVersion": "", "ResearchLevels": {}, "ResearchSlotDatas": [], "UnlockedResearchSlotCount": 0,
         "HighestWaves": [], "RunModel": null, "HasConsentIOS14": true, "TutorialLevel": 0,
         "LastGemOfferTime": -1, "LastFloatingGemTime": -1, "GameSpeed": 1.0, "EventRunType": -1,
-        "OfflineEarnings": {"LastSeenTime": -1, "Minutes": []}})");
+        "OfflineEarnings": {"LastSeenTime": -1, "Minutes": []},
+        "RunHistory": [], "TotalPlaySeconds": 0})");
     for (const auto& [key, value] : expected.items()) EXPECT_EQ(saved[key], value) << key;
 }
 

@@ -160,6 +160,37 @@ TEST_F(EndGamePopupTest, RunWithoutCrownsPaysNothingMore) {
     EXPECT_DOUBLE_EQ(Profile().Crown.ToDouble(), 200.0);
 }
 
+// The run history
+
+TEST_F(EndGamePopupTest, TheRunGoesIntoTheHistoryWithTheFiguresOfItsSummary) {
+    Profile().CurrentTier = 2;
+    Profile().HighestWaves = {40, 3};
+    auto saved = std::make_shared<RunModel>();
+    saved->Level = 14;
+    saved->EarnedCrown = 2500;
+    saved->EarnedCash = 900;
+    saved->PlaySeconds = 95.0;
+    saved->Kills = {{GameResources::UNIT_ID_BASIC_ENEMY, 30}, {GameResources::BOSS_UNIT_ID, 1}};
+    Profile().RunModel = saved;
+    RunController::IsRunNeedsToLoad = true;
+    OpenBattle();
+    OpenEndGamePopup();
+    ASSERT_EQ(Profile().RunHistory.Runs().size(), 1u);
+    const RunRecord& record = Profile().RunHistory.Runs()[0];
+    EXPECT_EQ(record.Wave, 14);
+    EXPECT_EQ(record.Tier, 2);
+    EXPECT_EQ(record.End, RunEnd::BaseDestroyed);
+    EXPECT_TRUE(record.Resumed) << "the battle opened on a saved run";
+    EXPECT_EQ(record.Crowns, BigNumber(2500)) << "the run's crowns, not the bonus paid on top";
+    EXPECT_EQ(TextOf("SummaryText"),
+              EndGamePopup::Summary(record.TotalKills(), record.Cash, record.Crowns, record.Wave, record.Seconds));
+    EXPECT_EQ(record.TotalKills(), 31);
+    EXPECT_EQ(record.Cash, BigNumber(900));
+    EXPECT_EQ(record.Seconds, 95);
+    EXPECT_EQ(TextOf("RewardCrownText"), "<sprite=0>" + Methods::Notate(record.Crowns, 2));
+    EXPECT_EQ(Profile().HighestWaves, (std::vector<int>{40, 14})) << "the best wave is recorded beside it";
+}
+
 // The popup itself
 
 TEST_F(EndGamePopupTest, OpeningEndsTheResumableRunAndReportsOnce) {

@@ -59,6 +59,19 @@ TEST_F(ResumePopupTest, CloseDropsTheOfferAndTheNextPlayStartsAtWaveOne) {
     EXPECT_EQ(Level->CurrentWave(), 1);
 }
 
+TEST_F(ResumePopupTest, ClosingTheOfferCountsTheSavedRunAsAbandonedOnce) {
+    LeaveRunAt(12);
+    Profile().RunModel->Tier = 1;
+    OpenResumePopup();
+    TapShown("CloseButton");
+    Seconds(0.3f);
+    ASSERT_EQ(Profile().RunHistory.Runs().size(), 1u);
+    EXPECT_EQ(Profile().RunHistory.Runs()[0].End, RunEnd::Abandoned);
+    EXPECT_EQ(Profile().RunHistory.Runs()[0].Wave, 12);
+    OpenBattle();
+    EXPECT_EQ(Profile().RunHistory.Runs().size(), 1u) << "the new run does not count it again";
+}
+
 TEST_F(ResumePopupTest, BackdropTapClosesTheOfferLikeItsCloseButton) {
     LeaveRunAt(4);
     int done = 0;

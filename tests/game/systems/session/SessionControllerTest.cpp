@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,3 +158,32 @@ TEST_F(SessionControllerTest, DestroyingTheControllerEndsTheOpenSession) {
     engine.SendApplicationFocus(true);
     EXPECT_EQ(users.GetUser()->SessionCount, 1);
 }
+
+namespace ringfort {
+namespace {
+
+TEST_F(SessionControllerTest, FinishedSessionsAddUpToTheTotalPlayTimeAndTimeAwayIsNotCounted) {
+    users.GetUser()->TotalPlaySeconds = 1000;
+    EXPECT_EQ(sessions->OpenSessionSeconds(), 0) << "no session open yet";
+    sessions->Init();
+    Run(10);
+    EXPECT_EQ(sessions->OpenSessionSeconds(), 10);
+    EXPECT_EQ(users.GetUser()->TotalPlaySeconds, 1000) << "an open session counts once it ends";
+    engine.SendApplicationFocus(false);
+    EXPECT_EQ(sessions->OpenSessionSeconds(), 0);
+    Run(100);
+    engine.SendApplicationFocus(true);
+    Run(4.5);
+    engine.SendApplicationFocus(false);
+    EXPECT_EQ(users.GetUser()->TotalPlaySeconds, 1014);
+    EXPECT_EQ(SaveFile(folder / "profile.save").Load(UserController::CURRENT_USER_KEY)->at("TotalPlaySeconds"), 1014);
+
+    users.GetUser()->TotalPlaySeconds = std::numeric_limits<int>::max() - 1;
+    engine.SendApplicationFocus(true);
+    Run(3);
+    sessions->EndSession();
+    EXPECT_EQ(users.GetUser()->TotalPlaySeconds, std::numeric_limits<int>::max()) << "the total stops at the largest int";
+}
+
+}  // namespace
+}  // namespace ringfort
