@@ -1,6 +1,7 @@
 #include "engine/math/Color.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/screens/research/ResearchWidgets.h"
+#include "game/screens/widgets/ChartStyle.h"
 #include "game/screens/widgets/UiPalette.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ const TextPair PAIRS[] = {
     {"unaffordable cash price", GameUtilities::RedTextColor, UiPalette::CashPriceFace},
     {"gem price", GameUtilities::WhiteColor, ResearchWidgets::GemButtonColour},
     {"text on a warning", GameUtilities::WhiteColor, UiPalette::Danger},
+    {"chart labels on a panel", ChartStyle{}.Label, UiPalette::Panel},
+    {"chart axes on a panel", ChartStyle{}.Axis, UiPalette::Panel},
 };
 
 TEST(UiPaletteContrastTest, EveryTextReadsOnItsFaceAtThreeToOne) {
