@@ -253,6 +253,14 @@ void FastForward(Pen& p) {
     p.Poly({{0.0f, -0.32f}, {0.44f, 0.0f}, {0.0f, 0.32f}}, p.Base());
 }
 
+void Chart(Pen& p) {
+    // Three rising bars on a base line.
+    p.Box(-0.36f, -0.3f, -0.16f, 0.0f, 0.03f, p.Base());
+    p.Box(-0.1f, -0.3f, 0.1f, 0.18f, 0.03f, p.Base());
+    p.Box(0.16f, -0.3f, 0.36f, 0.38f, 0.03f, p.Base());
+    p.Line({-0.44f, -0.38f}, {0.44f, -0.38f}, 0.07f, p.Base());
+}
+
 }  // namespace
 
 void Icons::Draw(DrawList& list, IconId icon, Vec2 centre, float size, Color colour) {
@@ -290,6 +298,7 @@ void Icons::Draw(DrawList& list, IconId icon, Vec2 centre, float size, Color col
         case IconId::Cart: return Cart(pen);
         case IconId::Video: return Video(pen);
         case IconId::FastForward: return FastForward(pen);
+        case IconId::Chart: return Chart(pen);
         case IconId::Count: return;
     }
 }
@@ -320,7 +329,7 @@ std::string_view Icons::Name(IconId icon) {
     static constexpr std::array<std::string_view, static_cast<std::size_t>(IconId::Count)> NAMES = {
         "Crown", "Gem", "Cash", "Unit", "Lock", "Heart", "Sword", "Shield", "Clock",
         "Gear", "Play", "Close", "ArrowLeft", "ArrowRight", "Star", "Check", "Pause", "Plus",
-        "Trophy", "Lightning", "Gift", "Flask", "Wrench", "Card", "Home", "Info", "Cart", "Video", "FastForward"};
+        "Trophy", "Lightning", "Gift", "Flask", "Wrench", "Card", "Home", "Info", "Cart", "Video", "FastForward", "Chart"};
     auto index = static_cast<std::size_t>(icon);
     return index < NAMES.size() ? NAMES[index] : std::string_view("?");
 }

@@ -15,6 +15,7 @@
 #include "game/screens/saves/SaveImportPopup.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/settings/RateUsPopup.h"
+#include "game/screens/statistics/StatisticsPopup.h"
 #include "game/screens/widgets/NetworkRequestPopup.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PopupController.h"
@@ -58,6 +59,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller) {
     controller.SetTemplate("EventJoinPopup", &EventJoinPopup::BuildTemplate);
     controller.SetTemplate("EventsAreaPopup", &EventsAreaPopup::BuildTemplate);
     controller.SetTemplate("OfflineEarningsPopup", &OfflineEarningsPopup::BuildTemplate);
+    controller.SetTemplate(StatisticsPopup::TEMPLATE_NAME, &StatisticsPopup::BuildTemplate);
 }
 
 }  // namespace ringfort

@@ -8,7 +8,9 @@
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RatingPrompt.h"
+#include "game/rules/online/Util.h"
 #include "game/rules/profile/RunModel.h"
+#include "game/rules/profile/User.h"
 #include "game/screens/settings/RateUsPopup.h"
 #include "game/screens/online/TournamentMenuButtonUI.h"
 #include "game/systems/profile/UserController.h"
@@ -21,6 +23,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/screens/store/EventsButtonUI.h"
+#include "game/screens/statistics/StatisticsButtonUI.h"
 
 #include <algorithm>
 
@@ -44,6 +47,7 @@ MainPageUI& MainPageUI::Build(Node& page) {
                                                   {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
     TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f});
     EventsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, -330.0f});
+    StatisticsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, 260.0f});
     return *main;
 }
 
@@ -64,9 +68,13 @@ void MainPageUI::Init(MenuSceneController& menuSceneController) {
 void MainPageUI::Start() {
     if (SettingsButton) SettingsButton->GetNode().SetActive(false);
     bool resumeOffered = IsSavedRunResumable() && _popupController;
-    if (resumeOffered) _popupController->ShowResumePopup();
+    if (resumeOffered) {
+        _popupController->ShowResumePopup();
+        return;
+    }
+    RecordLeftRun();
     // The prompt would replace the resume offer; its threshold waits for a later visit.
-    else RunRatingCheck();
+    RunRatingCheck();
 }
 
 void MainPageUI::RunRatingCheck() {
@@ -75,6 +83,13 @@ void MainPageUI::RunRatingCheck() {
     if (due == RatingPrompt::NONE) return;
     // The popup spends the threshold when it really opens, not when it is asked for.
     _popupController->ShowPopup<RateUsPopup>("RateUsPopup", [due](RateUsPopup& popup) { popup.SpendThreshold = due; });
+}
+
+void MainPageUI::RecordLeftRun() {
+    if (!_userController) return;
+    User& user = *_userController->GetUser();
+    // A saved run that is not offered for resuming is over: it counts as left unfinished.
+    if (user.RunModel && !IsSavedRunResumable()) user.RunHistory.AddIfLeft(*user.RunModel, Util::GetUTCNow());
 }
 
 bool MainPageUI::IsSavedRunResumable() const {

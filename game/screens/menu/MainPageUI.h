@@ -14,7 +14,8 @@ class TierUI;
 class UserController;
 
 /// The battle page of the menu: the play button, the tier line, the offer to resume a run that
-/// was left unfinished, and the rating prompt once the player has come far.
+/// was left unfinished (or, when none is offered, the run's place in the history), the
+/// statistics button, and the rating prompt once the player has come far.
 class MainPageUI : public Component {
 public:
     /// The "Run" event's status for a started run.
@@ -43,6 +44,8 @@ public:
 
 private:
     bool IsSavedRunResumable() const;
+    /// Counts a saved run that is over without having ended as abandoned.
+    void RecordLeftRun();
     /// Asks for a rating once the best wave passes a threshold not yet asked about.
     void RunRatingCheck();
     void OnDeveloperKeys();

@@ -1,6 +1,7 @@
 #include "game/screens/battle/ResumePopup.h"
 #include "game/systems/battle/RunController.h"
 #include "game/rules/profile/RunModel.h"
+#include "game/rules/profile/User.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/menu/MenuTopBar.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
@@ -94,6 +95,37 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ResumeOfferTest,
                                            ResumeCase{"InGameStillAtWaveOne", true, 1, false},
                                            ResumeCase{"InGameWithoutASavedRun", true, 0, false},
                                            ResumeCase{"FinishedRun", false, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LeftRunCase {
+    const char* name;
+    bool isInGame;
+    int savedLevel;
+    bool recordedAlready;
+    bool countedNow;
+};
+
+class LeftRunTest : public MainPageUITest, public ::testing::WithParamInterface<LeftRunCase> {};
+
+TEST_P(LeftRunTest, ASavedRunNotOfferedForResumeCountsAsAbandonedWhenTheMenuOpens) {
+    const LeftRunCase& c = GetParam();
+    Profile().IsInGame = c.isInGame;
+    SaveRunAt(c.savedLevel);
+    Profile().RunModel->IsRecorded = c.recordedAlready;
+    OpenMenu();
+    Frames(30);
+    ASSERT_EQ(Profile().RunHistory.Runs().size(), c.countedNow ? 1u : 0u);
+    if (!c.countedNow) return;
+    EXPECT_EQ(Profile().RunHistory.Runs()[0].End, RunEnd::Abandoned);
+    EXPECT_EQ(Profile().RunHistory.Runs()[0].Wave, c.savedLevel);
+    EXPECT_TRUE(Profile().RunModel->IsRecorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, LeftRunTest,
+                         ::testing::Values(LeftRunCase{"OfferedForResume", true, 12, false, false},
+                                           LeftRunCase{"LeftAtWaveOne", true, 1, false, true},
+                                           LeftRunCase{"OfferDeclinedEarlier", false, 12, false, true},
+                                           LeftRunCase{"EndedAndRecorded", false, 12, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RatingCase {
