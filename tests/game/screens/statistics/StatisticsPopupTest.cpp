@@ -4,6 +4,7 @@
 #include "game/screens/statistics/RunTexts.h"
 #include "game/screens/statistics/StatisticsPopup.h"
 #include "game/screens/widgets/ChartUI.h"
+#include "game/systems/profile/SettingsController.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
 
 #include <functional>
@@ -27,10 +28,11 @@ protected:
         run.EndedAt = 1700000000;
         return run;
     }
-    void OpenStatistics() {
+    void OpenStatistics(std::function<void()> inMenu = {}) {
         Profile().TutorialLevel = 3;  // the tutorial's blocker would hold the page
         OpenMenu();
         Frames(10);
+        if (inMenu) inMenu();
         TapShown("StatisticsButton");
         Seconds(0.5);
         ASSERT_TRUE(Shown("StatisticsPanel"));
@@ -136,6 +138,14 @@ TEST_F(StatisticsPopupTest, TwentyRunsScrollAndEveryTextReadsAtTheSmallestWindow
             EXPECT_LE(r.y + r.height, box.y + box.height) << child->Name();
         }
     }
+}
+
+TEST_F(StatisticsPopupTest, AmountsAreWrittenInTheNotationThePlayerChose) {
+    Profile().RunHistory.Add(Run(9, 1, BigNumber(1.5e6), RunEnd::BaseDestroyed));
+    OpenStatistics([this] { Registry().SettingsController->SetNotation(NumberNotation::Scientific); });
+    Methods::SetNotation(NumberNotation::Short);
+    EXPECT_EQ(TextOf("RunCrownsText1"), "<sprite=0>1.50e6");
+    EXPECT_EQ(TextOf("RunCashText1"), "$2.50e3");
 }
 
 TEST_F(StatisticsPopupTest, TheCloseButtonLeavesTheBattlePage) {

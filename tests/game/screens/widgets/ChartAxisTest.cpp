@@ -43,6 +43,19 @@ TEST_F(ChartAxisTest, ReachesARoundTopInRoundStepsLabelledAsTheGameWritesNumbers
     }
 }
 
+TEST_F(ChartAxisTest, LabelsFollowTheNotationThePlayerChose) {
+    std::vector<BigNumber> values = {BigNumber(4500), BigNumber(300)};
+    const std::pair<NumberNotation, std::vector<std::string>> cases[] = {
+        {NumberNotation::Short, {"0", "2.00K", "4.00K", "6.00K"}},
+        {NumberNotation::Scientific, {"0", "2.00e3", "4.00e3", "6.00e3"}},
+    };
+    for (const auto& [notation, labels] : cases) {
+        Methods::SetNotation(notation);
+        EXPECT_EQ(ChartAxis::For(values).TickLabels(), labels) << NumberNotationName(notation);
+    }
+    Methods::SetNotation(NumberNotation::Short);
+}
+
 TEST_F(ChartAxisTest, HugeCrownCountsScaleByTheirExponentAndKeepTheirNotation) {
     // 3.0e500 and 1.0e500: beyond a double, on an axis of 1e500 steps.
     std::vector<BigNumber> values = {BigNumber::FromParts(3.0, 500), BigNumber::FromParts(1.0, 500)};
