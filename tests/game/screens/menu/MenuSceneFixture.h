@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
 #include "engine/math/NumberFormat.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/rules/loading/GameDataLoader.h"
+#include "game/rules/profile/PlayerPrefs.h"
 #include "game/rules/records/GameResources.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
@@ -28,6 +30,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +55,9 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
+        // Device settings changed by a test stay in its folder, not in the account's data folder.
+        _prefs = std::make_unique<::Prefs>(_folder / "prefs.json");
+        PlayerPrefs::Set(_prefs.get());
         std::string error;
         ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error)) << error;
         ControllerManager::LoadedGameResources = &_resources;
@@ -69,6 +75,7 @@ protected:
         _engine.Scenes().UnloadAll();  // the profile's last save lands before its folder goes
         _engine.RemoveSystem(_events);
         ControllerManager::LoadedGameResources = nullptr;
+        PlayerPrefs::Set(nullptr);
         Input::SetDeveloperKeys(false);
         std::filesystem::remove_all(_folder);
     }
@@ -146,6 +153,7 @@ protected:
     std::vector<std::string> Breadcrumbs;
     GameResources _resources;
     std::filesystem::path _folder;
+    std::unique_ptr<::Prefs> _prefs;
     Engine _engine{1};
     EventSystem _events;
 };
