@@ -262,15 +262,27 @@ BigNumber RunController::GetRunUpgradePrice(const WorkshopUpgradeData& data) con
     return _economyController->GetRunWorkshopUpgradeCost(GetRunLevel(data) - GetStartLevel(data), data);
 }
 
-bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
+bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) { return BuyRunUpgradeLevels(data, BuyAmount::One) > 0; }
+
+BulkQuote RunController::QuoteRunUpgrade(const WorkshopUpgradeData& data, BuyAmount amount) const {
+    if (!_economyController) return {};
+    int startLevel = GetStartLevel(data);
+    // In-run prices are indexed by the levels bought in this run.
+    return BulkPurchase::Quote(amount, GetRunLevel(data), data.MaxLevel, Cash, [&](int level) {
+        return _economyController->GetRunWorkshopUpgradeCost(level - startLevel, data);
+    });
+}
+
+int RunController::BuyRunUpgradeLevels(const WorkshopUpgradeData& data, BuyAmount amount) {
+    BulkQuote quote = QuoteRunUpgrade(data, amount);
+    if (!quote.IsAffordable) return 0;
     int level = GetRunLevel(data);
-    if (level >= data.MaxLevel || !_economyController) return false;
-    BigNumber price = GetRunUpgradePrice(data);
-    if (Cash < price) return false;
-    (*RunWorkshopUpgradeDataLevels)[Key(data)] = level + 1;
-    SetCash(Cash - price);
-    RunUpgradeEvents::OnRunUpgradeElementUpgraded.Raise(data, level + 1);
-    return true;
+    (*RunWorkshopUpgradeDataLevels)[Key(data)] = level + quote.Levels;
+    SetCash(Cash - quote.Price);
+    // Listeners count levels (the spawner fields one unit per quantity level), so each is told.
+    for (int bought = 1; bought <= quote.Levels; ++bought)
+        RunUpgradeEvents::OnRunUpgradeElementUpgraded.Raise(data, level + bought);
+    return quote.Levels;
 }
 
 std::vector<RunController::UpgradeOffer> RunController::BuyableUpgrades() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "game/rules/battle/GameState.h"
+#include "game/rules/economy/BulkPurchase.h"
 #include "game/rules/profile/RunEnd.h"
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
@@ -102,6 +103,12 @@ public:
     /// Buys the next run level when it is below MaxLevel and the cash covers its price: the level
     /// rises, the cash drops and OnRunUpgradeElementUpgraded is raised. False when nothing was bought.
     bool BuyRunUpgrade(const WorkshopUpgradeData& data);
+    /// The run levels an amount would buy now (never past MaxLevel) and their summed price.
+    BulkQuote QuoteRunUpgrade(const WorkshopUpgradeData& data, BuyAmount amount) const;
+    /// Buys the quoted levels when the cash covers their sum: the levels rise together, the cash
+    /// drops by the sum once, and OnRunUpgradeElementUpgraded is raised for each new level in
+    /// turn. Returns the levels bought (0 when nothing was).
+    int BuyRunUpgradeLevels(const WorkshopUpgradeData& data, BuyAmount amount);
     /// Every upgrade the pages show that is below its MaxLevel, page by page in page order,
     /// with its price; the affordable ones are what a tap could buy now.
     std::vector<UpgradeOffer> BuyableUpgrades() const;

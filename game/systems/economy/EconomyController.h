@@ -185,6 +185,9 @@ public:
     int GetResearchSlotUnlockCost(int slotIndex) const;
     /// Gems to finish a running research at once.
     int GetResearchFinishCost(int remainingSeconds) const;
+    /// A price as text: from 1000 up in the notation with two decimals, below it the whole number
+    /// rounded down.
+    static std::string CostAsString(BigNumber cost);
 
 private:
     // The remote tuning's defaults, used while no tuning source is set.
@@ -212,7 +215,6 @@ private:
     float Run(ringfort::WorkshopUpgrade upgrade, float defaultValue) const;
     float Research(ringfort::ResearchType researchType, float defaultValue) const;
     float Card(CardEnum card, float defaultValue) const;
-    static std::string CostAsString(BigNumber cost);
     static BigNumber MilestoneFactor(int wave, const std::optional<WaveDifficultyDTO>& difficulty);
 };
 

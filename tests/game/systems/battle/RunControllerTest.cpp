@@ -343,6 +343,61 @@ TEST_F(RunControllerTest, PurchaseIsReportedWithTheUpgradeAndItsNewRunLevel) {
     EXPECT_EQ(*reported[0].Find("Level"), "1");
 }
 
+TEST_F(RunControllerTest, SeveralLevelsAreBoughtAtTheSumOfTheirPricesInOnePayment) {
+    // Run cost 10 + 5 x bought, permanent level 3: the ten levels from there cost 10 + 15 + ... + 55.
+    SetMaxLevel(U::CriticalChance, 30);
+    SetPermanentLevel(U::CriticalChance, 3);
+    OpenBattle();
+    std::vector<int> raised;
+    auto hook = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe(
+        [&](const WorkshopUpgradeData&, int level) { raised.push_back(level); });
+    int cashChanges = 0;
+    auto cash = RunController::CashChanged.Subscribe([&] { ++cashChanges; });
+    struct Case {
+        BuyAmount amount;
+        double cash;
+        int bought;
+        double cashAfter;
+    };
+    const Case cases[] = {
+        {BuyAmount::Ten, 324, 0, 324},     // a cash short of 325
+        {BuyAmount::Ten, 400, 10, 75},     // 325
+        {BuyAmount::Max, 200, 3, 5},       // 60 + 65 + 70, and 75 more is out of reach
+        {BuyAmount::Max, 74, 0, 74},       // not even the next level
+        {BuyAmount::One, 75, 1, 0},
+    };
+    int level = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.amount));
+        Run->SetCash(c.cash);
+        raised.clear();
+        cashChanges = 0;
+        EXPECT_EQ(Run->BuyRunUpgradeLevels(Data(U::CriticalChance), c.amount), c.bought);
+        EXPECT_EQ(RunLevel(U::CriticalChance), level + c.bought);
+        EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), c.cashAfter);
+        EXPECT_EQ(cashChanges, c.bought > 0 ? 1 : 0) << "one payment";
+        std::vector<int> each;
+        for (int i = 1; i <= c.bought; ++i) each.push_back(level + i);
+        EXPECT_EQ(raised, each) << "every new level is told in turn";
+        level += c.bought;
+    }
+}
+
+TEST_F(RunControllerTest, TenLevelsStopAtTheCapAndPayOnlyForThoseBought) {
+    SetMaxLevel(U::CriticalChance, 8);
+    SetPermanentLevel(U::CriticalChance, 3);
+    OpenBattle();
+    Run->SetCash(1000);
+    BulkQuote quote = Run->QuoteRunUpgrade(Data(U::CriticalChance), BuyAmount::Ten);
+    EXPECT_EQ(quote.Levels, 5);
+    EXPECT_DOUBLE_EQ(quote.Price.ToDouble(), 10 + 15 + 20 + 25 + 30);
+    EXPECT_EQ(Run->BuyRunUpgradeLevels(Data(U::CriticalChance), BuyAmount::Ten), 5);
+    EXPECT_EQ(RunLevel(U::CriticalChance), 8);
+    EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 900);
+    EXPECT_EQ(Run->BuyRunUpgradeLevels(Data(U::CriticalChance), BuyAmount::Ten), 0);
+    EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 900);
+}
+
 TEST_F(RunControllerTest, UpgradeAtMaxLevelCannotBeBought) {
     SetPermanentLevel(U::CriticalChance, 5);
     OpenBattle();
