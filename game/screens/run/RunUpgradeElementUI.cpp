@@ -15,6 +15,7 @@
 #include "game/systems/battle/RunController.h"
 #include "game/rules/records/WorkshopUpgradeData.h"
 #include "game/screens/workshop/WorkshopInformationPopup.h"
+#include "game/screens/widgets/BuyAmountSelectorUI.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -71,6 +72,7 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     UiFactory::Rim(line->BuyButton->GetNode(), UiPalette::Cash);
     line->CostText = AddText(line->BuyButton->GetNode(), upgradeName + "CostText", {0.5f, 0.5f}, {152, 96}, {},
                              UiPalette::BodySize, TextAlignH::Center, GameUtilities::WhiteColor, true);
+    line->LevelsText = &BuyAmountSelectorUI::AddLevelsBadge(*node, upgradeName + "LevelsText", *line->BuyButton);
     line->BindButtons();
     return *line;
 }
@@ -109,7 +111,7 @@ void RunUpgradeElementUI::NameAfter(const std::string& upgradeName) {
     // Automation finds a line's parts by the upgrade's name, whichever block made the line.
     GetNode().SetName(upgradeName);
     const std::pair<Component*, const char*> parts[] = {
-        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"},
+        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"}, {LevelsText, "LevelsText"},
         {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
     for (const auto& [part, suffix] : parts)
         if (part) part->GetNode().SetName(upgradeName + suffix);
@@ -128,33 +130,38 @@ void RunUpgradeElementUI::SetData(const WorkshopUpgradeData& data, int level) {
     Refresh();
 }
 
+void RunUpgradeElementUI::SetBuyAmount(BuyAmount amount) {
+    _amount = amount;
+    Refresh();
+}
+
 void RunUpgradeElementUI::Refresh() {
     if (!_data || !_runController || !_economyController) return;
     _level = _runController->GetRunLevel(*_data);
     if (TitleText) TitleText->SetText(_data->Title);
     if (ValueText) ValueText->SetText(_economyController->GetRunWorkshopUpgradeValueAsString(_data->WorkshopUpgrade, 0.0f, -1));
     bool maxed = _level >= _data->MaxLevel;
-    bool affordable = false;
-    if (CostText) {
-        int bought = _level - _startLevel;
-        if (maxed) {
-            CostText->SetText(MAXED_TEXT);
-        } else {
-            affordable = _runController->Cash >= _economyController->GetRunWorkshopUpgradeCost(bought, *_data);
-            CostText->SetText("$" + _economyController->GetRunWorkshopUpgradeCostAsString(bought, *_data));
-        }
-        CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
-    }
+    BulkQuote quote = _runController->QuoteRunUpgrade(*_data, _amount);
+    bool affordable = !maxed && quote.IsAffordable;
+    ShowCost(maxed, affordable, quote);
     if (BuyButton) {
         BuyButton->Interactable = affordable;
         if (auto* image = BuyButton->GetNode().GetComponent<Image>()) image->Colour = affordable ? BUY_COLOUR : DISABLED_COLOUR;
     }
 }
 
+void RunUpgradeElementUI::ShowCost(bool maxed, bool affordable, const BulkQuote& quote) {
+    if (CostText) {
+        CostText->SetText(maxed ? std::string(MAXED_TEXT) : "$" + EconomyController::CostAsString(quote.Price));
+        CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
+    }
+    if (LevelsText) LevelsText->SetText(BuyAmountSelectorUI::LevelsBadgeText(_amount, maxed ? 0 : quote.Levels));
+}
+
 bool RunUpgradeElementUI::OnBuyButtonClicked() {
     if (!_data || !_runController) return false;
     // The run keeps the price rule (levels bought in this run); the line only shows it.
-    if (!_runController->BuyRunUpgrade(*_data)) return false;
+    if (_runController->BuyRunUpgradeLevels(*_data, _amount) == 0) return false;
     if (BuyButton) PurchasePulse::Play(BuyButton->GetNode());
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hook.h"
 #include "engine/math/Vec2.h"
+#include "game/rules/economy/BuyAmount.h"
 #include "game/systems/battle/RunUpgradeEvents.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace ringfort {
 class EconomyController;
+struct BulkQuote;
 struct WorkshopUpgradeData;
 
 class Button;
@@ -37,8 +39,10 @@ public:
     Text* TitleText = nullptr;
     /// The upgrade's value at the run level.
     Text* ValueText = nullptr;
-    /// "$" and the price, or MAXED_TEXT.
+    /// "$" and the price of the chosen amount of levels, or MAXED_TEXT.
     Text* CostText = nullptr;
+    /// "×" and the levels the price buys, beside it when the amount is not one level.
+    Text* LevelsText = nullptr;
     /// Buys the next run level.
     Button* BuyButton = nullptr;
     /// Opens the upgrade's information popup.
@@ -54,9 +58,14 @@ public:
     void SetControllers(RunController* runController, ringfort::EconomyController* economyController);
     /// Shows an upgrade: remembers its permanent level, then refreshes.
     void SetData(const WorkshopUpgradeData& data, int level);
-    /// Re-reads the run level, the value, the price and whether the run can pay it.
+    /// Chooses how many levels a tap buys, then refreshes.
+    void SetBuyAmount(BuyAmount amount);
+    /// How many levels a tap buys.
+    BuyAmount GetBuyAmount() const { return _amount; }
+    /// Re-reads the run level, the value, the price of the chosen amount and whether the run can pay it.
     void Refresh();
-    /// The buy action: one run level when the price is covered; false when nothing was bought.
+    /// The buy action: the chosen amount of run levels when their price is covered; false when
+    /// nothing was bought.
     bool OnBuyButtonClicked();
     /// Opens the workshop information popup of the upgrade.
     void OnInformationButtonClicked();
@@ -80,8 +89,10 @@ private:
     void NameAfter(const std::string& upgradeName);
     void OnBuyPressed(bool pressed);
     void HoldRepeat();
+    void ShowCost(bool maxed, bool affordable, const BulkQuote& quote);
 
     const WorkshopUpgradeData* _data = nullptr;
+    BuyAmount _amount = BuyAmount::One;
     int _level = 0;
     int _startLevel = 0;
     RunController* _runController = nullptr;

@@ -18,6 +18,7 @@
 #include "game/screens/run/RunUpgradeElementUI.h"
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
+#include "game/screens/widgets/BuyAmountSelectorUI.h"
 #include "game/screens/widgets/GameTabBarUI.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -86,6 +87,9 @@ UpgradePagesUI& UpgradePagesUI::Build(Node& canvas) {
     pages->PageColors = {UiPalette::Gem, UiPalette::Danger, UiPalette::Cash, UiPalette::Accent};
 
     BuildTitle(*pages, *panel);
+    pages->BuyAmountSelector = &BuyAmountSelectorUI::Build(pages->TitleImage->GetNode(), "Run", {1.0f, 0.5f},
+                                                           {-BuyAmountSelectorUI::SIZE.x / 2.0f - MARGIN, 0.0f});
+    pages->_amountChanged = pages->BuyAmountSelector->AmountChanged.Subscribe([pages](BuyAmount) { pages->ApplyBuyAmount(); });
     Node* area = panel->CreateChild("UpgradePages");
     AddRect(*area)->SetStretch(0, TAB_BAR_HEIGHT, 0, TITLE_HEIGHT);
     for (int page = 0; page < PAGE_COUNT; ++page) BuildPage(*pages, *area, page);
@@ -138,7 +142,15 @@ void UpgradePagesUI::OnStateChanged(GameState state) {
 
 void UpgradePagesUI::LoadPages() {
     for (int page = 0; page < PAGE_COUNT; ++page) LoadPage(static_cast<WorkshopCategory>(page));
+    ApplyBuyAmount();
     if (TabBar) TabBar->SelectTabBar(0, false);
+}
+
+void UpgradePagesUI::ApplyBuyAmount() {
+    if (!BuyAmountSelector) return;
+    std::vector<RunUpgradeElementUI*> lines;
+    GetNode().GetComponentsInChildren(lines, true);
+    for (RunUpgradeElementUI* line : lines) line->SetBuyAmount(BuyAmountSelector->Amount());
 }
 
 void UpgradePagesUI::LoadPage(WorkshopCategory category) {

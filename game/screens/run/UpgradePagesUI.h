@@ -17,6 +17,7 @@ class GameResources;
 
 class GameController;
 class GameTabBarUI;
+class BuyAmountSelectorUI;
 class Image;
 class Node;
 class RectTransform;
@@ -48,6 +49,8 @@ public:
     std::array<Color, PAGE_COUNT> PageColors{};
     /// The pages' tab bar.
     GameTabBarUI* TabBar = nullptr;
+    /// How many levels a tap on any line buys.
+    BuyAmountSelectorUI* BuyAmountSelector = nullptr;
 
     /// Makes the panel, its pages and its tab bar across the bottom of the canvas.
     static UpgradePagesUI& Build(Node& canvas);
@@ -71,6 +74,7 @@ private:
     void ClearContent(RectTransform& content);
     void AddGroup(Node& content, const WorkshopUpgradeGroupData& group, ScrollView* scrollRect);
     void AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect);
+    void ApplyBuyAmount();
 
     RunController* _runController = nullptr;
     ringfort::EconomyController* _economyController = nullptr;
@@ -78,6 +82,7 @@ private:
     UserController* _userController = nullptr;
     Subscription _stateChanged;
     Subscription _tabSelected;
+    Subscription _amountChanged;
 };
 
 }  // namespace ringfort

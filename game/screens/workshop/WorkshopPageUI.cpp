@@ -12,6 +12,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/screens/workshop/WorkshopCharacterElementUI.h"
 #include "game/screens/workshop/WorkshopTabBar.h"
+#include "game/screens/widgets/BuyAmountSelectorUI.h"
 #include "game/screens/workshop/WorkshopUnlockGroupUI.h"
 #include "game/screens/workshop/WorkshopUpgradeElementUI.h"
 #include "game/screens/menu/MenuSceneController.h"
@@ -45,8 +46,13 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
     node->AddComponent<RectTransform>()->SetStretch();
     auto* page = node->AddComponent<WorkshopPageUI>();
     page->TabBar = &WorkshopTabBar::Build(*node, "WorkshopTabBar");
+    // The amount to buy sits under the tabs, at the right, above the lists.
+    constexpr Vec2 SELECTOR = BuyAmountSelectorUI::SIZE;
+    page->BuyAmountSelector = &BuyAmountSelectorUI::Build(
+        *node, "Workshop", {1.0f, 1.0f}, {-SELECTOR.x / 2.0f - MARGIN, -(WorkshopTabBar::HEIGHT + MARGIN + SELECTOR.y / 2.0f)});
+    page->_amountChanged = page->BuyAmountSelector->AmountChanged.Subscribe([page](BuyAmount) { page->ApplyBuyAmount(); });
     Node* area = node->CreateChild("WorkshopLists");
-    area->AddComponent<RectTransform>()->SetStretch(0, 0, 0, WorkshopTabBar::HEIGHT + MARGIN);
+    area->AddComponent<RectTransform>()->SetStretch(0, 0, 0, WorkshopTabBar::HEIGHT + 2.0f * MARGIN + SELECTOR.y);
     for (int i = 0; i < PAGE_COUNT; ++i) BuildList(*page, *area, i);
     return *page;
 }
@@ -102,6 +108,14 @@ void WorkshopPageUI::LoadPage(WorkshopCategory category) {
     if (const WorkshopUpgradeGroupData* offer =
             GameUtilities::GetNextWorkshopUpgradeGroupCategory(unlocked, _sources.Resources->WorkshopUpgradeGroups, category))
         AddOffer(content.GetNode(), *offer, category);
+    ApplyBuyAmount();
+}
+
+void WorkshopPageUI::ApplyBuyAmount() {
+    if (!BuyAmountSelector) return;
+    std::vector<WorkshopUpgradeElementUI*> lines;
+    GetNode().GetComponentsInChildren(lines, true);
+    for (WorkshopUpgradeElementUI* line : lines) line->SetBuyAmount(BuyAmountSelector->Amount());
 }
 
 void WorkshopPageUI::ClearContent(RectTransform& content) {

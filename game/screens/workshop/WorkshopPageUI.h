@@ -10,6 +10,7 @@
 
 namespace ringfort {
 
+class BuyAmountSelectorUI;
 class MenuSceneController;
 class Node;
 class RectTransform;
@@ -31,6 +32,8 @@ public:
     std::vector<RectTransform*> Contents;
     /// The category tabs.
     WorkshopTabBar* TabBar = nullptr;
+    /// How many levels a tap on any line buys.
+    BuyAmountSelectorUI* BuyAmountSelector = nullptr;
     /// The category shown.
     WorkshopCategory SelectedCategory = WorkshopCategory::Characters;
 
@@ -62,12 +65,14 @@ private:
     void AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect);
     void AddOffer(Node& content, const WorkshopUpgradeGroupData& group, WorkshopCategory category);
     int PermanentLevel(const WorkshopUpgradeData& data) const;
+    void ApplyBuyAmount();
 
     MenuPageSources _sources;
     bool _initialized = false;
     Subscription _tabSelected;
     Subscription _groupUnlocked;
     Subscription _upgraded;
+    Subscription _amountChanged;
 };
 
 }  // namespace ringfort

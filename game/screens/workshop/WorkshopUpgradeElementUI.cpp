@@ -14,6 +14,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/screens/workshop/WorkshopInformationPopup.h"
 #include "game/screens/workshop/WorkshopWidgets.h"
+#include "game/screens/widgets/BuyAmountSelectorUI.h"
 #include "game/screens/widgets/PressButtonUI.h"
 #include "game/screens/widgets/PurchasePulse.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -52,6 +53,7 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
     line->BuyButton = buy.Button;
     line->BuyPress = buy.Press;
     line->CostText = buy.Label;
+    line->LevelsText = &BuyAmountSelectorUI::AddLevelsBadge(*node, name + "LevelsText", *buy.Button);
     line->BuyPress->IsHoldEnabled = true;
     line->BindButtons();
     return *line;
@@ -87,7 +89,7 @@ void WorkshopUpgradeElementUI::NameAfter(const std::string& upgradeName) {
     // Automation finds a line's parts by the upgrade's name, whichever block made the line.
     GetNode().SetName(upgradeName);
     const std::pair<Component*, const char*> parts[] = {
-        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"},
+        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"}, {LevelsText, "LevelsText"},
         {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
     for (const auto& [part, suffix] : parts)
         if (part) part->GetNode().SetName(upgradeName + suffix);
@@ -107,10 +109,23 @@ int WorkshopUpgradeElementUI::PermanentLevel() const {
     return entry == user->WorkshopUpgradeDataLevels.end() ? _level : entry->second;
 }
 
-BigNumber WorkshopUpgradeElementUI::Price() const {
+BigNumber WorkshopUpgradeElementUI::Price() const { return PriceAt(_level); }
+
+BigNumber WorkshopUpgradeElementUI::PriceAt(int level) const {
     if (!_data || !_sources.Economy) return BigNumber(0);
-    BigNumber price = _sources.Economy->GetWorkshopUpgradeCost(_level, *_data);
+    BigNumber price = _sources.Economy->GetWorkshopUpgradeCost(level, *_data);
     return price < WHOLE_PRICE_LIMIT ? price.Floor() : price;
+}
+
+BulkQuote WorkshopUpgradeElementUI::Quote() const {
+    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
+    if (!_data || !user || !_sources.Economy) return {};
+    return BulkPurchase::Quote(_amount, _level, _data->MaxLevel, user->Crown, [this](int level) { return PriceAt(level); });
+}
+
+void WorkshopUpgradeElementUI::SetBuyAmount(BuyAmount amount) {
+    _amount = amount;
+    Refresh();
 }
 
 void WorkshopUpgradeElementUI::Refresh() {
@@ -120,17 +135,17 @@ void WorkshopUpgradeElementUI::Refresh() {
     if (ValueText)
         ValueText->SetText(GameUtilities::GetPolynomialString(_level, _data->ValuePolynomialData, _data->Prefix, _data->Suffix));
     bool maxed = _level >= _data->MaxLevel;
-    User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
-    bool affordable = !maxed && user && _sources.Economy && user->Crown >= Price();
-    ShowCost(maxed, affordable);
+    BulkQuote quote = Quote();
+    bool affordable = !maxed && quote.IsAffordable;
+    ShowCost(maxed, affordable, quote);
     if (BuyButton) PressButtonUI::ShowEnabled(*BuyButton, affordable, BUY_COLOUR);
 }
 
-void WorkshopUpgradeElementUI::ShowCost(bool maxed, bool affordable) {
+void WorkshopUpgradeElementUI::ShowCost(bool maxed, bool affordable, const BulkQuote& quote) {
+    if (LevelsText) LevelsText->SetText(BuyAmountSelectorUI::LevelsBadgeText(_amount, maxed ? 0 : quote.Levels));
     if (!CostText) return;
     if (maxed) CostText->SetText(MAXED_TEXT);
-    else if (_sources.Economy)
-        CostText->SetText("<sprite=0>" + _sources.Economy->GetWorkshopUpgradeCostAsString(_level, *_data));
+    else CostText->SetText("<sprite=0>" + EconomyController::CostAsString(quote.Price));
     CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
 }
 
@@ -138,15 +153,18 @@ bool WorkshopUpgradeElementUI::OnBuyButtonClicked() {
     if (!_data || !_sources.Users || !_sources.Economy || !BuyButton || !BuyButton->IsInteractable()) return false;
     User* user = _sources.Users->GetUser();
     if (!user || _level >= _data->MaxLevel) return false;
-    BigNumber price = Price();
-    if (user->Crown < price) return false;
-    int level = _level + 1;
-    user->WorkshopUpgradeDataLevels[std::string(EnumName(_data->WorkshopUpgrade))] = level;
-    // SetCrown refreshes every line, this one included, through CrownChanged.
-    _sources.Users->SetCrown(user->Crown - price);
-    WorkshopUpgradeElementUpgraded.Raise(*_data, level);
+    BulkQuote quote = Quote();
+    if (!quote.IsAffordable) return false;
+    int from = _level;
+    user->WorkshopUpgradeDataLevels[std::string(EnumName(_data->WorkshopUpgrade))] = from + quote.Levels;
+    // One payment for all the levels; SetCrown refreshes every line, this one included.
+    _sources.Users->SetCrown(user->Crown - quote.Price);
+    // Each level is reported as it would be when bought alone.
+    for (int level = from + 1; level <= from + quote.Levels; ++level) {
+        WorkshopUpgradeElementUpgraded.Raise(*_data, level);
+        if (GameUtilities::GetQuantityUpgradeUnitId(_data->WorkshopUpgrade) >= 0) SendCharacterObtained(level);
+    }
     PurchasePulse::Play(BuyButton->GetNode());
-    if (GameUtilities::GetQuantityUpgradeUnitId(_data->WorkshopUpgrade) >= 0) SendCharacterObtained(level);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Hook.h"
 #include "engine/math/BigNumber.h"
 #include "engine/math/Vec2.h"
+#include "game/rules/economy/BulkPurchase.h"
 #include "game/screens/menu/MenuPageSources.h"
 
 #include <string>
@@ -32,8 +33,10 @@ public:
     Text* TitleText = nullptr;
     /// The upgrade's value at the permanent level.
     Text* ValueText = nullptr;
-    /// The crown icon and the price, or MAXED_TEXT.
+    /// The crown icon and the price of the chosen amount of levels, or MAXED_TEXT.
     Text* CostText = nullptr;
+    /// "×" and the levels the price buys, beside it when the amount is not one level.
+    Text* LevelsText = nullptr;
     /// Buys the next permanent level.
     Button* BuyButton = nullptr;
     /// The buy button's press feedback and hold repeat.
@@ -52,15 +55,24 @@ public:
     void SetScrollRect(ScrollView* scrollRect);
     /// Shows an upgrade at a permanent level, then refreshes.
     void SetData(const WorkshopUpgradeData& data, int level);
-    /// Re-reads the permanent level, the value, the price and whether the crowns cover it.
+    /// Chooses how many levels a tap buys, then refreshes.
+    void SetBuyAmount(BuyAmount amount);
+    /// How many levels a tap buys.
+    BuyAmount GetBuyAmount() const { return _amount; }
+    /// Re-reads the permanent level, the value, the price of the chosen amount and whether the crowns cover it.
     void Refresh();
-    /// The buy action: one permanent level when the crowns cover the price; false when nothing was bought.
+    /// The buy action: the chosen amount of permanent levels when the crowns cover their price,
+    /// paid at once; false when nothing was bought.
     bool OnBuyButtonClicked();
     /// Opens the workshop information popup of the upgrade.
     void OnInformationButtonClicked();
 
     /// The crowns the next level costs (whole crowns below 1000).
     BigNumber Price() const;
+    /// The crowns a level costs (whole crowns below 1000).
+    BigNumber PriceAt(int level) const;
+    /// The levels the chosen amount would buy now (never past MaxLevel) and their summed price.
+    BulkQuote Quote() const;
     /// The upgrade shown, or none before SetData.
     const WorkshopUpgradeData* Data() const { return _data; }
     /// The permanent level shown.
@@ -74,12 +86,13 @@ public:
 private:
     void BindButtons();
     void NameAfter(const std::string& upgradeName);
-    void ShowCost(bool maxed, bool affordable);
+    void ShowCost(bool maxed, bool affordable, const BulkQuote& quote);
     void SendCharacterObtained(int level) const;
     int PermanentLevel() const;
 
     const WorkshopUpgradeData* _data = nullptr;
     int _level = 0;
+    BuyAmount _amount = BuyAmount::One;
     MenuPageSources _sources;
     Subscription _crownChanged;
     Subscription _notationChanged;  // numbers are written again in the new notation

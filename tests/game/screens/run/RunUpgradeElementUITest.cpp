@@ -11,6 +11,7 @@
 #include "game/screens/run/NoUpgradeElementUI.h"
 #include "game/screens/run/RunCharacterUpgradeElementUI.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
+#include "game/screens/widgets/BuyAmountSelectorUI.h"
 #include "game/screens/widgets/GameTabBarUI.h"
 #include "tests/game/screens/run/RunSceneFixture.h"
 
@@ -155,6 +156,41 @@ TEST_F(RunUpgradeElementUITest, TappingBuyRaisesTheLevelChargesThePriceAndShowsT
     Buy(U::CriticalChance).Click();
     EXPECT_EQ(RunLevel(U::CriticalChance), 3);
     EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 5);
+}
+
+TEST_F(RunUpgradeElementUITest, TheChosenAmountIsPricedOnEveryButtonAndBoughtWithOneTap) {
+    // Run cost 10 + 5 x bought.
+    SetMaxLevel(U::CriticalChance, 30);
+    SetPermanentLevel(U::CriticalChance, 1);
+    OpenBattle(true);
+    ShowPage(WorkshopCategory::Attack);
+    Run->SetCash(400);
+    auto badge = [this] { return Part<Text>("CriticalChanceLevelsText").GetText(); };
+    EXPECT_EQ(CostText(U::CriticalChance), "$10");
+    EXPECT_EQ(badge(), "");
+
+    Part<Button>("RunBuyTenButton").Click();
+    EXPECT_EQ(Pages->BuyAmountSelector->Amount(), BuyAmount::Ten);
+    EXPECT_EQ(CostText(U::CriticalChance), "$325");
+    EXPECT_EQ(badge(), "\u00D710");
+    EXPECT_TRUE(Buy(U::CriticalChance).Interactable);
+    Buy(U::CriticalChance).Click();
+    EXPECT_EQ(RunLevel(U::CriticalChance), 11);
+    EXPECT_DOUBLE_EQ(Run->Cash.ToDouble(), 75);
+    EXPECT_EQ(CostText(U::CriticalChance), "$825") << "the next ten from 10 bought";
+    EXPECT_FALSE(Buy(U::CriticalChance).Interactable);
+    EXPECT_TRUE(SameColour(Cost(U::CriticalChance).Colour, GameUtilities::RedTextColor));
+
+    Part<Button>("RunBuyMaxButton").Click();
+    EXPECT_EQ(CostText(U::CriticalChance), "$60") << "as many as 75 cash covers: one";
+    EXPECT_EQ(badge(), "\u00D71");
+    Run->SetCash(59);
+    EXPECT_EQ(CostText(U::CriticalChance), "$60") << "none covered: the next level, out of reach";
+    EXPECT_FALSE(Buy(U::CriticalChance).Interactable);
+
+    Part<Button>("RunBuyOneButton").Click();
+    EXPECT_EQ(badge(), "");
+    EXPECT_EQ(CostText(U::CriticalChance), "$60");
 }
 
 TEST_F(RunUpgradeElementUITest, ABoughtLinesButtonPulsesBriefly) {

@@ -37,6 +37,54 @@ TEST_F(WorkshopUpgradeElementUITest, TapBuysOneLevelAndPaysThePriceShown) {
     EXPECT_EQ(Level(U::RangeCharacterDamage), 0) << "only the tapped line levels up";
 }
 
+TEST_F(WorkshopUpgradeElementUITest, TenLevelsShowTheirSummedPriceAndAreBoughtWithOnePayment) {
+    for (WorkshopUpgradeData& record : _resources.WorkshopUpgradeDatas)
+        if (record.WorkshopUpgrade == U::RangeCharacterSpawnRate) record.MaxLevel = 20;
+    const WorkshopUpgradeData& data = Data(U::RangeCharacterSpawnRate);
+    BigNumber ten = 0;
+    for (int level = 0; level < 10; ++level) {
+        BigNumber price = GameUtilities::GetPolynomial(level, data.CostPolynomailData);
+        ten += price < BigNumber(1000) ? price.Floor() : price;
+    }
+    ASSERT_GE(data.MaxLevel, 10);
+    SetCrowns(ten.ToDouble() + 7);
+    OpenMenu();
+    int crownChanges = 0;
+    auto crowns = UserController::CrownChanged.Subscribe([&] { ++crownChanges; });
+    TapShown("WorkshopBuyTenButton");
+    EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "<sprite=0>" + EconomyController::CostAsString(ten));
+    EXPECT_EQ(TextOf("RangeCharacterSpawnRateLevelsText"), "\u00D710");
+    TapBuy(U::RangeCharacterSpawnRate);
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 10);
+    EXPECT_DOUBLE_EQ(Crowns(), 7);
+    EXPECT_EQ(crownChanges, 1) << "one payment for the ten";
+    std::vector<std::string> levels;
+    for (const AnalyticsEvent& event : Analytics.Events)
+        if (event.Name == "WorkshopUpgrade") levels.push_back(*event.Find("Level"));
+    EXPECT_EQ(levels, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_FALSE(Buy(U::RangeCharacterSpawnRate).Interactable) << "7 crowns cover no more ten";
+}
+
+TEST_F(WorkshopUpgradeElementUITest, MaxBuysWhatTheCrownsCoverUpToTheCap) {
+    const WorkshopUpgradeData& data = Data(U::RangeCharacterSpawnRate);
+    auto price = [&](int level) {
+        BigNumber p = GameUtilities::GetPolynomial(level, data.CostPolynomailData);
+        return p < BigNumber(1000) ? p.Floor() : p;
+    };
+    SetLevel(U::RangeCharacterSpawnRate, data.MaxLevel - 3);
+    BigNumber lastThree = price(data.MaxLevel - 3) + price(data.MaxLevel - 2) + price(data.MaxLevel - 1);
+    SetCrowns(lastThree.ToDouble() * 10);
+    OpenMenu();
+    TapShown("WorkshopBuyMaxButton");
+    EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "<sprite=0>" + EconomyController::CostAsString(lastThree));
+    EXPECT_EQ(TextOf("RangeCharacterSpawnRateLevelsText"), "\u00D73");
+    TapBuy(U::RangeCharacterSpawnRate);
+    EXPECT_EQ(Level(U::RangeCharacterSpawnRate), data.MaxLevel);
+    EXPECT_DOUBLE_EQ(Crowns(), (lastThree * 9.0).ToDouble());
+    EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "MAXED");
+    EXPECT_EQ(TextOf("RangeCharacterSpawnRateLevelsText"), "");
+}
+
 TEST_F(WorkshopUpgradeElementUITest, PriceTheCrownsDoNotCoverIsRedAndTheButtonDoesNothing) {
     SetCrowns(49);
     OpenMenu();
