@@ -5,7 +5,9 @@
 #include "game/screens/workshop/WorkshopTabBar.h"
 #include "game/screens/workshop/WorkshopUpgradeElementUI.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace ringfort {
 namespace {
@@ -33,6 +35,20 @@ protected:
     }
     float SliderX() { return Page->TabBar->Slider->AnchoredPosition.x; }
 };
+
+TEST_F(WorkshopPageUITest, TheChosenAmountReachesTheLinesOfAGroupUnlockedAfterIt) {
+    SetCrowns(600);
+    OpenMenu();
+    TapShown("WorkshopBuyTenButton");
+    ASSERT_EQ(Part<WorkshopUpgradeElementUI>("RangeCharacterDamage").GetBuyAmount(), BuyAmount::Ten);
+    TapShown("CharactersUnlockButton");
+    Frames(1);
+    auto& line = Part<WorkshopUpgradeElementUI>("RocketCharacterQuantity");
+    EXPECT_EQ(line.GetBuyAmount(), BuyAmount::Ten);
+    int levels = std::min(10, Data(U::RocketCharacterQuantity).MaxLevel);
+    EXPECT_EQ(TextOf("RocketCharacterQuantityLevelsText"), "\u00D7" + std::to_string(levels));
+    EXPECT_EQ(line.Quote().Levels, levels);
+}
 
 TEST_F(WorkshopPageUITest, OpensOnTheUnitsTabWithOnlyItsListShown) {
     OpenMenu();
