@@ -142,17 +142,22 @@ api /v1/events '[{"name":"Run"},{"name":"Run"},{"name":"Level"},{"name":"AdShown
     fail "events were not taken"
 
 # Rows no current API writes: a nickname holding markup (from an older client or a hand edit),
-# a refused score as the score check records it, and events of the two days before.
+# a refused score as the score check records it, events of the two days before, and enough
+# players for a second page.
 server_now=$((now + OFFSET))
+BULK=60  # more players than one page holds, sorted after the four above
 sqlite3 "$DB" <<SQL
 UPDATE players SET nickname = '<img src=x onerror="document.title=''pwned''"><b>Mallory</b>' WHERE user_id = '${ID[mal]}';
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $BULK)
+  INSERT INTO accounts(user_id, email, password_hash, created_at) SELECT 'bulk' || i, 'zz-bulk-' || (100 + i) || '@example.com', 'x', $server_now FROM n;
+INSERT INTO players(user_id, nickname) SELECT user_id, 'Bulk' || substr(user_id, 5) FROM accounts WHERE user_id LIKE 'bulk%';
 INSERT INTO refused_scores(user_id, tournament_id, point, power_level, most_plausible, refusals, first_refused_at, refused_at)
   VALUES ('${ID[cal]}', '$TOURNAMENT', 5000, 2, 61, 3, $((server_now - 300)), $((server_now - 60)));
 INSERT INTO events(user_id, name, body, received_at) VALUES
   (NULL, 'Run', '{}', $((server_now - 86400))), (NULL, 'Run', '{}', $((server_now - 86400))),
   (NULL, 'Level', '{}', $((server_now - 86400))), (NULL, 'Run', '{}', $((server_now - 2 * 86400)));
 SQL
-log "seeded: 4 players, tournament $TOURNAMENT with a refused score, events over three days"
+log "seeded: $((4 + BULK)) players, tournament $TOURNAMENT with a refused score, events over three days"
 
 # ---- nothing of the console without a session -------------------------------------------
 
@@ -188,7 +193,7 @@ log "wrong token: refused, no cookie, no data"
 
 wd_open "$URL/console"
 wd_type '#token' "$TOKEN"$'\n'
-wd_wait "return document.title === 'Ringfort operator console' && document.querySelectorAll('#player-rows tr').length === 4"
+wd_wait "return document.title === 'Ringfort operator console' && document.querySelectorAll('#player-rows tr').length === 50"
 wd_browser_log >/dev/null  # drops what the signed-out pages logged (their 401 answers)
 cookie=$(wd_cookies | jq -c '.[] | select(.name == "ringfort_console")')
 expect_eq "cookie is HttpOnly" "$(jq -r .httpOnly <<<"$cookie")" true
@@ -202,7 +207,14 @@ expect_eq "first player row" "$(jq -c '.[0]' <<<"$players")" '["Adamant","ada@ex
 expect_eq "second player row" "$(jq -c '.[1]' <<<"$players")" '["Beacon","bea@example.com","Bronze","33 (tier 1)","1"]'
 expect_eq "an unsynced player" "$(jq -c '.[2][3:5]' <<<"$players")" '["—","—"]'
 wd_screenshot "$SHOTS/console-players.png"
-log "players: $(jq -c '[.[][0]]' <<<"$players")"
+log "players: $(jq -c '[.[0:4][][0]]' <<<"$players") and $BULK more"
+
+expect_eq "more players offered" "$(wd_js "return document.getElementById('player-more').hidden")" false
+wd_click '#player-more'
+wd_wait "return document.querySelectorAll('#player-rows tr').length === $((4 + BULK))"
+expect_eq "last player" "$(wd_text "return document.querySelector('#player-rows tr:last-child td').textContent")" "Bulk$BULK"
+expect_eq "more players after the last page" "$(wd_js "return document.getElementById('player-more').hidden")" true
+log "players: a page of 50, then the other $((4 + BULK - 50)) after More players"
 
 wd_js "document.getElementById('player-query').value = ''" >/dev/null
 wd_type '#player-query' $'Mallory\n'
