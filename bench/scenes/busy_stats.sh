@@ -25,4 +25,4 @@ mv "$work/edited" "$work/d/profile.save" && rm -f "$work/d/profile.save.bak"
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${size/x/x}x24" /usr/bin/time -v "$bin" --size "$size" \
     --backend offline --seed 7 --data-dir "$work/d" --creative "$here/busy_wave.json" --script "$work/busy.script" \
     --stats > "$work/busy.log" 2>&1 || { grep -v "^\s" "$work/busy.log" | tail -30; exit 1; }
-grep -E "ms \(|rate:|User time|System time|Maximum resident" "$work/busy.log"
+grep -E "ms \(|rate:|renderer:|User time|System time|Maximum resident" "$work/busy.log"

@@ -11,6 +11,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -185,6 +187,7 @@ void Application::Draw() {
         return;
     }
     _renderer->Render(list);
+    _mostTriangles = std::max(_mostTriangles, _renderer->LastTriangles());
     _currentList = 1 - _currentList;
     _stats.AddDraw(MillisecondsSince(start));
     WriteScreenshots();
@@ -270,7 +273,12 @@ int Application::Finish() {
         Draw();
     }
     if (_started) _engine.SendApplicationQuit();
-    if (_options.Stats) std::fprintf(stderr, "%s", _stats.Report().c_str());
+    if (_options.Stats) {
+        std::fprintf(stderr, "%s", _stats.Report().c_str());
+        if (_renderer)
+            std::fprintf(stderr, "renderer: %s, glyph atlas pages: %d, most triangles in a frame: %d\n",
+                         _renderer->DriverName().c_str(), _renderer->GlyphPages(), _mostTriangles);
+    }
     return _exitCode;
 }
 

@@ -77,6 +77,7 @@ private:
     ApplicationOptions _options;
     SDL_Window* _window = nullptr;
     std::unique_ptr<Renderer> _renderer;
+    int _mostTriangles = 0;  // for --stats
     std::unique_ptr<SdlEvents> _sdlEvents;
     EventSystem _events;
     SceneRenderer _sceneRenderer;

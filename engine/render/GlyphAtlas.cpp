@@ -12,6 +12,7 @@ namespace ringfort {
 
 namespace {
 
+constexpr int CLEAR_ROWS = 64;
 constexpr int PADDING = 1;  // empty pixels around each glyph so linear filtering does not bleed
 
 std::uint64_t GlyphKey(int bucketSize, bool bold, char32_t code) {
@@ -28,7 +29,7 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_UpdateTexture(_pages[0].Texture, &area, white.data(), 4 * 4);
     _pages[0].CursorX = 4 + PADDING;
     _pages[0].ShelfHeight = 4;
-    _whiteUv = {2.0f / PAGE_SIZE, 2.0f / PAGE_SIZE};
+    _whiteUv = {2.0f / PAGE_WIDTH, 2.0f / PAGE_HEIGHT};
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -37,28 +38,33 @@ GlyphAtlas::~GlyphAtlas() {
 
 bool GlyphAtlas::AddPage() {
     SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE_WIDTH, PAGE_HEIGHT);
     if (!texture) {
         SDL_Log("GlyphAtlas: cannot create a page: %s", SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // glyphs drawn below their bucket size
-    std::vector<std::uint32_t> clear(PAGE_SIZE * PAGE_SIZE, 0x00FFFFFFu);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), PAGE_SIZE * 4);
+    // Cleared a band of rows at a time: a whole page's worth of pixels would double the page's
+    // memory at the moment it is made.
+    std::vector<std::uint32_t> clear(static_cast<std::size_t>(PAGE_WIDTH) * CLEAR_ROWS, 0x00FFFFFFu);
+    for (int y = 0; y < PAGE_HEIGHT; y += CLEAR_ROWS) {
+        SDL_Rect band{0, y, PAGE_WIDTH, std::min(CLEAR_ROWS, PAGE_HEIGHT - y)};
+        SDL_UpdateTexture(texture, &band, clear.data(), PAGE_WIDTH * 4);
+    }
     _pages.push_back({texture, 0, 0, 0});
     return true;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
-    if (width + PADDING > PAGE_SIZE || height + PADDING > PAGE_SIZE || _pages.empty()) return false;
+    if (width + PADDING > PAGE_WIDTH || height + PADDING > PAGE_HEIGHT || _pages.empty()) return false;
     PageState* state = &_pages.back();
-    if (state->CursorX + width + PADDING > PAGE_SIZE) {
+    if (state->CursorX + width + PADDING > PAGE_WIDTH) {
         state->ShelfY += state->ShelfHeight + PADDING;
         state->ShelfHeight = 0;
         state->CursorX = 0;
     }
-    if (state->ShelfY + height + PADDING > PAGE_SIZE) {
+    if (state->ShelfY + height + PADDING > PAGE_HEIGHT) {
         if (!AddPage()) return false;
         state = &_pages.back();
     }
@@ -107,8 +113,8 @@ AtlasGlyph GlyphAtlas::Render(int bucketSize, bool bold, char32_t code, bool& ok
         SDL_Rect area{px, py, width, height};
         SDL_UpdateTexture(_pages[page].Texture, &area, pixels.data(), width * 4);
         glyph.Page = page;
-        glyph.Uv = {static_cast<float>(px) / PAGE_SIZE, static_cast<float>(py) / PAGE_SIZE,
-                    static_cast<float>(width) / PAGE_SIZE, static_cast<float>(height) / PAGE_SIZE};
+        glyph.Uv = {static_cast<float>(px) / PAGE_WIDTH, static_cast<float>(py) / PAGE_HEIGHT,
+                    static_cast<float>(width) / PAGE_WIDTH, static_cast<float>(height) / PAGE_HEIGHT};
         glyph.Offset = {static_cast<float>(minX), static_cast<float>(minY) - font->Ascent()};
         glyph.Size = {static_cast<float>(width), static_cast<float>(height)};
         ok = true;

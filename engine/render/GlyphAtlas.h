@@ -40,7 +40,10 @@ public:
     Vec2 WhiteUv() const { return _whiteUv; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
-    static constexpr int PAGE_SIZE = 2048;
+    /// A page's size in pixels (2 MB): every glyph the menus and a busy battle use at 1080x1920
+    /// fills under 200 of its rows; another page is added only when one fills.
+    static constexpr int PAGE_WIDTH = 1024;
+    static constexpr int PAGE_HEIGHT = 512;
 
 private:
     struct PageState {

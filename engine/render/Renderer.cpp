@@ -67,6 +67,8 @@ int Renderer::Height() const {
     return h;
 }
 
+int Renderer::GlyphPages() const { return _atlas ? _atlas->PageCount() : 0; }
+
 std::string Renderer::DriverName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) != 0) return "unknown";

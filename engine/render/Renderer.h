@@ -43,6 +43,8 @@ public:
     /// Geometry calls and triangles of the last Render.
     int LastDrawCalls() const { return _drawCalls; }
     int LastTriangles() const { return _triangles; }
+    /// Glyph atlas pages made so far (each GlyphAtlas::PAGE_WIDTH by PAGE_HEIGHT, four bytes a pixel).
+    int GlyphPages() const;
 
     /// The current target's pixels as 0xAARRGGBB, row by row from the top.
     std::vector<std::uint32_t> ReadPixels() const;
