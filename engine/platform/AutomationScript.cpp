@@ -84,6 +84,19 @@ bool ParseWaitText(const std::vector<std::string>& w, const std::string& line, S
     return true;
 }
 
+// expectscale NODE MIN MAX: the name is everything between the command and the two bounds.
+bool ParseExpectScale(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+    out.Type = ScriptCommand::Kind::ExpectScale;
+    if (w.size() < 4 || !ToNumber(w[w.size() - 2], out.Low) || !ToNumber(w.back(), out.High) || out.Low > out.High) {
+        why = "'expectscale' needs a node name and a lowest and highest scale";
+        return false;
+    }
+    std::string rest = RestAfter(line, 1);
+    rest = Trim(rest.substr(0, rest.size() - w.back().size()));
+    out.Name = Trim(rest.substr(0, rest.size() - w[w.size() - 2].size()));
+    return true;
+}
+
 // The text a node (or the first text below it) shows, tags removed; false when there is none.
 bool ShownText(SceneManager& scenes, const std::string& name, std::string& shown, std::string& why) {
     Node* node = UiQuery::FindShown(scenes, name);
@@ -191,6 +204,8 @@ bool AutomationScript::ParseLine(const std::string& line, int number, ScriptComm
             out.Argument = RestAfter(line, 2);
         }
         if (!ok) why = "'expectmatch' needs a node name and a regular expression";
+    } else if (w[0] == "expectscale") {
+        ok = ParseExpectScale(w, line, out, why);
     } else {
         ok = false;
         why = "unknown command '" + w[0] + "'";
@@ -316,6 +331,24 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
             }
             return true;
         }
+        case ScriptCommand::Kind::ExpectScale: {
+            Node* node = UiQuery::FindShown(scenes, c.Name);
+            if (!node) node = UiQuery::Find(scenes, c.Name);
+            if (!node) {
+                status = Fail(c, "expectscale " + c.Name + ": no node of that name");
+                return false;
+            }
+            const Vec2 scale = node->LocalScale();
+            auto inside = [&c](float v) { return v >= c.Low && v <= c.High; };
+            if (!inside(scale.x) || !inside(scale.y)) {
+                char message[160];
+                std::snprintf(message, sizeof(message), ": the scale is %.4g x %.4g, outside %g..%g", scale.x, scale.y,
+                              c.Low, c.High);
+                status = Fail(c, "expectscale " + c.Name + message);
+                return false;
+            }
+            return true;
+        }
         case ScriptCommand::Kind::Absent:
             if (UiQuery::FindShown(scenes, c.Name)) {
                 status = Fail(c, "absent " + c.Name + ": the node is shown");
@@ -400,7 +433,7 @@ AutomationScript::Status AutomationScript::Step(SceneManager& scenes, double now
             continue;
         }
         bool timed = c.Type != ScriptCommand::Kind::Expect && c.Type != ScriptCommand::Kind::ExpectMatch &&
-                     c.Type != ScriptCommand::Kind::Absent;
+                     c.Type != ScriptCommand::Kind::ExpectScale && c.Type != ScriptCommand::Kind::Absent;
         double due = c.Relative ? _lastDone + c.Time : c.Time;
         if (timed && now + 1e-9 < due) return Status::Running;
         Status status = Status::Running;

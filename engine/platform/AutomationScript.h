@@ -16,7 +16,7 @@ class SceneManager;
 struct ScriptCommand {
     enum class Kind {
         TapNode, TapPoint, Key, Type, TypeFile, ClipboardFile, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, WaitFile,
-        Expect, ExpectMatch, Absent
+        Expect, ExpectMatch, ExpectScale, Absent
     };
     Kind Type = Kind::Quit;
     int Line = 0;
@@ -27,6 +27,7 @@ struct ScriptCommand {
     Vec2 Point;            ///< tap point in reference canvas units
     Key KeyValue = Key::None;
     double Timeout = 0.0;  ///< waits
+    double Low = 0.0, High = 0.0;  ///< expectscale: the range the scale must lie in
 };
 
 /// A plain-text script of UI actions and checks run against the game, one command a line:
@@ -34,12 +35,13 @@ struct ScriptCommand {
 ///     tap NODE | tap X Y | key KEY | type TEXT | typefile FILE | clipboardfile FILE |
 ///     screenshot FILE | quit | kill
 ///   wait NODE TIMEOUT | waittext NODE TIMEOUT TEXT | waitgone NODE TIMEOUT | waitfile FILE TIMEOUT
-///   expect NODE TEXT | expectmatch NODE PATTERN | absent NODE
+///   expect NODE TEXT | expectmatch NODE PATTERN | expectscale NODE MIN MAX | absent NODE
 /// Blank lines and lines starting with # are skipped. Commands run strictly in order: an "at"
 /// waits for its time on the game clock, an "after" for its seconds past the end of the command
 /// before it, a wait holds everything after it. A tap or key takes a frame of its own. Texts
 /// are compared with their tags removed and the spaces at both ends trimmed; expectmatch wants the
-/// whole text to match an ECMAScript regular expression (for texts that carry a clock). kill ends the
+/// whole text to match an ECMAScript regular expression (for texts that carry a clock); expectscale wants
+/// both axes of the node's own scale (relative to its parent) within MIN..MAX, for a brief swell. kill ends the
 /// process at once with SIGKILL, as a crash or a killed app would, so nothing is saved on the way.
 /// waitfile and typefile take input from outside the game (a test driver writes a file): waitfile
 /// waits for the file to exist, counting real seconds, typefile types its first line and

@@ -61,7 +61,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
                                            BadScript{"wait Play nan", "line 1: 'wait' needs"},
                                            BadScript{"wait Play inf", "line 1: 'wait' needs"},
                                            BadScript{"waitfile code.txt", "line 1: 'waitfile' needs a file"},
-                                           BadScript{"at 1 typefile", "line 1:"}));
+                                           BadScript{"at 1 typefile", "line 1:"},
+                                           BadScript{"expectscale Play 1", "line 1: 'expectscale' needs"},
+                                           BadScript{"expectscale 1 1.2", "line 1: 'expectscale' needs"},
+                                           BadScript{"expectscale Play big 1.2", "line 1: 'expectscale' needs"},
+                                           BadScript{"expectscale Play 1 nan", "line 1: 'expectscale' needs"},
+                                           BadScript{"expectscale Play 1.2 1", "line 1: 'expectscale' needs"}));
+
+TEST(AutomationScriptTest, ParsesExpectScaleWithANameOfSeveralWords) {
+    AutomationScript script;
+    std::string error;
+    ASSERT_TRUE(AutomationScript::Parse("expectscale  Buy  Button  1.05 1.2 \nexpectscale Play 1 1\n", script, error))
+        << error;
+    const auto& c = script.Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].Type, ScriptCommand::Kind::ExpectScale);
+    EXPECT_EQ(c[0].Name, "Buy  Button");
+    EXPECT_DOUBLE_EQ(c[0].Low, 1.05);
+    EXPECT_DOUBLE_EQ(c[0].High, 1.2);
+    EXPECT_EQ(c[1].Name, "Play");
+    EXPECT_DOUBLE_EQ(c[1].Low, 1.0);
+    EXPECT_DOUBLE_EQ(c[1].High, 1.0);
+}
 
 TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
     AutomationScript script;
@@ -225,6 +246,23 @@ TEST_F(ScriptRun, ExpectMatchWantsTheWholeTextToMatch) {
     // A pattern that matches an empty part of the text (as a search would find) is no match.
     EXPECT_NE(RunScript("at 0.1 tap Play\nwait Score 3\nexpectmatch Score x*\nat 9 quit\n"), 0);
     EXPECT_NE(stderrText.find("does not match x*"), std::string::npos) << stderrText;
+}
+
+TEST_F(ScriptRun, ExpectScaleReadsTheNodesOwnScaleOnBothAxes) {
+    Node* play = engine.Scenes().PersistentScene().Find("Canvas")->FindChild("Play");
+    ASSERT_NE(play, nullptr);
+    auto grow = play->GetComponent<Button>()->OnClick.Subscribe([play] { play->SetLocalScale({1.1f, 1.3f}); });
+    EXPECT_EQ(RunScript("expectscale Play 1 1\nat 0.1 tap Play\nexpectscale Play 1.05 1.35\n"), 0) << stderrText;
+    // The click's scale stays: the width swelled less than this range wants.
+    EXPECT_NE(RunScript("expectscale Play 1.2 1.4\nat 9 quit\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: expectscale Play: the scale is 1.1 x 1.3, outside 1.2..1.4"), std::string::npos)
+        << stderrText;
+    EXPECT_LT(frames, 9 * 60);
+    // The height more than this one allows.
+    EXPECT_NE(RunScript("expectscale Play 1 1.2\n"), 0);
+    EXPECT_NE(stderrText.find("outside 1..1.2"), std::string::npos) << stderrText;
+    EXPECT_NE(RunScript("expectscale Nothing 1 1\n"), 0);
+    EXPECT_NE(stderrText.find("line 1: expectscale Nothing: no node of that name"), std::string::npos) << stderrText;
 }
 
 TEST_F(ScriptRun, WaitTimesOut) {
