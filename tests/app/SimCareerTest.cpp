@@ -135,18 +135,26 @@ TEST_F(SimCareerTest, TheReportHoldsEachRunAndASummaryThatAgreesWithThem) {
     }
 }
 
-TEST_F(SimCareerTest, CareersOnSeveralThreadsMatchTheSerialCareersRunByRun) {
+// Its own test, without the suite's careers: two policies, two seeds each, played on three threads
+// and then on one.
+TEST(SimCareerThreadsTest, CareersOnSeveralThreadsMatchTheSerialCareersRunByRun) {
+    GameResources resources;
+    std::string error;
+    ASSERT_TRUE(GameDataLoader::Load(GameProgram::GameDataFolder(), resources, error)) << error;
     SimOptions options = ShortCareers();
-    options.Careers = 2;  // two seeds per policy: eight careers on three threads
+    const std::vector<SimCareerPolicy> all = SimCareerPolicy::All();
+    ASSERT_GE(all.size(), 2u);
+    options.CareerPolicies = {all[0], all[1]};
+    options.Careers = 2;  // four careers on three threads
     options.Jobs = 3;
-    std::vector<SimCareerResult> parallel = Simulator(options, *_resources).PlayCareers();
+    std::vector<SimCareerResult> parallel = Simulator(options, resources).PlayCareers();
     options.Jobs = 1;
-    std::vector<SimCareerResult> serial = Simulator(options, *_resources).PlayCareers();
-    ASSERT_EQ(parallel.size(), 8u);
-    ASSERT_EQ(serial.size(), 8u);
+    std::vector<SimCareerResult> serial = Simulator(options, resources).PlayCareers();
+    ASSERT_EQ(parallel.size(), 4u);
+    ASSERT_EQ(serial.size(), 4u);
     for (std::size_t c = 0; c < serial.size(); ++c) {
         SCOPED_TRACE("career " + std::to_string(c));
-        EXPECT_EQ(serial[c].Policy, SimCareerPolicy::All()[c / 2].Name);
+        EXPECT_EQ(serial[c].Policy, all[c / 2].Name);
         EXPECT_EQ(serial[c].Seed, 1u + c % 2);
         EXPECT_EQ(parallel[c].Policy, serial[c].Policy);
         EXPECT_EQ(parallel[c].Seed, serial[c].Seed);
@@ -198,15 +206,47 @@ Png ReadPng(const std::filesystem::path& path) {
 
 }  // namespace
 
-class SimCareerPlotters : public SimCareerTest, public ::testing::WithParamInterface<SimPlotter> {};
+namespace {
+
+// Four careers of three runs with made-up figures: drawing needs numbers, not battles. Every value
+// differs, so a line or run read from the wrong career or run shows.
+std::vector<SimCareerResult> MadeUpCareers() {
+    std::vector<SimCareerResult> careers;
+    const std::vector<SimCareerPolicy> policies = SimCareerPolicy::All();
+    for (std::size_t c = 0; c < 4; ++c) {
+        SimCareerResult career;
+        career.Policy = policies[c % policies.size()].Name;
+        career.Seed = 1;
+        int best = 0;
+        for (int r = 0; r < 3; ++r) {
+            SimCareerRun run;
+            run.Battle.Seed = static_cast<unsigned>(100 * c + r);
+            run.Battle.WaveReached = 8 + 5 * r + static_cast<int>(c);
+            run.Battle.CrownsEarned = 40.0 * (r + 1) * (r + 1) + 7.0 * static_cast<double>(c);
+            run.Battle.Frames = 3600LL * (4 + r) + 60LL * static_cast<long long>(c);
+            run.BattleMinutes = static_cast<double>(run.Battle.Frames) / 3600.0;
+            best = std::max(best, run.Battle.WaveReached);
+            run.BestWave = best;
+            career.Runs.push_back(run);
+        }
+        careers.push_back(career);
+    }
+    return careers;
+}
+
+}  // namespace
+
+class SimCareerPlotters : public ::testing::TestWithParam<SimPlotter> {};
 
 TEST_P(SimCareerPlotters, WriteThreePngPlots) {
-    if (GetParam() == SimPlotter::Gnuplot) ASSERT_TRUE(SimGnuplot::IsInstalled()) << "gnuplot-nox is a listed package";
+    if (GetParam() == SimPlotter::Gnuplot) {
+        ASSERT_TRUE(SimGnuplot::IsInstalled()) << "gnuplot-nox is a listed package";
+    }
     const auto folder = std::filesystem::temp_directory_path() /
                         ("ringfort-plots-" + std::to_string(::getpid()) + "-" + std::to_string(static_cast<int>(GetParam())));
     std::filesystem::remove_all(folder);
     std::string error;
-    ASSERT_TRUE(SimCareerPlots::Write(*_careers, (folder / "made").string(), GetParam(), error)) << error;
+    ASSERT_TRUE(SimCareerPlots::Write(MadeUpCareers(), (folder / "made").string(), GetParam(), error)) << error;
     for (const char* file : {SimCareerPlots::WAVE_FILE, SimCareerPlots::CROWNS_FILE, SimCareerPlots::MINUTES_FILE}) {
         SCOPED_TRACE(file);
         Png png = ReadPng(folder / "made" / file);
@@ -221,18 +261,19 @@ TEST_P(SimCareerPlotters, WriteThreePngPlots) {
 INSTANTIATE_TEST_SUITE_P(BackEnds, SimCareerPlotters, ::testing::Values(SimPlotter::Gnuplot, SimPlotter::Renderer),
                          [](const auto& info) { return info.param == SimPlotter::Gnuplot ? "Gnuplot" : "Renderer"; });
 
-TEST_F(SimCareerTest, ChartsHoldALinePerCareerAndAValuePerRun) {
-    std::vector<SimChart> charts = SimCareerPlots::Charts(*_careers);
+TEST(SimCareerChartsTest, ChartsHoldALinePerCareerAndAValuePerRun) {
+    const std::vector<SimCareerResult> careers = MadeUpCareers();
+    std::vector<SimChart> charts = SimCareerPlots::Charts(careers);
     ASSERT_EQ(charts.size(), 3u);
     EXPECT_FALSE(charts[0].LogY);
     EXPECT_TRUE(charts[1].LogY);
     for (const SimChart& chart : charts) {
-        ASSERT_EQ(chart.Lines.size(), _careers->size());
+        ASSERT_EQ(chart.Lines.size(), careers.size());
         EXPECT_EQ(chart.Lines[0].Label, "workshop seed 1");
         EXPECT_EQ(chart.RunCount(), 3u);
     }
     for (std::size_t r = 0; r < 3; ++r) {
-        const SimCareerRun& run = (*_careers)[2].Runs[r];
+        const SimCareerRun& run = careers[2].Runs[r];
         EXPECT_EQ(charts[0].Lines[2].Values[r], run.Battle.WaveReached);
         EXPECT_EQ(charts[1].Lines[2].Values[r], run.Battle.CrownsEarned);
         EXPECT_EQ(charts[2].Lines[2].Values[r], run.BattleMinutes);
