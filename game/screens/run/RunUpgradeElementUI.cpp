@@ -155,7 +155,7 @@ void RunUpgradeElementUI::ShowCost(bool maxed, bool affordable, const BulkQuote&
         CostText->SetText(maxed ? std::string(MAXED_TEXT) : "$" + EconomyController::CostAsString(quote.Price));
         CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
     }
-    if (LevelsText) LevelsText->SetText(BuyAmountSelectorUI::LevelsBadgeText(_amount, maxed ? 0 : quote.Levels));
+    if (LevelsText) BuyAmountSelectorUI::ShowLevelsBadge(*LevelsText, _amount, maxed ? 0 : quote.Levels);
 }
 
 bool RunUpgradeElementUI::OnBuyButtonClicked() {

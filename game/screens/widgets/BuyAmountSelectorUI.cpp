@@ -31,11 +31,29 @@ Text& BuyAmountSelectorUI::AddLevelsBadge(Node& line, const std::string& name, c
     const RectTransform* button = buyButton.GetNode().GetComponent<RectTransform>();
     Vec2 size = button ? button->SizeDelta : Vec2{150.0f, 110.0f};
     Vec2 at = button ? button->AnchoredPosition : Vec2{};
-    // Just over the button's top edge, where the line has a margin to spare.
-    Text& badge = UiFactory::Label(line, name, "", {1.0f, 0.5f}, {size.x, 34.0f}, {at.x, at.y + size.y / 2.0f + 4.0f},
-                                   UiPalette::SmallSize * 0.8f, UiPalette::Accent, true);
+    // Astride the button's top edge, where the line has little margin: a pill of its own under
+    // the words (drawn first, on the same node), so the button's outline does not run through them.
+    Node* node = line.CreateChild(name);
+    node->AddComponent<RectTransform>()->SetAnchor({1.0f, 0.5f}, BADGE_SIZE, {at.x, at.y + size.y / 2.0f});
+    auto* pill = node->AddComponent<Image>();
+    pill->Colour = UiPalette::Panel;
+    pill->CornerRadius = BADGE_SIZE.y / 2.0f;
+    pill->OutlineWidth = 2.0f;
+    pill->OutlineColour = UiPalette::Accent;
+    pill->RaycastTarget = false;
+    pill->SetEnabled(false);
+    auto& badge = *node->AddComponent<Text>();
+    badge.FontSize = UiPalette::SmallSize * 0.8f;
+    badge.Colour = UiPalette::Accent;
+    badge.Bold = true;
     badge.RaycastTarget = false;
     return badge;
+}
+
+void BuyAmountSelectorUI::ShowLevelsBadge(Text& badge, BuyAmount amount, int levels) {
+    std::string text = LevelsBadgeText(amount, levels);
+    if (auto* pill = badge.GetNode().GetComponent<Image>()) pill->SetEnabled(!text.empty());
+    badge.SetText(std::move(text));
 }
 
 std::string BuyAmountSelectorUI::LevelsBadgeText(BuyAmount amount, int levels) {

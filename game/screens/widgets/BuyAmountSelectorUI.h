@@ -35,9 +35,14 @@ public:
     void Select(BuyAmount amount);
     /// The text of an amount's button: "×1", "×10", "MAX".
     static const char* Label(BuyAmount amount);
-    /// A small text over the top of an upgrade line's buy button (the line's node is parent),
-    /// for LevelsBadgeText.
+    /// Size of the levels badge in the reference canvas: room for "×100".
+    static constexpr Vec2 BADGE_SIZE{110.0f, 36.0f};
+
+    /// A small text on a pill astride the top edge of an upgrade line's buy button (the line's
+    /// node is parent), shown by ShowLevelsBadge.
     static Text& AddLevelsBadge(Node& line, const std::string& name, const Button& buyButton);
+    /// Writes LevelsBadgeText into a badge of AddLevelsBadge; its pill shows only under a number.
+    static void ShowLevelsBadge(Text& badge, BuyAmount amount, int levels);
     /// "×" and the levels a price buys, or nothing for one level (and at the cap).
     static std::string LevelsBadgeText(BuyAmount amount, int levels);
 

@@ -142,7 +142,7 @@ void WorkshopUpgradeElementUI::Refresh() {
 }
 
 void WorkshopUpgradeElementUI::ShowCost(bool maxed, bool affordable, const BulkQuote& quote) {
-    if (LevelsText) LevelsText->SetText(BuyAmountSelectorUI::LevelsBadgeText(_amount, maxed ? 0 : quote.Levels));
+    if (LevelsText) BuyAmountSelectorUI::ShowLevelsBadge(*LevelsText, _amount, maxed ? 0 : quote.Levels);
     if (!CostText) return;
     if (maxed) CostText->SetText(MAXED_TEXT);
     else CostText->SetText("<sprite=0>" + EconomyController::CostAsString(quote.Price));

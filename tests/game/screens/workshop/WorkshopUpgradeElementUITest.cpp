@@ -1,5 +1,6 @@
 #include "tests/game/screens/workshop/WorkshopSceneFixture.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/rules/economy/GameUtilities.h"
 #include "game/screens/workshop/WorkshopUpgradeElementUI.h"
@@ -83,6 +84,33 @@ TEST_F(WorkshopUpgradeElementUITest, MaxBuysWhatTheCrownsCoverUpToTheCap) {
     EXPECT_DOUBLE_EQ(Crowns(), (lastThree * 9.0).ToDouble());
     EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "MAXED");
     EXPECT_EQ(TextOf("RangeCharacterSpawnRateLevelsText"), "");
+}
+
+TEST_F(WorkshopUpgradeElementUITest, TheLevelsBadgeRidesTheButtonsTopEdgeOnAPillOfItsOwnOnlyWhileItShowsANumber) {
+    SetCrowns(1e9);
+    OpenMenu();
+    Text& badge = Part<Text>("RangeCharacterDamageLevelsText");
+    Node& button = Buy(U::RangeCharacterDamage).GetNode();
+    const Image* pill = badge.GetNode().GetComponent<Image>();
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(badge.GetText(), "");
+    EXPECT_FALSE(pill->IsEnabled()) << "no empty pill over a one-level price";
+
+    TapShown("WorkshopBuyTenButton");
+    EXPECT_EQ(badge.GetText(), "\u00D710");
+    EXPECT_TRUE(pill->IsEnabled());
+    Rect onPill = UiQuery::ScreenRect(badge.GetNode());
+    Rect under = UiQuery::ScreenRect(button);
+    EXPECT_LT(onPill.Min().y, under.Min().y);
+    EXPECT_GT(onPill.Max().y, under.Min().y) << "the badge crosses the button's outline, so its pill must hide it";
+    ASSERT_EQ(badge.GetNode().Parent(), button.Parent());
+    EXPECT_GT(badge.GetNode().SiblingIndex(), button.SiblingIndex()) << "drawn over the button";
+    EXPECT_GE(onPill.Min().x, under.Min().x);
+    EXPECT_LE(onPill.Max().x, under.Max().x);
+
+    TapShown("WorkshopBuyOneButton");
+    EXPECT_EQ(badge.GetText(), "");
+    EXPECT_FALSE(pill->IsEnabled());
 }
 
 TEST_F(WorkshopUpgradeElementUITest, PriceTheCrownsDoNotCoverIsRedAndTheButtonDoesNothing) {
