@@ -69,7 +69,8 @@ std::vector<Item> MakeItems(const std::string& text, const TextLayoutRequest& re
                 item.Space = item.Code == U' ' || item.Code == U'\t';
                 if (item.Code == U'\t') item.Code = U' ';
                 item.Advance = item.Face->Advance(item.Code) * item.Scale;
-                if (i > 0) item.Advance += item.Face->Kerning(run.Text[i - 1], item.Code) * item.Scale;
+                // A pair's kerning moves its second letter: it belongs to the first one's advance.
+                if (i > 0) items.back().Advance += item.Face->Kerning(run.Text[i - 1], item.Code) * item.Scale;
                 items.push_back(item);
             }
         }

@@ -51,6 +51,22 @@ TEST_F(TextLayoutTest, OverlongWordBreaksBetweenCharacters) {
     EXPECT_EQ(layout.Glyphs.size(), 20u);  // no character lost
 }
 
+TEST_F(TextLayoutTest, AKernedPairMovesItsSecondLetterAndTheRestKeepTheirSpacing) {
+    // DejaVu Sans kerns "To": the o tucks in under the bar of the T. The letters after it follow
+    // the o by its own advance and the kerning of their own pair, so "Tot" does not collide.
+    const TextLayoutRequest r = Request(64, 0, false);
+    const float t = TextLayout::Measure("T", r).x;
+    ASSERT_LT(TextLayout::Measure("To", r).x, t + TextLayout::Measure("o", r).x) << "the font kerns To";
+    auto tot = TextLayout::Compute("Tot", r);
+    ASSERT_EQ(tot.Glyphs.size(), 3u);
+    EXPECT_LT(tot.Glyphs[1].Pen.x, t) << "the o moves in under the T";
+    EXPECT_NEAR(tot.Glyphs[2].Pen.x - tot.Glyphs[1].Pen.x, TextLayout::Measure("ot", r).x - TextLayout::Measure("t", r).x,
+                0.01f)
+        << "the t follows the o by the o's advance and the o-t kerning";
+    EXPECT_NEAR(tot.Width, TextLayout::Measure("To", r).x + TextLayout::Measure("ot", r).x - TextLayout::Measure("o", r).x,
+                0.01f);
+}
+
 TEST_F(TextLayoutTest, BreaksStartNewLines) {
     auto one = TextLayout::Compute("ab", Request(24));
     auto three = TextLayout::Compute("a<br>b\nc", Request(24));
