@@ -2,7 +2,6 @@
 
 #include "game/screens/online/CloudSaveFoundPopup.h"
 #include "game/systems/online/FunctionsController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
 
 namespace ringfort {
@@ -14,10 +13,7 @@ void CloudSaveConflictOpener::Awake() {
 void CloudSaveConflictOpener::OnDestroy() { _cloudSaveFound.Reset(); }
 
 void CloudSaveConflictOpener::Open(const SyncResponseDTO& answer) {
-    PWPopupController* popups = _popupController;
-    if (!popups && ControllerManager::Instance) popups = ControllerManager::Instance->PopupController;
-    if (!popups) return;
-    popups->ShowCloudSaveFoundPopup(answer);
+    if (_popupController) _popupController->ShowCloudSaveFoundPopup(answer);
 }
 
 }  // namespace ringfort

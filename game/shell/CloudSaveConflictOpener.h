@@ -12,7 +12,7 @@ struct SyncResponseDTO;
 /// The sync client only reports the conflict; this puts it in front of the player.
 class CloudSaveConflictOpener : public Component {
 public:
-    /// Uses this popup controller in place of the registry's (headless scenes).
+    /// The popup controller it opens the choice with (set when the registry is built).
     void SetPopupController(PWPopupController* popups) { _popupController = popups; }
 
     void Awake() override;

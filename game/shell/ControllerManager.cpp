@@ -65,7 +65,6 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
         [audio = registry->AudioController](float volume) { audio->SetVolume(volume); });
     registry->PopupController = &PWPopupController::Create(*node);
     registry->PopupRequests = registry->PopupController;
-    PopupTemplates::RegisterDefaults(*registry->PopupController);
     registry->PopupController->SetBreadcrumbs(LeaveBreadcrumb);
     registry->AdvertisementController = AddController<class AdvertisementController>(*node, "AdvertisementController");
     registry->VibrationController = AddController<class VibrationController>(*node, "VibrationController");
@@ -81,7 +80,8 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->GameAnalyticsController = AddController<class GameAnalyticsController>(*node, "GameAnalyticsController");
     registry->SessionController = AddController<class SessionController>(*node, "SessionController");
     registry->FunctionsController = AddController<class FunctionsController>(*node, "FunctionsController");
-    AddController<CloudSaveConflictOpener>(*node, "CloudSaveConflictOpener");
+    auto* conflicts = AddController<CloudSaveConflictOpener>(*node, "CloudSaveConflictOpener");
+    conflicts->SetPopupController(registry->PopupController);
     registry->GameResources = LoadedGameResources;
     registry->TimeController = AddController<class TimeController>(*node, "TimeController");
     registry->ByteBrewController = AddController<class ByteBrewController>(*node, "ByteBrewController");
@@ -89,6 +89,8 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->CrownBoostController = AddController<class CrownBoostController>(*node, "CrownBoostController");
     registry->OfflineEarningsController =
         AddController<class OfflineEarningsController>(*node, "OfflineEarningsController");
+    // The popups are built with the registry's controllers, so they are registered once all exist.
+    PopupTemplates::RegisterDefaults(*registry->PopupController, registry->Context());
     registry->StartNetwork = [registry] { registry->NetworkController->Init(); };
     scene.EndBuild();
     return *registry;

@@ -14,7 +14,8 @@ public:
     static constexpr const char* MENU_SCENE = SceneNames::MENU_SCENE;
     static constexpr const char* GAMEPLAY_SCENE = SceneNames::GAMEPLAY_SCENE;
 
-    /// Registers the three builders with the scene manager.
+    /// Registers the three builders with the scene manager. The menu and the battle are built
+    /// with the context of the registry the first scene made (none before it exists).
     static void Register(SceneManager& scenes);
 };
 

@@ -45,7 +45,7 @@ void BuildBackground(Scene& scene) {
 
 }  // namespace
 
-void GameplaySceneBuilder::Build(Scene& scene) {
+void GameplaySceneBuilder::Build(Scene& scene, const GameContext& context) {
     Node* cameraNode = scene.CreateNode("MainCamera");
     auto* camera = cameraNode->AddComponent<Camera>();
     // The arena and its rim fit between the status line on top and the upgrade pages below.
@@ -81,7 +81,7 @@ void GameplaySceneBuilder::Build(Scene& scene) {
     GameplayUI& hud = GameplayUI::Build(canvas);
     game->GameplayUI = &hud;
     // Under the health panel, at the arena's top-right corner.
-    TournamentButtonUI::Build(hud.GetNode(), TOURNAMENT_BUTTON_POSITION, *attempt);
+    TournamentButtonUI::Build(hud.GetNode(), TOURNAMENT_BUTTON_POSITION, *attempt, context.Popups);
 }
 
 }  // namespace ringfort

@@ -2,6 +2,7 @@
 
 namespace ringfort {
 
+struct GameContext;
 class Scene;
 
 /// Builds the battle scene: camera, run driver with the battle controllers, arena and battle screen.
@@ -11,7 +12,8 @@ public:
     static constexpr float CAMERA_SIZE = 11.0f;
     static constexpr float CAMERA_Y = -2.1f;
 
-    static void Build(Scene& scene);
+    /// Builds the scene; its parts work with the context's controllers.
+    static void Build(Scene& scene, const GameContext& context);
 };
 
 }  // namespace ringfort

@@ -26,7 +26,7 @@
 
 namespace ringfort {
 
-void MenuSceneBuilder::Build(Scene& scene) {
+void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     Node* root = scene.CreateNode("MenuSceneController");
     auto* menu = root->AddComponent<MenuSceneController>();
     menu->EconomyController = &UiFactory::SceneEconomy(*root);
@@ -56,7 +56,7 @@ void MenuSceneBuilder::Build(Scene& scene) {
     CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)]);
     ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
     StorePageUI::Build(*storeContent);
-    menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)]);
+    menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)], context);
 
     MenuTopBar::Build(canvas);
     TabBarUI& tabBar = TabBarUI::Build(canvas);

@@ -2,12 +2,14 @@
 
 namespace ringfort {
 
+struct GameContext;
 class Scene;
 
 /// Builds the menu scene: its root controller and the pages.
 class MenuSceneBuilder {
 public:
-    static void Build(Scene& scene);
+    /// Builds the scene; its parts work with the context's controllers.
+    static void Build(Scene& scene, const GameContext& context);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,7 @@
 #include "game/shell/PopupTemplates.h"
 
+#include "game/systems/registry/GameContext.h"
+
 #include "game/screens/battle/EndGamePopup.h"
 #include "game/screens/battle/ResumePopup.h"
 #include "game/screens/online/CloudSaveFoundPopup.h"
@@ -25,41 +27,42 @@
 #include "game/screens/store/CrownMultiplierPopup.h"
 #include "game/screens/store/EventJoinPopup.h"
 #include "game/screens/store/EventsAreaPopup.h"
-#include "game/screens/online/TournamentJoinPopup.h"
-#include "game/screens/online/TournamentPopup.h"
-#include "game/screens/settings/MenuSettingsPopup.h"
-#include "game/screens/widgets/NetworkRequestPopup.h"
-#include "game/screens/widgets/PWPopupController.h"
-#include "game/screens/widgets/PopupController.h"
-#include "game/screens/menu/TutorialRewardPopup.h"
-#include "game/screens/widgets/WarningUI.h"
 
 namespace ringfort {
 
-void PopupTemplates::RegisterDefaults(PopupController& controller) {
+namespace {
+
+// A template whose popup is built with the controllers of the context.
+PopupTemplate WithContext(void (*build)(Node&, const GameContext&), const GameContext& context) {
+    return [build, context](Node& root) { build(root, context); };
+}
+
+}  // namespace
+
+void PopupTemplates::RegisterDefaults(PopupController& controller, const GameContext& context) {
     controller.SetTemplate(PWPopupController::WARNING_TEMPLATE, &WarningUI::Build);
     controller.SetTemplate("NetworkRequestPopup", &NetworkRequestPopup::Build);
     controller.SetTemplate("EndGamePopup", &EndGamePopup::Build);
     controller.SetTemplate("ResumePopup", &ResumePopup::Build);
-    controller.SetTemplate("MenuSettingsPopup", &MenuSettingsPopup::BuildTemplate);
-    controller.SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
-    controller.SetTemplate("SaveExportPopup", &SaveExportPopup::BuildTemplate);
-    controller.SetTemplate("SaveImportPopup", &SaveImportPopup::BuildTemplate);
-    controller.SetTemplate("BackupsPopup", &BackupsPopup::BuildTemplate);
-    controller.SetTemplate("CloudSavePopup", &CloudSavePopup::BuildTemplate);
-    controller.SetTemplate("CloudSaveFoundPopup", &CloudSaveFoundPopup::BuildTemplate);
-    controller.SetTemplate("CloudSaveWarningPopup", &CloudSaveWarningPopup::BuildTemplate);
-    controller.SetTemplate("NicknamePopup", &NicknamePopup::BuildTemplate);
-    controller.SetTemplate("NoConnectionPopup", &NoConnectionPopup::BuildTemplate);
+    controller.SetTemplate("MenuSettingsPopup", WithContext(&MenuSettingsPopup::BuildTemplate, context));
+    controller.SetTemplate("RateUsPopup", WithContext(&RateUsPopup::BuildTemplate, context));
+    controller.SetTemplate("SaveExportPopup", WithContext(&SaveExportPopup::BuildTemplate, context));
+    controller.SetTemplate("SaveImportPopup", WithContext(&SaveImportPopup::BuildTemplate, context));
+    controller.SetTemplate("BackupsPopup", WithContext(&BackupsPopup::BuildTemplate, context));
+    controller.SetTemplate("CloudSavePopup", WithContext(&CloudSavePopup::BuildTemplate, context));
+    controller.SetTemplate("CloudSaveFoundPopup", WithContext(&CloudSaveFoundPopup::BuildTemplate, context));
+    controller.SetTemplate("CloudSaveWarningPopup", WithContext(&CloudSaveWarningPopup::BuildTemplate, context));
+    controller.SetTemplate("NicknamePopup", WithContext(&NicknamePopup::BuildTemplate, context));
+    controller.SetTemplate("NoConnectionPopup", WithContext(&NoConnectionPopup::BuildTemplate, context));
     controller.SetTemplate("TutorialRewardPopup", &TutorialRewardPopup::BuildTemplate);
-    controller.SetTemplate("TournamentJoinPopup", &TournamentJoinPopup::BuildTemplate);
-    controller.SetTemplate("TournamentPopup", &TournamentPopup::BuildTemplate);
-    controller.SetTemplate("TournamentClaimPopup", &TournamentClaimPopup::BuildTemplate);
+    controller.SetTemplate("TournamentJoinPopup", WithContext(&TournamentJoinPopup::BuildTemplate, context));
+    controller.SetTemplate("TournamentPopup", WithContext(&TournamentPopup::BuildTemplate, context));
+    controller.SetTemplate("TournamentClaimPopup", WithContext(&TournamentClaimPopup::BuildTemplate, context));
     controller.SetTemplate("CrownMultiplierPopup", &CrownMultiplierPopup::BuildTemplate);
     controller.SetTemplate("EventJoinPopup", &EventJoinPopup::BuildTemplate);
     controller.SetTemplate("EventsAreaPopup", &EventsAreaPopup::BuildTemplate);
     controller.SetTemplate("OfflineEarningsPopup", &OfflineEarningsPopup::BuildTemplate);
-    controller.SetTemplate(StatisticsPopup::TEMPLATE_NAME, &StatisticsPopup::BuildTemplate);
+    controller.SetTemplate(StatisticsPopup::TEMPLATE_NAME, WithContext(&StatisticsPopup::BuildTemplate, context));
 }
 
 }  // namespace ringfort

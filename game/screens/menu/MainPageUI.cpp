@@ -16,7 +16,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/screens/menu/TierPictureView.h"
 #include "game/screens/menu/TierUI.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PressButtonUI.h"
@@ -29,8 +29,12 @@
 
 namespace ringfort {
 
-MainPageUI& MainPageUI::Build(Node& page) {
+MainPageUI& MainPageUI::Build(Node& page, const GameContext& context) {
     auto* main = page.AddComponent<MainPageUI>();
+    main->_userController = context.Users;
+    main->_byteBrewController = context.ByteBrew;
+    main->_popupController = context.Popups;
+    main->_scenes = context.Scenes;
     main->TierUI = &TierUI::Build(page, 30.0f);
     Image& ring = UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel,
                                    260.0f);
@@ -45,18 +49,13 @@ MainPageUI& MainPageUI::Build(Node& page) {
     main->PlayButton = play.GetNode().GetComponent<Button>();
     main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
                                                   {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
-    TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f});
+    TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f}, context);
     EventsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, -330.0f});
-    StatisticsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, 260.0f});
+    StatisticsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, 260.0f}, context.Popups);
     return *main;
 }
 
 void MainPageUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _byteBrewController = registry->ByteBrewController;
-        _popupController = registry->PopupController;
-    }
     if (PlayButton) _playClicked = PlayButton->OnClick.Subscribe([this] { OnPlayButtonClicked(); });
 }
 
@@ -130,8 +129,7 @@ void MainPageUI::OnPlayButtonClicked() {
         if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
     }
     RunController::IsRunNeedsToLoad = false;
-    if (ControllerManager::Instance)
-        ControllerManager::Instance->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);
 }
 
 }  // namespace ringfort

@@ -7,9 +7,11 @@ namespace ringfort {
 
 class Button;
 class ByteBrewController;
+struct GameContext;
 class MenuSceneController;
 class Node;
 class PWPopupController;
+class SceneLoadingController;
 class TierUI;
 class UserController;
 
@@ -30,8 +32,8 @@ public:
     /// The tier line.
     class TierUI* TierUI = nullptr;
 
-    /// Fills a page node with the battle page's content.
-    static MainPageUI& Build(Node& page);
+    /// Fills a page node with the battle page's content, working with the context's controllers.
+    static MainPageUI& Build(Node& page, const GameContext& context);
 
     void Awake() override;
     void Start() override;
@@ -54,6 +56,7 @@ private:
     UserController* _userController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
     PWPopupController* _popupController = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     Subscription _playClicked;
 };
 

@@ -11,7 +11,7 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/scenes/SceneNames.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -47,8 +47,13 @@ std::optional<User> CloudProfile(const std::string& userData) {
 
 }  // namespace
 
-void CloudSaveFoundPopup::BuildTemplate(Node& root) {
+void CloudSaveFoundPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<CloudSaveFoundPopup>();
+    popup->_functions = context.Remote;
+    popup->_userController = context.Users;
+    popup->_accounts = context.Accounts;
+    popup->_uploads = context.Functions;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "CloudSaveFoundPanel", SIZE, "Cloud Save Found");
     Node& body = panel.GetNode();
     UiFactory::Label(body, "CloudSaveFoundMessage", "Another save of this account is in the cloud. Which one do you keep?",
@@ -96,24 +101,12 @@ void CloudSaveFoundPopup::Awake() {
     OnButtonClick("CloseOverrideButton", [this] { OnCloseOverrideButtonClicked(); });
 }
 
-void CloudSaveFoundPopup::SetSources(RemoteFunctions* functions, UserController* users) {
-    _functions = functions;
-    _userController = users;
-}
-
-void CloudSaveFoundPopup::TakeSources() {
-    if (!_functions) _functions = ControllerManager::SharedFunctions;
-    if (auto* registry = ControllerManager::Instance; registry && !_userController)
-        _userController = registry->UserController;
-}
-
 std::string CloudSaveFoundPopup::HighestWaveText(const std::string& userData) {
     return WaveText(CloudProfile(userData).value_or(User()));
 }
 
 void CloudSaveFoundPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     const User* local = _userController ? _userController->GetUser() : nullptr;
     if (LocalText) LocalText->SetText(local ? WaveText(*local) : "Highest Wave: 0");
     if (CloudText) CloudText->SetText(HighestWaveText(SyncResponseDTO.userData));
@@ -135,8 +128,7 @@ void CloudSaveFoundPopup::OnUseCloudButtonClicked() {
     user->SyncVersion = User::NextCount(std::max(0, SyncResponseDTO.syncVersion));
     user->LastSyncedTime = Util::GetUTCNow();
     _userController->SaveUser();
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
     Close();
 }
 
@@ -151,12 +143,11 @@ void CloudSaveFoundPopup::OnCloseOverrideButtonClicked() {
 void CloudSaveFoundPopup::OnOverrideCloudSaveClicked() {
     if (ErrorText) ErrorText->GetNode().SetActive(false);
     if (Loading) Loading->SetActive(true);
-    auto* accounts = ControllerManager::SharedAccounts;
     const User* user = _userController ? _userController->GetUser() : nullptr;
-    if (!_functions || !user || !AnalyticsController::IsFirebaseUserLoggedIn || !accounts || !accounts->CurrentUser())
+    if (!_functions || !user || !AnalyticsController::IsFirebaseUserLoggedIn || !_accounts || !_accounts->CurrentUser())
         return;
     nlohmann::json data{{"syncVersion", User::NextCount(user->SyncVersion)},
-                        {"userId", accounts->CurrentUser()->UserId},
+                        {"userId", _accounts->CurrentUser()->UserId},
                         {"isOverride", true},
                         {"userData", "null"}};
     std::weak_ptr<const bool> alive = _alive;
@@ -175,8 +166,7 @@ void CloudSaveFoundPopup::OnOverrideAnswer(bool ok, const std::string& result) {
     }
     // The cloud is empty now: store this device's profile there at once rather than at the
     // next upload, which may be a minute or a launch away.
-    if (auto* registry = ControllerManager::Instance; registry && registry->FunctionsController)
-        registry->FunctionsController->UploadNow();
+    if (_uploads) _uploads->UploadNow();
     Close();
 }
 

@@ -8,8 +8,12 @@
 
 namespace ringfort {
 
+class AccountService;
+class FunctionsController;
+struct GameContext;
 class Node;
 class RemoteFunctions;
+class SceneLoadingController;
 class Text;
 class UserController;
 
@@ -30,9 +34,9 @@ public:
     Node* Loading = nullptr;
     Text* ErrorText = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(RemoteFunctions* functions, UserController* users);
     void Init(std::function<void()> onComplete) override;
     void OnUseCloudButtonClicked();
     void OnUseLocalButtonClicked();
@@ -45,12 +49,14 @@ public:
     void Awake() override;
 
 private:
-    void TakeSources();
     void OnOverrideAnswer(bool ok, const std::string& result);
     void ShowError(const std::string& message);
 
     RemoteFunctions* _functions = nullptr;
     UserController* _userController = nullptr;
+    AccountService* _accounts = nullptr;
+    FunctionsController* _uploads = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

@@ -18,7 +18,7 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/scenes/SceneNames.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -111,8 +111,14 @@ void BuildLoggedIn(CloudSavePopup& popup, Node& body) {
 
 }  // namespace
 
-void CloudSavePopup::BuildTemplate(Node& root) {
+void CloudSavePopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<CloudSavePopup>();
+    popup->_accounts = context.Accounts;
+    popup->_userController = context.Users;
+    popup->_popupController = context.Popups;
+    popup->_functions = context.Functions;
+    popup->_tracking = context.Tracking;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "CloudSavePanel", SIZE, "Cloud Save");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
@@ -156,23 +162,8 @@ void CloudSavePopup::OnDestroy() {
     Popup::OnDestroy();
 }
 
-void CloudSavePopup::SetSources(AccountService* accounts, UserController* users, PWPopupController* popups) {
-    _accounts = accounts;
-    _userController = users;
-    _popupController = popups;
-}
-
-void CloudSavePopup::TakeSources() {
-    if (!_accounts) _accounts = ControllerManager::SharedAccounts;
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_userController) _userController = registry->UserController;
-        if (!_popupController) _popupController = registry->PopupController;
-    }
-}
-
 void CloudSavePopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     _state = AnalyticsController::IsFirebaseUserLoggedIn ? CloudSaveState::LoggedIn : CloudSaveState::SignUp;
     Refresh();
 }
@@ -290,8 +281,7 @@ void CloudSavePopup::OnSignUpAnswer(bool ok, const std::string& code) {
     if (_popupController) _popupController->CloseNetworkRequestPopup();
     if (_accounts && _accounts->CurrentUser()) {
         TakeAccount();
-        if (auto* registry = ControllerManager::Instance; registry && registry->TrackingController)
-            registry->TrackingController->SendAdjustEvent("registration");
+        if (_tracking) _tracking->SendAdjustEvent("registration");
     }
     Refresh();
 }
@@ -318,8 +308,7 @@ void CloudSavePopup::OnSignInAnswer(bool ok, const std::string& code) {
     if (_popupController) _popupController->CloseNetworkRequestPopup();
     if (_accounts && _accounts->CurrentUser()) TakeAccount();
     Refresh();
-    if (auto* registry = ControllerManager::Instance; registry && registry->FunctionsController)
-        registry->FunctionsController->SyncRequest();
+    if (_functions) _functions->SyncRequest();
 }
 
 void CloudSavePopup::TakeAccount() {
@@ -412,8 +401,7 @@ void CloudSavePopup::OnLogOutLastButtonClicked() {
     }
     if (_accounts) _accounts->SignOut();
     AnalyticsController::IsFirebaseUserLoggedIn = false;
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
     Close();
 }
 

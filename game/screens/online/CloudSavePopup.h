@@ -10,12 +10,16 @@ namespace ringfort {
 
 class AccountService;
 class Button;
+class FunctionsController;
+struct GameContext;
 class Image;
 class InputField;
 class Node;
 class PWPopupController;
 class RectTransform;
+class SceneLoadingController;
 class Text;
+class TrackingController;
 class UserController;
 
 /// The account popup: sign up, sign in, the password-reset mail and the new password it allows,
@@ -52,11 +56,8 @@ public:
     Text* LastSyncText = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
-    /// Builds the popup into a template root.
-    static void BuildTemplate(Node& root);
-
-    /// Uses these in place of the registry's (headless scenes).
-    void SetSources(AccountService* accounts, UserController* users, PWPopupController* popups);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
     void Init(std::function<void()> onComplete) override;
     void OnSignUpButtonClicked();
@@ -86,7 +87,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void TakeSources();
     void Refresh();
     void ShowState(CloudSaveState state);
     void ShowError(const std::string& message);
@@ -104,6 +104,9 @@ private:
     AccountService* _accounts = nullptr;
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
+    FunctionsController* _functions = nullptr;
+    TrackingController* _tracking = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     CloudSaveState _state = CloudSaveState::SignUp;
     std::string _errorText;
     bool _isError = false;

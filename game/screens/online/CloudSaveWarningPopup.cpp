@@ -3,15 +3,15 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
 
-void CloudSaveWarningPopup::BuildTemplate(Node& root) {
-    root.AddComponent<CloudSaveWarningPopup>();
+void CloudSaveWarningPopup::BuildTemplate(Node& root, const GameContext& context) {
+    root.AddComponent<CloudSaveWarningPopup>()->_popupController = context.Popups;
     Image& panel = UiFactory::PopupPanel(root, "CloudSaveWarningPanel", {860.0f, 640.0f}, "Account Needed");
     Node& body = panel.GetNode();
     UiFactory::Label(body, "CloudSaveWarningMessage", "Tournaments need an account, so your scores follow you.",
@@ -28,8 +28,7 @@ void CloudSaveWarningPopup::Awake() {
 }
 
 void CloudSaveWarningPopup::OnCloudSaveClicked() {
-    if (auto* registry = ControllerManager::Instance; registry && registry->PopupController)
-        registry->PopupController->ShowPopup("CloudSavePopup");
+    if (_popupController) _popupController->ShowPopup("CloudSavePopup");
 }
 
 }  // namespace ringfort

@@ -10,14 +10,16 @@
 #include "game/systems/online/FunctionsController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
 
-void NicknamePopup::BuildTemplate(Node& root) {
+void NicknamePopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<NicknamePopup>();
+    popup->_functions = context.Functions;
+    popup->_userController = context.Users;
     Image& panel = UiFactory::PopupPanel(root, "NicknamePanel", {860.0f, 500.0f}, "Nickname");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
@@ -40,21 +42,8 @@ void NicknamePopup::Awake() {
     OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
 }
 
-void NicknamePopup::SetSources(FunctionsController* functions, UserController* users) {
-    _functions = functions;
-    _userController = users;
-}
-
-void NicknamePopup::TakeSources() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_functions) _functions = registry->FunctionsController;
-        if (!_userController) _userController = registry->UserController;
-    }
-}
-
 void NicknamePopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     if (WarningText) WarningText->GetNode().SetActive(false);
     if (Loading) Loading->SetActive(false);
 }

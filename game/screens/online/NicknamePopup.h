@@ -8,6 +8,7 @@
 namespace ringfort {
 
 class FunctionsController;
+struct GameContext;
 class InputField;
 class Node;
 class RectTransform;
@@ -27,9 +28,9 @@ public:
     Node* Loading = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(FunctionsController* functions, UserController* users);
     void Init(std::function<void()> onComplete) override;
     void OnDoneClicked();
     void OnCloseButtonClicked() { Close(); }
@@ -40,7 +41,6 @@ public:
     void Awake() override;
 
 private:
-    void TakeSources();
     void Send(const std::string& name);
     void ShowWarning(const std::string& message);
 

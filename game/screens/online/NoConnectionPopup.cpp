@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/systems/online/NetworkController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/scenes/SceneNames.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -13,8 +13,11 @@
 
 namespace ringfort {
 
-void NoConnectionPopup::BuildTemplate(Node& root) {
+void NoConnectionPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<NoConnectionPopup>();
+    popup->_network = context.Network;
+    popup->_popupController = context.Popups;
+    popup->_scenes = context.Scenes;
     popup->CloseOnClickDark = false;
     Image& panel = UiFactory::PopupPanel(root, "NoConnectionPanel", {860.0f, 600.0f}, "No Connection");
     Node& body = panel.GetNode();
@@ -38,7 +41,6 @@ void NoConnectionPopup::OnDestroy() {
 
 void NoConnectionPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    if (auto* registry = ControllerManager::Instance; registry && !_network) _network = registry->NetworkController;
 }
 
 void NoConnectionPopup::CheckButtonClicked() {
@@ -55,10 +57,8 @@ void NoConnectionPopup::CheckButtonClicked() {
 void NoConnectionPopup::Refresh() {
     if (_refreshing) return;
     _refreshing = true;
-    auto* registry = ControllerManager::Instance;
-    if (registry && registry->PopupController) registry->PopupController->CloseActivePopup(true);
-    if (registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
+    if (_popupController) _popupController->CloseActivePopup(true);
+    if (_scenes) _scenes->OpenScene(SceneNames::GAMEPLAY_SCENE, SceneTransition::Black);
 }
 
 }  // namespace ringfort

@@ -7,16 +7,19 @@
 
 namespace ringfort {
 
+struct GameContext;
 class NetworkController;
 class Node;
+class PWPopupController;
+class SceneLoadingController;
 
 /// Shown while the game has no connection: a check button probes again, and the game reloads
 /// the battle as soon as it is back.
 class NoConnectionPopup : public Popup {
 public:
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(NetworkController* network) { _network = network; }
     void Init(std::function<void()> onComplete) override;
     void CheckButtonClicked();
 
@@ -30,6 +33,8 @@ private:
     void Refresh();
 
     NetworkController* _network = nullptr;
+    PWPopupController* _popupController = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     bool _checking = false;
     bool _refreshing = false;
     Subscription _connectivity;

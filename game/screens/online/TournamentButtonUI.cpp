@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/screens/online/TournamentPopup.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -16,7 +15,8 @@ namespace {
 constexpr float BUTTON_SIZE = 110.0f;
 }  // namespace
 
-TournamentButtonUI& TournamentButtonUI::Build(Node& parent, Vec2 position, const TournamentAttemptController& attempt) {
+TournamentButtonUI& TournamentButtonUI::Build(Node& parent, Vec2 position, const TournamentAttemptController& attempt,
+                                             PWPopupController* popups) {
     // The holder stays active so that its update can show and hide the button.
     Image& holder = UiFactory::Panel(parent, "TournamentBattleButtonHolder", {1.0f, 1.0f}, {BUTTON_SIZE, BUTTON_SIZE},
                                      position, Color{0, 0, 0, 0}, 0.0f);
@@ -28,6 +28,7 @@ TournamentButtonUI& TournamentButtonUI::Build(Node& parent, Vec2 position, const
     auto* ui = node.AddComponent<TournamentButtonUI>();
     ui->TournamentButton = &button;
     ui->_attempt = &attempt;
+    ui->_popupController = popups;
     ui->_clicked = button.OnClick.Subscribe([ui] { ui->OnTournamentButtonClicked(); });
     return *ui;
 }
@@ -45,8 +46,7 @@ void TournamentButtonUI::Update() {
 }
 
 void TournamentButtonUI::OnTournamentButtonClicked() {
-    if (auto* registry = ControllerManager::Instance; registry && registry->PopupController)
-        registry->PopupController->ShowTournamentPopup(false);
+    if (_popupController) _popupController->ShowTournamentPopup(false);
 }
 
 }  // namespace ringfort

@@ -8,6 +8,7 @@ namespace ringfort {
 
 class Button;
 class Node;
+class PWPopupController;
 class TournamentAttemptController;
 
 /// The battle screen's tournament button: during a tournament attempt it shows the standings,
@@ -18,7 +19,8 @@ public:
 
     /// Puts the button on parent at the given top-right offset; it shows while attempt says the
     /// run is a tournament attempt.
-    static TournamentButtonUI& Build(Node& parent, Vec2 position, const TournamentAttemptController& attempt);
+    static TournamentButtonUI& Build(Node& parent, Vec2 position, const TournamentAttemptController& attempt,
+                                     PWPopupController* popups);
 
     void OnTournamentButtonClicked();
 
@@ -29,6 +31,7 @@ public:
 
 private:
     const TournamentAttemptController* _attempt = nullptr;
+    PWPopupController* _popupController = nullptr;
     Subscription _clicked;
 };
 

@@ -13,7 +13,7 @@
 #include "game/rules/online/TournamentStandings.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -25,8 +25,10 @@ TournamentClaimPopup::Result TournamentClaimPopup::FromBackend(const std::option
     return {result->rank, result->promoted, result->gem, result->potion};
 }
 
-void TournamentClaimPopup::BuildTemplate(Node& root) {
+void TournamentClaimPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<TournamentClaimPopup>();
+    popup->_userController = context.Users;
+    popup->_functions = context.Functions;
     Image& panel = UiFactory::PopupPanel(root, "TournamentClaimPanel", {900.0f, 1100.0f}, "Tournament Ended");
     Node& body = panel.GetNode();
     popup->League = &LeagueDisplayUI::Build(body, "ClaimLeague", {0.0f, -270.0f});
@@ -65,10 +67,6 @@ void TournamentClaimPopup::Awake() {
 
 void TournamentClaimPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_userController) _userController = registry->UserController;
-        if (!_functions) _functions = registry->FunctionsController;
-    }
     if (LeaderboardPanel) LeaderboardPanel->SetActive(false);
     if (_claimButton) _claimButton->Interactable = true;
     const User* user = _userController ? _userController->GetUser() : nullptr;

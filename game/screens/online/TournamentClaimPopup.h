@@ -15,6 +15,7 @@ namespace ringfort {
 
 class Button;
 class FunctionsController;
+struct GameContext;
 class LeagueDisplayUI;
 class Node;
 class Text;
@@ -51,10 +52,9 @@ public:
     LeagueDisplayUI* LeaderboardLeague = nullptr;
     TournamentListUI* Leaderboard = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetUserController(UserController* users) { _userController = users; }
-    void SetFunctions(FunctionsController* functions) { _functions = functions; }
     void Init(std::function<void()> onComplete) override;
     void OnClaimClicked();
     void OnLeaderboardClicked();

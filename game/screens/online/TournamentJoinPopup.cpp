@@ -12,7 +12,7 @@
 #include "game/screens/online/TournamentPopup.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -20,8 +20,11 @@
 
 namespace ringfort {
 
-void TournamentJoinPopup::BuildTemplate(Node& root) {
+void TournamentJoinPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<TournamentJoinPopup>();
+    popup->_functions = context.Functions;
+    popup->_userController = context.Users;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "TournamentJoinPanel", {860.0f, 1000.0f}, "Tournament");
     Node& body = panel.GetNode();
     popup->League = &LeagueDisplayUI::Build(body, "JoinLeague", {0.0f, -260.0f});
@@ -56,18 +59,9 @@ void TournamentJoinPopup::OnDestroy() {
     Popup::OnDestroy();
 }
 
-void TournamentJoinPopup::SetSources(FunctionsController* functions, UserController* users) {
-    _functions = functions;
-    _userController = users;
-}
-
 void TournamentJoinPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
     if (RewardsPanel) RewardsPanel->Close();
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_functions) _functions = registry->FunctionsController;
-        if (!_userController) _userController = registry->UserController;
-    }
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (League) League->Show(user ? user->TournamentLeague : 0);
     if (EntryFeeText) EntryFeeText->SetText("FREE");
@@ -116,8 +110,7 @@ void TournamentJoinPopup::OnJoined(bool ok, const std::optional<JoinTournamentRe
     user->TournamentLeague = answer->Tournament.league;  // the league the backend placed the player in
     TournamentAttemptController::PendingTournamentId = user->TournamentId;
     _userController->SaveUser();
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
 }
 

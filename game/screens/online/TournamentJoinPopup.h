@@ -13,8 +13,10 @@ namespace ringfort {
 
 class Button;
 class FunctionsController;
+struct GameContext;
 class LeagueDisplayUI;
 class Node;
+class SceneLoadingController;
 class Text;
 class TournamentRewardsPanelUI;
 class UserController;
@@ -34,9 +36,9 @@ public:
 
     TournamentRewardsPanelUI* RewardsPanel = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(FunctionsController* functions, UserController* users);
     void Init(std::function<void()> onComplete) override;
     void OnEnterClicked();
     void OnCloseButtonClicked() { Close(); }
@@ -51,6 +53,7 @@ private:
 
     FunctionsController* _functions = nullptr;
     UserController* _userController = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     TweenPtr _spin;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

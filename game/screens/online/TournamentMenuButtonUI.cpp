@@ -16,7 +16,7 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -29,11 +29,15 @@ constexpr float BADGE_SETTLE_SECONDS = 0.1f;
 constexpr float BADGE_OVERSHOOT = 1.1f;
 }  // namespace
 
-TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
+TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position,
+                                                     const GameContext& context) {
     Image& holder = UiFactory::Panel(parent, "TournamentMenuButton", anchor, {200.0f, 230.0f}, position,
                                      Color{0, 0, 0, 0}, 0.0f);
     Node& node = holder.GetNode();
     auto* ui = node.AddComponent<TournamentMenuButtonUI>();
+    ui->_functions = context.Functions;
+    ui->_userController = context.Users;
+    ui->_popupController = context.Popups;
     Button& button = UiFactory::IconButton(node, "TournamentButton", IconId::Trophy, {0.5f, 1.0f}, 160.0f,
                                            {0.0f, -80.0f}, UiPalette::Panel, UiPalette::Accent);
     ui->TournamentButton = &button;
@@ -53,13 +57,11 @@ void TournamentMenuButtonUI::Awake() {
     if (TournamentButton)
         _subscriptions.push_back(TournamentButton->OnClick.Subscribe([this] { OnTournamentButtonClicked(); }));
     _state = TournamentButtonState::Inactive;
-    TakeSources();
     if (NotificationBadge) NotificationBadge->SetLocalScale({0.0f, 0.0f});
     if (NextInText) NextInText->GetNode().SetActive(false);
 }
 
 void TournamentMenuButtonUI::Start() {
-    TakeSources();
     if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsTournamentUnlocked = true;
     Init();
 }
@@ -70,27 +72,11 @@ void TournamentMenuButtonUI::OnDestroy() {
     if (_badgeTween) _badgeTween->Kill();
 }
 
-void TournamentMenuButtonUI::SetSources(FunctionsController* functions, UserController* users,
-                                        PWPopupController* popups) {
-    _functions = functions;
-    _userController = users;
-    _popupController = popups;
-}
-
-void TournamentMenuButtonUI::TakeSources() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_functions) _functions = registry->FunctionsController;
-        if (!_userController) _userController = registry->UserController;
-        if (!_popupController) _popupController = registry->PopupController;
-    }
-}
-
 int TournamentMenuButtonUI::Now() const { return _clock ? _clock() : Util::GetUTCNow(); }
 
 void TournamentMenuButtonUI::Init() { InitUI(); }
 
 void TournamentMenuButtonUI::InitUI() {
-    TakeSources();
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
     if (user->TournamentId.empty()) {
@@ -195,7 +181,6 @@ void TournamentMenuButtonUI::HideBadge() {
 
 void TournamentMenuButtonUI::OnTournamentButtonClicked() {
     HideBadge();
-    TakeSources();
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user || !_popupController) return;
     if (_state == TournamentButtonState::Active && !TournamentRules::IsTournamentActive(user->TournamentFinishTime, Now()))

@@ -17,6 +17,7 @@ namespace ringfort {
 
 class Button;
 class FunctionsController;
+struct GameContext;
 class Node;
 class PWPopupController;
 class Text;
@@ -40,10 +41,10 @@ public:
     Node* NotificationBadge = nullptr;
     Text* NextInText = nullptr;
 
-    /// Puts the button, its badge and its "Next In" text on parent.
-    static TournamentMenuButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position);
+    /// Puts the button, its badge and its "Next In" text on parent, working with the context's
+    /// controllers.
+    static TournamentMenuButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context);
 
-    void SetSources(FunctionsController* functions, UserController* users, PWPopupController* popups);
     /// Unix seconds now (default: the device's UTC clock).
     void SetClock(std::function<int()> clock) { _clock = std::move(clock); }
 
@@ -61,7 +62,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void TakeSources();
     int Now() const;
     void InitUI();
     void OnFetched(bool ok, const std::optional<GetTournamentResponseDTO>& answer);

@@ -16,7 +16,7 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/battle/TournamentAttemptController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -26,8 +26,11 @@
 
 namespace ringfort {
 
-void TournamentPopup::BuildTemplate(Node& root) {
+void TournamentPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<TournamentPopup>();
+    popup->_functions = context.Functions;
+    popup->_userController = context.Users;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "TournamentPanel", {900.0f, 1060.0f}, "Tournament");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
@@ -63,20 +66,11 @@ void TournamentPopup::OnDestroy() {
     Popup::OnDestroy();
 }
 
-void TournamentPopup::SetSources(FunctionsController* functions, UserController* users) {
-    _functions = functions;
-    _userController = users;
-}
-
 int TournamentPopup::Now() const { return _clock ? _clock() : Util::GetUTCNow(); }
 
 void TournamentPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
     if (RewardsPanel) RewardsPanel->Close();
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_functions) _functions = registry->FunctionsController;
-        if (!_userController) _userController = registry->UserController;
-    }
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
     _finishTime = user->TournamentFinishTime;
@@ -191,8 +185,7 @@ void TournamentPopup::OnEnterClicked() {
     user->TournamentFreeJoin = false;
     user->TournamentWave = 1;
     TournamentAttemptController::PendingTournamentId = user->TournamentId;
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
 }
 

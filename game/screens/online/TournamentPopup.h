@@ -14,12 +14,14 @@ namespace ringfort {
 
 class Button;
 class FunctionsController;
+struct GameContext;
 class LeagueDisplayUI;
 class Node;
 class RectTransform;
+class SceneLoadingController;
 class Text;
-class TournamentRewardsPanelUI;
 class TournamentListUI;
+class TournamentRewardsPanelUI;
 class UserController;
 
 /// The joined tournament: time left, standings, and (from the menu) the Enter button that starts
@@ -49,9 +51,9 @@ public:
 
     TournamentRewardsPanelUI* RewardsPanel = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(FunctionsController* functions, UserController* users);
     /// Unix seconds now (default: the device's UTC clock).
     void SetClock(std::function<int()> clock) { _clock = std::move(clock); }
 
@@ -80,6 +82,7 @@ private:
 
     FunctionsController* _functions = nullptr;
     UserController* _userController = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     std::function<int()> _clock;
     int _finishTime = -1;
     int _playerIndex = -1;

@@ -7,7 +7,7 @@
 #include "game/rules/profile/SaveSummary.h"
 #include "game/screens/saves/SaveImportPopup.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/saves/SaveTransfer.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/scenes/SceneNames.h"
@@ -47,8 +47,11 @@ void BuildConfirmPanel(Node& body, BackupsPopup& popup, SaveSummaryUI& summary) 
 
 }  // namespace
 
-void BackupsPopup::BuildTemplate(Node& root) {
+void BackupsPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<BackupsPopup>();
+    popup->_userController = context.Users;
+    popup->_functions = context.Functions;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "BackupsPanel", SIZE, "Backups");
     Node& body = panel.GetNode();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -77,21 +80,8 @@ void BackupsPopup::Awake() {
     OnButtonClick("BackupCancelButton", [this] { OnCancelClicked(); });
 }
 
-void BackupsPopup::SetSources(UserController* users, FunctionsController* functions) {
-    _userController = users;
-    _functions = functions;
-}
-
-void BackupsPopup::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_functions) _functions = registry->FunctionsController;
-}
-
 void BackupsPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     _backups = _userController ? _userController->Backups().List() : std::vector<ProfileBackup>{};
     if (_backups.size() > static_cast<std::size_t>(ROWS)) _backups.resize(ROWS);
     _chosen.reset();
@@ -142,8 +132,7 @@ void BackupsPopup::OnRestoreClicked() {
                            SaveImportPopup::NOTHING_CHANGED);
     }
     _chosen.reset();
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(SceneNames::MENU_SCENE, SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene(SceneNames::MENU_SCENE, SceneTransition::Black);
     Close();
 }
 

@@ -11,7 +11,9 @@
 namespace ringfort {
 
 class FunctionsController;
+struct GameContext;
 class Node;
+class SceneLoadingController;
 class Text;
 class UserController;
 
@@ -28,10 +30,9 @@ public:
     Text* QuestionText = nullptr;
     Node* ConfirmPanel = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    /// Uses these in place of the registry's controllers (tests).
-    void SetSources(UserController* users, FunctionsController* functions);
     void Init(std::function<void()> onComplete) override;
     void OnBackupClicked(int row);
     void OnRestoreClicked();
@@ -45,12 +46,12 @@ public:
     void Awake() override;
 
 private:
-    void TakeSources();
     void ShowRows();
     void ShowMessage(const std::string& message);
 
     UserController* _userController = nullptr;
     FunctionsController* _functions = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     std::vector<ProfileBackup> _backups;
     std::optional<ProfileBackup> _chosen;
     SaveSummaryUI _summary;

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/saves/SaveTransfer.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -17,8 +17,9 @@ constexpr Vec2 TOP{0.5f, 1.0f};
 
 }  // namespace
 
-void SaveExportPopup::BuildTemplate(Node& root) {
+void SaveExportPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<SaveExportPopup>();
+    popup->_userController = context.Users;
     Image& panel = UiFactory::PopupPanel(root, "SaveExportPanel", {900.0f, 760.0f}, "Export Save");
     Node& body = panel.GetNode();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -38,8 +39,6 @@ void SaveExportPopup::Awake() {
 
 void SaveExportPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    if (auto* registry = ControllerManager::Instance; registry && !_userController)
-        _userController = registry->UserController;
     if (!_userController) return;
     SaveTransfer::Exported exported = SaveTransfer(*_userController).Export();
     if (MessageText) MessageText->SetText(exported.Ok ? EXPORTED_TEXT : NOT_WRITTEN_TEXT);

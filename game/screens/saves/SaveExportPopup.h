@@ -4,6 +4,7 @@
 
 namespace ringfort {
 
+struct GameContext;
 class Node;
 class Text;
 class UserController;
@@ -18,10 +19,9 @@ public:
     Text* MessageText = nullptr;
     Text* PathText = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    /// Uses users in place of the registry's profile controller (tests).
-    void SetSources(UserController* users) { _userController = users; }
     void Init(std::function<void()> onComplete) override;
     void Awake() override;
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/rules/profile/SaveSummary.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/saves/SaveTransfer.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/systems/scenes/SceneNames.h"
@@ -51,8 +51,11 @@ void BuildConfirmPanel(Node& body, SaveImportPopup& popup, SaveSummaryUI& summar
 
 }  // namespace
 
-void SaveImportPopup::BuildTemplate(Node& root) {
+void SaveImportPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<SaveImportPopup>();
+    popup->_userController = context.Users;
+    popup->_functions = context.Functions;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "SaveImportPanel", SIZE, "Import Save");
     Node& body = panel.GetNode();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
@@ -76,21 +79,8 @@ void SaveImportPopup::Awake() {
     OnButtonClick("ImportCancelButton", [this] { OnCancelClicked(); });
 }
 
-void SaveImportPopup::SetSources(UserController* users, FunctionsController* functions) {
-    _userController = users;
-    _functions = functions;
-}
-
-void SaveImportPopup::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_functions) _functions = registry->FunctionsController;
-}
-
 void SaveImportPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     _candidate.reset();
     if (ConfirmPanel) ConfirmPanel->SetActive(false);
     if (MessageText) MessageText->GetNode().SetActive(false);
@@ -131,8 +121,7 @@ void SaveImportPopup::OnReplaceClicked() {
     }
     _candidate.reset();
     // Every screen rebuilds from the new profile.
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene(SceneNames::MENU_SCENE, SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene(SceneNames::MENU_SCENE, SceneTransition::Black);
     Close();
 }
 

@@ -10,7 +10,9 @@
 namespace ringfort {
 
 class FunctionsController;
+struct GameContext;
 class Node;
+class SceneLoadingController;
 class Text;
 class UserController;
 
@@ -27,10 +29,9 @@ public:
     Text* MessageText = nullptr;
     Node* ConfirmPanel = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    /// Uses these in place of the registry's controllers (tests).
-    void SetSources(UserController* users, FunctionsController* functions);
     void Init(std::function<void()> onComplete) override;
     void OnFromClipboardClicked();
     void OnFromFileClicked();
@@ -43,12 +44,12 @@ public:
     void Awake() override;
 
 private:
-    void TakeSources();
     void Offer(const std::optional<User>& profile, const std::string& problem);
     void ShowMessage(const std::string& message);
 
     UserController* _userController = nullptr;
     FunctionsController* _functions = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     SaveSummaryUI _summary;
     std::optional<User> _candidate;
 };

@@ -12,7 +12,7 @@
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -53,8 +53,11 @@ Button& HalfRow(Node& body, const std::string& name, const std::string& label, i
 
 }  // namespace
 
-void MenuSettingsPopup::BuildTemplate(Node& root) {
+void MenuSettingsPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<MenuSettingsPopup>();
+    popup->_userController = context.Users;
+    popup->_popupController = context.Popups;
+    popup->_settingsController = context.Settings;
     Image& panel = UiFactory::PopupPanel(root, "MenuSettingsPanel", {860.0f, 1620.0f}, "Settings");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
@@ -102,22 +105,7 @@ void MenuSettingsPopup::Awake() {
     OnButtonClick("CloseButton", [this] { OnCloseClicked(); });
 }
 
-void MenuSettingsPopup::SetSources(UserController* users, PWPopupController* popups, SettingsController* settings) {
-    _userController = users;
-    _popupController = popups;
-    _settingsController = settings;
-}
-
-void MenuSettingsPopup::TakeSources() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_userController) _userController = registry->UserController;
-        if (!_popupController) _popupController = registry->PopupController;
-        if (!_settingsController) _settingsController = registry->SettingsController;
-    }
-}
-
 void MenuSettingsPopup::Init(std::function<void()> onComplete) {
-    TakeSources();
     if (_popupController) _popupController->LeaveBreadcrumb("MenuSettingsPopup Opened");
     Callback = std::move(onComplete);
     if (BadgeGroup) BadgeGroup->SetActive(true);

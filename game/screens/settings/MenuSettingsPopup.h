@@ -7,6 +7,7 @@
 
 namespace ringfort {
 
+struct GameContext;
 class Node;
 class PWPopupController;
 class RectTransform;
@@ -35,9 +36,9 @@ public:
     Node* BadgeGroup = nullptr;
     RectTransform* ContentRectTransform = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(UserController* users, PWPopupController* popups, SettingsController* settings = nullptr);
     void Init(std::function<void()> onComplete) override;
     void OnFxButtonClicked();
     void OnSetNicknameClicked();
@@ -61,7 +62,6 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void TakeSources();
     void RefreshFx();
     void RefreshShareUsageData();
     void RefreshDeviceSettings();

@@ -11,7 +11,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "services/BuildSettings.h"
 
 namespace ringfort {
@@ -25,8 +25,9 @@ constexpr Vec2 BUTTON_SIZE{300.0f, 120.0f};
 
 }  // namespace
 
-void RateUsPopup::BuildTemplate(Node& root) {
+void RateUsPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<RateUsPopup>();
+    popup->_userController = context.Users;
     Image& panel = UiFactory::PopupPanel(root, "RateUsPanel", PANEL_SIZE, "Rate Ringfort");
     Node& body = panel.GetNode();
     UiFactory::Label(body, "RateUsText", "Tap the stars to rate the game", {0.5f, 1.0f}, {760, 80}, {0, -200},
@@ -44,14 +45,8 @@ void RateUsPopup::Awake() {
     OnButtonClick("LaterButton", [this] { OnLaterButtonClicked(); });
 }
 
-void RateUsPopup::SetSources(UserController* users) {
-    _userController = users;
-    _hasSources = true;
-}
-
 void RateUsPopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("RateUsPopup Opened");
-    if (!_hasSources && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
     Callback = std::move(onComplete);
     for (int i = 0; i < STAR_COUNT; ++i)
         if (Stars[i]) _starClicks[i] = Stars[i]->StarClicked.Subscribe([this](int star) { OnStarClicked(star); });

@@ -9,6 +9,7 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Node;
 class RateUsStarBehaviour;
 class UserController;
@@ -28,10 +29,8 @@ public:
     /// Opener's field: the wave threshold this prompt spends once it is really shown (0: none).
     int SpendThreshold = 0;
 
-    static void BuildTemplate(Node& root);
-
-    /// Uses this in place of the registry's user controller (tests, tools).
-    void SetSources(UserController* users);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
     /// Keeps the callback, listens to the stars, marks the session as asked and spends the threshold.
     void Init(std::function<void()> onComplete) override;
@@ -48,7 +47,6 @@ public:
 
 private:
     UserController* _userController = nullptr;
-    bool _hasSources = false;
     int _count = 0;
     std::array<Subscription, STAR_COUNT> _starClicks;
 };

@@ -7,11 +7,10 @@
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
-#include "game/systems/registry/ControllerManager.h"
 
 namespace ringfort {
 
-StatisticsButtonUI& StatisticsButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
+StatisticsButtonUI& StatisticsButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, PWPopupController* popups) {
     Image& holder = UiFactory::Panel(parent, "StatisticsMenuButton", anchor, {200.0f, 230.0f}, position,
                                      Color{0, 0, 0, 0}, 0.0f);
     Node& node = holder.GetNode();
@@ -21,12 +20,11 @@ StatisticsButtonUI& StatisticsButtonUI::Build(Node& parent, Vec2 anchor, Vec2 po
     UiFactory::Label(button.GetNode(), "StatisticsButtonLabel", "Stats", {0.5f, 0.0f}, {240.0f, 44.0f}, {0.0f, -26.0f},
                      30.0f, UiPalette::Text, true);
     ui->StatisticsButton = &button;
+    ui->_popupController = popups;
     return *ui;
 }
 
 void StatisticsButtonUI::Start() {
-    if (auto* registry = ControllerManager::Instance; registry && !_popupController)
-        _popupController = registry->PopupController;
     if (StatisticsButton) _clicked = StatisticsButton->OnClick.Subscribe([this] { OnStatisticsButtonClicked(); });
 }
 

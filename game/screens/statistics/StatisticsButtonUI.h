@@ -15,10 +15,9 @@ class StatisticsButtonUI : public Component {
 public:
     Button* StatisticsButton = nullptr;
 
-    /// The button with its label, centred at position from anchor of parent.
-    static StatisticsButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position);
-    /// Opens through popups in place of the registry's popup controller (tests).
-    void SetSources(PWPopupController* popups) { _popupController = popups; }
+    /// The button with its label, centred at position from anchor of parent; it opens the
+    /// statistics through popups.
+    static StatisticsButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position, PWPopupController* popups);
 
     void Start() override;
     /// Opens the statistics popup.

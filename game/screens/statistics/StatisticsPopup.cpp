@@ -15,7 +15,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/session/SessionController.h"
 
 #include <algorithm>
@@ -46,8 +46,11 @@ Node& Block(Node& column, const std::string& name, float height, Color colour) {
 
 }  // namespace
 
-void StatisticsPopup::BuildTemplate(Node& root) {
+void StatisticsPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<StatisticsPopup>();
+    popup->_userController = context.Users;
+    popup->_sessionController = context.Sessions;
+    popup->_gameResources = context.Resources;
     Image& panel = UiFactory::PopupPanel(root, "StatisticsPanel", PANEL_SIZE, "Statistics");
     Node& body = panel.GetNode();
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85.0f, -85.0f},
@@ -83,24 +86,9 @@ void StatisticsPopup::BuildTemplate(Node& root) {
 
 void StatisticsPopup::Awake() { OnButtonClick("CloseButton", [this] { Close(); }); }
 
-void StatisticsPopup::SetSources(UserController* users, SessionController* sessions, const GameResources* resources) {
-    _userController = users;
-    _sessionController = sessions;
-    _gameResources = resources;
-}
-
-void StatisticsPopup::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_sessionController) _sessionController = registry->SessionController;
-    if (!_gameResources) _gameResources = registry->GameResources;
-}
-
 void StatisticsPopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("StatisticsPopup Opened");
     Callback = std::move(onComplete);
-    TakeSources();
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
     FillTotals(*user);

@@ -5,6 +5,7 @@
 namespace ringfort {
 
 class ChartUI;
+struct GameContext;
 class GameResources;
 class Node;
 class RectTransform;
@@ -34,17 +35,15 @@ public:
     /// The scrolling column that holds everything above and the runs' rows.
     RectTransform* Content = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    /// Uses these in place of the registry's controllers (tests); resources name the enemies.
-    void SetSources(UserController* users, SessionController* sessions, const GameResources* resources);
     /// Fills the page from the profile.
     void Init(std::function<void()> onComplete) override;
 
     void Awake() override;
 
 private:
-    void TakeSources();
     void FillTotals(const User& user);
     void FillChart(const RunHistory& history);
     void AddRunRows(const RunHistory& history);

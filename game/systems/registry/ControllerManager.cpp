@@ -54,6 +54,29 @@ void ControllerManager::OnDestroy() {
     if (_registered && Instance == this) Instance = nullptr;
 }
 
+GameContext ControllerManager::Context() const {
+    GameContext context;
+    context.Resources = GameResources;
+    context.Users = UserController;
+    context.Popups = PopupController;
+    context.Scenes = SceneLoadingController;
+    context.Functions = FunctionsController;
+    context.Network = NetworkController;
+    context.Time = TimeController;
+    context.Settings = SettingsController;
+    context.Sessions = SessionController;
+    context.Ads = AdvertisementController;
+    context.Creative = CreativeController;
+    context.Analytics = AnalyticsController;
+    context.Tracking = TrackingController;
+    context.ByteBrew = ByteBrewController;
+    context.CrownBoost = CrownBoostController;
+    context.OfflineEarnings = OfflineEarningsController;
+    context.Accounts = SharedAccounts;
+    context.Remote = SharedFunctions;
+    return context;
+}
+
 void ControllerManager::RestartGame() {
     Instance = nullptr;
     _registered = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/systems/registry/GameContext.h"
 
 #include <functional>
 #include <optional>
@@ -108,6 +109,10 @@ public:
     /// Registry creation: app settings, random seed, resolution, registration, network.
     void Awake() override;
     void OnDestroy() override;
+
+    /// The registry's controllers and the program's services, as the shell hands them to the
+    /// scenes and popups it builds.
+    GameContext Context() const;
 
     /// Tears the registry down and runs start-up again from the first scene (no fade).
     void RestartGame();

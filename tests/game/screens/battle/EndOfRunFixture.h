@@ -23,6 +23,7 @@
 #include "game/systems/profile/UserController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/shell/PopupTemplates.h"
+#include "game/systems/registry/GameContext.h"
 #include "tests/game/systems/profile/RecordingSender.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
         Node* registry = _engine.Scenes().PersistentScene().CreateNode("Registry");
         Users = registry->CreateChild("UserController")->AddComponent<UserController>();
         Popups = &PWPopupController::Create(*registry);
-        PopupTemplates::RegisterDefaults(*Popups);
+        PopupTemplates::RegisterDefaults(*Popups, GameContext{.Popups = Popups});
         Popups->SetBreadcrumbs([this](const std::string& line) { Breadcrumbs.push_back(line); });
         ByteBrew = registry->CreateChild("ByteBrewController")->AddComponent<ByteBrewController>();
         ByteBrew->SetServices(Users, nullptr, &Analytics);

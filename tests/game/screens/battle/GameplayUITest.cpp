@@ -23,6 +23,7 @@
 #include "game/screens/run/UpgradePagesUI.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/shell/PopupTemplates.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/settings/SettingsPopup.h"
 #include "game/systems/profile/SettingsController.h"
 #include "engine/io/Prefs.h"
@@ -47,7 +48,7 @@ protected:
         AppSettings::ScreenHeight = 1920;
         engine.AddSystem(_events);
         Popups = &PWPopupController::Create(*engine.Scenes().PersistentScene().CreateNode("Registry"));
-        PopupTemplates::RegisterDefaults(*Popups);
+        PopupTemplates::RegisterDefaults(*Popups, GameContext{.Popups = Popups});
         engine.Scenes().RegisterScene("HudBattle", [this](Scene& scene) { BuildHud(scene); });
     }
     void TearDown() override {

@@ -91,7 +91,6 @@ class AccountPopupsTest : public PopupSceneFixture {
 protected:
     void SetUp() override {
         PopupSceneFixture::SetUp();
-        PopupTemplates::RegisterDefaults(*Popups);
         Node* node = _engine.Scenes().PersistentScene().CreateNode("Online");
         _users = node->AddComponent<UserController>();
         _users->SetSavePath(_folder / "profile.save");
@@ -104,6 +103,11 @@ protected:
         ControllerManager::SharedAccounts = &_accounts;
         ControllerManager::SharedFunctions = &_client;
         _analytics->SetAccounts(&_accounts);
+        Context.Users = _users;
+        Context.Functions = _functions;
+        Context.Accounts = &_accounts;
+        Context.Remote = &_client;
+        UseContext();
         Frames(1);
     }
     void TearDown() override {
@@ -127,9 +131,7 @@ protected:
         return *popup;
     }
     CloudSavePopup& AccountPopup() {
-        auto& popup = Open<CloudSavePopup>("CloudSavePopup");
-        popup.SetSources(&_accounts, _users, Popups);
-        return popup;
+        return Open<CloudSavePopup>("CloudSavePopup");
     }
     std::string OverlayError() const {
         NetworkRequestPopup* overlay = Popups->CurrentNetworkRequestPopup();
@@ -261,7 +263,6 @@ TEST_F(AccountPopupsTest, TheNicknameRulesAndAnEmptyFieldConfirmingTheProfilesNa
     };
     for (Case c : {Case{"Jo", "At least 3 character needed!"}, Case{"Jo_Jo", "Invalid character!"}}) {
         auto& popup = Open<NicknamePopup>("NicknamePopup");
-        popup.SetSources(_functions, _users);
         popup.NicknameInput->SetText(c.typed);
         popup.OnDoneClicked();
         EXPECT_TRUE(popup.WarningText->GetNode().ActiveSelf()) << c.typed;
@@ -269,7 +270,6 @@ TEST_F(AccountPopupsTest, TheNicknameRulesAndAnEmptyFieldConfirmingTheProfilesNa
         EXPECT_FALSE(Profile().IsNicknameSet);
     }
     auto& popup = Open<NicknamePopup>("NicknamePopup");
-    popup.SetSources(_functions, _users);
     popup.OnDoneClicked();
     EXPECT_EQ(popup.NicknameInput->GetText(), "Player");
     Settle();
@@ -279,7 +279,6 @@ TEST_F(AccountPopupsTest, TheNicknameRulesAndAnEmptyFieldConfirmingTheProfilesNa
 
 TEST_F(AccountPopupsTest, SignedOutTheNicknamePopupSaysToSignInAndStopsWaiting) {
     auto& popup = Open<NicknamePopup>("NicknamePopup");
-    popup.SetSources(_functions, _users);
     for (const char* typed : {"", "Ringo"}) {
         popup.NicknameInput->SetText(typed);
         popup.OnDoneClicked();
@@ -304,7 +303,6 @@ TEST_F(AccountPopupsTest, TakingTheCloudCopyReplacesTheProfilesFields) {
     Seconds(0.5f);
     auto* popup = dynamic_cast<CloudSaveFoundPopup*>(Popups->ActivePopup());
     ASSERT_NE(popup, nullptr);
-    popup->SetSources(&_client, _users);
     EXPECT_EQ(popup->LocalText->GetText(), "Highest Wave: 0");
     EXPECT_EQ(popup->CloudText->GetText(), "Highest Wave: 42");
     EXPECT_EQ(popup->CloudGemText->GetText(), "<sprite=0> 77");
@@ -325,7 +323,6 @@ TEST_F(AccountPopupsTest, AnUnreadableCloudCopySaysSoAndChangesNothing) {
         Seconds(0.5f);
         auto* popup = dynamic_cast<CloudSaveFoundPopup*>(Popups->ActivePopup());
         ASSERT_NE(popup, nullptr);
-        popup->SetSources(&_client, _users);
         popup->OnUseCloudButtonClicked();
         Frames(2);
         EXPECT_EQ(Popups->ActivePopup(), popup) << bytes;

@@ -62,7 +62,6 @@ class TournamentFlowTest : public PopupSceneFixture {
 protected:
     void SetUp() override {
         PopupSceneFixture::SetUp();
-        PopupTemplates::RegisterDefaults(*Popups);
         Node* node = _engine.Scenes().PersistentScene().CreateNode("Online");
         _users = node->AddComponent<UserController>();
         _users->SetSavePath(_folder / "profile.save");
@@ -74,11 +73,13 @@ protected:
         _functions->SetServices(&_accounts, &_client);
         _functions->SetControllers(_users, nullptr, Popups);
         _functions->Init();
+        Context.Users = _users;
+        Context.Functions = _functions;
+        UseContext();
         _savedHashPrefix = HashStringHelper::HashPrefix();
         HashStringHelper::SetHashPrefix("ABCDEFG");  // the loopback backend's
         Node* menu = _engine.Scenes().PersistentScene().CreateNode("Menu");
-        _button = &TournamentMenuButtonUI::Build(*menu, {0.5f, 0.5f}, {});
-        _button->SetSources(_functions, _users, Popups);
+        _button = &TournamentMenuButtonUI::Build(*menu, {0.5f, 0.5f}, {}, Context);
         _button->SetClock([this] { return _now; });
         TournamentMenuButtonUI::TournamentDTO = {};
         TournamentPopup::TournamentDTO = {};
@@ -121,7 +122,6 @@ protected:
         Seconds(0.5f);
         auto* popup = Active<TournamentJoinPopup>();
         ASSERT_NE(popup, nullptr);
-        popup->SetSources(_functions, _users);
         popup->OnEnterClicked();
         Settle();
         ASSERT_FALSE(Profile().TournamentId.empty()) << "the backend refused the join";
@@ -200,7 +200,6 @@ TEST_F(TournamentFlowTest, JoiningOnTheBackendStoresTheTournamentAndTheButtonTur
     Popups->ShowPopup<TournamentPopup>("TournamentPopup",
                                        [this](TournamentPopup& p) {
                                            p.IsJoinEnabled = true;
-                                           p.SetSources(_functions, _users);
                                            p.SetClock([this] { return _now; });
                                        });
     Settle();
@@ -242,7 +241,6 @@ TEST_F(TournamentFlowTest, AFailedJoinShowsTheErrorAndKeepsTheProfile) {
     Seconds(0.5f);
     auto* popup = Active<TournamentJoinPopup>();
     ASSERT_NE(popup, nullptr);
-    popup->SetSources(_functions, _users);
     popup->OnEnterClicked();
     Frames(1);
     EXPECT_EQ(refusing.Names, std::vector<std::string>{"joinTournament"});
@@ -326,10 +324,7 @@ TEST_F(TournamentFlowTest, TheBackendsPrizeIsPaidOnceEvenToARestoredBackup) {
     int claims = 0;
     Subscription counted = TournamentClaimPopup::TournamentClaimed.Subscribe([&] { ++claims; });
     auto showClaim = [this] {
-        Popups->ShowPopup<TournamentClaimPopup>("TournamentClaimPopup", [this](TournamentClaimPopup& p) {
-            p.SetUserController(_users);
-            p.SetFunctions(_functions);
-        });
+        Popups->ShowPopup("TournamentClaimPopup");
         Seconds(0.5f);
         return Active<TournamentClaimPopup>();
     };

@@ -21,6 +21,8 @@ protected:
         Users->InitUser();
         Users->SetGem(12);
         ASSERT_TRUE(Users->SaveUser());
+        Context.Users = Users;
+        UseContext();
         // The new profile's first save was today's backup; the days before come from the files.
         std::filesystem::remove(folder / Schedule().FileName(Today()));
         Frames(1);
@@ -36,7 +38,7 @@ protected:
         folder.Put(Schedule().FileName(day), Json::Dump(file));
     }
     void Open() {
-        Popups->ShowPopup<BackupsPopup>("BackupsPopup", [this](BackupsPopup& p) { p.SetSources(Users, nullptr); });
+        Popups->ShowPopup("BackupsPopup");
         Seconds(0.3f);
     }
     std::string Shows(const std::string& name) {

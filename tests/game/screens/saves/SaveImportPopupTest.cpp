@@ -22,10 +22,12 @@ protected:
         Users->InitUser();
         Users->SetGem(12);
         ASSERT_TRUE(Users->SaveUser());
+        Context.Users = Users;
+        UseContext();
         Frames(1);
     }
     void OpenImport() {
-        Popups->ShowPopup<SaveImportPopup>("SaveImportPopup", [this](SaveImportPopup& p) { p.SetSources(Users, nullptr); });
+        Popups->ShowPopup("SaveImportPopup");
         Seconds(0.3f);
     }
     std::string Shows(const std::string& name) {
@@ -91,7 +93,7 @@ TEST_F(SaveImportPopupTest, CancelAndARefusedTextLeaveTheProfileAsItWas) {
 }
 
 TEST_F(SaveImportPopupTest, TheExportSaysWhereTheFileIs) {
-    Popups->ShowPopup<SaveExportPopup>("SaveExportPopup", [this](SaveExportPopup& p) { p.SetSources(Users); });
+    Popups->ShowPopup("SaveExportPopup");
     Seconds(0.3f);
     EXPECT_EQ(Shows("ExportMessageText"), SaveExportPopup::EXPORTED_TEXT);
     EXPECT_EQ(Shows("ExportPathText"), (folder / SaveTransfer::FILE_NAME).string());

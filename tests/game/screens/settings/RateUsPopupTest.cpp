@@ -27,7 +27,8 @@ protected:
         Node* registry = Popups->GetNode().Parent();
         Users = registry->CreateChild("UserController")->AddComponent<UserController>();
         Users->SetSavePath(_folder / "profile.save");
-        Popups->SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
+        Context.Users = Users;
+        UseContext();
         LinkOpener::SetHandler([this](const std::string& url) {
             Opened.push_back(url);
             return true;
@@ -40,8 +41,7 @@ protected:
         std::filesystem::remove_all(_folder);
     }
     RateUsPopup* Open(int threshold, std::function<void()> onComplete = {}) {
-        Popups->ShowPopup<RateUsPopup>("RateUsPopup", [this, threshold](RateUsPopup& p) {
-            p.SetSources(Users);
+        Popups->ShowPopup<RateUsPopup>("RateUsPopup", [threshold](RateUsPopup& p) {
             p.SpendThreshold = threshold;
         }, std::move(onComplete));
         Seconds(0.3f);

@@ -32,7 +32,6 @@ protected:
         Settings->SetVolumeApplier([this](float volume) { Volume = volume; });
         Users->SetSavePath(_folder / "profile.save");
         Popups->SetTemplate("SettingsPopup", &SettingsPopup::BuildTemplate);
-        Popups->SetTemplate("RateUsPopup", &RateUsPopup::BuildTemplate);
         LinkOpener::SetHandler([this](const std::string& url) {
             Opened.push_back(url);
             return true;

@@ -17,6 +17,7 @@
 #include "game/screens/widgets/Popup.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
+#include "game/systems/registry/GameContext.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ protected:
         _engine.AddSystem(_events);
         Node* registry = _engine.Scenes().PersistentScene().CreateNode("Registry");
         Popups = &PWPopupController::Create(*registry);
-        PopupTemplates::RegisterDefaults(*Popups);
+        Context.Popups = Popups;
+        UseContext();
         Popups->SetBreadcrumbs([this](const std::string& line) { Breadcrumbs.push_back(line); });
         Popups->SetTemplate("A", [](Node& root) { ProbePopup::Build(root, true); });
         Popups->SetTemplate("B", [](Node& root) { ProbePopup::Build(root, true); });
@@ -90,6 +92,9 @@ protected:
     }
 
     void TearDown() override { _engine.RemoveSystem(_events); }
+
+    /// Registers the game's popups again, built with the controllers a test put in Context.
+    void UseContext() { PopupTemplates::RegisterDefaults(*Popups, Context); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _engine.Tick(FRAME);
@@ -128,6 +133,8 @@ protected:
     Engine _engine{1};
     EventSystem _events;
     PWPopupController* Popups = nullptr;
+    /// What the game's popups are built with: the fixture's popup controller and what a test adds.
+    GameContext Context;
     std::vector<std::string> Breadcrumbs;
 };
 
