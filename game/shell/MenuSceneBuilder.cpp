@@ -55,7 +55,7 @@ void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
     CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)]);
     ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
-    StorePageUI::Build(*storeContent);
+    StorePageUI::Build(*storeContent, context);
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)], context);
 
     MenuTopBar::Build(canvas);

@@ -58,9 +58,9 @@ void PopupTemplates::RegisterDefaults(PopupController& controller, const GameCon
     controller.SetTemplate("TournamentJoinPopup", WithContext(&TournamentJoinPopup::BuildTemplate, context));
     controller.SetTemplate("TournamentPopup", WithContext(&TournamentPopup::BuildTemplate, context));
     controller.SetTemplate("TournamentClaimPopup", WithContext(&TournamentClaimPopup::BuildTemplate, context));
-    controller.SetTemplate("CrownMultiplierPopup", &CrownMultiplierPopup::BuildTemplate);
-    controller.SetTemplate("EventJoinPopup", &EventJoinPopup::BuildTemplate);
-    controller.SetTemplate("EventsAreaPopup", &EventsAreaPopup::BuildTemplate);
+    controller.SetTemplate("CrownMultiplierPopup", WithContext(&CrownMultiplierPopup::BuildTemplate, context));
+    controller.SetTemplate("EventJoinPopup", WithContext(&EventJoinPopup::BuildTemplate, context));
+    controller.SetTemplate("EventsAreaPopup", WithContext(&EventsAreaPopup::BuildTemplate, context));
     controller.SetTemplate("OfflineEarningsPopup", &OfflineEarningsPopup::BuildTemplate);
     controller.SetTemplate(StatisticsPopup::TEMPLATE_NAME, WithContext(&StatisticsPopup::BuildTemplate, context));
 }

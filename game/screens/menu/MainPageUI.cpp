@@ -50,7 +50,7 @@ MainPageUI& MainPageUI::Build(Node& page, const GameContext& context) {
     main->SettingsButton = &UiFactory::IconButton(page, "SettingsButton", IconId::Gear, {1.0f, 0.0f}, 100.0f,
                                                   {-90.0f, 200.0f}, UiPalette::Panel, UiPalette::Text);
     TournamentMenuButtonUI::Build(page, {0.0f, 0.5f}, {150.0f, -330.0f}, context);
-    EventsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, -330.0f});
+    EventsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, -330.0f}, context);
     StatisticsButtonUI::Build(page, {1.0f, 0.5f}, {-150.0f, 260.0f}, context.Popups);
     return *main;
 }

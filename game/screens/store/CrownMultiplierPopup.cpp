@@ -13,7 +13,7 @@
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
 #include "game/rules/store/CrownBoost.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -37,8 +37,11 @@ std::string Factor(float value) { return "x" + Methods::NotateFloat(value, 2); }
 
 }  // namespace
 
-void CrownMultiplierPopup::BuildTemplate(Node& root) {
+void CrownMultiplierPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<CrownMultiplierPopup>();
+    popup->_userController = context.Users;
+    popup->_ads = context.Ads;
+    popup->_popupController = context.Popups;
     Image& panel = UiFactory::PopupPanel(root, "CrownMultiplierPanel", {860, 900}, "Crown Boost");
     Node& body = panel.GetNode();
     Image& crown = UiFactory::Panel(body, "CrownIcon", TOP, {160, 160}, {0, -230}, UiPalette::Accent, 0.0f);
@@ -73,20 +76,6 @@ void CrownMultiplierPopup::BuildTemplate(Node& root) {
                            UiPalette::Accent, UiPalette::ButtonText);
 }
 
-void CrownMultiplierPopup::SetSources(UserController* users, AdvertisementController* ads, PWPopupController* popups) {
-    _userController = users;
-    _ads = ads;
-    _popupController = popups;
-}
-
-void CrownMultiplierPopup::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_ads) _ads = registry->AdvertisementController;
-    if (!_popupController) _popupController = registry->PopupController;
-}
-
 void CrownMultiplierPopup::Awake() {
     OnButtonClick("CrownRewardedButton", [this] { OnRewardedButtonClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
@@ -101,7 +90,6 @@ void CrownMultiplierPopup::OnDestroy() {
 
 void CrownMultiplierPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);
-    TakeSources();
     if (_ads) _adLoaded = _ads->OnRewardedAdLoaded.Subscribe([this] { Refresh(); });
     Refresh();
     if (CrownPanel) CrownPanel->SetActive(false);

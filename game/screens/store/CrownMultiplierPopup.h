@@ -13,6 +13,7 @@ namespace ringfort {
 class AdvertisementController;
 class Button;
 class EconomyController;
+struct GameContext;
 class Image;
 class Node;
 class PWPopupController;
@@ -36,9 +37,9 @@ public:
     Text* TierRow = nullptr;
     Text* TotalRow = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(UserController* users, AdvertisementController* ads, PWPopupController* popups);
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -50,7 +51,6 @@ public:
     void OnCloseCrownPanelButtonClicked();
 
 private:
-    void TakeSources();
     void Refresh();
     void UpdateBar();
     void FillRows();

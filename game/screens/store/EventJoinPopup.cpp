@@ -13,7 +13,7 @@
 #include "game/rules/store/EventRules.h"
 #include "game/screens/store/EventProgressUI.h"
 #include "game/screens/store/EventRewardUI.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -28,8 +28,12 @@ constexpr float MARK_SIDE = 52.0f;
 constexpr float MARK_SPACING = 70.0f;
 }  // namespace
 
-void EventJoinPopup::BuildTemplate(Node& root) {
+void EventJoinPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<EventJoinPopup>();
+    popup->_userController = context.Users;
+    popup->_popupController = context.Popups;
+    popup->_gameResources = context.Resources;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "EventJoinPanel", {PANEL_WIDTH, 1100}, "");
     Node& body = panel.GetNode();
     popup->TitleText = &UiFactory::Label(body, "EventTitleText", "", TOP, {700, 100}, {0, -80}, UiPalette::HeadingSize,
@@ -76,20 +80,6 @@ void EventJoinPopup::BuildTemplate(Node& root) {
                           UiPalette::PanelLight, UiPalette::Text);
 }
 
-void EventJoinPopup::SetSources(UserController* users, const EventData* data, PWPopupController* popups) {
-    _userController = users;
-    _eventData = data;
-    _popupController = popups;
-}
-
-void EventJoinPopup::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_popupController) _popupController = registry->PopupController;
-    if (!_eventData && registry->GameResources) _eventData = registry->GameResources->GetEventData(EventType);
-}
-
 void EventJoinPopup::Awake() {
     OnButtonClick("EventEnterButton", [this] { OnEnterButtonClicked(); });
     OnButtonClick("CloseButton", [this] { OnCloseButtonClicked(); });
@@ -106,7 +96,7 @@ void EventJoinPopup::Init(std::function<void()> onComplete) {
     // The popup keeps no completion action.
     (void)onComplete;
     Callback = nullptr;
-    TakeSources();
+    if (!_eventData && _gameResources) _eventData = _gameResources->GetEventData(EventType);
     if (RewardsPanel) RewardsPanel->SetActive(false);
     Refresh();
 }
@@ -166,8 +156,7 @@ void EventJoinPopup::OnEnterButtonClicked() {
     user->RunCount = User::NextCount(user->RunCount);
     _userController->SaveUser();
     RunController::IsRunNeedsToLoad = false;
-    if (auto* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
 }
 

@@ -11,9 +11,12 @@ namespace ringfort {
 class Button;
 class EventProgressUI;
 class EventRewardUI;
+struct GameContext;
+class GameResources;
 class Image;
 class Node;
 class PWPopupController;
+class SceneLoadingController;
 class Text;
 class UserController;
 
@@ -37,9 +40,9 @@ public:
     Node* RewardsList = nullptr;
     Text* RewardsCounterText = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
-    void SetSources(UserController* users, const EventData* data, PWPopupController* popups);
     void Awake() override;
     void OnDestroy() override;
     void Init(std::function<void()> onComplete) override;
@@ -53,7 +56,6 @@ public:
     const std::vector<EventRewardUI*>& Rows() const { return _rows; }
 
 private:
-    void TakeSources();
     void Refresh();
     void BuildMarks(int progress);
     std::string FeeText() const;
@@ -61,6 +63,8 @@ private:
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
     const EventData* _eventData = nullptr;
+    const GameResources* _gameResources = nullptr;
+    SceneLoadingController* _scenes = nullptr;
     int _tier = 1;
     bool _rewardsBuilt = false;
     std::vector<EventProgressUI*> _marks;

@@ -22,13 +22,13 @@ Node& Page(Node& parent, const std::string& name) {
 
 }  // namespace
 
-void EventsAreaPopup::BuildTemplate(Node& root) {
+void EventsAreaPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<EventsAreaPopup>();
     Image& panel = UiFactory::PopupPanel(root, "EventsAreaPanel", {980, 1240}, "Events");
     Node& body = panel.GetNode();
     popup->TabBar = &EventsTabBar::Build(body);
     Node& events = Page(body, "EventsPage");
-    popup->EventsPage = &EventsPageUI::Build(events);
+    popup->EventsPage = &EventsPageUI::Build(events, context);
     Node& potions = Page(body, "PotionsPage");
     UiFactory::Label(potions, "PotionsText", "Potions brew here soon.", {0.5f, 0.5f}, {800, 100}, {},
                      UiPalette::BodySize, UiPalette::TextMuted);

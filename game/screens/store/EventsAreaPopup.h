@@ -6,6 +6,7 @@ namespace ringfort {
 
 class EventsPageUI;
 class EventsTabBar;
+struct GameContext;
 class Node;
 
 /// The events area: the two-tab bar over the events page and the potions page.
@@ -14,7 +15,8 @@ public:
     EventsTabBar* TabBar = nullptr;
     EventsPageUI* EventsPage = nullptr;
 
-    static void BuildTemplate(Node& root);
+    /// Builds the popup into a template root, working with the context's controllers.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
     void Awake() override;
     void Init(std::function<void()> onComplete) override;

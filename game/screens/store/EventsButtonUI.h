@@ -7,6 +7,7 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Node;
 class PWPopupController;
 class UserController;
@@ -16,9 +17,8 @@ class EventsButtonUI : public Component {
 public:
     Button* EventsButton = nullptr;
 
-    static EventsButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position);
+    static EventsButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context);
 
-    void SetSources(UserController* users, PWPopupController* popups);
     void Start() override;
     void OnEventsButtonClicked();
 

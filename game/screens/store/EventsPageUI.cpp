@@ -12,7 +12,7 @@
 #include "game/rules/store/EventRules.h"
 #include "game/rules/store/EventSchedule.h"
 #include "game/screens/store/EventJoinPopup.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -64,18 +64,14 @@ EventsPageUI::Panel BuildPanel(Node& parent, int index) {
 
 }  // namespace
 
-EventsPageUI& EventsPageUI::Build(Node& parent) {
+EventsPageUI& EventsPageUI::Build(Node& parent, const GameContext& context) {
     auto* ui = parent.AddComponent<EventsPageUI>();
+    ui->_userController = context.Users;
+    ui->_timeController = context.Time;
+    ui->_popupController = context.Popups;
     for (int i = 0; i < 2; ++i) ui->Panels[static_cast<std::size_t>(i)] = BuildPanel(parent, i);
+    if (context.Resources) ui->SetEvents(&context.Resources->EventDatas);
     return *ui;
-}
-
-void EventsPageUI::SetSources(UserController* users, TimeController* time, PWPopupController* popups,
-                              const std::vector<EventData>* events) {
-    _userController = users;
-    _timeController = time;
-    _popupController = popups;
-    SetEvents(events);
 }
 
 void EventsPageUI::SetEvents(const std::vector<EventData>* events) {
@@ -83,17 +79,7 @@ void EventsPageUI::SetEvents(const std::vector<EventData>* events) {
     for (const EventData& data : *events) Panels[static_cast<std::size_t>(data.EventType) % 2].Data = &data;
 }
 
-void EventsPageUI::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_timeController) _timeController = registry->TimeController;
-    if (!_popupController) _popupController = registry->PopupController;
-    if (!Panels[0].Data && registry->GameResources) SetEvents(&registry->GameResources->EventDatas);
-}
-
 void EventsPageUI::Init() {
-    TakeSources();
     _clicks.clear();
     for (std::size_t i = 0; i < Panels.size(); ++i) {
         auto type = static_cast<EventTypeEnum>(i);

@@ -11,6 +11,7 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Image;
 class Node;
 class PWPopupController;
@@ -48,10 +49,8 @@ public:
     std::array<Panel, 2> Panels;
     bool IsAnyEventEnabled = false;
 
-    static EventsPageUI& Build(Node& parent);
+    static EventsPageUI& Build(Node& parent, const GameContext& context);
 
-    void SetSources(UserController* users, TimeController* time, PWPopupController* popups,
-                    const std::vector<EventData>* events);
     /// The two event records, by type.
     void SetEvents(const std::vector<EventData>* events);
     void Init();
@@ -64,7 +63,6 @@ public:
     bool IsReady() const { return _ready; }
 
 private:
-    void TakeSources();
     void UpdateFlags(long long now);
     void UpdatePanel(Panel& panel, long long now);
     void UpdateTimes(Panel& panel, long long now);

@@ -14,7 +14,7 @@
 #include "game/rules/store/CrownBoost.h"
 #include "game/rules/store/EventSchedule.h"
 #include "game/rules/store/FreeGemRules.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -94,28 +94,15 @@ void BuildBoostPanel(StorePageUI& ui, Node& content) {
 
 }  // namespace
 
-StorePageUI& StorePageUI::Build(Node& content) {
+StorePageUI& StorePageUI::Build(Node& content, const GameContext& context) {
     auto* ui = content.AddComponent<StorePageUI>();
+    ui->_userController = context.Users;
+    ui->_ads = context.Ads;
+    ui->_timeController = context.Time;
+    ui->_popupController = context.Popups;
     BuildBoostPanel(*ui, content);
     BuildGemPanel(*ui, content);
     return *ui;
-}
-
-void StorePageUI::SetSources(UserController* users, AdvertisementController* ads, TimeController* time,
-                             PWPopupController* popups) {
-    _userController = users;
-    _ads = ads;
-    _timeController = time;
-    _popupController = popups;
-}
-
-void StorePageUI::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_ads) _ads = registry->AdvertisementController;
-    if (!_timeController) _timeController = registry->TimeController;
-    if (!_popupController) _popupController = registry->PopupController;
 }
 
 void StorePageUI::Awake() {
@@ -128,7 +115,6 @@ void StorePageUI::Awake() {
 }
 
 void StorePageUI::Start() {
-    TakeSources();
     if (_ads) _adLoaded = _ads->OnRewardedAdLoaded.Subscribe([this] { Refresh(); });
     Refresh();
 }

@@ -11,6 +11,7 @@ namespace ringfort {
 
 class AdvertisementController;
 class Button;
+struct GameContext;
 class Image;
 class Node;
 class PWPopupController;
@@ -39,10 +40,8 @@ public:
     float BoostBarWidth = 0.0f;
 
     /// Fills the store page's scrolling content.
-    static StorePageUI& Build(Node& content);
+    static StorePageUI& Build(Node& content, const GameContext& context);
 
-    void SetSources(UserController* users, AdvertisementController* ads, TimeController* time,
-                    PWPopupController* popups);
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -57,7 +56,6 @@ public:
     void Refresh();
 
 private:
-    void TakeSources();
     void RefreshFreeGems();
     void RefreshBoost();
     void OnGemVideoFinished(RewardedOutcome outcome);
