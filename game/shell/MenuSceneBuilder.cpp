@@ -28,12 +28,12 @@ namespace ringfort {
 
 void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     Node* root = scene.CreateNode("MenuSceneController");
-    auto* menu = root->AddComponent<MenuSceneController>();
+    MenuSceneController* menu = &MenuSceneController::Build(*root, context);
     menu->EconomyController = &UiFactory::SceneEconomy(*root);
     MenuPageSources toastSources;
     toastSources.Economy = menu->EconomyController;
     root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
-    root->AddComponent<OfflineEarningsNotice>();
+    OfflineEarningsNotice::Build(*root, context);
 
     Node& canvas = UiFactory::Canvas(scene, "MenuCanvas");
     UiFactory::Backdrop(canvas, "MenuBackground", UiPalette::Background);
@@ -58,13 +58,13 @@ void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     StorePageUI::Build(*storeContent, context);
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)], context);
 
-    MenuTopBar::Build(canvas);
-    TabBarUI& tabBar = TabBarUI::Build(canvas);
+    MenuTopBar::Build(canvas, context);
+    TabBarUI& tabBar = TabBarUI::Build(canvas, context.Popups);
     tabBar.Pages = groups;
     tabBar.StoreContent = storeContent->GetComponent<RectTransform>();
     menu->TabBarUI = &tabBar;
     menu->TutorialController =
-        &TutorialController::Build(*root, *pageNodes[static_cast<int>(PagesEnum::BattlePage)], tabBar);
+        &TutorialController::Build(*root, *pageNodes[static_cast<int>(PagesEnum::BattlePage)], tabBar, context);
 }
 
 }  // namespace ringfort

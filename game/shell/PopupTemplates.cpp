@@ -54,7 +54,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller, const GameCon
     controller.SetTemplate("CloudSaveWarningPopup", WithContext(&CloudSaveWarningPopup::BuildTemplate, context));
     controller.SetTemplate("NicknamePopup", WithContext(&NicknamePopup::BuildTemplate, context));
     controller.SetTemplate("NoConnectionPopup", WithContext(&NoConnectionPopup::BuildTemplate, context));
-    controller.SetTemplate("TutorialRewardPopup", &TutorialRewardPopup::BuildTemplate);
+    controller.SetTemplate("TutorialRewardPopup", WithContext(&TutorialRewardPopup::BuildTemplate, context));
     controller.SetTemplate("TournamentJoinPopup", WithContext(&TournamentJoinPopup::BuildTemplate, context));
     controller.SetTemplate("TournamentPopup", WithContext(&TournamentPopup::BuildTemplate, context));
     controller.SetTemplate("TournamentClaimPopup", WithContext(&TournamentClaimPopup::BuildTemplate, context));

@@ -35,7 +35,7 @@ MainPageUI& MainPageUI::Build(Node& page, const GameContext& context) {
     main->_byteBrewController = context.ByteBrew;
     main->_popupController = context.Popups;
     main->_scenes = context.Scenes;
-    main->TierUI = &TierUI::Build(page, 30.0f);
+    main->TierUI = &TierUI::Build(page, 30.0f, context);
     Image& ring = UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel,
                                    260.0f);
     ring.OutlineWidth = 10.0f;

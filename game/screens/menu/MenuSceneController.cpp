@@ -1,8 +1,9 @@
 #include "game/screens/menu/MenuSceneController.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Node.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/menu/MainPageUI.h"
 #include "game/screens/widgets/PWPopupController.h"
@@ -11,15 +12,17 @@
 
 namespace ringfort {
 
-void MenuSceneController::Awake() {
-    Instance = this;
-    if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _popupController = registry->PopupController;
-        _byteBrewController = registry->ByteBrewController;
-        _functionsController = registry->FunctionsController;
-    }
+MenuSceneController& MenuSceneController::Build(Node& root, const GameContext& context) {
+    auto* menu = root.AddComponent<MenuSceneController>();
+    menu->_userController = context.Users;
+    menu->_popupController = context.Popups;
+    menu->_byteBrewController = context.ByteBrew;
+    menu->_functionsController = context.Functions;
+    menu->_scenes = context.Scenes;
+    return *menu;
 }
+
+void MenuSceneController::Awake() { Instance = this; }
 
 void MenuSceneController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -36,8 +39,7 @@ void MenuSceneController::Update() {
     if (!Input::HasHardwareKeyboard()) return;
     if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::C)) AddCrowns(BigNumber(DEVELOPER_CROWNS));
     if (Input::DeveloperKeysActive() && Input::GetKeyDown(Key::G)) AddGems(DEVELOPER_GEMS);
-    if (Input::GetKeyDown(Key::R) && ControllerManager::Instance)
-        ControllerManager::Instance->SceneLoadingController->OpenScene("MenuScene", SceneTransition::Black);
+    if (Input::GetKeyDown(Key::R) && _scenes) _scenes->OpenScene("MenuScene", SceneTransition::Black);
     if (Input::GetKeyDown(Key::T) && _popupController) _popupController->ShowRateUsPopup();
 }
 

@@ -5,6 +5,9 @@
 
 namespace ringfort {
 class EconomyController;
+struct GameContext;
+class Node;
+class SceneLoadingController;
 
 class MainPageUI;
 class TutorialController;
@@ -32,6 +35,9 @@ public:
     class MainPageUI* MainPageUI = nullptr;
     class TabBarUI* TabBarUI = nullptr;
 
+    /// The menu's root controller on root, working with the context's controllers.
+    static MenuSceneController& Build(Node& root, const GameContext& context);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -47,6 +53,7 @@ private:
     PWPopupController* _popupController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
     FunctionsController* _functionsController = nullptr;
+    SceneLoadingController* _scenes = nullptr;
 };
 
 }  // namespace ringfort

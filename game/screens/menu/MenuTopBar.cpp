@@ -8,7 +8,7 @@
 #include "game/rules/economy/Methods.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PagesEnum.h"
 #include "game/screens/menu/TabBarUI.h"
@@ -37,7 +37,7 @@ Text& CurrencyPill(Node& parent, const std::string& name, float left, float widt
 
 }  // namespace
 
-MenuTopBar& MenuTopBar::Build(Node& parent) {
+MenuTopBar& MenuTopBar::Build(Node& parent, const GameContext& context) {
     Node* node = parent.CreateChild("MenuTopBar");
     auto* rect = node->AddComponent<RectTransform>();
     rect->AnchorMin = {0.0f, 1.0f};
@@ -45,6 +45,8 @@ MenuTopBar& MenuTopBar::Build(Node& parent) {
     rect->Pivot = {0.5f, 1.0f};
     rect->SizeDelta = {0.0f, BAR_HEIGHT};
     auto* bar = node->AddComponent<MenuTopBar>();
+    bar->_userController = context.Users;
+    bar->_popupController = context.Popups;
     bar->CrownText = &CurrencyPill(*node, "CrownText", 30.0f, 380.0f, IconId::Crown, UiPalette::Accent);
     bar->GemText = &CurrencyPill(*node, "GemText", 430.0f, 300.0f, IconId::Gem, UiPalette::Gem);
     bar->SettingsButton = &UiFactory::IconButton(*node, "SettingsButton", IconId::Gear, {1.0f, 1.0f}, PILL_HEIGHT,
@@ -57,10 +59,6 @@ MenuTopBar& MenuTopBar::Build(Node& parent) {
 }
 
 void MenuTopBar::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _popupController = registry->PopupController;
-    }
     _crownChanged = UserController::CrownChanged.Subscribe([this] { RefreshCurrencies(); });
     _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { RefreshCurrencies(); });
     _gemChanged = UserController::GemChanged.Subscribe([this] { RefreshCurrencies(); });

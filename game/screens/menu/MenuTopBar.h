@@ -7,6 +7,7 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Node;
 class PWPopupController;
 class Text;
@@ -29,7 +30,7 @@ public:
     static constexpr float BAR_HEIGHT = 270.0f;
 
     /// Makes the bar across the top of parent.
-    static MenuTopBar& Build(Node& parent);
+    static MenuTopBar& Build(Node& parent, const GameContext& context);
 
     void Awake() override;
     void Start() override;

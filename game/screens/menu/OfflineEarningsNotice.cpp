@@ -3,20 +3,16 @@
 #include "game/screens/menu/OfflineEarningsPopup.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/systems/economy/OfflineEarningsController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "engine/core/Node.h"
+#include "game/systems/registry/GameContext.h"
 
 namespace ringfort {
 
-void OfflineEarningsNotice::SetSources(OfflineEarningsController* earnings, PWPopupController* popups) {
-    _earnings = earnings;
-    _popups = popups;
-}
-
-void OfflineEarningsNotice::Start() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_earnings) _earnings = registry->OfflineEarningsController;
-        if (!_popups) _popups = registry->PopupController;
-    }
+OfflineEarningsNotice& OfflineEarningsNotice::Build(Node& node, const GameContext& context) {
+    auto* notice = node.AddComponent<OfflineEarningsNotice>();
+    notice->_earnings = context.OfflineEarnings;
+    notice->_popups = context.Popups;
+    return *notice;
 }
 
 void OfflineEarningsNotice::Update() {

@@ -4,6 +4,8 @@
 
 namespace ringfort {
 
+struct GameContext;
+class Node;
 class OfflineEarningsController;
 class PWPopupController;
 
@@ -14,10 +16,9 @@ public:
     /// Name of the popup's template.
     static constexpr const char* TEMPLATE = "OfflineEarningsPopup";
 
-    /// The payments and popups to use (unset ones: the registry's).
-    void SetSources(OfflineEarningsController* earnings, PWPopupController* popups);
+    /// The notice on node, over the context's payments and popups.
+    static OfflineEarningsNotice& Build(Node& node, const GameContext& context);
 
-    void Start() override;
     void Update() override;
 
 private:

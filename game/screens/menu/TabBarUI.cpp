@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/screens/menu/CardPageEvents.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PagesEnum.h"
@@ -74,7 +73,7 @@ TabElementUI& BuildTab(Node& bar, int index) {
 
 }  // namespace
 
-TabBarUI& TabBarUI::Build(Node& parent) {
+TabBarUI& TabBarUI::Build(Node& parent, PWPopupController* popups) {
     Node* node = parent.CreateChild("TabBarUI");
     auto* rect = node->AddComponent<RectTransform>();
     rect->AnchorMin = {0.0f, 0.0f};
@@ -84,6 +83,7 @@ TabBarUI& TabBarUI::Build(Node& parent) {
     auto* background = node->AddComponent<Image>();
     background->Colour = UiPalette::BackgroundDeep;
     auto* bar = node->AddComponent<TabBarUI>();
+    bar->_popupController = popups;
     for (int i = 0; i < PAGE_COUNT; ++i) {
         TabElementUI& tab = BuildTab(*node, i);
         bar->Tabs.push_back(&tab);
@@ -100,7 +100,6 @@ TabBarUI& TabBarUI::Build(Node& parent) {
 }
 
 void TabBarUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) _popupController = registry->PopupController;
     _tabClicks.clear();
     for (TabElementUI* tab : Tabs) {
         auto* button = tab->GetNode().GetComponent<Button>();

@@ -9,8 +9,8 @@
 namespace ringfort {
 
 class CanvasGroup;
-class Node;
 class MenuSceneController;
+class Node;
 class PWPopupController;
 class RectTransform;
 class TabElementUI;
@@ -47,7 +47,7 @@ public:
 
     /// Makes the bar along the bottom of parent with one tab per page, named after the page
     /// ("WorkshopTab", ...); pages are added later.
-    static TabBarUI& Build(Node& parent);
+    static TabBarUI& Build(Node& parent, PWPopupController* popups);
 
     void Awake() override;
 

@@ -10,7 +10,6 @@
 #include "game/rules/records/GameResources.h"
 #include "game/rules/economy/Methods.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/menu/TierPictureView.h"
 #include "game/screens/widgets/PopupController.h"
@@ -34,10 +33,12 @@ Text& CrownLabel(Node& parent, const std::string& name, Vec2 position) {
 
 }  // namespace
 
-void TierPopup::Build(Node& root) {
+void TierPopup::Build(Node& root, UserController* users, const GameResources* resources) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<TierPopup>();
+    popup->_userController = users;
+    popup->_gameResources = resources;
     Image& panel = UiFactory::Panel(root, "TierPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
@@ -75,7 +76,6 @@ void TierPopup::Build(Node& root) {
 }
 
 void TierPopup::Awake() {
-    if (auto* registry = ControllerManager::Instance) _userController = registry->UserController;
     if (TierLeftButton) _leftClicked = TierLeftButton->OnClick.Subscribe([this] { OnDirectionButtonClicked(-1); });
     if (TierRightButton) _rightClicked = TierRightButton->OnClick.Subscribe([this] { OnDirectionButtonClicked(1); });
     if (SelectButton) _selectClicked = SelectButton->OnClick.Subscribe([this] { OnSelectButtonClicked(); });
@@ -116,8 +116,7 @@ void TierPopup::Refresh() {
 }
 
 void TierPopup::ShowPicture(bool locked) {
-    auto* registry = ControllerManager::Instance;
-    const GameResources* resources = registry ? registry->GameResources : nullptr;
+    const GameResources* resources = _gameResources;
     Color colour = UiPalette::PanelLight;
     if (resources && !resources->TierDatas.empty()) {
         const TierData& data = resources->TierDatas[(_cursor - 1) % resources->TierDatas.size()];

@@ -9,6 +9,7 @@
 namespace ringfort {
 
 class Button;
+class GameResources;
 class Image;
 class Node;
 class Text;
@@ -49,8 +50,8 @@ public:
     /// Closes the browser.
     Button* CloseButton = nullptr;
 
-    /// Builds the browser's nodes into root (the template).
-    static void Build(Node& root);
+    /// Builds the browser's nodes into root (the template), over the profile and the tiers' records.
+    static void Build(Node& root, UserController* users, const GameResources* resources);
 
     void Awake() override;
     /// Starts at the current tier.
@@ -74,6 +75,7 @@ private:
     void ShowUnlocked();
 
     UserController* _userController = nullptr;
+    const GameResources* _gameResources = nullptr;
     int _cursor = 1;
     std::string _pictureName;
     Subscription _leftClicked;

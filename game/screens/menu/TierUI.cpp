@@ -11,7 +11,7 @@
 #include "game/screens/menu/TierPictureView.h"
 #include "game/screens/menu/TierPopup.h"
 #include "game/rules/records/GameResources.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -29,11 +29,14 @@ constexpr float ARROW_SIDE = 130.0f;
 
 }  // namespace
 
-TierUI& TierUI::Build(Node& parent, float top) {
+TierUI& TierUI::Build(Node& parent, float top, const GameContext& context) {
     Image& panel = UiFactory::Panel(parent, "TierUI", {0.5f, 1.0f}, LINE_SIZE, {0.0f, -top - LINE_SIZE.y / 2},
                                     UiPalette::Panel, UiPalette::CornerRadius);
     Node& node = panel.GetNode();
     auto* line = node.AddComponent<TierUI>();
+    line->_userController = context.Users;
+    line->_popupController = context.Popups;
+    line->_gameResources = context.Resources;
     Text& tier = UiFactory::Label(node, "TierText", "Tier 1", CENTRE, {520.0f, 100.0f}, {0.0f, 78.0f},
                                   UiPalette::HeadingSize, UiPalette::Text, true);
     tier.RaycastTarget = true;
@@ -59,10 +62,6 @@ std::string TierUI::FixedTwoDecimals(float value) {
 }
 
 void TierUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _popupController = registry->PopupController;
-    }
     if (LeftButton) _leftClicked = LeftButton->OnClick.Subscribe([this] { OnLeftButtonClick(); });
     if (RightButton) _rightClicked = RightButton->OnClick.Subscribe([this] { OnRightButtonClick(); });
     if (TierButton) _tierClicked = TierButton->OnClick.Subscribe([this] { OnTierButtonClick(); });
@@ -90,8 +89,7 @@ void TierUI::Refresh() {
 }
 
 void TierUI::ShowPicture(int tier) {
-    const auto* registry = ControllerManager::Instance;
-    const GameResources* resources = registry ? registry->GameResources : nullptr;
+    const GameResources* resources = _gameResources;
     if (!Picture || !resources || resources->TierDatas.empty() || tier < 1) return;
     const TierData& data = resources->TierDatas[(tier - 1) % resources->TierDatas.size()];
     Picture->Sprite = data.Sprite;
@@ -114,8 +112,12 @@ void TierUI::OnRightButtonClick() {
 
 void TierUI::OnTierButtonClick() {
     if (!_popupController) return;
-    if (!_popupController->HasTemplate(TierPopup::TEMPLATE_NAME))
-        _popupController->SetTemplate(TierPopup::TEMPLATE_NAME, [](Node& root) { TierPopup::Build(root); });
+    if (!_popupController->HasTemplate(TierPopup::TEMPLATE_NAME)) {
+        UserController* users = _userController;
+        const GameResources* resources = _gameResources;
+        _popupController->SetTemplate(TierPopup::TEMPLATE_NAME,
+                                      [users, resources](Node& root) { TierPopup::Build(root, users, resources); });
+    }
     _popupController->ShowPopup(TierPopup::TEMPLATE_NAME, [this, alive = _alive] {
         if (*alive) Refresh();
     });

@@ -10,6 +10,8 @@ namespace ringfort {
 
 class Button;
 class EconomyController;
+struct GameContext;
+class GameResources;
 class MenuSceneController;
 class Node;
 class PWPopupController;
@@ -40,7 +42,7 @@ public:
     static std::string FixedTwoDecimals(float value);
 
     /// Makes the tier line under parent, its top edge at top (canvas units below parent's top).
-    static TierUI& Build(Node& parent, float top);
+    static TierUI& Build(Node& parent, float top, const GameContext& context);
 
     void Awake() override;
     void OnDestroy() override;
@@ -62,6 +64,7 @@ private:
     UserController* _userController = nullptr;
     PWPopupController* _popupController = nullptr;
     EconomyController* _economyController = nullptr;
+    const GameResources* _gameResources = nullptr;
     Subscription _leftClicked;
     Subscription _rightClicked;
     Subscription _tierClicked;

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/PagesEnum.h"
@@ -32,8 +32,11 @@ Node& BuildBlocker(Node& mainPage) {
 
 }  // namespace
 
-TutorialController& TutorialController::Build(Node& node, Node& mainPage, TabBarUI& tabBar) {
+TutorialController& TutorialController::Build(Node& node, Node& mainPage, TabBarUI& tabBar, const GameContext& context) {
     auto* controller = node.AddComponent<TutorialController>();
+    controller->_userController = context.Users;
+    controller->_byteBrewController = context.ByteBrew;
+    controller->_popupController = context.Popups;
     controller->TutorialMainPageBlocker = &BuildBlocker(mainPage);
     for (TabElementUI* tab : tabBar.Tabs) tab->TutorialHand = &TutorialHandUI::Build(tab->GetNode()).GetNode();
     return *controller;
@@ -54,11 +57,6 @@ int TutorialController::TabOf(ringfort::TutorialType step) {
 }
 
 void TutorialController::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _byteBrewController = registry->ByteBrewController;
-        _popupController = registry->PopupController;
-    }
     _activate = ActivateTutorial.Subscribe([this](ringfort::TutorialType step) { OnActivateTutorial(step); });
     _rewardCompleted = TutorialRewardPopup::OnTutorialRewardCompleted.Subscribe(
         [this](TutorialPopupType type) { OnRewardCompleted(type); });

@@ -7,6 +7,7 @@
 namespace ringfort {
 
 class ByteBrewController;
+struct GameContext;
 class MenuSceneController;
 class Node;
 class PWPopupController;
@@ -36,7 +37,7 @@ public:
     bool IsTutorialActive = false;
 
     /// Makes the controller on node, its blocker over mainPage and one hand inside each tab.
-    static TutorialController& Build(Node& node, Node& mainPage, TabBarUI& tabBar);
+    static TutorialController& Build(Node& node, Node& mainPage, TabBarUI& tabBar, const GameContext& context);
 
     /// The tab a step points at.
     static int TabOf(ringfort::TutorialType step);

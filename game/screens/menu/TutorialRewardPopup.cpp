@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -25,8 +25,9 @@ const T* At(const std::vector<T>& list, TutorialPopupType type) {
 
 }  // namespace
 
-void TutorialRewardPopup::BuildTemplate(Node& root) {
+void TutorialRewardPopup::BuildTemplate(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<TutorialRewardPopup>();
+    popup->_userController = context.Users;
     popup->Titles = {"WORKSHOP", "CARDS", "RESEARCH"};
     popup->Descriptions = {
         "Spend crowns here on upgrades that stay with you for every battle. Here are a few to start with!",
@@ -85,14 +86,12 @@ void TutorialRewardPopup::OnHide() {
 }
 
 void TutorialRewardPopup::GiveReward() {
-    auto* registry = ControllerManager::Instance;
-    UserController* users = registry ? registry->UserController : nullptr;
-    if (!users) return;
-    const User& user = *users->GetUser();
+    if (!_userController) return;
+    const User& user = *_userController->GetUser();
     if (_rewardType == RewardType::Gem)
-        users->SetGem(user.Gem + _reward);
+        _userController->SetGem(user.Gem + _reward);
     else
-        users->SetCrown(user.Crown + BigNumber(static_cast<double>(_reward)));
+        _userController->SetCrown(user.Crown + BigNumber(static_cast<double>(_reward)));
 }
 
 }  // namespace ringfort

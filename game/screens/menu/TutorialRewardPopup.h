@@ -10,8 +10,10 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Node;
 class Text;
+class UserController;
 
 /// The small gift dialog a tutorial step ends with: whichever way it closes, it pays its gift
 /// once and tells the tutorial.
@@ -34,8 +36,8 @@ public:
     /// The gift to show, written by the popup controller before Init.
     TutorialPopupType TutorialType = TutorialPopupType::Workshop;
 
-    /// Builds the popup in a template's root, with the three gifts.
-    static void BuildTemplate(Node& root);
+    /// Builds the popup in a template's root, with the three gifts for the context's profile.
+    static void BuildTemplate(Node& root, const GameContext& context);
 
     void Awake() override;
     void OnDestroy() override;
@@ -51,6 +53,7 @@ public:
 private:
     void GiveReward();
 
+    UserController* _userController = nullptr;
     int _reward = 0;
     ringfort::RewardType _rewardType = RewardType::Crown;
     bool _isRewardGiven = false;

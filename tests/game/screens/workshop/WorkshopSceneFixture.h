@@ -232,7 +232,7 @@ private:
 
     void BuildMenu(Scene& scene) {
         Node* root = scene.CreateNode("MenuSceneController");
-        Menu = root->AddComponent<MenuSceneController>();
+        Menu = &MenuSceneController::Build(*root, ControllerManager::Instance->Context());
         Menu->EconomyController = MenuEconomy = root->AddComponent<ringfort::EconomyController>();
         MenuEconomy->SetGameResources(&_resources);
         MenuEconomy->SetUser(&Profile());
