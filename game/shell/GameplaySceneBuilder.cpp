@@ -25,6 +25,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/ads/EventRunController.h"
+#include "game/systems/registry/GameContext.h"
 
 namespace ringfort {
 

@@ -21,6 +21,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/screens/store/StorePageUI.h"
+#include "game/systems/registry/GameContext.h"
 
 #include <array>
 

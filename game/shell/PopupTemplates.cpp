@@ -43,7 +43,7 @@ void PopupTemplates::RegisterDefaults(PopupController& controller, const GameCon
     controller.SetTemplate(PWPopupController::WARNING_TEMPLATE, &WarningUI::Build);
     controller.SetTemplate("NetworkRequestPopup", &NetworkRequestPopup::Build);
     controller.SetTemplate("EndGamePopup", &EndGamePopup::Build);
-    controller.SetTemplate("ResumePopup", &ResumePopup::Build);
+    controller.SetTemplate("ResumePopup", WithContext(&ResumePopup::Build, context));
     controller.SetTemplate("MenuSettingsPopup", WithContext(&MenuSettingsPopup::BuildTemplate, context));
     controller.SetTemplate("RateUsPopup", WithContext(&RateUsPopup::BuildTemplate, context));
     controller.SetTemplate("SaveExportPopup", WithContext(&SaveExportPopup::BuildTemplate, context));

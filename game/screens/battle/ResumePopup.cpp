@@ -13,7 +13,7 @@
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -30,10 +30,12 @@ constexpr float CLOSE_SIDE = 110.0f;
 
 }  // namespace
 
-void ResumePopup::Build(Node& root) {
+void ResumePopup::Build(Node& root, const GameContext& context) {
     root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, BODY_SIZE);
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<ResumePopup>();
+    popup->_userController = context.Users;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::Panel(root, "Content", {0.5f, 0.5f}, BODY_SIZE, {}, UiPalette::Panel,
                                     UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the body stay off the backdrop
@@ -61,19 +63,8 @@ void ResumePopup::Awake() {
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 
-void ResumePopup::SetSources(UserController* userController) {
-    _userController = userController;
-    _hasSources = true;
-}
-
-void ResumePopup::TakeControllers() {
-    if (_hasSources) return;
-    if (ControllerManager* registry = ControllerManager::Instance) _userController = registry->UserController;
-}
-
 void ResumePopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("ResumePopup Opened");
-    TakeControllers();
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (user) user->IsInGame = false;
     Callback = std::move(onComplete);
@@ -84,8 +75,7 @@ void ResumePopup::Init(std::function<void()> onComplete) {
 void ResumePopup::OnResumeButtonClicked() {
     RunController::IsRunNeedsToLoad = true;
     if (User* user = _userController ? _userController->GetUser() : nullptr) user->IsInGame = true;
-    if (ControllerManager* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene("GameplayScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);
     Close();
 }
 

@@ -6,7 +6,9 @@
 namespace ringfort {
 
 class Button;
+struct GameContext;
 class Node;
+class SceneLoadingController;
 class Text;
 class UserController;
 
@@ -20,11 +22,9 @@ public:
     /// Drops the offer.
     Button* CloseButton = nullptr;
 
-    /// Builds the popup's nodes into root (the "ResumePopup" template).
-    static void Build(Node& root);
-
-    /// Uses this in place of the registry's user controller (tests, tools).
-    void SetSources(UserController* userController);
+    /// Builds the popup's nodes into root (the "ResumePopup" template), over the context's
+    /// profile and scene loading.
+    static void Build(Node& root, const GameContext& context);
 
     /// Clears the in-run flag and shows the saved run's level.
     void Init(std::function<void()> onComplete) override;
@@ -36,10 +36,9 @@ public:
     void Awake() override;
 
 private:
-    void TakeControllers();
 
     UserController* _userController = nullptr;
-    bool _hasSources = false;
+    SceneLoadingController* _scenes = nullptr;
     Subscription _resumeClicked;
     Subscription _closeClicked;
 };

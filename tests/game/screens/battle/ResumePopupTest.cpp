@@ -9,6 +9,7 @@ class ResumePopupTest : public EndOfRunFixture {
 protected:
     void SetUp() override {
         EndOfRunFixture::SetUp();
+        PopupTemplates::RegisterDefaults(*Popups, GameContext{.Users = Users, .Popups = Popups});
         _engine.Scenes().LoadScene("Empty");
         Frames(1);
     }
@@ -20,7 +21,7 @@ protected:
         Profile().IsInGame = true;
     }
     void OpenResumePopup() {
-        Popups->ShowPopup<ResumePopup>("ResumePopup", [this](ResumePopup& popup) { popup.SetSources(Users); });
+        Popups->ShowPopup("ResumePopup");
         Seconds(0.3f);
     }
 };
@@ -75,8 +76,7 @@ TEST_F(ResumePopupTest, ClosingTheOfferCountsTheSavedRunAsAbandonedOnce) {
 TEST_F(ResumePopupTest, BackdropTapClosesTheOfferLikeItsCloseButton) {
     LeaveRunAt(4);
     int done = 0;
-    Popups->ShowPopup<ResumePopup>("ResumePopup", [this](ResumePopup& popup) { popup.SetSources(Users); },
-                                   [&] { ++done; });
+    Popups->ShowPopup("ResumePopup", [&] { ++done; });
     Seconds(0.3f);
     UiQuery::TapAt({540.0f, 60.0f});
     Seconds(0.3f);
