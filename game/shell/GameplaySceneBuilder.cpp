@@ -25,6 +25,7 @@
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 #include "game/systems/ads/EventRunController.h"
+#include "game/systems/profile/UserController.h"
 #include "game/systems/registry/GameContext.h"
 
 namespace ringfort {
@@ -33,13 +34,15 @@ namespace {
 
 constexpr Vec2 TOURNAMENT_BUTTON_POSITION{-80.0f, -380.0f};
 
-void BuildBackground(Scene& scene) {
+void BuildBackground(Scene& scene, const GameContext& context) {
     Node* background = scene.CreateNode("Background");
     auto* zoom = background->AddComponent<ZoomOverTime>();
+    zoom->Profile = context.Users ? context.Users->GetUser() : nullptr;
     Color rings = UiPalette::PanelLight;
     rings.a = 0.35f;
     zoom->Material = &BackgroundMaterial::Build(*background, rings);
     auto* saver = background->AddComponent<BattleBatterySaver>();
+    saver->SetSettings(context.Settings);
     saver->Background = zoom;
     saver->BackgroundRings = &zoom->Material->GetNode();
 }
@@ -77,9 +80,9 @@ void GameplaySceneBuilder::Build(Scene& scene, const GameContext& context) {
     arena->AddComponent<ArenaFloorView>()->Radius = game->SpawnController->EnemySpawnDistance;
     scene.CreateNode("DeathBursts")->AddComponent<DeathBursts>();
 
-    BuildBackground(scene);
+    BuildBackground(scene, context);
     Node& canvas = UiFactory::Canvas(scene, "GameplayCanvas");
-    GameplayUI& hud = GameplayUI::Build(canvas);
+    GameplayUI& hud = GameplayUI::Build(canvas, context);
     game->GameplayUI = &hud;
     // Under the health panel, at the arena's top-right corner.
     TournamentButtonUI::Build(hud.GetNode(), TOURNAMENT_BUTTON_POSITION, *attempt, context.Popups);

@@ -42,7 +42,7 @@ PopupTemplate WithContext(void (*build)(Node&, const GameContext&), const GameCo
 void PopupTemplates::RegisterDefaults(PopupController& controller, const GameContext& context) {
     controller.SetTemplate(PWPopupController::WARNING_TEMPLATE, &WarningUI::Build);
     controller.SetTemplate("NetworkRequestPopup", &NetworkRequestPopup::Build);
-    controller.SetTemplate("EndGamePopup", &EndGamePopup::Build);
+    controller.SetTemplate("EndGamePopup", WithContext(&EndGamePopup::Build, context));
     controller.SetTemplate("ResumePopup", WithContext(&ResumePopup::Build, context));
     controller.SetTemplate("MenuSettingsPopup", WithContext(&MenuSettingsPopup::BuildTemplate, context));
     controller.SetTemplate("RateUsPopup", WithContext(&RateUsPopup::BuildTemplate, context));

@@ -4,12 +4,10 @@
 #include "engine/core/Node.h"
 #include "game/screens/battle/ZoomOverTime.h"
 #include "game/systems/profile/SettingsController.h"
-#include "game/systems/registry/ControllerManager.h"
 
 namespace ringfort {
 
 void BattleBatterySaver::Start() {
-    if (!_settings && ControllerManager::Instance) _settings = ControllerManager::Instance->SettingsController;
     _settingsChanged = SettingsController::SettingsChanged.Subscribe([this] { Apply(); });
     Apply();
 }

@@ -9,7 +9,6 @@
 #include "game/systems/battle/SpawnController.h"
 #include "game/rules/economy/Methods.h"
 #include "game/systems/creative/CreativeController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -22,10 +21,11 @@ constexpr float PADDING = 6.0f;
 
 }  // namespace
 
-BossUI& BossUI::Build(Node& parent, float width, float y) {
+BossUI& BossUI::Build(Node& parent, float width, float y, CreativeController* creative) {
     Node* node = parent.CreateChild("BossUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* ui = node->AddComponent<BossUI>();
+    ui->_creativeController = creative;
     Image& bar = UiFactory::Bar(*node, "BossContainer", {0.5f, 1.0f}, {width, BAR_HEIGHT}, {0.0f, y},
                                 UiPalette::BackgroundDeep, UiPalette::Danger, PADDING);
     Node& container = *bar.GetNode().Parent();
@@ -39,11 +39,6 @@ BossUI& BossUI::Build(Node& parent, float width, float y) {
     ui->HealthText->Shadow = true;
     container.SetActive(false);
     return *ui;
-}
-
-void BossUI::Awake() {
-    if (auto* registry = ControllerManager::Instance; registry && !_creativeController)
-        _creativeController = registry->CreativeController;
 }
 
 void BossUI::Init(GameController& gameController) {

@@ -23,14 +23,13 @@ public:
     float HealthRectTransformMaxWidth = 0.0f;
 
     /// Builds the hidden bar under parent, centred at position (top-anchored).
-    static BossUI& Build(Node& parent, float width, float y);
+    static BossUI& Build(Node& parent, float width, float y, CreativeController* creative);
 
     /// Takes the spawner from the run driver.
     void Init(GameController& gameController);
     /// Uses this spawner and creative mode (headless scenes).
     void SetSources(SpawnController* spawner, CreativeController* creative);
 
-    void Awake() override;
     void Update() override;
 
 private:

@@ -15,7 +15,7 @@
 #include "game/systems/battle/RunController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/systems/scenes/SceneLoadingController.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/systems/device/AudioController.h"
@@ -58,10 +58,14 @@ Text& Ribbon(Node& body) {
 
 }  // namespace
 
-void EndGamePopup::Build(Node& root) {
+void EndGamePopup::Build(Node& root, const GameContext& context) {
     root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {BODY_WIDTH, BODY_START_HEIGHT});
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<EndGamePopup>();
+    popup->_userController = context.Users;
+    popup->_byteBrewController = context.ByteBrew;
+    popup->_trackingController = context.Tracking;
+    popup->_scenes = context.Scenes;
     Image& panel = UiFactory::Panel(root, "Content", {0.5f, 0.5f}, {BODY_WIDTH, BODY_START_HEIGHT}, {},
                                     UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the body stay off the backdrop
@@ -104,24 +108,7 @@ void EndGamePopup::Awake() {
     if (HomeButton) _homeClicked = HomeButton->OnClick.Subscribe([this] { HomeButtonClicked(); });
 }
 
-void EndGamePopup::SetSources(UserController* userController, LevelController* levelController,
-                              RunController* runController, ByteBrewController* byteBrew,
-                              TrackingController* tracking) {
-    _userController = userController;
-    _levelController = levelController;
-    _runController = runController;
-    _byteBrewController = byteBrew;
-    _trackingController = tracking;
-    _hasSources = true;
-}
-
-void EndGamePopup::TakeControllers() {
-    if (_hasSources) return;
-    if (ControllerManager* registry = ControllerManager::Instance) {
-        _userController = registry->UserController;
-        _byteBrewController = registry->ByteBrewController;
-        _trackingController = registry->TrackingController;
-    }
+void EndGamePopup::TakeRun() {
     if (GameController* game = GameController::Instance) {
         _levelController = game->LevelController;
         _runController = game->RunController;
@@ -132,7 +119,7 @@ void EndGamePopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("EndGamePopup Opened");
     CloseOnClickDark = false;
     Callback = std::move(onComplete);
-    TakeControllers();
+    TakeRun();
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user) return;
     user->IsInGame = false;
@@ -223,8 +210,7 @@ BigNumber EndGamePopup::EarnedCrown() const { return _runController ? _runContro
 
 void EndGamePopup::HomeButtonClicked() {
     if (HomeButton) HomeButton->Interactable = false;  // one trip to the menu
-    if (ControllerManager* registry = ControllerManager::Instance; registry && registry->SceneLoadingController)
-        registry->SceneLoadingController->OpenScene("MenuScene", SceneTransition::Black);
+    if (_scenes) _scenes->OpenScene("MenuScene", SceneTransition::Black);
     Close();
 }
 

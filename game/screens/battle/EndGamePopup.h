@@ -11,10 +11,12 @@ namespace ringfort {
 
 class Button;
 class ByteBrewController;
+struct GameContext;
 class LevelController;
 class Node;
 class RectTransform;
 class RunController;
+class SceneLoadingController;
 class Text;
 class TrackingController;
 class User;
@@ -58,12 +60,9 @@ public:
     /// The home button's rectangle.
     RectTransform* HomeButtonRectTransfrom = nullptr;
 
-    /// Builds the popup's nodes into root (the "EndGamePopup" template).
-    static void Build(Node& root);
-
-    /// Uses these in place of the registry's and the run driver's controllers (tests, tools).
-    void SetSources(UserController* userController, LevelController* levelController, RunController* runController,
-                    ByteBrewController* byteBrew, TrackingController* tracking);
+    /// Builds the popup's nodes into root (the "EndGamePopup" template), over the context's
+    /// profile, analytics and scene loading; the run comes from the battle's run driver.
+    static void Build(Node& root, const GameContext& context);
 
     /// Records the run in the profile (best wave, run history) and fills the popup.
     void Init(std::function<void()> onComplete) override;
@@ -80,7 +79,7 @@ public:
     static int HighestWaveOfTier(const User& user, int tier);
 
 private:
-    void TakeControllers();
+    void TakeRun();
     void FillTexts(const User& user, int tier, int wave);
     void SendAnalytics(const User& user, int tier, int wave);
     void UnlockNextTier(User& user, int tier, int wave);
@@ -93,7 +92,7 @@ private:
     RunController* _runController = nullptr;
     ByteBrewController* _byteBrewController = nullptr;
     TrackingController* _trackingController = nullptr;
-    bool _hasSources = false;
+    SceneLoadingController* _scenes = nullptr;
     Subscription _homeClicked;
 };
 

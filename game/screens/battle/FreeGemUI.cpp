@@ -11,7 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -27,10 +26,11 @@ constexpr float AREA_HIGH_Y = 350.0f;
 constexpr Vec2 GEM_COUNTER_POSITION{238.0f, 890.0f};
 }  // namespace
 
-FreeGemUI& FreeGemUI::Build(Node& parent) {
+FreeGemUI& FreeGemUI::Build(Node& parent, UserController* users) {
     Node* node = parent.CreateChild("FreeGemUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* ui = node->AddComponent<FreeGemUI>();
+    ui->_userController = users;
     Button& gem = UiFactory::IconButton(*node, "FloatingGem", IconId::Gem, {0.5f, 0.5f}, GEM_SIDE, {},
                                         Color{0, 0, 0, 0}, UiPalette::Gem);
     gem.GetNode().SetActive(false);
@@ -43,7 +43,6 @@ FreeGemUI& FreeGemUI::Build(Node& parent) {
 }
 
 void FreeGemUI::Init(GameController&) {
-    if (!_userController && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
     if (Gem) _clicked = Gem->OnClick.Subscribe([this] { Claim(); });
     _showCount = 0;
     _nextShowTime = Time::RealtimeSinceStartup() + InitialShowDelay;

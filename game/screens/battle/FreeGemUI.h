@@ -30,9 +30,9 @@ public:
     Button* Gem = nullptr;
     Text* RewardText = nullptr;
 
-    static FreeGemUI& Build(Node& parent);
+    /// The floating gem over parent; a claim pays into the profile of users.
+    static FreeGemUI& Build(Node& parent, UserController* users);
 
-    void SetSources(UserController* users) { _userController = users; }
     void Init(GameController& gameController);
     void Update() override;
     void OnDestroy() override;

@@ -28,7 +28,7 @@
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/SettingsController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/settings/SettingsPopup.h"
 #include "game/screens/widgets/UiFactory.h"
@@ -83,9 +83,14 @@ void BuildTopBar(GameplayUI& ui, Node& root) {
 
 }  // namespace
 
-GameplayUI& GameplayUI::Build(Node& canvas) {
+GameplayUI& GameplayUI::Build(Node& canvas, const GameContext& context) {
     Node& root = Stretched(canvas, "GameplayUI");
     auto* ui = root.AddComponent<GameplayUI>();
+    ui->_userController = context.Users;
+    ui->_popupController = context.Popups;
+    ui->_creativeController = context.Creative;
+    ui->_gameResources = context.Resources;
+    ui->_settingsController = context.Settings;
     ui->DamageTextColor = UiPalette::Text;
     ui->CriticalDamageTextColor = UiPalette::Danger;
     ui->CrownTextColor = UiPalette::Accent;
@@ -94,27 +99,21 @@ GameplayUI& GameplayUI::Build(Node& canvas) {
     ui->AnimationTextParentTransform = &Stretched(root, "AnimationTextParent");
     Node& bottom = Stretched(root, "BottomMenuParent");
     ui->BottomMenuParent = &bottom;
-    ui->UpgradePagesUI = &UpgradePagesUI::Build(bottom);
+    ui->UpgradePagesUI = &UpgradePagesUI::Build(bottom, context);
     BuildTopBar(*ui, root);
     float half = (Canvas::REFERENCE_WIDTH - 3.0f * MARGIN) * 0.5f;
     float rowY = -ROW_TOP - ROW_HEIGHT * 0.5f;
     ui->WaveUI = &WaveUI::Build(root, {0.0f, 1.0f}, {half, ROW_HEIGHT}, {MARGIN + half * 0.5f, rowY});
     ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
-    ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y);
+    ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y, context.Creative);
     ui->WaveBannerUI = &WaveBannerUI::Build(root, {0.0f, -ROW_TOP - ROW_HEIGHT - 150.0f});
     ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
-    ui->OfferButtonUI = &OfferButtonUI::Build(root, {1.0f, 0.0f}, OFFER_BUTTON_POSITION);
-    ui->FreeGemUI = &FreeGemUI::Build(root);
+    ui->OfferButtonUI = &OfferButtonUI::Build(root, {1.0f, 0.0f}, OFFER_BUTTON_POSITION, context);
+    ui->FreeGemUI = &FreeGemUI::Build(root, context.Users);
     return *ui;
 }
 
 void GameplayUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_userController) _userController = registry->UserController;
-        if (!_popupController) _popupController = registry->PopupController;
-        if (!_creativeController) _creativeController = registry->CreativeController;
-        if (!_gameResources) _gameResources = registry->GameResources;
-    }
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
     _damaged = Character::CharacterReceivedDamaged.Subscribe(
         [this](Character*, Character* target, BigNumber damage, bool critical) {
@@ -154,14 +153,6 @@ void GameplayUI::OnDestroy() {
     _gemChanged.Reset();
 }
 
-void GameplayUI::SetSources(UserController* users, PWPopupController* popups, CreativeController* creative,
-                            const GameResources* resources) {
-    _userController = users;
-    _popupController = popups;
-    _creativeController = creative;
-    _gameResources = resources;
-}
-
 void GameplayUI::Init(GameController& gameController) {
     _gameController = &gameController;
     _levelController = gameController.LevelController;
@@ -175,8 +166,13 @@ void GameplayUI::Init(GameController& gameController) {
     if (OfferButtonUI) OfferButtonUI->Init(gameController);
     if (GameSpeedUI) GameSpeedUI->Init(gameController);
     if (FreeGemUI) FreeGemUI->Init(gameController);
-    if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE))
-        _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, SettingsPopup::BuildTemplate);
+    if (_popupController && !_popupController->HasTemplate(SETTINGS_POPUP_TEMPLATE)) {
+        SettingsController* settings = _settingsController;
+        UserController* users = _userController;
+        _popupController->SetTemplate(SETTINGS_POPUP_TEMPLATE, [settings, users](Node& root) {
+            SettingsPopup::BuildTemplate(root, settings, users);
+        });
+    }
     ApplyCreativeMode();
 }
 

@@ -18,17 +18,19 @@ class BossUI;
 class Button;
 class Character;
 class CreativeController;
+class CreativeUI;
 class EconomyController;
+struct GameContext;
 class GameController;
 class GameResources;
 class GameSpeedUI;
-class CreativeUI;
 class HealthUI;
 class LevelController;
 class Node;
 class ObjectPool;
 class PWPopupController;
 class RunController;
+class SettingsController;
 class Text;
 class UpgradePagesUI;
 class UserController;
@@ -72,8 +74,8 @@ public:
     Color CashTextColor;
 
     /// Builds the battle screen under canvas: top bar, wave and health panels, boss bar, upgrade
-    /// pages and the layer of floating texts.
-    static GameplayUI& Build(Node& canvas);
+    /// pages and the layer of floating texts, working with the context's controllers.
+    static GameplayUI& Build(Node& canvas, const GameContext& context);
 
     /// Takes the run driver's controllers and initialises the screen's elements in order.
     void Init(GameController& gameController) override;
@@ -83,9 +85,6 @@ public:
     void SetCrown(const BigNumber& crowns);
     void SetGem(int gems);
 
-    /// Uses these in place of the registry's (headless scenes).
-    void SetSources(UserController* users, PWPopupController* popups, CreativeController* creative,
-                    const GameResources* resources);
     /// The floating damage number of a character, or nullptr.
     AnimationTextUI* DamageTextOf(const std::string& uniqueId) const;
     bool IsPlaying() const { return _isPlaying; }
@@ -119,6 +118,7 @@ private:
     PWPopupController* _popupController = nullptr;
     CreativeController* _creativeController = nullptr;
     const GameResources* _gameResources = nullptr;
+    SettingsController* _settingsController = nullptr;
     ObjectPool* _pool = nullptr;
 
     Subscription _settingsClicked;

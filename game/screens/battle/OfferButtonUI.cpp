@@ -10,14 +10,14 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
 
-OfferButtonUI& OfferButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
+OfferButtonUI& OfferButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context) {
     Button& button = UiFactory::IconButton(parent, "OfferButton", IconId::Gem, anchor, 150.0f, position,
                                            UiPalette::Panel, UiPalette::Gem);
     Node& node = button.GetNode();
@@ -26,22 +26,11 @@ OfferButtonUI& OfferButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
     Image& video = UiFactory::Panel(node, "OfferVideoIcon", {1.0f, 1.0f}, {56, 56}, {-8, -8}, UiPalette::Accent, 0.0f);
     video.Icon = IconId::Video;
     auto* ui = node.AddComponent<OfferButtonUI>();
+    ui->_userController = context.Users;
+    ui->_ads = context.Ads;
+    ui->_popupController = context.Popups;
     ui->OfferButton = &button;
     return *ui;
-}
-
-void OfferButtonUI::SetSources(UserController* users, AdvertisementController* ads, PWPopupController* popups) {
-    _userController = users;
-    _ads = ads;
-    _popupController = popups;
-}
-
-void OfferButtonUI::TakeSources() {
-    auto* registry = ControllerManager::Instance;
-    if (!registry) return;
-    if (!_userController) _userController = registry->UserController;
-    if (!_ads) _ads = registry->AdvertisementController;
-    if (!_popupController) _popupController = registry->PopupController;
 }
 
 void OfferButtonUI::Awake() {
@@ -63,7 +52,6 @@ float OfferButtonUI::FirstDelay(int lastGemOfferTime, int now) {
 
 void OfferButtonUI::Init(GameController& gameController) {
     _gameController = &gameController;
-    TakeSources();
     // The references are set after the component woke, so the click is bound here.
     if (OfferButton) _clicked = OfferButton->OnClick.Subscribe([this] { OnButtonClicked(); });
     const User* user = _userController ? _userController->GetUser() : nullptr;

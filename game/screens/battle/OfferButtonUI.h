@@ -13,6 +13,7 @@ namespace ringfort {
 
 class AdvertisementController;
 class Button;
+struct GameContext;
 class GameController;
 class Node;
 class PWPopupController;
@@ -30,9 +31,8 @@ public:
 
     Button* OfferButton = nullptr;
 
-    static OfferButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position);
+    static OfferButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context);
 
-    void SetSources(UserController* users, AdvertisementController* ads, PWPopupController* popups);
     void Awake() override;
     void OnDestroy() override;
 
@@ -43,7 +43,6 @@ public:
     bool IsOffered() const { return _offered; }
 
 private:
-    void TakeSources();
     void WaitThenOffer(double seconds);
     void Offer();
     void Grow(float scale);

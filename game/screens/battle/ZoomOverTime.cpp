@@ -5,8 +5,6 @@
 #include "engine/core/Node.h"
 #include "game/screens/battle/BackgroundMaterial.h"
 #include "game/rules/profile/VisualEffects.h"
-#include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 
 #include <cmath>
 
@@ -14,11 +12,6 @@ namespace ringfort {
 
 float ZoomOverTime::ScaleAt(double seconds) const {
     return static_cast<float>(std::exp(std::fmod(SpeedFactor * seconds, 10.0)));
-}
-
-void ZoomOverTime::Awake() {
-    if (auto* registry = ControllerManager::Instance; registry && registry->UserController && !Profile)
-        Profile = registry->UserController->GetUser();
 }
 
 void ZoomOverTime::Start() { _sceneLoadedAt = Time::RealtimeSinceStartup(); }

@@ -13,13 +13,12 @@ class ZoomOverTime : public Component {
 public:
     BackgroundMaterial* Material = nullptr;
     float SpeedFactor = 1.0f;
-    /// The profile whose effects switch is asked (the registry's when created).
+    /// The profile whose effects switch is asked (set by the scene's builder).
     const User* Profile = nullptr;
 
     /// The scale for a time since the scene loaded.
     float ScaleAt(double seconds) const;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -8,12 +8,12 @@
 #include "game/rules/records/GameResources.h"
 #include "game/systems/battle/RunController.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/UnitBlockFrame.h"
 
 namespace ringfort {
 
-RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, const std::string& name) {
+RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, const std::string& name,
+                                                                   PWPopupController* popups) {
     Image* picture = nullptr;
     Text* title = nullptr;
     Node* node = &UnitBlockFrame::Build(parent, name, SIZE, picture, title);
@@ -22,7 +22,7 @@ RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, 
     block->TitleText = title;
 
     for (int i = 0; i < LINE_COUNT; ++i) {
-        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i));
+        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i), popups);
         auto* rect = line.GetNode().GetComponent<RectTransform>();
         rect->SetAnchor({0.5f, 1.0f}, RunUpgradeElementUI::SIZE, UnitBlockFrame::LinePosition(i, RunUpgradeElementUI::SIZE));
         block->UpgradeElements.push_back(&line);
@@ -31,7 +31,6 @@ RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, 
 }
 
 void RunCharacterUpgradeElementUI::Awake() {
-    if (auto* registry = ControllerManager::Instance; registry && !_gameResources) _gameResources = registry->GameResources;
     if (GameController* game = GameController::Instance) {
         if (!_runController) _runController = game->RunController;
         if (!_economyController) _economyController = game->EconomyController;

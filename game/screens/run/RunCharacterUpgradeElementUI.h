@@ -10,6 +10,7 @@
 namespace ringfort {
 class EconomyController;
 class GameResources;
+class PWPopupController;
 
 class Image;
 class Node;
@@ -34,8 +35,9 @@ public:
     /// The block's lines, filled in order with the group's upgrades.
     std::vector<RunUpgradeElementUI*> UpgradeElements;
 
-    /// Makes a block with LINE_COUNT lines under parent.
-    static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name);
+    /// Makes a block with LINE_COUNT lines under parent; the lines' information buttons open
+    /// through popups.
+    static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups);
 
     /// The data, run and economy to read (default: the registry's and the battle's).
     void SetControllers(const ringfort::GameResources* resources, RunController* runController,

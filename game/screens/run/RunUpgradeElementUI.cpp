@@ -16,7 +16,6 @@
 #include "game/rules/records/WorkshopUpgradeData.h"
 #include "game/screens/workshop/WorkshopInformationPopup.h"
 #include "game/screens/widgets/BuyAmountSelectorUI.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -47,7 +46,8 @@ Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
 
 }  // namespace
 
-RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName) {
+RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName,
+                                                 PWPopupController* popups) {
     Node* node = parent.CreateChild(upgradeName);
     node->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, SIZE);
     auto* background = node->AddComponent<Image>();
@@ -55,6 +55,7 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     background->CornerRadius = 20.0f;
     background->RaycastTarget = false;
     auto* line = node->AddComponent<RunUpgradeElementUI>();
+    line->_popupController = popups;
 
     line->TitleText = AddText(*node, upgradeName + "TitleText", {0.0f, 1.0f}, {310, 74}, {175, -45},
                               UiPalette::SmallSize, TextAlignH::Left, UiPalette::Text, true);
@@ -167,12 +168,12 @@ bool RunUpgradeElementUI::OnBuyButtonClicked() {
 }
 
 void RunUpgradeElementUI::OnInformationButtonClicked() {
-    if (!_data || !ControllerManager::Instance || !ControllerManager::Instance->PopupController) return;
+    if (!_data || !_popupController) return;
     // The battle waits while the player reads, as it does under the settings. It pauses after the
     // popup has opened: a paused battle shows the permanent level, and this line is the run's.
     GameController* game = GameController::Instance;
     bool pauses = game && game->IsPlaying();
-    WorkshopInformationPopup::Open(*ControllerManager::Instance->PopupController, *_data, [game, pauses] {
+    WorkshopInformationPopup::Open(*_popupController, *_data, [game, pauses] {
         if (pauses && GameController::Instance == game) game->PauseGame(false);
     });
     if (pauses) game->PauseGame(true);

@@ -12,6 +12,7 @@
 namespace ringfort {
 class EconomyController;
 struct BulkQuote;
+class PWPopupController;
 struct WorkshopUpgradeData;
 
 class Button;
@@ -51,8 +52,9 @@ public:
     ScrollView* ScrollRect = nullptr;
 
     /// Makes a line under parent; SetData names it and its parts after the upgrade shown
-    /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...).
-    static RunUpgradeElementUI& Build(Node& parent, const std::string& name);
+    /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...). Its
+    /// information button opens through popups.
+    static RunUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups);
 
     /// The run and economy to read and buy through (default: the battle's run driver's).
     void SetControllers(RunController* runController, ringfort::EconomyController* economyController);
@@ -97,6 +99,7 @@ private:
     int _startLevel = 0;
     RunController* _runController = nullptr;
     ringfort::EconomyController* _economyController = nullptr;
+    PWPopupController* _popupController = nullptr;
     double _pressTime = -1.0;
     int _holdFrame = 0;
     bool _scrollWasVertical = true;

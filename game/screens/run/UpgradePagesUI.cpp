@@ -17,8 +17,8 @@
 #include "game/systems/battle/RunController.h"
 #include "game/screens/run/RunUpgradeElementUI.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/BuyAmountSelectorUI.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/GameTabBarUI.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -73,7 +73,7 @@ void BuildTitle(UpgradePagesUI& pages, Node& panel) {
 
 }  // namespace
 
-UpgradePagesUI& UpgradePagesUI::Build(Node& canvas) {
+UpgradePagesUI& UpgradePagesUI::Build(Node& canvas, const GameContext& context) {
     Node* panel = canvas.CreateChild("UpgradePagesUI");
     auto* rect = AddRect(*panel);
     rect->AnchorMin = {0.0f, 0.0f};
@@ -84,6 +84,9 @@ UpgradePagesUI& UpgradePagesUI::Build(Node& canvas) {
     background->Colour = UiPalette::Panel;
     background->CornerRadius = UiPalette::CornerRadius;
     auto* pages = panel->AddComponent<UpgradePagesUI>();
+    pages->_gameResources = context.Resources;
+    pages->_userController = context.Users;
+    pages->_popupController = context.Popups;
     pages->PageColors = {UiPalette::Gem, UiPalette::Danger, UiPalette::Cash, UiPalette::Accent};
 
     BuildTitle(*pages, *panel);
@@ -113,10 +116,6 @@ UpgradePagesUI& UpgradePagesUI::Build(Node& canvas) {
 }
 
 void UpgradePagesUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_gameResources) _gameResources = registry->GameResources;
-        if (!_userController) _userController = registry->UserController;
-    }
     _stateChanged = GameController::StateChanged.Subscribe([this](GameState state) { OnStateChanged(state); });
     _tabSelected = GameTabBarUI::OnTabBarSelected.Subscribe([this](int index) { OnTabBarSelected(index); });
 }
@@ -129,11 +128,6 @@ void UpgradePagesUI::OnDestroy() {
 void UpgradePagesUI::Init(GameController& gameController) {
     _runController = gameController.RunController;
     _economyController = gameController.EconomyController;
-}
-
-void UpgradePagesUI::SetSources(const ringfort::GameResources* resources, UserController* userController) {
-    _gameResources = resources;
-    _userController = userController;
 }
 
 void UpgradePagesUI::OnStateChanged(GameState state) {
@@ -202,7 +196,7 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
             row->AddComponent<HorizontalLayout>()->Spacing = SPACING;
         }
         std::string upgradeName(EnumName(data->WorkshopUpgrade));
-        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*row, upgradeName);
+        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*row, upgradeName, _popupController);
         line.ScrollRect = scrollRect;
         line.SetControllers(_runController, _economyController);
         line.SetData(*data, _runController ? _runController->GetRunLevel(*data) : 0);
@@ -210,7 +204,8 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
 }
 
 void UpgradePagesUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
-    auto& block = RunCharacterUpgradeElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId));
+    auto& block = RunCharacterUpgradeElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId),
+                                                      _popupController);
     block.SetControllers(_gameResources, _runController, _economyController);
     block.SetData(unitId, scrollRect);
 }

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-
 namespace ringfort {
 class EconomyController;
+struct GameContext;
 class GameResources;
+class PWPopupController;
 
 class GameController;
 class GameTabBarUI;
@@ -53,12 +54,10 @@ public:
     BuyAmountSelectorUI* BuyAmountSelector = nullptr;
 
     /// Makes the panel, its pages and its tab bar across the bottom of the canvas.
-    static UpgradePagesUI& Build(Node& canvas);
+    static UpgradePagesUI& Build(Node& canvas, const GameContext& context);
 
     /// Takes the run and economy controllers of the run driver.
     void Init(GameController& gameController);
-    /// Uses these in place of the registry's (headless scenes, tools).
-    void SetSources(const ringfort::GameResources* resources, UserController* userController);
     /// Fills every page from the profile's unlocked groups, then selects the first tab.
     void LoadPages();
 
@@ -80,6 +79,7 @@ private:
     ringfort::EconomyController* _economyController = nullptr;
     const ringfort::GameResources* _gameResources = nullptr;
     UserController* _userController = nullptr;
+    PWPopupController* _popupController = nullptr;
     Subscription _stateChanged;
     Subscription _tabSelected;
     Subscription _amountChanged;

@@ -11,7 +11,6 @@
 #include "game/systems/profile/SettingsController.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -45,8 +44,10 @@ void ShowSwitch(Button* button, Text* label, const char* on, const char* off, bo
 
 }  // namespace
 
-void SettingsPopup::BuildTemplate(Node& root) {
+void SettingsPopup::BuildTemplate(Node& root, SettingsController* settings, UserController* users) {
     auto* popup = root.AddComponent<SettingsPopup>();
+    popup->_settingsController = settings;
+    popup->_userController = users;
     Vec2 size{PANEL_WIDTH, popup->ContentHeightDefault};
     root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, size);
     root.AddComponent<CanvasGroup>();
@@ -97,23 +98,8 @@ void SettingsPopup::OnApplicationPause(bool paused) {
     if (paused) _chatLink.Stop();
 }
 
-void SettingsPopup::SetSources(SettingsController* settings, UserController* users) {
-    _settingsController = settings;
-    _userController = users;
-    _hasSources = true;
-}
-
-void SettingsPopup::TakeControllers() {
-    if (_hasSources) return;
-    if (ControllerManager* registry = ControllerManager::Instance) {
-        _settingsController = registry->SettingsController;
-        _userController = registry->UserController;
-    }
-}
-
 void SettingsPopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("SettingsPopup Opened");
-    TakeControllers();
     Callback = std::move(onComplete);
     if (ContentRectTransform) ContentRectTransform->SizeDelta.y = ContentHeightDefault;
     RefreshTexts();

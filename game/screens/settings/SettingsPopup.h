@@ -43,11 +43,9 @@ public:
     Text* FxText = nullptr;
     Text* EndRoundText = nullptr;
 
-    /// Builds the dialog into a popup root: the panel, its title, the switches and the buttons.
-    static void BuildTemplate(Node& root);
-
-    /// Uses these in place of the registry's controllers (tests, tools).
-    void SetSources(SettingsController* settings, UserController* users);
+    /// Builds the dialog into a popup root: the panel, its title, the switches and the buttons,
+    /// over the device settings and the profile.
+    static void BuildTemplate(Node& root, SettingsController* settings, UserController* users);
 
     /// Keeps the opener's resume action and shows the switches as they stand.
     void Init(std::function<void()> onComplete) override;
@@ -73,12 +71,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void TakeControllers();
     void RefreshTexts();
 
     SettingsController* _settingsController = nullptr;
     UserController* _userController = nullptr;
-    bool _hasSources = false;
     Subscription _closeClicked;
     Subscription _soundClicked;
     Subscription _vibrationClicked;

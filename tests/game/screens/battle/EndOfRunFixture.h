@@ -53,13 +53,14 @@ protected:
         Node* registry = _engine.Scenes().PersistentScene().CreateNode("Registry");
         Users = registry->CreateChild("UserController")->AddComponent<UserController>();
         Popups = &PWPopupController::Create(*registry);
-        PopupTemplates::RegisterDefaults(*Popups, GameContext{.Popups = Popups});
         Popups->SetBreadcrumbs([this](const std::string& line) { Breadcrumbs.push_back(line); });
         ByteBrew = registry->CreateChild("ByteBrewController")->AddComponent<ByteBrewController>();
         ByteBrew->SetServices(Users, nullptr, &Analytics);
         Tracking = registry->CreateChild("TrackingController")->AddComponent<TrackingController>();
         Tracking->SetServices(&AttributionSender, std::map<std::string, std::string>{{"achieve_level", "aclvl1"}});
         Tracking->OnTrackingEnabled(true);
+        PopupTemplates::RegisterDefaults(
+            *Popups, GameContext{.Users = Users, .Popups = Popups, .Tracking = Tracking, .ByteBrew = ByteBrew});
         Profile().SelectedCards = {"None"};
         _engine.Scenes().RegisterScene("Battle", [this](Scene& scene) { BuildBattle(scene); });
         _engine.Scenes().RegisterScene("Empty", [](Scene&) {});
@@ -86,9 +87,7 @@ protected:
     }
     /// Opens the end-of-run popup over the battle as the run driver does.
     void OpenEndGamePopup(std::function<void()> onComplete = {}) {
-        Popups->ShowPopup<EndGamePopup>("EndGamePopup", [this](EndGamePopup& popup) {
-            popup.SetSources(Users, Level, Run, ByteBrew, Tracking);
-        }, std::move(onComplete));
+        Popups->ShowPopup("EndGamePopup", std::move(onComplete));
         Frames(1);
     }
 

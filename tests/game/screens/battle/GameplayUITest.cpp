@@ -49,6 +49,8 @@ protected:
         engine.AddSystem(_events);
         Popups = &PWPopupController::Create(*engine.Scenes().PersistentScene().CreateNode("Registry"));
         PopupTemplates::RegisterDefaults(*Popups, GameContext{.Popups = Popups});
+        HudContext.Resources = &Resources;
+        HudContext.Popups = Popups;
         engine.Scenes().RegisterScene("HudBattle", [this](Scene& scene) { BuildHud(scene); });
     }
     void TearDown() override {
@@ -103,6 +105,8 @@ protected:
     EventSystem _events;
     PWPopupController* Popups = nullptr;
     GameplayUI* Hud = nullptr;
+    /// What the battle screen is built with: the game data and the popups, and what a test adds.
+    GameContext HudContext;
 
 private:
     void BuildHud(Scene& scene) {
@@ -111,9 +115,7 @@ private:
         Node* canvas = scene.CreateNode("GameplayCanvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
-        Hud = &GameplayUI::Build(*canvas);
-        Hud->SetSources(nullptr, Popups, nullptr, &Resources);
-        Hud->UpgradePagesUI->SetSources(&Resources, nullptr);
+        Hud = &GameplayUI::Build(*canvas, HudContext);
         Hud->HealthUI->SetSources(Spawner, Economy);
         Hud->BossUI->SetSources(Spawner, nullptr);
         Game->GameplayUI = Hud;
@@ -208,9 +210,9 @@ TEST_F(GameplayUITest, BusyWaveShowsAtMostACapOfNumbersAndMakesRoomAsTheyFinish)
 }
 
 TEST_F(GameplayUITest, EffectsOffShowNoDamageNumbersNorRewardTextsUntilSwitchedBackOn) {
-    OpenHudBattle();
     auto* users = engine.Scenes().PersistentScene().CreateNode("Users")->AddComponent<UserController>();
-    Hud->SetSources(users, Popups, nullptr, &Resources);
+    HudContext.Users = users;
+    OpenHudBattle();
     users->GetUser()->IsFXEnabled = false;
     EnemyCharacter& hit = Enemy({3.0f, 0.0f});
     Hit(hit, 5);

@@ -30,8 +30,8 @@ protected:
         Node* canvas = _engine.Scenes().ActiveScene()->CreateNode("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
-        _offer = &OfferButtonUI::Build(*canvas, {1.0f, 0.0f}, {-100.0f, 700.0f});
-        _offer->SetSources(Users, _ads, Popups);
+        _offer = &OfferButtonUI::Build(*canvas, {1.0f, 0.0f}, {-100.0f, 700.0f},
+                                       GameContext{.Users = Users, .Popups = Popups, .Ads = _ads});
         _offer->Init(*Game);
         Profile().Gem = 10;
     }

@@ -9,7 +9,6 @@ class ResumePopupTest : public EndOfRunFixture {
 protected:
     void SetUp() override {
         EndOfRunFixture::SetUp();
-        PopupTemplates::RegisterDefaults(*Popups, GameContext{.Users = Users, .Popups = Popups});
         _engine.Scenes().LoadScene("Empty");
         Frames(1);
     }

@@ -18,6 +18,7 @@
 #include "game/systems/battle/RunController.h"
 #include "game/screens/run/UpgradePagesUI.h"
 #include "game/systems/profile/UserController.h"
+#include "game/systems/registry/GameContext.h"
 #include "tests/game/systems/profile/RecordingSender.h"
 
 #include <gtest/gtest.h>
@@ -191,8 +192,7 @@ private:
         Node* canvas = scene.CreateNode("GameplayCanvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
-        Pages = &UpgradePagesUI::Build(*canvas);
-        Pages->SetSources(&_resources, Users);
+        Pages = &UpgradePagesUI::Build(*canvas, GameContext{.Resources = &_resources, .Users = Users});
         Pages->Init(*Game);
     }
 

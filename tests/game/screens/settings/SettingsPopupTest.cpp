@@ -31,7 +31,7 @@ protected:
         Settings->SetPrefs(_prefs.get());
         Settings->SetVolumeApplier([this](float volume) { Volume = volume; });
         Users->SetSavePath(_folder / "profile.save");
-        Popups->SetTemplate("SettingsPopup", &SettingsPopup::BuildTemplate);
+        Popups->SetTemplate("SettingsPopup", [this](Node& root) { SettingsPopup::BuildTemplate(root, Settings, Users); });
         LinkOpener::SetHandler([this](const std::string& url) {
             Opened.push_back(url);
             return true;
@@ -44,8 +44,7 @@ protected:
         std::filesystem::remove_all(_folder);
     }
     void Open(std::function<void()> onComplete = {}) {
-        Popups->ShowPopup<SettingsPopup>("SettingsPopup", [this](SettingsPopup& p) { p.SetSources(Settings, Users); },
-                                         std::move(onComplete));
+        Popups->ShowPopup("SettingsPopup", std::move(onComplete));
         Seconds(0.3f);
     }
     std::string Label(const std::string& button) {

@@ -68,7 +68,7 @@ TEST_F(WorkshopInformationPopupTest, InRunLineOpensItWithTheRunLevel) {
     Node* canvas = _engine.Scenes().ActiveScene()->CreateNode("UpgradeCanvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>()->SetStretch();
-    auto& line = RunUpgradeElementUI::Build(*canvas, "Line");
+    auto& line = RunUpgradeElementUI::Build(*canvas, "Line", Popups);
     line.SetControllers(Run, Game->EconomyController);
     line.SetData(Data(U::BaseHealth), 1);
     Run->SetCash(1e6);
