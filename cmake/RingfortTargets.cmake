@@ -1,14 +1,30 @@
 # Targets are made from the folders: a library is every .cpp under its folder,
 # so adding a class means adding its two files and nothing else.
 
-# ringfort_library(name folder deps...): a static library of the folder's sources
+# Libraries are static, or shared with RINGFORT_SHARED_LIBS: then the many test programs share
+# one copy of the game instead of each carrying its own, and a library that takes a symbol from
+# a layer above it fails to link (no undefined symbols are allowed in one).
+if(RINGFORT_SHARED_LIBS)
+  set(RINGFORT_LIBRARY_KIND SHARED)
+else()
+  set(RINGFORT_LIBRARY_KIND STATIC)
+endif()
+
+function(ringfort_library_options name)
+  if(RINGFORT_SHARED_LIBS)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# ringfort_library(name folder deps...): a library of the folder's sources
 # (an interface library while the folder has none yet).
 function(ringfort_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${RINGFORT_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    ringfort_library_options(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -23,9 +39,10 @@ function(ringfort_program name folder)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   string(REPLACE "-" "_" lib ${name}_app)
   if(sources)
-    add_library(${lib} STATIC ${sources})
+    add_library(${lib} ${RINGFORT_LIBRARY_KIND} ${sources})
     target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${lib} PUBLIC ${ARGN})
+    ringfort_library_options(${lib})
   else()
     add_library(${lib} INTERFACE)
     target_link_libraries(${lib} INTERFACE ${ARGN})
