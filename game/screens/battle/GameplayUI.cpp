@@ -50,7 +50,7 @@ constexpr float BOSS_BAR_WIDTH = 760.0f;
 // The speed controls sit in the arena's lower corners, just above the upgrade pages.
 constexpr Vec2 SPEED_STEPPER_POSITION{MARGIN + 150.0f, 750.0f};
 constexpr Vec2 OFFER_BUTTON_POSITION{-MARGIN - 90.0f, 770.0f};
-constexpr Vec2 SPEED_CYCLE_POSITION{-MARGIN - 80.0f, 770.0f};
+constexpr Vec2 SPEED_CYCLE_POSITION{-MARGIN - 80.0f, 800.0f};  // its speed label hangs below it
 
 Node& Stretched(Node& parent, const std::string& name) {
     Node* node = parent.CreateChild(name);
@@ -260,20 +260,29 @@ void GameplayUI::OnCharacterDied(Character& character) {
     }
     if (!_economyController) return;
     bool basic = character.UnitData && character.UnitData->UnitId == GameResources::UNIT_ID_BASIC_ENEMY;
-    if (!basic)
-        ShowReward(character, "<sprite=0> " + Methods::Notate(_economyController->GetCrownKillBonus(), 2),
-                   CrownTextColor, CROWN_OFFSET_Y, true);
-    ShowReward(character, "$ " + Methods::Notate(_economyController->GetCashKillBonus(), 2), CashTextColor,
-               CASH_OFFSET_Y, false);
+    if (!basic) ShowReward(character, _economyController->GetCrownKillBonus(), CrownTextColor, CROWN_OFFSET_Y, true);
+    ShowReward(character, _economyController->GetCashKillBonus(), CashTextColor, CASH_OFFSET_Y, false);
 }
 
-void GameplayUI::ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon) {
+void GameplayUI::ShowReward(Character& enemy, const BigNumber& amount, Color colour, float offsetY, bool crownIcon) {
+    auto words = [crownIcon](const BigNumber& sum) {
+        return (crownIcon ? "<sprite=0> " : "$ ") + Methods::Notate(sum, 2);
+    };
+    const Vec2 at = enemy.Position();
+    for (RewardPile& pile : _rewardPiles) {
+        if (pile.Crown != crownIcon || Vec2::Distance(pile.At, at) > REWARD_JOIN_DISTANCE) continue;
+        pile.Amount = pile.Amount + amount;
+        // Stays where the pile began, so the sum does not wander with each kill.
+        pile.Text->UpdateText(words(pile.Amount), pile.At);
+        return;
+    }
     AnimationTextUI* reward = SpawnText(offsetY);
     if (!reward) return;
     reward->SetColor(colour);
     // The game resources name the crown's icon set; in this renderer that is the crown icon.
     if (crownIcon) reward->SetSpriteAsset({IconId::Crown});
-    reward->ShowText(text, enemy.Position());
+    reward->ShowText(words(amount), at);
+    _rewardPiles.push_back({reward, at, amount, crownIcon});
 }
 
 void GameplayUI::OnAnimationTextCompleted(AnimationTextUI& text, const std::optional<std::string>& key) {
@@ -281,6 +290,7 @@ void GameplayUI::OnAnimationTextCompleted(AnimationTextUI& text, const std::opti
         auto found = _damageTextUIByUniqueId.find(*key);
         if (found != _damageTextUIByUniqueId.end() && found->second == &text) _damageTextUIByUniqueId.erase(found);
     }
+    std::erase_if(_rewardPiles, [&text](const RewardPile& pile) { return pile.Text == &text; });
     Despawn(text);
 }
 

@@ -4,12 +4,14 @@
 #include "engine/core/Subscription.h"
 #include "engine/math/BigNumber.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 #include "game/rules/battle/GameState.h"
 #include "game/systems/battle/BattleHud.h"
 
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ringfort {
 
@@ -47,6 +49,9 @@ public:
     /// Floating numbers shown at once: past this a busy wave's new numbers are left out, so the
     /// ones shown stay readable instead of piling on each other.
     static constexpr int MOST_FLOATING_TEXTS = 30;
+    /// World distance within which a kill's reward joins the same currency's reward still shown
+    /// there, so a crowd dying at one spot reads as one growing sum instead of a heap of "$ 1".
+    static constexpr float REWARD_JOIN_DISTANCE = 1.2f;
     /// The popup template of the battle settings.
     static constexpr const char* SETTINGS_POPUP_TEMPLATE = "SettingsPopup";
 
@@ -103,12 +108,20 @@ private:
     AnimationTextUI* SpawnText(float offsetY);
     int LiveFloatingTexts() const;
     void Despawn(AnimationTextUI& text);
-    void ShowReward(Character& enemy, const std::string& text, Color colour, float offsetY, bool crownIcon);
+    void ShowReward(Character& enemy, const BigNumber& amount, Color colour, float offsetY, bool crownIcon);
     void ApplyCreativeMode();
     ObjectPool* Pool();
 
     bool _isPlaying = false;
     std::unordered_map<std::string, AnimationTextUI*> _damageTextUIByUniqueId;
+    /// A reward text on screen with the sum it shows and where its first kill fell.
+    struct RewardPile {
+        AnimationTextUI* Text = nullptr;
+        Vec2 At;
+        BigNumber Amount;
+        bool Crown = false;
+    };
+    std::vector<RewardPile> _rewardPiles;
 
     GameController* _gameController = nullptr;
     LevelController* _levelController = nullptr;

@@ -26,6 +26,7 @@
 #include "game/systems/registry/GameContext.h"
 #include "game/screens/settings/SettingsPopup.h"
 #include "game/systems/profile/SettingsController.h"
+#include "game/systems/creative/CreativeController.h"
 #include "engine/io/Prefs.h"
 
 #include <filesystem>
@@ -104,6 +105,8 @@ protected:
 
     EventSystem _events;
     PWPopupController* Popups = nullptr;
+    /// Creative mode for the tests that point HudContext.Creative at it before the battle opens.
+    CreativeController CreativeMode;
     GameplayUI* Hud = nullptr;
     /// What the battle screen is built with: the game data and the popups, and what a test adds.
     GameContext HudContext;
@@ -254,6 +257,91 @@ TEST_F(GameplayUITest, TankDeathShowsTheUnmultipliedCrownBonusAndCash) {
     EXPECT_EQ(texts[0]->Text->IconSet, std::vector<IconId>{IconId::Crown});
     EXPECT_TRUE(SameColour(texts[1]->Text->Colour, Hud->CashTextColor));
     EXPECT_EQ(texts[0]->FollowTransform(), nullptr) << "rewards stay where the enemy fell";
+}
+
+TEST_F(GameplayUITest, KillsCloseTogetherAddUpInOneRewardAndFarOnesShowTheirOwn) {
+    struct Case {
+        const char* Where;
+        std::vector<Vec2> Deaths;
+        std::vector<int> KillsPerText;  // how many kills each shown cash text sums, oldest first
+    };
+    const Case cases[] = {
+        {"one spot", {{3.0f, 0.0f}, {3.0f, 0.0f}, {3.0f, 0.0f}}, {3}},
+        {"within the joining distance", {{3.0f, 0.0f}, {3.0f + GameplayUI::REWARD_JOIN_DISTANCE * 0.9f, 0.0f}}, {2}},
+        {"beyond it", {{3.0f, 0.0f}, {3.0f + GameplayUI::REWARD_JOIN_DISTANCE * 1.1f, 0.0f}}, {1, 1}},
+        {"two spots taking turns", {{3.0f, 0.0f}, {-3.0f, 0.0f}, {3.2f, 0.0f}, {-3.2f, 0.3f}, {3.0f, 0.2f}}, {3, 2}},
+    };
+    OpenHudBattle();
+    for (const Case& c : cases) {
+        for (Vec2 at : c.Deaths) Enemy(at).Die();
+        std::vector<std::string> expected;
+        for (int kills : c.KillsPerText)
+            expected.push_back("$ " + Methods::Notate(Economy->GetCashKillBonus() * BigNumber(kills), 2));
+        std::vector<std::string> shown = FloatingWords();
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.Where;
+        Seconds(4.0f);
+        ASSERT_TRUE(FloatingTexts().empty()) << c.Where;
+    }
+}
+
+TEST_F(GameplayUITest, AJoinedRewardPopsStaysWhereItBeganAndAFinishedOneStartsAgain) {
+    OpenHudBattle();
+    Enemy({3.0f, 0.0f}).Die();
+    ASSERT_EQ(FloatingTexts().size(), 1u);
+    AnimationTextUI* pile = FloatingTexts()[0];
+    Frames(1);
+    const Vec2 began = pile->GetNode().GetComponent<RectTransform>()->AnchoredPosition;
+    Seconds(0.5f);
+    Enemy({3.5f, 0.5f}).Die();
+    ASSERT_EQ(FloatingTexts(), std::vector<AnimationTextUI*>{pile});
+    float peak = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        peak = std::max(peak, pile->TextRectTransform->GetNode().LocalScale().x);
+    }
+    EXPECT_GT(peak, 1.3f) << "the sum pops as it grows";
+    const Vec2 now = pile->GetNode().GetComponent<RectTransform>()->AnchoredPosition;
+    EXPECT_NEAR(now.x, began.x, 1.0f);
+    EXPECT_NEAR(now.y, began.y, 1.0f);
+
+    Seconds(4.0f);
+    ASSERT_TRUE(FloatingTexts().empty());
+    Enemy({3.0f, 0.0f}).Die();
+    EXPECT_EQ(FloatingWords(), std::vector<std::string>{"$ " + Methods::Notate(Economy->GetCashKillBonus(), 2)})
+        << "a finished sum is not carried into the next kill there";
+}
+
+TEST_F(GameplayUITest, CrownsAndCashAddUpApartAtTheSameSpot) {
+    OpenHudBattle();
+    for (int i = 0; i < 2; ++i) {
+        EnemyCharacter& tank = Enemy({3.0f, 0.1f * static_cast<float>(i)});
+        for (const ringfort::UnitData& data : Resources.EnemyUnitDatas)
+            if (data.UnitId == GameResources::UNIT_ID_TANK_ENEMY) tank.UnitData = &data;
+        tank.Die();
+    }
+    Enemy({3.0f, 0.0f}).Die();  // a basic enemy pays cash only
+    EXPECT_EQ(FloatingWords(),
+              (std::vector<std::string>{"<sprite=0> " + Methods::Notate(Economy->GetCrownKillBonus() * BigNumber(2), 2),
+                                        "$ " + Methods::Notate(Economy->GetCashKillBonus() * BigNumber(3), 2)}));
+}
+
+// Layout
+
+TEST_F(GameplayUITest, TheRecordingsSpeedButtonHangsItsLabelClearOfTheUpgradePanel) {
+    CreativeMode.IsEnabled = true;
+    HudContext.Creative = &CreativeMode;
+    OpenHudBattle();
+    Node* label = UiQuery::FindShown(engine.Scenes(), "SpeedText");
+    ASSERT_NE(label, nullptr) << "creative mode builds the speed cycle button";
+    ASSERT_FALSE(label->GetComponent<Text>()->GetText().empty());
+    const Rect text = label->GetComponent<RectTransform>()->CanvasRect();
+    const Rect panel = Hud->UpgradePagesUI->GetNode().GetComponent<RectTransform>()->CanvasRect();
+    const bool apart = text.y >= panel.y + panel.height || text.y + text.height <= panel.y ||
+                       text.x >= panel.x + panel.width || text.x + text.width <= panel.x;
+    EXPECT_TRUE(apart) << "label " << text.y << ".." << text.y + text.height << ", panel " << panel.y << ".."
+                       << panel.y + panel.height;
 }
 
 // Number notation
