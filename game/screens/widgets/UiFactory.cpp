@@ -61,6 +61,8 @@ Text& UiFactory::Label(Node& parent, const std::string& name, const std::string&
     label->FontSize = fontSize;
     label->Colour = colour;
     label->Bold = bold;
+    // Screens turn fitting on for some labels after making them: they too stop where they still read.
+    label->MinFontSize = MIN_FITTED_FONT_SIZE;
     return *label;
 }
 

@@ -4,6 +4,8 @@
 #include "game/rules/profile/User.h"
 #include "game/screens/settings/MenuSettingsPopup.h"
 #include "game/screens/menu/MenuTopBar.h"
+#include "game/screens/widgets/UiFactory.h"
+#include "engine/ui/Text.h"
 #include "tests/game/screens/menu/MenuSceneFixture.h"
 #include "engine/io/Prefs.h"
 #include "game/rules/economy/Methods.h"
@@ -259,6 +261,23 @@ TEST_F(MainPageUITest, TheTopBarShowsCrownsInTheShortNotationAndGemsWhole) {
     Registry().UserController->SetGem(12000);
     EXPECT_EQ(TextOf("CrownText"), "<sprite=0>999");
     EXPECT_EQ(TextOf("GemText"), "<sprite=0>12000");
+}
+
+TEST_F(MainPageUITest, TopBarTextsShrinkToFitButStayReadableAtTheDefaultWindow) {
+    OpenMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"CrownText", "<sprite=0>123,456,789,012,345,678,901,234,567,890"},
+        {"GemText", "<sprite=0>98,765,432,109,876,543,210"},
+        {"PageTitleText", "A PAGE TITLE FAR TOO LONG FOR THE WIDTH OF THE BAR"},
+    };
+    for (const auto& [name, words] : cases) {
+        Node* node = FindUnder(Find("MenuTopBar"), name);
+        ASSERT_NE(node, nullptr) << name;
+        Text& text = *node->GetComponent<Text>();
+        text.SetText(words);
+        EXPECT_LT(text.ShownFontSize(), text.FontSize) << name << " had room enough not to shrink";
+        EXPECT_GE(text.ShownFontSize(), UiFactory::MIN_FITTED_FONT_SIZE) << name << " shrank below 12 px at 540x960";
+    }
 }
 
 TEST_F(MainPageUITest, TheTopBarSettingsButtonOpensTheMenuSettings) {
