@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/core/AppSettings.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/DrawList.h"
+#include "game/screens/battle/ArenaFloorView.h"
 #include "game/screens/battle/BackgroundMaterial.h"
 #include "game/screens/battle/BattleBatterySaver.h"
 #include "game/systems/profile/SettingsController.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace ringfort {
 namespace {
@@ -33,6 +36,53 @@ protected:
 
     Engine _engine{1};
 };
+
+// The arena floor
+
+TEST_F(SmallPartsTest, ArenaFloorIsLighterStepByStepTowardsItsCentreAndFillsItsDiscAboutTwice) {
+    Node& node = MakeNode("Arena");
+    auto* floor = node.AddComponent<ArenaFloorView>();
+    DrawList list;
+    list.BeginWorld({}, 11.0f, 1080, 1920);
+    floor->OnDraw(list);
+    const std::vector<DrawCommand>& drawn = list.WorldCommands();
+    ASSERT_FALSE(drawn.empty());
+    const DrawCommand* disc = nullptr;  // the floor itself: the widest filled circle
+    for (const DrawCommand& c : drawn)
+        if (c.Kind == DrawKind::Circle && (!disc || c.Radius > disc->Radius)) disc = &c;
+    ASSERT_NE(disc, nullptr);
+    const float radius = disc->Radius;  // pixels
+    const float discArea = std::numbers::pi_v<float> * radius * radius;
+
+    // What colour ends up on top at a point: the last filled circle or ring over it.
+    auto topColour = [&](Vec2 at) {
+        Color top{};
+        for (const DrawCommand& c : drawn) {
+            const float d = Vec2::Distance(at, c.A);
+            if ((c.Kind == DrawKind::Circle && d <= c.Radius) ||
+                (c.Kind == DrawKind::Ring && std::abs(d - c.Radius) <= c.Thickness * 0.5f))
+                top = c.Colour;
+        }
+        return top;
+    };
+    // Along +x, where no seam runs; one sample inside each band of light, rim to centre.
+    const float bands[] = {0.92f, 0.76f, 0.60f, 0.44f, 0.18f};
+    float last = -1.0f;
+    for (float at : bands) {
+        const Color c = topColour(disc->A + Vec2{radius * at, 0.0f});
+        const float light = c.r + c.g + c.b;
+        EXPECT_GT(light, last) << "the band at " << at << " of the radius is not lighter than the one outside it";
+        EXPECT_FLOAT_EQ(c.a, 1.0f) << "the floor shows no gap at " << at;
+        last = light;
+    }
+
+    float filled = 0.0f;
+    for (const DrawCommand& c : drawn) {
+        if (c.Kind == DrawKind::Circle) filled += std::numbers::pi_v<float> * c.Radius * c.Radius;
+        if (c.Kind == DrawKind::Ring) filled += 2.0f * std::numbers::pi_v<float> * c.Radius * c.Thickness;
+    }
+    EXPECT_LT(filled, 2.2f * discArea) << "each pixel of the floor is filled over and over";
+}
 
 // The small health label
 
