@@ -96,6 +96,14 @@ protected:
         Frames(1);
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+    /// An enemy of the given kind at a place (the spawner picks kinds by chance).
+    EnemyCharacter& EnemyOfKind(int unitId, Vec2 position) {
+        EnemyCharacter& enemy = Enemy(position);
+        for (const ringfort::UnitData& data : Resources.EnemyUnitDatas)
+            if (data.UnitId == unitId) enemy.UnitData = &data;
+        EXPECT_EQ(enemy.UnitData->UnitId, unitId);
+        return enemy;
+    }
     /// Escape, which is what a phone's Back key arrives as.
     void PressBack() {
         Input::FeedKey(Key::Escape, true);
@@ -273,7 +281,7 @@ TEST_F(GameplayUITest, KillsCloseTogetherAddUpInOneRewardAndFarOnesShowTheirOwn)
     };
     OpenHudBattle();
     for (const Case& c : cases) {
-        for (Vec2 at : c.Deaths) Enemy(at).Die();
+        for (Vec2 at : c.Deaths) EnemyOfKind(GameResources::UNIT_ID_BASIC_ENEMY, at).Die();
         std::vector<std::string> expected;
         for (int kills : c.KillsPerText)
             expected.push_back("$ " + Methods::Notate(Economy->GetCashKillBonus() * BigNumber(kills), 2));
@@ -288,13 +296,13 @@ TEST_F(GameplayUITest, KillsCloseTogetherAddUpInOneRewardAndFarOnesShowTheirOwn)
 
 TEST_F(GameplayUITest, AJoinedRewardPopsStaysWhereItBeganAndAFinishedOneStartsAgain) {
     OpenHudBattle();
-    Enemy({3.0f, 0.0f}).Die();
+    EnemyOfKind(GameResources::UNIT_ID_BASIC_ENEMY, {3.0f, 0.0f}).Die();
     ASSERT_EQ(FloatingTexts().size(), 1u);
     AnimationTextUI* pile = FloatingTexts()[0];
     Frames(1);
     const Vec2 began = pile->GetNode().GetComponent<RectTransform>()->AnchoredPosition;
     Seconds(0.5f);
-    Enemy({3.5f, 0.5f}).Die();
+    EnemyOfKind(GameResources::UNIT_ID_BASIC_ENEMY, {3.5f, 0.5f}).Die();
     ASSERT_EQ(FloatingTexts(), std::vector<AnimationTextUI*>{pile});
     float peak = 1.0f;
     for (int i = 0; i < 40; ++i) {
@@ -308,20 +316,16 @@ TEST_F(GameplayUITest, AJoinedRewardPopsStaysWhereItBeganAndAFinishedOneStartsAg
 
     Seconds(4.0f);
     ASSERT_TRUE(FloatingTexts().empty());
-    Enemy({3.0f, 0.0f}).Die();
+    EnemyOfKind(GameResources::UNIT_ID_BASIC_ENEMY, {3.0f, 0.0f}).Die();
     EXPECT_EQ(FloatingWords(), std::vector<std::string>{"$ " + Methods::Notate(Economy->GetCashKillBonus(), 2)})
         << "a finished sum is not carried into the next kill there";
 }
 
 TEST_F(GameplayUITest, CrownsAndCashAddUpApartAtTheSameSpot) {
     OpenHudBattle();
-    for (int i = 0; i < 2; ++i) {
-        EnemyCharacter& tank = Enemy({3.0f, 0.1f * static_cast<float>(i)});
-        for (const ringfort::UnitData& data : Resources.EnemyUnitDatas)
-            if (data.UnitId == GameResources::UNIT_ID_TANK_ENEMY) tank.UnitData = &data;
-        tank.Die();
-    }
-    Enemy({3.0f, 0.0f}).Die();  // a basic enemy pays cash only
+    for (int i = 0; i < 2; ++i)
+        EnemyOfKind(GameResources::UNIT_ID_TANK_ENEMY, {3.0f, 0.1f * static_cast<float>(i)}).Die();
+    EnemyOfKind(GameResources::UNIT_ID_BASIC_ENEMY, {3.0f, 0.0f}).Die();  // a basic enemy pays cash only
     EXPECT_EQ(FloatingWords(),
               (std::vector<std::string>{"<sprite=0> " + Methods::Notate(Economy->GetCrownKillBonus() * BigNumber(2), 2),
                                         "$ " + Methods::Notate(Economy->GetCashKillBonus() * BigNumber(3), 2)}));
