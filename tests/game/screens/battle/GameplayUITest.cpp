@@ -337,8 +337,10 @@ TEST_F(GameplayUITest, TheRecordingsSpeedButtonHangsItsLabelClearOfTheUpgradePan
     CreativeMode.IsEnabled = true;
     HudContext.Creative = &CreativeMode;
     OpenHudBattle();
-    Node* label = UiQuery::FindShown(engine.Scenes(), "SpeedText");
-    ASSERT_NE(label, nullptr) << "creative mode builds the speed cycle button";
+    Node* button = UiQuery::FindShown(engine.Scenes(), "GameSpeedButton");
+    ASSERT_NE(button, nullptr) << "creative mode builds the speed cycle button";
+    Node* label = button->FindDescendant("SpeedText");  // the stepper has a SpeedText of its own
+    ASSERT_NE(label, nullptr);
     ASSERT_FALSE(label->GetComponent<Text>()->GetText().empty());
     const Rect text = label->GetComponent<RectTransform>()->CanvasRect();
     const Rect panel = Hud->UpgradePagesUI->GetNode().GetComponent<RectTransform>()->CanvasRect();
