@@ -3,6 +3,8 @@
 #include "app/ringfort/SimOptions.h"
 #include "engine/io/AtomicFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace ringfort {

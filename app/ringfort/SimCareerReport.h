@@ -2,7 +2,7 @@
 
 #include "app/ringfort/SimCareerResult.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

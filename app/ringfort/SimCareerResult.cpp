@@ -1,5 +1,7 @@
 #include "app/ringfort/SimCareerResult.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 namespace ringfort {

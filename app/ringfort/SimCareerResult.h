@@ -3,7 +3,7 @@
 #include "app/ringfort/SimPurchase.h"
 #include "app/ringfort/SimRunResult.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

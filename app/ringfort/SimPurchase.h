@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
@@ -16,7 +16,7 @@ struct SimPurchase {
     double Price = 0.0;
 
     bool operator==(const SimPurchase&) const = default;
-    nlohmann::ordered_json ToJson() const { return {{"item", Item}, {"currency", Currency}, {"price", Price}}; }
+    nlohmann::ordered_json ToJson() const;
 };
 
 }  // namespace ringfort

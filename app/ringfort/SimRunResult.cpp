@@ -1,5 +1,7 @@
 #include "app/ringfort/SimRunResult.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <numeric>
 

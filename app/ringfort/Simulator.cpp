@@ -8,6 +8,8 @@
 #include "app/ringfort/SimStorePlayer.h"
 #include "engine/io/AtomicFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

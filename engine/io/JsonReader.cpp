@@ -195,11 +195,11 @@ template std::string JsonReader::Optional<std::string>(const ordered_json&, std:
 template ordered_json JsonReader::Optional<ordered_json>(const ordered_json&, std::string_view, ordered_json);
 
 const ordered_json* JsonReader::RequireArray(const ordered_json& record, std::string_view field) {
-    return FindTyped(record, field, ordered_json::value_t::array, true);
+    return FindTyped(record, field, Container::Array, true);
 }
 
 const ordered_json* JsonReader::RequireObject(const ordered_json& record, std::string_view field) {
-    return FindTyped(record, field, ordered_json::value_t::object, true);
+    return FindTyped(record, field, Container::Object, true);
 }
 
 void JsonReader::AddError(std::string_view field, std::string_view message) {
@@ -232,7 +232,8 @@ const ordered_json* JsonReader::Find(const ordered_json& record, std::string_vie
 }
 
 const ordered_json* JsonReader::FindTyped(const ordered_json& record, std::string_view field,
-                                          ordered_json::value_t type, bool required) {
+                                          Container container, bool required) {
+    auto type = container == Container::Array ? ordered_json::value_t::array : ordered_json::value_t::object;
     const ordered_json* value = Find(record, field, required);
     if (value && value->type() != type) {
         WrongType(field, std::string("an ") + TypeNameOf(type), *value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>
@@ -41,9 +41,11 @@ public:
     std::string Report() const;
 
 private:
+    enum class Container { Array, Object };
+
     const nlohmann::ordered_json* Find(const nlohmann::ordered_json& record, std::string_view field, bool required);
     const nlohmann::ordered_json* FindTyped(const nlohmann::ordered_json& record, std::string_view field,
-                                            nlohmann::ordered_json::value_t type, bool required);
+                                            Container container, bool required);
     void WrongType(std::string_view field, std::string_view expected, const nlohmann::ordered_json& found);
 
     std::string _source;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/io/JsonObjectFile.h"
-
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +13,9 @@ public:
     /// Loads the store from path (a missing file gives an empty store; a damaged one is kept
     /// aside, the previous copy is used, and a line on stderr says so).
     explicit Prefs(std::filesystem::path path);
+    ~Prefs();
+    Prefs(Prefs&&) noexcept;
+    Prefs& operator=(Prefs&&) noexcept;
 
     /// Sets a text value.
     void SetString(std::string_view key, std::string_view value);
@@ -41,16 +41,16 @@ public:
     /// Writes the store to its file; false when that failed (see LastError).
     bool Save();
     /// Why the last Save failed.
-    const std::string& LastError() const { return _file.LastError(); }
+    const std::string& LastError() const;
     /// What loading had to recover from; empty when the file was fine or absent.
     const std::string& LastLoadProblem() const { return _loadProblem; }
     /// Path of the file.
-    const std::filesystem::path& Path() const { return _file.Path(); }
+    const std::filesystem::path& Path() const;
 
 private:
-    const nlohmann::ordered_json* Find(std::string_view key) const;
+    // The file and the parsed values, kept out of this header so its users need no JSON library.
+    struct Store;
 
-    JsonObjectFile _file;
-    nlohmann::ordered_json _values;
+    std::unique_ptr<Store> _store;
     std::string _loadProblem;
 };

@@ -8,6 +8,7 @@
 #include "game/rules/records/GameResources.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>

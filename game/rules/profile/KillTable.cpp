@@ -1,5 +1,7 @@
 #include "game/rules/profile/KillTable.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "game/rules/profile/OfflineEarningsRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "game/rules/profile/RunRecord.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 

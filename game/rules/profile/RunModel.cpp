@@ -2,6 +2,8 @@
 
 #include "game/rules/profile/KillTable.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include "game/rules/profile/RunModel.h"
 #include "game/rules/profile/User.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "engine/math/BigNumber.h"
 #include "game/rules/profile/RunEnd.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <optional>

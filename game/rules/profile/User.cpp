@@ -2,6 +2,8 @@
 
 #include "game/rules/profile/RunModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "game/rules/profile/RunHistory.h"
 #include "game/rules/records/ResearchSlotData.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <climits>
 #include <map>

@@ -13,6 +13,8 @@
 #include "services/CallableFunctionsClient.h"
 #include "services/RemoteFunctions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace ringfort {

@@ -6,7 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "game/rules/online/FunctionsResponseDTO.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>

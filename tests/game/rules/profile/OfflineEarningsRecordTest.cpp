@@ -3,6 +3,7 @@
 #include "game/rules/profile/User.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <string>

@@ -5,6 +5,7 @@
 #include "game/rules/profile/User.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <string>

@@ -3,6 +3,7 @@
 #include "game/rules/profile/RunModel.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>

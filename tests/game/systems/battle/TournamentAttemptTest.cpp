@@ -9,6 +9,8 @@
 #include "services/RemoteFunctions.h"
 #include "tests/game/systems/battle/BattleClockFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <unistd.h>
 
