@@ -163,64 +163,66 @@ BigNumber BigNumber::Max() noexcept
     return FromDecimalForm(std::nextafter(10.0, 0.0), MAX_EXPONENT);
 }
 
+int64_t BigNumber::RoughExponent() const noexcept
+{
+    // 2^b <= |value| < 2^(b+1) puts the decimal exponent at floor(b * log10(2)) or one more.
+    // Selected through masks: which form an operand has is data, not a predictable branch.
+    const uint64_t bits = Bits();
+    const int binary = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    const auto rough = static_cast<uint64_t>(static_cast<int64_t>((binary * 78913) >> 18));
+    const uint64_t doubleForm = Pick(bits == 0, static_cast<uint64_t>(-2 * MAX_EXPONENT), rough);
+    return static_cast<int64_t>(Pick(IsDoubleForm(), doubleForm, static_cast<uint64_t>(DecimalExponent())));
+}
+
 BigNumber BigNumber::AddSlow(BigNumber a, BigNumber b) noexcept
 {
-    if (BothDoubleForm(a, b))
+    if (BothDoubleForm(a, b)) [[unlikely]]
     {
         // Both below 2^997, so the sum is finite; it is zero or out of the double form's range.
         const double sum = a._value + b._value;
         return FitsDoubleForm(sum) ? FromDoubleForm(sum) : FromOutsideDouble(sum);
     }
-    // A double form's decimal exponent lies within -301..300, so a decimal form far enough out
-    // decides the sum without the double being decomposed.
-    if (a.IsDoubleForm() != b.IsDoubleForm())
-    {
-        const BigNumber& decimal = a.IsDoubleForm() ? b : a;
-        const BigNumber& other = a.IsDoubleForm() ? a : b;
-        if (decimal._exponent > 300 + MAX_GAP)
-            return decimal;
-        if (decimal._exponent < -301 - MAX_GAP && !other.IsZero())
-            return other;
-    }
+    // Rough exponents are at most one below the true ones, so a rough gap beyond MAX_GAP + 1 is
+    // a true gap beyond MAX_GAP: the larger addend is the sum, chosen without a branch, and
+    // neither operand is decomposed. A zero operand lies that far below anything.
+    const int64_t gap = a.RoughExponent() - b.RoughExponent();
+    if (static_cast<uint64_t>(gap + MAX_GAP + 1) > static_cast<uint64_t>(2 * (MAX_GAP + 1))) [[likely]]
+        return Select(gap > 0, a, b);
     return AddParts(a.ToParts(), b.ToParts());
 }
 
-int BigNumber::Band() const noexcept
+BigNumber::OrderKey BigNumber::Key() const noexcept
 {
-    const int reach = IsDoubleForm() ? 2 : (_exponent > 0 ? 3 : 1);
-    return Sign() * reach;
-}
-
-BigNumber::OrderKey BigNumber::DecimalKey() const noexcept
-{
-    // The exponent (offset to stay positive) above the mantissa's magnitude bits, negated
-    // below zero.
-    const uint64_t bits = std::bit_cast<uint64_t>(_value);
-    const uint64_t magnitude = bits & 0x7fffffffffffffffull;
-    const OrderKey key = static_cast<OrderKey>(_exponent + MAX_EXPONENT + 1) << 64 | magnitude;
-    return bits >> 63 ? -key : key;
+    // The tag, offset to stay positive, above the 63 magnitude bits, negated below zero; zero
+    // is 0. The tag is 0 for the double form, negative for decimal forms below double range and
+    // positive beyond it, and within one tag the magnitude bits order the values, so the keys
+    // of all forms share one order.
+    // Zero is the one value whose bits are all zero (decimal forms have the exponent field set).
+    const uint64_t bits = Bits();
+    const auto offset = static_cast<OrderKey>(_tag) + (static_cast<OrderKey>(1) << 63);
+    const OrderKey magnitude = offset << 63 | static_cast<OrderKey>(bits & ~SIGN_BIT);
+    const OrderKey key = magnitude & -static_cast<OrderKey>(bits != 0);
+    const OrderKey negative = -static_cast<OrderKey>(bits >> 63);
+    return (key ^ negative) - negative;
 }
 
 bool BigNumber::LessSlow(BigNumber a, BigNumber b) noexcept
 {
-    const int bandA = a.Band();
-    const int bandB = b.Band();
-    if (bandA != bandB)
-        return bandA < bandB;
-    // One band holds one form.
-    return a.IsDoubleForm() ? a._value < b._value : a.DecimalKey() < b.DecimalKey();
+    return a.Key() < b.Key();
 }
 
 std::strong_ordering BigNumber::CompareSlow(BigNumber a, BigNumber b) noexcept
 {
-    if (LessSlow(a, b))
-        return std::strong_ordering::less;
-    return LessSlow(b, a) ? std::strong_ordering::greater : std::strong_ordering::equal;
+    const OrderKey keyA = a.Key();
+    const OrderKey keyB = b.Key();
+    return keyA < keyB ? std::strong_ordering::less
+                       : (keyB < keyA ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 BigNumber BigNumber::MultiplySlow(BigNumber a, BigNumber b) noexcept
 {
-    if (BothDoubleForm(a, b) && (a._value == 0.0 || b._value == 0.0))
+    // A decimal form is never zero, so a zero operand is a double form.
+    if (a.IsZero() || b.IsZero())
         return BigNumber();
     return MultiplyParts(a.ToParts(), b.ToParts());
 }
@@ -280,22 +282,24 @@ double BigNumber::ToDouble() const noexcept
 {
     if (IsDoubleForm())
         return _value;
-    if (_exponent > 308)
-        return _value < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    if (_exponent > 0)
-        return _value * POW10[_exponent];
-    if (_exponent < -340)
+    const double mantissa = DecimalMantissa();
+    const int64_t exponent = DecimalExponent();
+    if (exponent > 308)
+        return mantissa < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (exponent > 0)
+        return mantissa * POW10[exponent];
+    if (exponent < -340)
         return 0.0;
-    if (_exponent >= -308)
-        return _value / POW10[-_exponent];
-    return _value / 1e300 / POW10[-_exponent - 300];
+    if (exponent >= -308)
+        return mantissa / POW10[-exponent];
+    return mantissa / 1e300 / POW10[-exponent - 300];
 }
 
 int64_t BigNumber::ToInt64() const noexcept
 {
     constexpr double limit = 0x1p63;
     if (!IsDoubleForm())
-        return _exponent < 0 ? 0 : (IsNegative() ? INT64_MIN : INT64_MAX);
+        return DecimalExponent() < 0 ? 0 : (IsNegative() ? INT64_MIN : INT64_MAX);
     if (_value >= limit)
         return INT64_MAX;
     if (_value <= -limit)
@@ -305,17 +309,17 @@ int64_t BigNumber::ToInt64() const noexcept
 
 double BigNumber::Log10() const noexcept
 {
-    if (_value <= 0.0)
+    if (IsZero() || IsNegative())
         return -std::numeric_limits<double>::infinity();
     if (IsDoubleForm())
         return std::log10(_value);
-    return static_cast<double>(_exponent) + std::log10(_value);
+    return static_cast<double>(DecimalExponent()) + std::log10(DecimalMantissa());
 }
 
 int BigNumber::Digits(char (&buffer)[24], int64_t& exponent) const noexcept
 {
     char text[40];
-    const double magnitude = std::fabs(_value);
+    const double magnitude = std::fabs(IsDoubleForm() ? _value : DecimalMantissa());
     const char* end = IsDoubleForm()
                           ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr
                           : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed).ptr;
@@ -324,7 +328,7 @@ int BigNumber::Digits(char (&buffer)[24], int64_t& exponent) const noexcept
     for (; c != end && *c != 'e'; ++c)
         if (*c != '.')
             buffer[count++] = *c;
-    exponent = _exponent;
+    exponent = IsDoubleForm() ? 0 : DecimalExponent();
     if (c != end)
     {
         ++c; // past the 'e'; from_chars takes no '+'
@@ -333,40 +337,6 @@ int BigNumber::Digits(char (&buffer)[24], int64_t& exponent) const noexcept
         std::from_chars(c, end, exponent);
     }
     return count;
-}
-
-BigNumber BigNumber::RoundTo(Rounding rounding) const noexcept
-{
-    if (IsDoubleForm())
-    {
-        const double rounded = rounding == Rounding::Down ? std::floor(_value)
-                               : rounding == Rounding::Up ? std::ceil(_value)
-                                                          : std::round(_value);
-        return FromDoubleForm(rounded + 0.0);
-    }
-    // Beyond double range a value is whole; below it, it lies strictly between -1 and 1.
-    if (_exponent > 0)
-        return *this;
-    if (rounding == Rounding::Down)
-        return IsNegative() ? BigNumber(-1.0) : BigNumber();
-    if (rounding == Rounding::Up)
-        return IsNegative() ? BigNumber() : BigNumber(1.0);
-    return BigNumber();
-}
-
-BigNumber BigNumber::Floor() const noexcept
-{
-    return RoundTo(Rounding::Down);
-}
-
-BigNumber BigNumber::Ceil() const noexcept
-{
-    return RoundTo(Rounding::Up);
-}
-
-BigNumber BigNumber::Round() const noexcept
-{
-    return RoundTo(Rounding::Nearest);
 }
 
 BigNumber BigNumber::Pow(double power) const noexcept
@@ -407,7 +377,7 @@ BigNumber BigNumber::Pow(double power) const noexcept
 
 std::string BigNumber::ToFixedString(int decimals) const
 {
-    if (_exponent >= FIXED_TEXT_EXPONENT_LIMIT)
+    if (!IsDoubleForm() && DecimalExponent() >= FIXED_TEXT_EXPONENT_LIMIT)
         return ToSaveString();
     static const NumberFormat invariant = NumberFormat::Invariant();
     std::string text;

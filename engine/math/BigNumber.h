@@ -64,9 +64,9 @@ public:
     /// True for zero.
     [[nodiscard]] bool IsZero() const noexcept { return _value == 0.0; }
     /// True below zero.
-    [[nodiscard]] bool IsNegative() const noexcept { return _value < 0.0; }
+    [[nodiscard]] bool IsNegative() const noexcept { return (Bits() >> 63) != 0; }
     /// -1, 0 or 1.
-    [[nodiscard]] int Sign() const noexcept { return (_value > 0.0) - (_value < 0.0); }
+    [[nodiscard]] int Sign() const noexcept { return IsZero() ? 0 : (IsNegative() ? -1 : 1); }
 
     /// As a double (exactly, inside double range); +-infinity when beyond it, 0 when below it.
     [[nodiscard]] double ToDouble() const noexcept;
@@ -81,7 +81,7 @@ public:
     [[nodiscard]] BigNumber Abs() const noexcept
     {
         BigNumber result = *this;
-        result._value = _value < 0 ? -_value : _value;
+        result._value = std::bit_cast<double>(Bits() & ~SIGN_BIT);
         return result;
     }
     /// Rounded toward minus infinity.
@@ -104,10 +104,10 @@ public:
     /// Reads ToSaveString()'s form and plain decimals ("-12.5", "3e9"); nullopt on anything else.
     static std::optional<BigNumber> Parse(std::string_view text) noexcept;
 
-    /// Negation (0 - m rather than -m, so zero stays the one positive zero).
+    /// Negation (the sign bit flips, except on zero, which stays the one positive zero).
     friend BigNumber operator-(BigNumber a) noexcept
     {
-        a._value = 0.0 - a._value;
+        a._value = std::bit_cast<double>(a.Bits() ^ (a.IsZero() ? 0 : SIGN_BIT));
         return a;
     }
     /// Identity.
@@ -148,10 +148,11 @@ public:
     /// Compound quotient.
     BigNumber& operator/=(BigNumber b) noexcept { return *this = Divide(*this, b); }
 
-    /// Equality (the representation is canonical).
+    /// Equality (the representation is canonical, with no negative zero, so equal values have
+    /// equal bits).
     friend bool operator==(BigNumber a, BigNumber b) noexcept
     {
-        return a._value == b._value && a._exponent == b._exponent;
+        return a.Bits() == b.Bits() && a._tag == b._tag;
     }
     /// Total order.
     friend std::strong_ordering operator<=>(BigNumber a, BigNumber b) noexcept { return Compare(a, b); }
@@ -178,12 +179,29 @@ private:
         int64_t Exponent;
     };
 
-    // The double itself when _exponent is 0 (the double form); otherwise the mantissa of the
-    // decimal form, whose exponent is then at least 300 away from zero.
-    double _value = 0.0;
-    int64_t _exponent = 0;
+    static constexpr uint64_t SIGN_BIT = uint64_t{1} << 63;
+    static constexpr uint64_t EXPONENT_FIELD = uint64_t{0x7ff} << 52;
 
-    [[nodiscard]] bool IsDoubleForm() const noexcept { return _exponent == 0; }
+    // The double form: _value is the double itself and _tag is 0.
+    // The decimal form (exponent at least 300 away from zero): _value keeps the mantissa's sign
+    // and its 52 fraction bits under an all-ones exponent field, so it reads as an infinity or a
+    // NaN, and _tag is 4 * exponent + the mantissa's binary exponent (0..3, as 1 <= |m| < 10).
+    // Arithmetic on an infinity or a NaN never lands in the double form's range, so the hot paths
+    // need not look at _tag at all: one range check on the result sends every decimal operand
+    // to the slow path. Whatever arithmetic touches the encoded word is thrown away; the slow
+    // paths decode the mantissa before any arithmetic whose result is kept.
+    double _value = 0.0;
+    int64_t _tag = 0;
+
+    [[nodiscard]] uint64_t Bits() const noexcept { return std::bit_cast<uint64_t>(_value); }
+    [[nodiscard]] bool IsDoubleForm() const noexcept { return _tag == 0; }
+    // The decimal form's exponent and mantissa.
+    [[nodiscard]] int64_t DecimalExponent() const noexcept { return _tag >> 2; }
+    [[nodiscard]] double DecimalMantissa() const noexcept
+    {
+        const uint64_t exponent = static_cast<uint64_t>(1023 + (_tag & 3)) << 52;
+        return std::bit_cast<double>((Bits() & ~EXPONENT_FIELD) | exponent);
+    }
     static constexpr BigNumber FromDoubleForm(double value) noexcept
     {
         BigNumber result;
@@ -193,9 +211,11 @@ private:
     // Trusts the caller: the parts are normalised and outside the double form's range.
     static constexpr BigNumber FromDecimalForm(double mantissa, int64_t exponent) noexcept
     {
+        const uint64_t bits = std::bit_cast<uint64_t>(mantissa);
+        const auto binary = static_cast<int64_t>((bits >> 52) & 0x7ff) - 1023;
         BigNumber result;
-        result._value = mantissa;
-        result._exponent = exponent;
+        result._value = std::bit_cast<double>(bits | EXPONENT_FIELD);
+        result._tag = exponent * 4 + binary;
         return result;
     }
     // True for the values the double form holds.
@@ -210,19 +230,41 @@ private:
     static BigNumber FromUnnormalisedParts(double mantissa, int64_t exponent) noexcept;
     static Parts Decompose(double value) noexcept;
     static Parts ShiftedDouble(double value, double mantissa, int exponent) noexcept;
-    [[nodiscard]] Parts ToParts() const noexcept { return IsDoubleForm() ? Decompose(_value) : Parts{_value, _exponent}; }
-
-    enum class Rounding
+    [[nodiscard]] Parts ToParts() const noexcept
     {
-        Down,
-        Up,
-        Nearest
-    };
-    [[nodiscard]] BigNumber RoundTo(Rounding rounding) const noexcept;
+        return IsDoubleForm() ? Decompose(_value) : Parts{DecimalMantissa(), DecimalExponent()};
+    }
+    // The decimal exponent, or for a double form one of the two it can have (read off the binary
+    // exponent, without a division); far below every value's for zero.
+    [[nodiscard]] int64_t RoughExponent() const noexcept;
+
+    // All ones when `condition` holds, else zero: selections through masks, because the
+    // compiler turns a conditional between doubles into a branch. The empty asm hides where the
+    // mask came from, so the optimiser cannot thread the condition back into jumps either.
+    static uint64_t MaskIf(bool condition) noexcept
+    {
+        uint64_t mask = uint64_t{0} - condition;
+        __asm__("" : "+r"(mask));
+        return mask;
+    }
+    static uint64_t Pick(bool condition, uint64_t a, uint64_t b) noexcept
+    {
+        const uint64_t mask = MaskIf(condition);
+        return (a & mask) | (b & ~mask);
+    }
+    // The double form's value when it is below 2^52 (so maybe not whole), else 0; `small` tells
+    // which. Decimal forms (an infinity or NaN compares false) and larger doubles are not small.
+    [[nodiscard]] double SmallPart(bool& small) const noexcept;
+    // The result of rounding: `rounded` for a small double form; a larger double form or a value
+    // beyond double range is whole and stays; one below double range lies strictly between -1
+    // and 1 and becomes `belowPositive` or `belowNegative`.
+    [[nodiscard]] BigNumber Rounded(int64_t rounded, bool small, double belowPositive,
+                                    double belowNegative) const noexcept;
     // Shortest round-trip digits of |value| without the point, and the power of ten of the first.
     int Digits(char (&buffer)[24], int64_t& exponent) const noexcept;
 
     static bool BothDoubleForm(BigNumber a, BigNumber b) noexcept;
+    static BigNumber Select(bool first, BigNumber a, BigNumber b) noexcept;
     static BigNumber Add(BigNumber a, BigNumber b) noexcept;
     static BigNumber Subtract(BigNumber a, BigNumber b) noexcept;
     // The rare cases of Add and Multiply: a decimal form, a zero result, a result out of range.
@@ -236,13 +278,8 @@ private:
     static BigNumber AddDouble(BigNumber a, double b) noexcept;
     static BigNumber MultiplyDouble(BigNumber a, double b) noexcept;
     __extension__ typedef __int128 OrderKey;
-    // Where a value lies by sign and form alone, -3..3: huge negative, negative double form, tiny
-    // negative, zero, tiny positive, positive double form, huge positive. A decimal form lies
-    // beyond every double form of its sign (huge) or between them and zero (tiny), so values of
-    // different forms order without a double being decomposed.
-    [[nodiscard]] int Band() const noexcept;
-    // Orders decimal forms among themselves.
-    [[nodiscard]] OrderKey DecimalKey() const noexcept;
+    // A key in the values' order, for every form, built without a branch.
+    [[nodiscard]] OrderKey Key() const noexcept;
     static bool Less(BigNumber a, BigNumber b) noexcept;
     static bool LessSlow(BigNumber a, BigNumber b) noexcept;
     static std::strong_ordering CompareSlow(BigNumber a, BigNumber b) noexcept;
@@ -271,19 +308,19 @@ inline BigNumber BigNumber::FromDouble(double value) noexcept
     return FromOutsideDouble(value);
 }
 
-// Each hot path below is one branch: both operands and the result in the double form (the
-// result's range check also sends zero results to the slow path, which handles them).
-// Operating on a decimal form's mantissas first is harmless: they are finite and small.
+// Each hot path below is one range check on the double result: a decimal operand reads as an
+// infinity or a NaN and so fails it, and the check also sends zero results to the slow path,
+// which handles them.
 
 inline bool BigNumber::BothDoubleForm(BigNumber a, BigNumber b) noexcept
 {
-    return (a._exponent | b._exponent) == 0;
+    return (a._tag | b._tag) == 0;
 }
 
 inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 {
     const double sum = a._value + b._value;
-    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(sum)) [[likely]]
+    if (FitsDoubleFormNonZero(sum)) [[likely]]
         return FromDoubleForm(sum);
     return AddSlow(a, b);
 }
@@ -291,7 +328,7 @@ inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
 inline BigNumber BigNumber::Subtract(BigNumber a, BigNumber b) noexcept
 {
     const double difference = a._value - b._value;
-    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(difference)) [[likely]]
+    if (FitsDoubleFormNonZero(difference)) [[likely]]
         return FromDoubleForm(difference);
     return AddSlow(a, -b);
 }
@@ -299,7 +336,7 @@ inline BigNumber BigNumber::Subtract(BigNumber a, BigNumber b) noexcept
 inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
 {
     const double product = a._value * b._value;
-    if (BothDoubleForm(a, b) & FitsDoubleFormNonZero(product)) [[likely]]
+    if (FitsDoubleFormNonZero(product)) [[likely]]
         return FromDoubleForm(product);
     return MultiplySlow(a, b);
 }
@@ -340,6 +377,65 @@ inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcep
         return a._value < b._value ? std::strong_ordering::less
                                    : (b._value < a._value ? std::strong_ordering::greater : std::strong_ordering::equal);
     return CompareSlow(a, b);
+}
+
+inline BigNumber BigNumber::Select(bool first, BigNumber a, BigNumber b) noexcept
+{
+    BigNumber result;
+    result._value = std::bit_cast<double>(Pick(first, a.Bits(), b.Bits()));
+    result._tag = static_cast<int64_t>(Pick(first, static_cast<uint64_t>(a._tag), static_cast<uint64_t>(b._tag)));
+    return result;
+}
+
+// Rounding takes no branch: every form's result is computed and one is selected, so values of
+// mixed forms and signs cost no mispredictions.
+
+inline double BigNumber::SmallPart(bool& small) const noexcept
+{
+    small = std::fabs(_value) < 0x1p52;
+    return std::bit_cast<double>(Bits() & MaskIf(small));
+}
+
+inline BigNumber BigNumber::Rounded(int64_t rounded, bool small, double belowPositive,
+                                    double belowNegative) const noexcept
+{
+    const uint64_t below = Pick(IsNegative(), std::bit_cast<uint64_t>(belowNegative), std::bit_cast<uint64_t>(belowPositive));
+    // Double forms (tag 0) and values beyond range (tag > 0) keep their bits unless small.
+    const uint64_t large = Pick(_tag >= 0, Bits(), below);
+    // A whole number converted from an integer is never -0.0.
+    const uint64_t whole = std::bit_cast<uint64_t>(static_cast<double>(rounded));
+    BigNumber result;
+    result._value = std::bit_cast<double>(Pick(small, whole, large));
+    result._tag = _tag > 0 ? _tag : 0;
+    return result;
+}
+
+inline BigNumber BigNumber::Floor() const noexcept
+{
+    bool small = false;
+    const double x = SmallPart(small);
+    const auto truncated = static_cast<int64_t>(x);
+    // Truncation moved a negative fraction up: one less.
+    return Rounded(truncated - (static_cast<double>(truncated) > x), small, 0.0, -1.0);
+}
+
+inline BigNumber BigNumber::Ceil() const noexcept
+{
+    bool small = false;
+    const double x = SmallPart(small);
+    const auto truncated = static_cast<int64_t>(x);
+    return Rounded(truncated + (static_cast<double>(truncated) < x), small, 1.0, 0.0);
+}
+
+inline BigNumber BigNumber::Round() const noexcept
+{
+    bool small = false;
+    const double x = SmallPart(small);
+    const auto truncated = static_cast<int64_t>(x);
+    // Below 2^52 the fraction is exact; a half or more moves one away from zero.
+    const auto away = static_cast<int64_t>(std::fabs(x - static_cast<double>(truncated)) >= 0.5);
+    const int64_t direction = 1 - 2 * static_cast<int64_t>(Bits() >> 63);
+    return Rounded(truncated + away * direction, small, 0.0, 0.0);
 }
 
 }  // namespace ringfort

@@ -304,6 +304,78 @@ TEST(BigNumberCompareTest, OrderHoldsAcrossSignsZeroAndExponents)
     }
 }
 
+// Beyond double range the mantissa's own bits are kept, whatever power of two it lies above:
+// mantissas of exactly 1, 2, 4 and 8 and their neighbours.
+TEST(BigNumberCompareTest, DecimalFormsKeepAndOrderEveryMantissa)
+{
+    const double mantissas[] = {1.0, std::nextafter(2.0, 0.0), 2.0, 3.0, std::nextafter(4.0, 0.0), 4.0,
+                                7.5,  8.0,                      std::nextafter(8.0, 10.0), std::nextafter(10.0, 0.0)};
+    for (const int64_t exponent : {int64_t{400}, int64_t{-400}, BigNumber::MAX_EXPONENT, -BigNumber::MAX_EXPONENT})
+    {
+        BigNumber previous;
+        for (const double m : mantissas)
+        {
+            const BigNumber x = BigNumber::FromParts(m, exponent);
+            EXPECT_EQ(x.Mantissa(), m) << x;
+            EXPECT_EQ(x.Exponent(), exponent) << x;
+            EXPECT_EQ((-x).Mantissa(), -m) << x;
+            EXPECT_EQ((-x).Abs(), x) << x;
+            EXPECT_TRUE(x.Sign() == 1 && (-x).Sign() == -1 && (-x).IsNegative() && !x.IsZero()) << x;
+            EXPECT_EQ(BigNumber::Parse(x.ToSaveString()), x) << x;
+            EXPECT_EQ(BigNumber::Parse((-x).ToSaveString()), -x) << x;
+            if (m != mantissas[0])
+            {
+                EXPECT_LT(previous, x) << previous << " < " << x;
+                EXPECT_GT(-previous, -x) << -previous << " > " << -x;
+                EXPECT_NE(previous, x);
+            }
+            previous = x;
+        }
+    }
+    // The sum of two such values, where the smaller one still counts.
+    EXPECT_EQ((BigNumber::FromParts(4, 400) + BigNumber::FromParts(4, 400)).Mantissa(), 8.0);
+    EXPECT_EQ((BigNumber::FromParts(8, 400) + BigNumber::FromParts(2, 400)).Mantissa(), 1.0);
+    EXPECT_EQ((BigNumber::FromParts(8, 400) + BigNumber::FromParts(2, 400)).Exponent(), 401);
+    EXPECT_EQ((BigNumber::FromParts(2, 400) * BigNumber::FromParts(4, 10)).Mantissa(), 8.0);
+    EXPECT_EQ(BigNumber::FromParts(2, 305).ToDouble(), 2e305);
+}
+
+struct FarSumCase
+{
+    BigNumber A;
+    BigNumber B;
+    BigNumber Sum;
+    const char* Name;
+};
+
+// An addend more than MAX_GAP places below the other leaves it unchanged, whichever side and
+// form either is on.
+TEST(BigNumberArithmeticTest, FarApartAddendsGiveTheLargerOne)
+{
+    const FarSumCase cases[] = {
+        {Ten(320), 1e300, Ten(320), "decimal above a double"},
+        {-1e300, -Ten(320), -Ten(320), "double below a negative decimal"},
+        {1e-280, Ten(-400), 1e-280, "double above a tiny decimal"},
+        {Ten(-400), -1e-280, -1e-280, "tiny decimal below a negative double"},
+        {BigNumber(), Ten(-400), Ten(-400), "zero and a tiny decimal"},
+        {-Ten(-400), BigNumber(), -Ten(-400), "a tiny decimal and zero"},
+        {Ten(900), -Ten(400), Ten(900), "two decimals far apart"},
+        {-Ten(-900), Ten(-400), Ten(-400), "two tiny decimals far apart"},
+        {Ten(318), 5e300, Ten(318), "decimal eighteen places above a double"},
+    };
+    for (const FarSumCase& c : cases)
+    {
+        EXPECT_EQ(c.A + c.B, c.Sum) << c.Name;
+        EXPECT_EQ(c.B + c.A, c.Sum) << c.Name;
+        EXPECT_EQ(c.A - (-c.B), c.Sum) << c.Name;
+    }
+    // Close enough to count: each crosses a form boundary or carries.
+    EXPECT_NEAR((Ten(310) + 5e300).Mantissa(), 1.0000000005, 1e-15);
+    EXPECT_NEAR((Ten(-300) * 2.0 + Ten(-310)).Mantissa(), 2.0000000001, 1e-15);
+    EXPECT_EQ((BigNumber(1e300) + 1e300).Exponent(), 300);
+    EXPECT_NEAR((BigNumber(1e300) + 1e300).Mantissa(), 2.0, 1e-15);
+}
+
 TEST(BigNumberCompareTest, MinMaxAndComparisonWithNumbers)
 {
     EXPECT_EQ(BigNumber::Max(BigNumber(-3), BigNumber(-2)), BigNumber(-2));
@@ -382,6 +454,12 @@ TEST(BigNumberRoundingTest, FloorCeilRound)
         {0.4, 0, 1, 0},             {-0.4, -1, 0, 0},           {0.5, 0, 1, 1},         {999.9, 999, 1000, 1000},
         {100.5, 100, 101, 101},     {Ten(-500), 0, 1, 0},       {-Ten(-500), -1, 0, 0}, {0, 0, 0, 0},
         {Ten(400), Ten(400), Ten(400), Ten(400)},               {123456789.75, 123456789, 123456790, 123456790},
+        {-3, -3, -3, -3},           {-1.5, -2, -1, -2},         {0.49999999999999994, 0, 1, 0},
+        {-0.49999999999999994, -1, 0, 0},                       {-Ten(400), -Ten(400), -Ten(400), -Ten(400)},
+        {4503599627370495.5, 4503599627370495, 4503599627370496, 4503599627370496},
+        {-4503599627370495.5, -4503599627370496, -4503599627370495, -4503599627370496},
+        {4503599627370497.0, 4503599627370497, 4503599627370497, 4503599627370497},
+        {-1e300, -1e300, -1e300, -1e300}, {Ten(-320), 0, 1, 0},  {-Ten(-320), -1, 0, 0},
     };
     for (const RoundingCase& c : cases)
     {
@@ -390,6 +468,26 @@ TEST(BigNumberRoundingTest, FloorCeilRound)
         EXPECT_EQ(c.Value.Round(), c.Round) << c.Value;
     }
     EXPECT_FALSE(std::signbit(BigNumber(-0.4).Round().Mantissa()));
+}
+
+TEST(BigNumberRoundingTest, InsideDoubleRangeRoundingIsTheDoublesOwn)
+{
+    int checked = 0;
+    for (double d : SpreadOfDoubles(20000))
+    {
+        for (const double x : {d, d * 1e-290, std::fmod(d, 1e6), std::fmod(d, 1e17)})
+        {
+            if (x != 0.0 && (std::fabs(x) < 0x1p-996 || std::fabs(x) >= 0x1p997))
+                continue; // held in the decimal form
+            ++checked;
+            // + 0.0: the double functions give -0.0 where the one zero is expected.
+            ASSERT_EQ(BigNumber(x).Floor().ToDouble(), std::floor(x) + 0.0) << x;
+            ASSERT_EQ(BigNumber(x).Ceil().ToDouble(), std::ceil(x) + 0.0) << x;
+            ASSERT_EQ(BigNumber(x).Round().ToDouble(), std::round(x) + 0.0) << x;
+            ASSERT_FALSE(std::signbit(BigNumber(x).Ceil().ToDouble()) && BigNumber(x).Ceil().IsZero()) << x;
+        }
+    }
+    EXPECT_GT(checked, 60000);
 }
 
 TEST(BigNumberConversionTest, ToDoubleToInt64Log10AndAbs)
