@@ -10,6 +10,15 @@ namespace ringfort {
 namespace {
 
 Vec2 ScaleBy(Vec2 p, Vec2 s) { return {p.x * s.x, p.y * s.y}; }
+
+// Mathf::Rotate without the sine and cosine for an unrotated node, the common case on every
+// world position asked of the tree: cos 0 is exactly 1 and sin of +-0 is that zero itself, so
+// the result has the same bits either way.
+Vec2 RotateBy(Vec2 v, float degrees) {
+    const float r = degrees * Mathf::DEG_TO_RAD;
+    if (r == 0.0f) return {v.x * 1.0f - v.y * r, v.x * r + v.y * 1.0f};
+    return Mathf::Rotate(v, degrees);
+}
 Vec2 DivideBy(Vec2 p, Vec2 s) { return {s.x != 0.0f ? p.x / s.x : 0.0f, s.y != 0.0f ? p.y / s.y : 0.0f}; }
 
 }  // namespace
@@ -118,13 +127,13 @@ Vec2 Node::LossyScale() const {
 }
 
 Vec2 Node::TransformPoint(Vec2 local) const {
-    Vec2 inParent = _localPosition + Mathf::Rotate(ScaleBy(local, _localScale), _localRotation);
+    Vec2 inParent = _localPosition + RotateBy(ScaleBy(local, _localScale), _localRotation);
     return _parent ? _parent->TransformPoint(inParent) : inParent;
 }
 
 Vec2 Node::InverseTransformPoint(Vec2 world) const {
     Vec2 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    return DivideBy(Mathf::Rotate(inParent - _localPosition, -_localRotation), _localScale);
+    return DivideBy(RotateBy(inParent - _localPosition, -_localRotation), _localScale);
 }
 
 Vec2 Node::Right() const { return Mathf::AngleToDirection(Rotation()); }

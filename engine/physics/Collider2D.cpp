@@ -157,9 +157,13 @@ bool Collider2D::SyncBeforeStep() {
     bool refilter = GetNode().Layer() != _appliedLayer || PhysicsLayers::Revision() != _appliedRevision;
     if (refilter) Refilter();
     if (!_ownBody) return refilter;
-    if (GetNode().Position() == _lastSyncedPosition && GetNode().Rotation() == _lastSyncedRotation) return refilter;
-    _ownBody->SetTransform(ToB2(GetNode().Position()), ToRadians(GetNode().Rotation()));
-    RememberNodePose();
+    // The world pose walks the parent chain: asked once, not once per use.
+    const Vec2 position = GetNode().Position();
+    const float rotation = GetNode().Rotation();
+    if (position == _lastSyncedPosition && rotation == _lastSyncedRotation) return refilter;
+    _ownBody->SetTransform(ToB2(position), ToRadians(rotation));
+    _lastSyncedPosition = position;
+    _lastSyncedRotation = rotation;
     return refilter;
 }
 

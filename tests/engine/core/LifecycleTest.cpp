@@ -2,9 +2,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
+#include "engine/math/Mathf.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ringfort;
@@ -163,6 +167,56 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
     Vec2 back = b->InverseTransformPoint(b->TransformPoint({1, 1}));
     EXPECT_NEAR(back.x, 1.0f, 1e-4);
     EXPECT_NEAR(back.y, 1.0f, 1e-4);
+}
+
+namespace {
+
+bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The world point of `local` under a chain of (position, rotation, scale) from the root down,
+// by the rotation formula itself.
+Vec2 ByFormula(const std::vector<std::tuple<Vec2, float, Vec2>>& chain, Vec2 local) {
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+        const auto& [position, rotation, scale] = *level;
+        local = position + Mathf::Rotate({local.x * scale.x, local.y * scale.y}, rotation);
+    }
+    return local;
+}
+
+}  // namespace
+
+// Unrotated nodes skip the sine and cosine; the world pose must keep every bit, the signs of
+// zeros included, so what reads it (physics, angles from atan2) sees the same numbers.
+TEST_F(LifecycleTest, WorldPointsKeepTheBitsOfTheRotationFormula) {
+    Scene& scene = engine.Scenes().PersistentScene();
+    const std::vector<std::vector<std::tuple<Vec2, float, Vec2>>> chains = {
+        {{{0.0f, 0.0f}, 0.0f, {1, 1}}},
+        {{{-0.0f, 5.0f}, -0.0f, {1, 1}}, {{-0.0f, -3.0f}, 0.0f, {1, 1}}},
+        {{{10, 0}, 90, {2, 2}}, {{-0.0f, -3.0f}, 0.0f, {1, -1}}, {{1.5f, -0.0f}, -0.0f, {0.5f, 3}}},
+        {{{3, 4}, 0.0f, {-1, 1}}, {{0.25f, -7}, 30, {1, 1}}, {{-0.0f, -0.0f}, 0.0f, {1, 1}}},
+    };
+    const Vec2 points[] = {{0.0f, 0.0f}, {-0.0f, -2.0f}, {1.0f, -0.0f}, {-0.0f, 0.0f}, {3.5f, -1.25f}};
+    for (const auto& chain : chains) {
+        Node* parent = nullptr;
+        Node* node = nullptr;
+        for (const auto& [position, rotation, scale] : chain) {
+            node = scene.CreateNode("level");
+            if (parent) node->SetParent(parent);
+            node->SetLocalPosition(position);
+            node->SetLocalRotation(rotation);
+            node->SetLocalScale(scale);
+            parent = node;
+        }
+        for (const Vec2 point : points) {
+            const Vec2 expected = ByFormula(chain, point);
+            const Vec2 actual = node->TransformPoint(point);
+            EXPECT_TRUE(SameBits(actual, expected))
+                << actual.x << ", " << actual.y << " for " << expected.x << ", " << expected.y;
+        }
+        const auto [last, rotation, scale] = chain.back();
+        std::vector<std::tuple<Vec2, float, Vec2>> above(chain.begin(), chain.end() - 1);
+        EXPECT_TRUE(SameBits(node->Position(), above.empty() ? last : ByFormula(above, last)));
+    }
 }
 
 namespace {
