@@ -221,8 +221,9 @@ std::strong_ordering BigNumber::CompareSlow(BigNumber a, BigNumber b) noexcept
 
 BigNumber BigNumber::MultiplySlow(BigNumber a, BigNumber b) noexcept
 {
-    // A decimal form is never zero, so a zero operand is a double form.
-    if (a.IsZero() || b.IsZero())
+    // Zero is the one value whose bits are all zero (a decimal form is never zero); tested on
+    // the bits, the check costs no floating-point comparison on a decimal form's word.
+    if ((a.Bits() == 0) | (b.Bits() == 0))
         return BigNumber();
     return MultiplyParts(a.ToParts(), b.ToParts());
 }
