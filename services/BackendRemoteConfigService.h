@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace ringfort {
+
 class HttpClient;
 struct HttpResponse;
-
-namespace ringfort {
 
 /// Remote tuning fetched from the backend's GET /v1/remote-config on the worker pool, delivered on
 /// the main thread. The answer is {"entries": {key: text}, ...}; texts are delivered as they

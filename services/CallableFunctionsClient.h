@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
-class HttpClient;
-struct HttpResponse;
-
 namespace ringfort {
 
 class AccountService;
+class HttpClient;
+struct HttpResponse;
 
 /// Remote functions over the callable-function HTTP protocol: POST {base}/v1/functions/NAME with
 /// {"data": ...} and the signed-in player's bearer token; the answer {"result": "<JSON text>"} is

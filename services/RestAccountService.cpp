@@ -16,7 +16,7 @@ using JsonValue = nlohmann::ordered_json;
 
 // An account answer or the remembered session; a body beyond the parse's limits reads as null.
 JsonValue ParseText(std::string_view text, std::string_view source) {
-    return ::Json::Parse(text, source).Value;
+    return Json::Parse(text, source).Value;
 }
 
 JsonValue Parse(const HttpResponse& response) {
@@ -59,7 +59,7 @@ void RestAccountService::SignIn(const std::string& email, const std::string& pas
 void RestAccountService::SendCredentials(const char* path, const std::string& email, const std::string& password,
                                          Completion done) {
     JsonValue body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
-    Post(path, ::Json::Dump(body), [this, done = std::move(done)](HttpResponse response) { OnSignedIn(response, done); });
+    Post(path, Json::Dump(body), [this, done = std::move(done)](HttpResponse response) { OnSignedIn(response, done); });
 }
 
 void RestAccountService::OnSignedIn(const HttpResponse& response, const Completion& done) {
@@ -78,7 +78,7 @@ void RestAccountService::OnSignedIn(const HttpResponse& response, const Completi
 
 void RestAccountService::SendPasswordReset(const std::string& email, Completion done) {
     JsonValue body{{"requestType", "PASSWORD_RESET"}, {"email", email}};
-    Post("/v1/accounts:sendOobCode", ::Json::Dump(body), [done = std::move(done)](HttpResponse response) {
+    Post("/v1/accounts:sendOobCode", Json::Dump(body), [done = std::move(done)](HttpResponse response) {
         bool ok = response.Status == 200;
         done(ok, ok ? "" : ErrorCode(response));
     });
@@ -86,7 +86,7 @@ void RestAccountService::SendPasswordReset(const std::string& email, Completion 
 
 void RestAccountService::ResetPassword(const std::string& code, const std::string& newPassword, Completion done) {
     JsonValue body{{"oobCode", code}, {"newPassword", newPassword}};
-    Post("/v1/accounts:resetPassword", ::Json::Dump(body), [done = std::move(done)](HttpResponse response) {
+    Post("/v1/accounts:resetPassword", Json::Dump(body), [done = std::move(done)](HttpResponse response) {
         bool ok = response.Status == 200;
         done(ok, ok ? "" : ErrorCode(response));
     });
@@ -106,7 +106,7 @@ void RestAccountService::GetIdToken(TokenCompletion done) {
     if (!_idToken.empty() && std::chrono::steady_clock::now() + RENEW_MARGIN < _tokenExpiry) return done(_idToken);
     JsonValue body{{"grant_type", "refresh_token"}, {"refresh_token", _refreshToken}};
     std::string userId = _user->UserId;
-    Post("/v1/token", ::Json::Dump(body), [this, userId, done = std::move(done)](HttpResponse response) {
+    Post("/v1/token", Json::Dump(body), [this, userId, done = std::move(done)](HttpResponse response) {
         JsonValue answer = Parse(response);
         // A sign-out or another sign-in while renewing makes this answer stale.
         if (!_user || _user->UserId != userId) return done(std::nullopt);
@@ -136,7 +136,7 @@ void RestAccountService::SetToken(const std::string& idToken, const std::string&
 
 bool RestAccountService::Remember() const {
     JsonValue session{{"userId", _user->UserId}, {"email", _user->Email}, {"refreshToken", _refreshToken}};
-    return AtomicFile(_sessionFile).Write(::Json::Dump(session));
+    return AtomicFile(_sessionFile).Write(Json::Dump(session));
 }
 
 void RestAccountService::Forget() const {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace ringfort {
+
 class HttpClient;
 struct HttpResponse;
-
-namespace ringfort {
 
 /// Accounts through the backend's identity REST API (accounts:signUp, accounts:signInWithPassword,
 /// accounts:sendOobCode, accounts:resetPassword, token). The session (user id, e-mail and refresh token) is remembered in

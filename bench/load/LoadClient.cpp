@@ -7,6 +7,7 @@
 #include "engine/io/Crypto.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 namespace {
 

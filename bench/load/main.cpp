@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+using ringfort::AtomicFile;
+
 namespace {
 
 const char* const HASH_PREFIX = "LoadPfx";

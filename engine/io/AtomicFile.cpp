@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 
+namespace ringfort {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -234,3 +236,5 @@ bool AtomicFile::Fail(std::string message) {
     _lastError = std::move(message);
     return false;
 }
+
+}  // namespace ringfort

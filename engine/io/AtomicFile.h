@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// A file replaced whole: after a crash at any moment it holds either the old or the new bytes,
 /// and the previous good copy is kept beside it as "<path>.bak".
 class AtomicFile {
@@ -60,3 +62,5 @@ private:
     std::filesystem::path _path;
     mutable std::string _lastError;
 };
+
+}  // namespace ringfort

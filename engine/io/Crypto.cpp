@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 
+namespace ringfort {
+
 namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
@@ -339,3 +341,5 @@ std::optional<std::string> Crypto::Utf16LeToUtf8(std::string_view bytes) {
     }
     return out;
 }
+
+}  // namespace ringfort

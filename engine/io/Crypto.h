@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// Hashes, ciphers and text codecs over OpenSSL; byte strings are carried in std::string.
 class Crypto {
 public:
@@ -41,3 +43,5 @@ public:
     /// UTF-8 text of UTF-16LE bytes; nullopt on odd length or unpaired surrogates.
     static std::optional<std::string> Utf16LeToUtf8(std::string_view bytes);
 };
+
+}  // namespace ringfort

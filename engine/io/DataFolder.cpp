@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+namespace ringfort {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,5 @@ bool DataFolder::Create() {
     }
     return true;
 }
+
+}  // namespace ringfort

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ringfort {
+
 /// The folder holding the player's profile, preferences and logs: the explicit folder when one
 /// is given, else $XDG_DATA_HOME/ringfort, else ~/.local/share/ringfort.
 class DataFolder {
@@ -30,3 +32,5 @@ private:
     std::filesystem::path _path;
     std::string _lastError;
 };
+
+}  // namespace ringfort

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace ringfort {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -206,3 +208,5 @@ void HttpClient::Release(const std::string& origin, std::unique_ptr<httplib::Cli
     if (idle.size() < MAX_IDLE_PER_ORIGIN)
         idle.push_back(std::move(client));
 }
+
+}  // namespace ringfort

@@ -15,6 +15,8 @@ class Result;
 enum class Error;
 }
 
+namespace ringfort {
+
 class Url;
 
 /// A blocking HTTP and HTTPS client. Calls may come from several threads at once; connections
@@ -98,3 +100,5 @@ private:
     Settings _settings;
     std::map<std::string, std::vector<std::unique_ptr<httplib::Client>>> _idle;
 };
+
+}  // namespace ringfort

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace ringfort {
+
 /// Header lines of a request or response, in order.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -23,3 +25,5 @@ struct HttpResponse {
     /// True for a 2xx answer.
     bool IsSuccess() const { return Ok && Status >= 200 && Status < 300; }
 };
+
+}  // namespace ringfort

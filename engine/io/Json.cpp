@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -163,3 +165,5 @@ std::pair<size_t, size_t> Json::LineAndColumn(std::string_view text, size_t offs
     }
     return {line, column};
 }
+
+}  // namespace ringfort

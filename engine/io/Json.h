@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// Parsing and writing of JSON documents with errors that name the source; never throws.
 /// Every text is treated as untrusted: it is refused past a size, a nesting depth and a member
 /// count per object, because the library's parsed values are walked recursively (deep values
@@ -52,3 +54,5 @@ public:
     /// Line and column (both from 1) of a byte offset in text.
     static std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset);
 };
+
+}  // namespace ringfort

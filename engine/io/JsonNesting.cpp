@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+namespace ringfort {
+
 namespace {
 
 constexpr size_t UNBOUNDED = std::numeric_limits<size_t>::max();
@@ -110,3 +112,5 @@ bool JsonNesting::Within(std::string_view text, size_t maxDepth) {
 std::optional<JsonNesting::Excess> JsonNesting::FirstExcess(std::string_view text, size_t maxDepth, size_t maxMembers) {
     return NestingScan(maxDepth, maxMembers).Run(text);
 }
+
+}  // namespace ringfort

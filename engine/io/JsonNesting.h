@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// How deeply JSON text nests arrays and objects, and how many members its objects hold, found by
 /// one scan of the bytes before any parser sees them: a parsed document is written and freed by
 /// recursion, so a document nested tens of thousands deep overflows the stack long after it
@@ -29,3 +31,5 @@ public:
     /// maxMembers members; nullopt when it never does.
     static std::optional<Excess> FirstExcess(std::string_view text, size_t maxDepth, size_t maxMembers);
 };
+
+}  // namespace ringfort

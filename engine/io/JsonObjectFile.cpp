@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -76,3 +78,5 @@ std::string JsonObjectFile::MoveAside(bool backup) {
 bool JsonObjectFile::Save(const ordered_json& object) {
     return _file.Write(Json::Dump(object));
 }
+
+}  // namespace ringfort

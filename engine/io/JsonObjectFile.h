@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ringfort {
+
 /// A JSON object kept in one file through AtomicFile. Loading never loses data: a file that
 /// cannot be used is renamed aside and the previous good copy is used in its place.
 class JsonObjectFile {
@@ -36,3 +38,5 @@ private:
 
     AtomicFile _file;
 };
+
+}  // namespace ringfort

@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -248,3 +250,5 @@ void JsonReader::WrongType(std::string_view field, std::string_view expected, co
         shown = shown.substr(0, MAX_SHOWN_VALUE) + "...";
     AddError(field, "expected " + std::string(expected) + ", found " + found.type_name() + " " + shown);
 }
+
+}  // namespace ringfort

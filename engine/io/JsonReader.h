@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ringfort {
+
 /// Typed reads of fields from parsed data records, collecting every problem as a message that
 /// names the file, the record and the field, so a loader can report them all at once.
 /// Supported types: bool, int, int64_t, float, double, std::string, nlohmann::ordered_json.
@@ -52,3 +54,5 @@ private:
     std::string _record;
     std::vector<std::string> _errors;
 };
+
+}  // namespace ringfort

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <limits>
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -102,3 +104,5 @@ const std::string& Prefs::LastError() const {
 const std::filesystem::path& Prefs::Path() const {
     return _store->File.Path();
 }
+
+}  // namespace ringfort

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// The key-value preference store: string, int and float values by key, held in memory and
 /// written to one JSON file by Save(). A read of the wrong type gives the default.
 /// Not synchronised: use it from one thread (the main thread).
@@ -54,3 +56,5 @@ private:
     std::unique_ptr<Store> _store;
     std::string _loadProblem;
 };
+
+}  // namespace ringfort

@@ -2,6 +2,8 @@
 
 #include "engine/io/Json.h"
 
+namespace ringfort {
+
 using nlohmann::ordered_json;
 
 SaveFile::SaveFile(std::filesystem::path path) : _file(std::move(path)) {
@@ -53,3 +55,5 @@ std::optional<ordered_json> SaveFile::FromBytes(std::string_view bytes, std::str
     }
     return std::move(parsed.Value);
 }
+
+}  // namespace ringfort

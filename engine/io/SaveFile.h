@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// Keyed records in one file: a JSON object of key -> record, fields by name in their order.
 /// Every Save and DeleteKey writes the whole file at once through AtomicFile.
 /// Not synchronised: use it from one thread (the main thread).
@@ -45,3 +47,5 @@ private:
     nlohmann::ordered_json _records;
     std::string _loadProblem;
 };
+
+}  // namespace ringfort

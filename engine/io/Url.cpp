@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace ringfort {
+
 namespace {
 
 constexpr int HTTP_PORT = 80;
@@ -90,3 +92,5 @@ std::string Url::Origin() const {
     bool ipv6 = _host.find(':') != std::string::npos;
     return _scheme + "://" + (ipv6 ? "[" + _host + "]" : _host) + ":" + std::to_string(_port);
 }
+
+}  // namespace ringfort

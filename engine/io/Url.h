@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace ringfort {
+
 /// An absolute http or https URL split into the parts a client connects with.
 class Url {
 public:
@@ -27,3 +29,5 @@ private:
     int _port = 0;
     std::string _target;
 };
+
+}  // namespace ringfort

@@ -59,7 +59,7 @@ ControllerManager& ControllerManager::Create(Scene& scene) {
     registry->SceneLoadingController = &SceneLoadingController::Create(*node);
     registry->AudioController = AddController<class AudioController>(*node, "AudioController");
     registry->SettingsController = AddController<class SettingsController>(*node, "SettingsController");
-    if (::Prefs* prefs = PlayerPrefs::Get()) registry->SettingsController->SetPrefs(prefs);
+    if (Prefs* prefs = PlayerPrefs::Get()) registry->SettingsController->SetPrefs(prefs);
     registry->AudioController->SetOutput(SharedAudio);
     registry->SettingsController->SetVolumeApplier(
         [audio = registry->AudioController](float volume) { audio->SetVolume(volume); });

@@ -8,6 +8,8 @@
 #include "server/auth/MemoryAccountLimiter.h"
 #include "server/core/IdGenerator.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/io/Crypto.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "engine/io/Crypto.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 
 class PasswordHasher::Slot {

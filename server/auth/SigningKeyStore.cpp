@@ -11,6 +11,8 @@
 
 #include "engine/io/Crypto.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

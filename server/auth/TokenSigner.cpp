@@ -7,6 +7,8 @@
 
 #include "engine/io/Crypto.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

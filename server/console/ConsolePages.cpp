@@ -4,6 +4,8 @@
 #include "server/console/ConsoleHeaders.h"
 #include "server/console/EmbeddedFile.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

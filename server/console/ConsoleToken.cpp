@@ -2,6 +2,8 @@
 
 #include "engine/io/Crypto.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 
 ConsoleToken::ConsoleToken(std::string_view token) : _digest(Crypto::Sha256(token)) {}

@@ -5,6 +5,8 @@
 #include "server/functions/NicknameRules.h"
 #include "server/plausibility/PowerLevel.h"
 
+using ringfort::Crypto;
+
 namespace backend {
 namespace {
 

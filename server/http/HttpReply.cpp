@@ -2,6 +2,8 @@
 
 #include "engine/io/JsonNesting.h"
 
+using ringfort::JsonNesting;
+
 namespace backend {
 
 void HttpReply::Json(httplib::Response& res, int status, const nlohmann::json& body) {

@@ -6,6 +6,8 @@
 #include "server/http/HttpReply.h"
 #include "server/storage/DatabaseTrouble.h"
 
+using ringfort::JsonNesting;
+
 namespace backend {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "server/auth/TokenSigner.h"
 
 using namespace backend;
+using ringfort::Crypto;
 
 namespace {
 

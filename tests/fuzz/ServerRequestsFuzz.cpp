@@ -23,6 +23,8 @@
 #include <string>
 
 using namespace backend;
+using ringfort::HttpClient;
+using ringfort::HttpResponse;
 
 namespace {
 

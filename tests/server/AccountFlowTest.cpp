@@ -8,6 +8,7 @@
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 class AccountFlow : public BackendSuite {};
 

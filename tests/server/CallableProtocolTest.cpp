@@ -5,6 +5,7 @@
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 class CallableProtocol : public BackendSuite {};
 

@@ -16,6 +16,7 @@
 #include "tests/server/TestDirectory.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 namespace {
 

@@ -112,7 +112,7 @@ void ReadRecord(const JsonValue& object, JoinTournamentResponseDTO& record) {
 
 template <class Record>
 std::optional<Record> ReadFunctionsResponse(std::string_view json) {
-    auto parsed = ::Json::Parse(json, "function result");
+    auto parsed = Json::Parse(json, "function result");
     if (!parsed.Ok || !parsed.Value.is_object()) return std::nullopt;
     const JsonValue& object = parsed.Value;
     Record record;

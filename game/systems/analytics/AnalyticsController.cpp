@@ -160,12 +160,12 @@ void AnalyticsController::OnRevenueEvent(const AdInfo& info) {
 }
 
 bool AnalyticsController::IsUsageDataShared() {
-    ::Prefs* prefs = PlayerPrefs::Get();
+    Prefs* prefs = PlayerPrefs::Get();
     return !prefs || prefs->GetInt(SHARE_USAGE_DATA_KEY, 1) != 0;
 }
 
 void AnalyticsController::SetUsageDataShared(bool shared) {
-    if (::Prefs* prefs = PlayerPrefs::Get()) {
+    if (Prefs* prefs = PlayerPrefs::Get()) {
         prefs->SetInt(SHARE_USAGE_DATA_KEY, shared ? 1 : 0);
         PlayerPrefs::Save();  // a switched-off player stays off even if the game is killed
     }

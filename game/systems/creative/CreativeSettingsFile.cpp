@@ -17,7 +17,7 @@ namespace ringfort {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using JsonValue = nlohmann::ordered_json;
 
 // "#RRGGBB" or "#RRGGBBAA"; false on anything else.
 bool ParseColour(const std::string& text, Color& colour) {
@@ -40,17 +40,17 @@ constexpr float MOST_DISTANCE = 1.0e6f;
 constexpr float MOST_GOLD_PER_TICK = 1.0e9f;
 constexpr float MOST_SECONDS = 3600.0f;
 
-std::vector<int> ReadInts(JsonReader& reader, const Json& record, const char* field, std::vector<int> fallback,
+std::vector<int> ReadInts(JsonReader& reader, const JsonValue& record, const char* field, std::vector<int> fallback,
                           int most) {
     if (!record.contains(field)) return fallback;
-    const Json* list = reader.RequireArray(record, field);
+    const JsonValue* list = reader.RequireArray(record, field);
     if (!list) return fallback;
     if (list->size() > size_t(MOST_BUTTONS)) {
         reader.AddError(field, "has more than " + std::to_string(MOST_BUTTONS) + " entries");
         return fallback;
     }
     std::vector<int> values;
-    for (const Json& item : *list) {
+    for (const JsonValue& item : *list) {
         bool whole = item.is_number_integer() && !(item.is_number_unsigned() && item.get<uint64_t>() > uint64_t(most));
         if (!whole || item.get<int64_t>() < 0 || item.get<int64_t>() > most) {
             reader.AddError(field, "every entry must be a whole number from 0 to " + std::to_string(most));
@@ -61,11 +61,11 @@ std::vector<int> ReadInts(JsonReader& reader, const Json& record, const char* fi
     return values;
 }
 
-bool IsCoordinate(const Json& value) {
+bool IsCoordinate(const JsonValue& value) {
     return value.is_number() && std::fabs(value.get<double>()) <= double(MOST_DISTANCE);
 }
 
-void Read(JsonReader& reader, const Json& record, CreativeController& c) {
+void Read(JsonReader& reader, const JsonValue& record, CreativeController& c) {
     auto flag = [&](const char* field, bool& value) { value = reader.Optional<bool>(record, field, value); };
     auto whole = [&](const char* field, int& value, int low, int high) {
         value = reader.OptionalWithin<int>(record, field, value, low, high);
@@ -84,7 +84,7 @@ void Read(JsonReader& reader, const Json& record, CreativeController& c) {
     real("CameraZoom", c.CameraZoom, 0.1f, MOST_DISTANCE);
     flag("CameraPositionChanged", c.CameraPositionChanged);
     if (record.contains("CameraPosition")) {
-        const Json* xyz = reader.RequireArray(record, "CameraPosition");
+        const JsonValue* xyz = reader.RequireArray(record, "CameraPosition");
         if (xyz && xyz->size() == 3 && IsCoordinate((*xyz)[0]) && IsCoordinate((*xyz)[1]) && IsCoordinate((*xyz)[2]))
             c.CameraPosition = {(*xyz)[0].get<float>(), (*xyz)[1].get<float>(), (*xyz)[2].get<float>()};
         else if (xyz)
@@ -144,12 +144,12 @@ bool CreativeSettingsFile::Load(const std::filesystem::path& path, CreativeContr
 
 bool CreativeSettingsFile::Apply(const std::string& jsonText, const std::string& source, CreativeController& controller,
                                  std::string& error) {
-    auto parsed = ::Json::Parse(jsonText, source);
+    auto parsed = Json::Parse(jsonText, source);
     if (!parsed.Ok || !parsed.Value.is_object()) {
         error = parsed.Ok ? source + ": not a JSON object" : parsed.Error + " (not a JSON object)";
         return false;
     }
-    const Json& record = parsed.Value;
+    const JsonValue& record = parsed.Value;
     JsonReader reader(source);
     for (const auto& [field, value] : record.items())
         if (!KnownFields().count(field)) reader.AddError(field, "is not a creative setting");

@@ -9,12 +9,11 @@
 #include <optional>
 #include <string>
 
-class HttpClient;
-struct HttpResponse;
-
 namespace ringfort {
 
 class ConfigController;
+class HttpClient;
+struct HttpResponse;
 
 /// Reachability of the internet and the request to the public time service. Requests run on the
 /// worker pool; every callback runs on the main thread in a later frame, never inside the call.

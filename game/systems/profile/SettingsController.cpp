@@ -13,7 +13,7 @@ namespace ringfort {
 SettingsController::SettingsController() = default;
 SettingsController::~SettingsController() = default;
 
-void SettingsController::SetPrefs(::Prefs* prefs) { _prefs = prefs; }
+void SettingsController::SetPrefs(Prefs* prefs) { _prefs = prefs; }
 
 void SettingsController::SetVolumeApplier(std::function<void(float)> applier) { _volumeApplier = std::move(applier); }
 
@@ -25,7 +25,7 @@ void SettingsController::Start() {
 void SettingsController::LoadSettings() {
     _loaded = true;
     _settings = Settings{};
-    ::Prefs& store = Store();
+    Prefs& store = Store();
     if (!store.HasKey(SETTINGS_KEY)) return;
     std::string text = store.GetString(SETTINGS_KEY);
     if (!store.HasKey(SETTINGS_HASH_KEY)) {
@@ -78,7 +78,7 @@ void SettingsController::SetBatterySaver(bool isOn) {
 }
 
 void SettingsController::Save() {
-    ::Prefs& store = Store();
+    Prefs& store = Store();
     store.SetString(SETTINGS_KEY, _settings.ToJson());
     store.SetString(SETTINGS_HASH_KEY, SETTINGS_HASH_VALUE);
     // Written at once: a switch is flipped rarely, and waiting for the next scene load lost the
@@ -91,10 +91,10 @@ void SettingsController::ApplyVolume(float volume) {
     if (_volumeApplier) _volumeApplier(volume);
 }
 
-::Prefs& SettingsController::Store() {
+Prefs& SettingsController::Store() {
     if (!_prefs) _prefs = PlayerPrefs::Get();
     if (!_prefs) {
-        _ownedPrefs = std::make_unique<::Prefs>(BuildSettings::PlayerDataFolder() / PREFS_FILE_NAME);
+        _ownedPrefs = std::make_unique<Prefs>(BuildSettings::PlayerDataFolder() / PREFS_FILE_NAME);
         _prefs = _ownedPrefs.get();
     }
     return *_prefs;

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-class Prefs;
-
 namespace ringfort {
+
+class Prefs;
 
 /// Owns the device settings (sound, vibration, number notation, battery saver), kept in the
 /// preference store under "settings" with "settings_hash" marking the plain form. Every change is
@@ -31,7 +31,7 @@ public:
 
     /// The preference store to use; by default the process's shared one, or, when the program
     /// opened none, a store of its own in the data folder.
-    void SetPrefs(::Prefs* prefs);
+    void SetPrefs(Prefs* prefs);
     /// Where the master volume goes (0 or 1); by default it is only remembered.
     void SetVolumeApplier(std::function<void(float)> applier);
 
@@ -65,11 +65,11 @@ public:
 private:
     void Save();
     void ApplyVolume(float volume);
-    ::Prefs& Store();
+    Prefs& Store();
 
     Settings _settings;
-    ::Prefs* _prefs = nullptr;
-    std::unique_ptr<::Prefs> _ownedPrefs;
+    Prefs* _prefs = nullptr;
+    std::unique_ptr<Prefs> _ownedPrefs;
     std::function<void(float)> _volumeApplier;
     float _masterVolume = 1.0f;
     bool _loaded = false;

@@ -12,11 +12,10 @@
 #include <string>
 #include <string_view>
 
-class SaveFile;
-
 namespace ringfort {
 
 class GameResources;
+class SaveFile;
 
 /// Owns the live profile and its local save. The profile is written whole, when a new profile is
 /// made, when the app pauses or quits, when a session ends and when a wave of a run ends; the
@@ -91,7 +90,7 @@ private:
 
     User _user;
     std::filesystem::path _savePath;
-    std::unique_ptr<::SaveFile> _saveFile;
+    std::unique_ptr<SaveFile> _saveFile;
     bool _isLoaded = false;
     bool _keepsBackups = true;
     const ringfort::GameResources* _gameResources = nullptr;

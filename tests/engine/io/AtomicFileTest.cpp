@@ -15,6 +15,8 @@
 #include <random>
 #include <set>
 
+using namespace ringfort;
+
 namespace {
 
 using testing::ElementsAre;

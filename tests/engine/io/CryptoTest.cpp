@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+using namespace ringfort;
+
 // Expected values below were produced with the openssl command line, iconv, base64 and
 // Python's hashlib, not with this code.
 

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace ringfort;
+
 namespace {
 
 using testing::HasSubstr;

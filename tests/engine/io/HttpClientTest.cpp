@@ -11,6 +11,8 @@
 #include <set>
 #include <thread>
 
+using namespace ringfort;
+
 namespace {
 
 using testing::HasSubstr;

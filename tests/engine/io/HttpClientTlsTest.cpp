@@ -11,6 +11,8 @@
 #include <memory>
 #include <thread>
 
+using namespace ringfort;
+
 namespace {
 
 using testing::HasSubstr;

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace ringfort;
+
 namespace {
 
 using nlohmann::ordered_json;

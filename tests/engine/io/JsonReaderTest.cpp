@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+using namespace ringfort;
+
 namespace {
 
 using nlohmann::ordered_json;

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using namespace ringfort;
+
 namespace {
 
 using nlohmann::ordered_json;

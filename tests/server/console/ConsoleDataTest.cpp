@@ -9,6 +9,7 @@
 #include "tests/server/console/ConsoleTestClient.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 class ConsoleData : public BackendSuite {};
 

@@ -11,6 +11,7 @@
 #include "tests/server/http/RawConnection.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 class QuickStop : public BackendSuite {};
 

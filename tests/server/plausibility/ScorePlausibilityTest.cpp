@@ -7,6 +7,7 @@
 #include "tests/server/TestBackend.h"
 
 using nlohmann::json;
+using ringfort::Crypto;
 
 class ScorePlausibility : public BackendSuite {};
 

@@ -56,7 +56,7 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         // Device settings changed by a test stay in its folder, not in the account's data folder.
-        _prefs = std::make_unique<::Prefs>(_folder / "prefs.json");
+        _prefs = std::make_unique<Prefs>(_folder / "prefs.json");
         PlayerPrefs::Set(_prefs.get());
         std::string error;
         ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error)) << error;
@@ -153,7 +153,7 @@ protected:
     std::vector<std::string> Breadcrumbs;
     GameResources _resources;
     std::filesystem::path _folder;
-    std::unique_ptr<::Prefs> _prefs;
+    std::unique_ptr<Prefs> _prefs;
     Engine _engine{1};
     EventSystem _events;
 };
