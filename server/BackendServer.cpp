@@ -91,7 +91,7 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     std::string key;
     if (!ResolveSigningKey(settings, key)) return false;
     _clock = settings.TimeSource ? settings.TimeSource : std::make_shared<SystemClock>(settings.ClockOffsetSeconds);
-    _storage = StorageFactory::Open(settings.Database, settings.DatabasePoolSize, _error,
+    _storage = StorageFactory::Open(settings.Database, settings.DatabaseConnections(), _error,
                                     {settings.DatabaseConnectTimeoutSeconds, settings.DatabaseStatementTimeoutMillis,
                                      settings.DatabaseAcquireTimeoutMillis});
     if (!_storage) return false;

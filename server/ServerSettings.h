@@ -22,7 +22,11 @@ struct ServerSettings {
     /// "sqlite:PATH", "sqlite::memory:" or a PostgreSQL URL / conninfo.
     std::string Database = "sqlite:ringfort.db";
     /// Connections kept by the storage (readers for SQLite, the whole pool for PostgreSQL).
-    int DatabasePoolSize = 8;
+    /// 0: one per handler thread, at most MAX_DEFAULT_POOL (see DatabaseConnections).
+    int DatabasePoolSize = 0;
+    /// The most connections the default opens: three instances then fit in PostgreSQL's default
+    /// of 100 connections.
+    static constexpr int MAX_DEFAULT_POOL = 24;
     /// Longest wait for a new PostgreSQL connection, in seconds (libpq's minimum is 2).
     int DatabaseConnectTimeoutSeconds = 3;
     /// Longest a PostgreSQL statement may run, in milliseconds; past it (plus a second for the
@@ -48,8 +52,9 @@ struct ServerSettings {
     unsigned long long PasswordOpsLimit = 2;
     /// Argon2id memory limit in bytes; 19 MiB, OWASP's recommended minimum with 2 passes.
     size_t PasswordMemLimit = 19u * 1024u * 1024u;
-    /// Argon2 hashes allowed to run at once; bounds memory under a sign-in storm.
-    int PasswordHashConcurrency = 8;
+    /// Argon2 hashes allowed to run at once; bounds memory under a sign-in storm (each holds
+    /// PasswordMemLimit). 0: one per core the process may run on, since more cannot run faster.
+    int PasswordHashConcurrency = 0;
 
     /// Failed sign-ins of one account from one client address allowed per window.
     int SignInFailuresPerAccount = 10;
@@ -117,6 +122,12 @@ struct ServerSettings {
 
     /// Connections, time-outs, header caps and threads of the HTTP transport.
     HttpLimits Http;
+
+    /// The storage connections these settings ask for: DatabasePoolSize, or by default one per
+    /// handler thread (each may be waiting on the database at once, and PostgreSQL's one WAL
+    /// flush acknowledges the commits of every connection waiting on it), at most
+    /// MAX_DEFAULT_POOL.
+    int DatabaseConnections() const;
 
     /// Clock used for tokens, tournaments and rate limits; the system clock when null.
     std::shared_ptr<Clock> TimeSource;

@@ -16,6 +16,7 @@
 #include "bench/load/OffsetClock.h"
 #include "engine/io/AtomicFile.h"
 #include "server/BackendServer.h"
+#include "server/core/Cores.h"
 #include "SourceDir.h"
 
 #include <nlohmann/json.hpp>
@@ -183,7 +184,8 @@ void Measure(const std::string& database, const Options& options, nlohmann::json
         }
         std::printf("\n=== %s, %d clients, %d database connections, %d handler threads, %d loops (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
                     database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.Http.EventThreads, settings.PasswordOpsLimit,
-                    settings.PasswordMemLimit >> 20, settings.PasswordHashConcurrency);
+                    settings.PasswordMemLimit >> 20,
+                    settings.PasswordHashConcurrency > 0 ? settings.PasswordHashConcurrency : backend::UsableCores());
         for (auto& player : RunPhases("127.0.0.1", port, count, options)) report.push_back(player);
         server.Stop();
     }

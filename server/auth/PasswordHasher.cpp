@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/io/Crypto.h"
+#include "server/core/Cores.h"
 
 using ringfort::Crypto;
 
@@ -22,7 +23,8 @@ private:
 PasswordHasher::PasswordHasher(unsigned long long opsLimit, size_t memLimit, int concurrency)
     : _opsLimit(opsLimit < crypto_pwhash_OPSLIMIT_MIN ? crypto_pwhash_OPSLIMIT_MIN : opsLimit),
       _memLimit(memLimit < crypto_pwhash_MEMLIMIT_MIN ? crypto_pwhash_MEMLIMIT_MIN : memLimit),
-      _free(concurrency < 1 ? 1 : concurrency) {
+      _concurrency(concurrency < 1 ? UsableCores() : concurrency),
+      _free(_concurrency) {
     // Idempotent; it fails only without OS randomness, and then hashing below fails visibly too.
     if (sodium_init() < 0) std::fprintf(stderr, "libsodium could not start\n");
     _dummyHash = Hash(Crypto::ToHex(Crypto::RandomBytes(16)));

@@ -11,8 +11,11 @@ namespace backend {
 /// Argon2id password hashes (libsodium's encoded form, parameters included).
 class PasswordHasher {
 public:
-    /// Hashes with opsLimit/memLimit; at most concurrency hashes run at once to bound memory.
+    /// Hashes with opsLimit/memLimit; at most concurrency hashes run at once to bound memory
+    /// (0 or less: one per usable core, as a hash keeps its core busy the whole time).
     PasswordHasher(unsigned long long opsLimit, size_t memLimit, int concurrency);
+    /// How many hashes may run at once.
+    int Concurrency() const { return _concurrency; }
     /// The encoded hash of password; empty when hashing failed (out of memory).
     std::string Hash(std::string_view password);
     /// True when password matches the encoded hash.
@@ -28,6 +31,7 @@ private:
 
     unsigned long long _opsLimit;
     size_t _memLimit;
+    int _concurrency;
     int _free;
     std::mutex _mutex;
     std::condition_variable _available;

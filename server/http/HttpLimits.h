@@ -28,6 +28,9 @@ struct HttpLimits {
     size_t MaxHeaderCount = 100;
     /// Requests served on one keep-alive connection before it is closed.
     int KeepAliveMaxCount = 100000;
+
+    /// The handler threads these limits ask for: WorkerThreads, or four per usable core.
+    int HandlerThreads() const;
 };
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include "server/core/Cores.h"
 #include "server/http/ClientAddress.h"
 
 namespace backend {
@@ -18,7 +19,7 @@ using tcp = net::ip::tcp;
 // When the process runs out of descriptors, accepting again at once would only spin.
 constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(50);
 
-int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+int Cores() { return UsableCores(); }
 
 int EventThreads(const HttpLimits& limits) {
     if (limits.EventThreads > 0) return limits.EventThreads;
@@ -42,8 +43,6 @@ int ConnectionBudget(int wanted) {
     rlim_t room = files.rlim_cur > DESCRIPTOR_RESERVE * 2 ? files.rlim_cur - DESCRIPTOR_RESERVE : files.rlim_cur / 2;
     return static_cast<int>(std::min<rlim_t>(static_cast<rlim_t>(wanted), room));
 }
-
-int WorkerThreads(const HttpLimits& limits) { return limits.WorkerThreads > 0 ? limits.WorkerThreads : 4 * Cores(); }
 
 bool OutOfDescriptors(const boost::system::error_code& error) {
     return error == net::error::no_descriptors || error == net::error::no_buffer_space ||
@@ -88,7 +87,7 @@ int HttpServer::Start(const std::string& host, int port, std::string& error) {
         Stop();
         return -1;
     }
-    size_t perLoop = (static_cast<size_t>(WorkerThreads(_limits)) + _loops.size() - 1) / _loops.size();
+    size_t perLoop = (static_cast<size_t>(_limits.HandlerThreads()) + _loops.size() - 1) / _loops.size();
     for (size_t i = 0; i < _loops.size(); ++i) {
         _workers.push_back(std::make_unique<net::thread_pool>(perLoop));
         _contexts.push_back(std::make_unique<ConnectionContext>(ConnectionContext{_router, _limits, _limiter, *_workers.back()}));
