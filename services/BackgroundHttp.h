@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/io/HttpClient.h"
 
 #include <functional>
@@ -23,6 +24,12 @@ public:
     /// POST body to url like Get.
     static void Post(std::shared_ptr<HttpClient> client, std::string url, std::string body,
                      HttpClient::RequestOptions options, std::weak_ptr<const void> owner, Completion done);
+    /// Get for a component: done is dropped once the component is destroyed.
+    static void Get(std::shared_ptr<HttpClient> client, std::string url, HttpClient::RequestOptions options,
+                    ComponentHandle<> owner, Completion done);
+    /// Post for a component: done is dropped once the component is destroyed.
+    static void Post(std::shared_ptr<HttpClient> client, std::string url, std::string body,
+                     HttpClient::RequestOptions options, ComponentHandle<> owner, Completion done);
     /// True when response is a complete answer of at most maxBytes of body.
     static bool IsWithinSize(const HttpResponse& response, std::size_t maxBytes);
 };

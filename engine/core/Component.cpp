@@ -19,4 +19,9 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _awoken && !_destroyed && _node->ActiveInHierarchy();
 }
 
+std::weak_ptr<const void> Component::LifeToken() {
+    if (!_life && !_destroyed) _life = std::make_shared<char>(0);
+    return _life;
+}
+
 }  // namespace ringfort

@@ -3,12 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace ringfort {
 
 class Node;
 class DrawList;
 class Collider2D;
+template <class T>
+class ComponentHandle;
 
 /// Behaviour attached to a node. The engine calls the handlers below; a handler a class does not
 /// override does nothing (for the three per-frame ones, it tells the scene to stop calling it). Order for one component: Awake, OnEnable, Start (before its first
@@ -51,6 +54,12 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    template <class>
+    friend class ComponentHandle;
+
+    /// Handle side: what a handle watches to learn that this component is gone. Made on first
+    /// use; empty from the moment the component is destroyed.
+    std::weak_ptr<const void> LifeToken();
 
     /// The per-frame passes; the scene keeps one list per pass of the components that take part.
     enum class FramePhase : std::uint8_t { FixedUpdate, Update, LateUpdate, Count };
@@ -66,6 +75,7 @@ private:
     std::uint8_t _phasesNotOverridden = 0;  // the passes whose handler turned out to be the empty one
     std::size_t _registryIndex = 0;  // place in the scene's list of every component
     std::array<std::size_t, PHASE_COUNT> _phaseIndex{};  // place in each pass's list
+    std::shared_ptr<const void> _life;  // handles expire when this is released
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Subscription.h"
 
 #include <functional>
@@ -25,6 +26,14 @@ public:
         _state->Entries.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return Subscription(_state, id);
     }
+    /// Subscribe, bound to a component: once it is destroyed the listener is never called again
+    /// and leaves the hook, even while the subscription is still held somewhere.
+    [[nodiscard]] Subscription Subscribe(ComponentHandle<> component, Listener listener) {
+        Subscription subscription = Subscribe(std::move(listener));
+        _state->Entries.back().Bound = std::move(component);
+        _state->Entries.back().BoundToComponent = true;
+        return subscription;
+    }
 
     /// Calls every listener present when the raise began, in subscription order. Listeners that
     /// unsubscribe during the raise are skipped from then on; listeners added during it wait
@@ -35,6 +44,10 @@ public:
         ++state->RaiseDepth;
         for (std::size_t i = 0; i < count; ++i) {
             if (state->Entries[i].Id == 0) continue;
+            if (!state->Entries[i].Wanted()) {
+                state->Entries[i].Id = 0;
+                continue;
+            }
             // Held by a shared pointer: a listener may subscribe others and grow the vector.
             std::shared_ptr<Listener> listener = state->Entries[i].Callback;
             (*listener)(args...);
@@ -45,15 +58,15 @@ public:
     /// True when at least one listener is subscribed.
     bool HasListeners() const {
         for (const auto& entry : _state->Entries)
-            if (entry.Id != 0) return true;
+            if (entry.Id != 0 && entry.Wanted()) return true;
         return false;
     }
 
-    /// Number of subscribed listeners.
+    /// Number of subscribed listeners (those bound to a destroyed component no longer count).
     std::size_t ListenerCount() const {
         std::size_t n = 0;
         for (const auto& entry : _state->Entries)
-            if (entry.Id != 0) ++n;
+            if (entry.Id != 0 && entry.Wanted()) ++n;
         return n;
     }
 
@@ -67,6 +80,11 @@ private:
     struct Entry {
         std::uint64_t Id;
         std::shared_ptr<Listener> Callback;
+        ComponentHandle<> Bound{};
+        bool BoundToComponent = false;
+
+        /// False once the component it is bound to is gone.
+        bool Wanted() const { return !BoundToComponent || Bound.IsAlive(); }
     };
 
     struct State final : HookStateBase {

@@ -9,6 +9,12 @@ void MainThread::Post(std::function<void()> fn) {
     _queue.push_back(std::move(fn));
 }
 
+void MainThread::Post(ComponentHandle<> component, std::function<void()> fn) {
+    Post([component = std::move(component), fn = std::move(fn)] {
+        if (component.IsAlive()) fn();
+    });
+}
+
 std::size_t MainThread::RunPending() {
     std::vector<std::function<void()>> batch;
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ComponentHandle.h"
+
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -15,6 +17,9 @@ public:
 
     /// Queues fn to run on the main thread; safe from any thread.
     void Post(std::function<void()> fn);
+    /// Post, bound to a component: when the time comes, fn runs only if the component still
+    /// exists. Safe from any thread (the handle is only asked on the main thread).
+    void Post(ComponentHandle<> component, std::function<void()> fn);
     /// Runs what was posted before this call (main thread only); returns how many ran.
     std::size_t RunPending();
     /// True on the thread that created this dispatcher.

@@ -187,6 +187,7 @@ void Scene::Teardown(Node& node) {
         if (c->_destroyed) continue;
         Deactivate(*c);
         c->_destroyed = true;
+        c->_life.reset();  // its handles go stale before its own OnDestroy runs
         node._lookupCache.clear();
         if (c->_awoken) c->OnDestroy();
     }

@@ -13,28 +13,47 @@ WaitHandle Scheduler::Add(Entry entry) {
 }
 
 WaitHandle Scheduler::After(double seconds, std::function<void()> fn, const Node* owner) {
-    return Add({0, _now + std::max(0.0, seconds), 0.0, 0, owner, std::move(fn)});
+    return Add({0, _now + std::max(0.0, seconds), 0.0, 0, owner, std::move(fn), {}, false});
 }
 
 WaitHandle Scheduler::Every(double interval, std::function<void()> fn, const Node* owner) {
     double step = std::max(interval, 1e-6);
-    return Add({0, _now + step, step, 0, owner, std::move(fn)});
+    return Add({0, _now + step, step, 0, owner, std::move(fn), {}, false});
 }
 
 WaitHandle Scheduler::NextFrame(std::function<void()> fn, const Node* owner) {
-    return Add({0, 0.0, 0.0, _frame + 1, owner, std::move(fn)});
+    return Add({0, 0.0, 0.0, _frame + 1, owner, std::move(fn), {}, false});
+}
+
+WaitHandle Scheduler::Bind(WaitHandle handle, ComponentHandle<> component) {
+    Entry& entry = _entries.back();  // the one Add just made
+    entry.Bound = std::move(component);
+    entry.BoundToComponent = true;
+    return handle;
+}
+
+WaitHandle Scheduler::After(double seconds, std::function<void()> fn, ComponentHandle<> component) {
+    return Bind(After(seconds, std::move(fn)), std::move(component));
+}
+
+WaitHandle Scheduler::Every(double interval, std::function<void()> fn, ComponentHandle<> component) {
+    return Bind(Every(interval, std::move(fn)), std::move(component));
+}
+
+WaitHandle Scheduler::NextFrame(std::function<void()> fn, ComponentHandle<> component) {
+    return Bind(NextFrame(std::move(fn)), std::move(component));
 }
 
 bool Scheduler::Cancel(WaitHandle handle) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [handle](const Entry& e) { return e.Handle == handle; });
-    if (it == _entries.end() || !it->Fn) return false;
+    if (it == _entries.end() || !it->Live()) return false;
     it->Fn = nullptr;  // removed after the current tick; a running tick skips it
     return true;
 }
 
 bool Scheduler::IsPending(WaitHandle handle) const {
     return handle != 0 && std::any_of(_entries.begin(), _entries.end(),
-                                       [handle](const Entry& e) { return e.Handle == handle && e.Fn; });
+                                       [handle](const Entry& e) { return e.Handle == handle && e.Live(); });
 }
 
 void Scheduler::Tick(float realDeltaSeconds) {
@@ -45,7 +64,7 @@ void Scheduler::Tick(float realDeltaSeconds) {
     std::vector<WaitHandle> due;
     for (const Entry& e : _entries) {
         bool ready = e.DueFrame != 0 ? e.DueFrame <= _frame : e.Due <= _now + 1e-9;
-        if (ready && e.Fn) due.push_back(e.Handle);
+        if (ready && e.Live()) due.push_back(e.Handle);
     }
     auto dueMoment = [this](WaitHandle h) {
         for (const Entry& e : _entries)
@@ -55,7 +74,8 @@ void Scheduler::Tick(float realDeltaSeconds) {
     std::stable_sort(due.begin(), due.end(), [&](WaitHandle a, WaitHandle b) { return dueMoment(a) < dueMoment(b); });
     for (WaitHandle h : due) {
         auto it = std::find_if(_entries.begin(), _entries.end(), [h](const Entry& e) { return e.Handle == h; });
-        if (it == _entries.end() || !it->Fn) continue;
+        // An earlier wait of this tick may have cancelled this one or destroyed its component.
+        if (it == _entries.end() || !it->Live()) continue;
         std::function<void()> fn = it->Fn;
         if (it->Interval > 0.0)
             it->Due += it->Interval;
@@ -63,7 +83,7 @@ void Scheduler::Tick(float realDeltaSeconds) {
             it->Fn = nullptr;
         fn();
     }
-    std::erase_if(_entries, [](const Entry& e) { return !e.Fn; });
+    std::erase_if(_entries, [](const Entry& e) { return !e.Live(); });
 }
 
 void Scheduler::OnNodeFreed(Node& node) {

@@ -109,6 +109,12 @@ bool Sequence::IsBoundTo(const Node& node) const {
                        [&node](const Item& item) { return item.Element && item.Element->IsBoundTo(node); });
 }
 
+bool Sequence::HasLostOwner() const {
+    if (Tween::HasLostOwner()) return true;
+    return std::any_of(_items.begin(), _items.end(),
+                       [](const Item& item) { return item.Element && item.Element->HasLostOwner(); });
+}
+
 // --- playing the timeline ---
 
 int Sequence::LastLoop() const { return LoopsForever() ? INT_MAX : Loops() - 1; }

@@ -48,6 +48,7 @@ public:
     void Discard() override;
     void ReleaseCallbacks() override;
     bool IsBoundTo(const Node& node) const override;
+    bool HasLostOwner() const override;
 
 protected:
     Sequence();

@@ -98,10 +98,16 @@ Tween& Tween::SetOwner(const Node* owner) {
     return *this;
 }
 
+Tween& Tween::SetOwner(ComponentHandle<> owner) {
+    _ownerComponent = std::move(owner);
+    _boundToComponent = true;
+    return *this;
+}
+
 // --- control ---
 
 void Tween::Kill(bool complete) {
-    if (_killed || _nested) return;
+    if (_killed || _nested || DiscardIfOwnerLost()) return;
     TweenPtr keepAlive = weak_from_this().lock();  // a callback may drop the last other reference
     if (complete) JumpToEnd();
     KillNow();
@@ -116,7 +122,7 @@ void Tween::Play() {
 }
 
 void Tween::Restart() {
-    if (_killed || _nested) return;
+    if (_killed || _nested || DiscardIfOwnerLost()) return;
     TweenPtr keepAlive = weak_from_this().lock();
     if (_started && _position > 0.0) {
         double from = _position;
@@ -140,7 +146,7 @@ float Tween::Duration(bool includeLoops) const {
 // --- driven by the runner and by sequences ---
 
 void Tween::Advance(double seconds) {
-    if (!IsPlaying()) return;
+    if (DiscardIfOwnerLost() || !IsPlaying()) return;
     seconds = std::max(0.0, seconds);
     if (_delayElapsed < _delay) {
         _delayElapsed += seconds;
@@ -251,6 +257,12 @@ void Tween::JumpToEnd() {
     }
     MoveTo(target, false);
     if (!_killed && !_completed) FinishAtEnd(true);
+}
+
+bool Tween::DiscardIfOwnerLost() {
+    if (!HasLostOwner()) return false;
+    Discard();
+    return true;
 }
 
 void Tween::KillNow() {

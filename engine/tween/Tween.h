@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/tween/Ease.h"
@@ -65,6 +66,9 @@ public:
     Tween& OnKill(std::function<void()> callback);
     /// Binds the tween to a node: freeing the node kills the tween without completing it.
     Tween& SetOwner(const Node* owner);
+    /// Binds the tween to a component: once the component is destroyed the tween is dropped
+    /// without applying another value or running any callback (OnKill included).
+    Tween& SetOwner(ComponentHandle<> owner);
 
     // --- control ---
     /// Stops the tween for good; with complete, first jumps to the end value and runs OnComplete.
@@ -118,6 +122,8 @@ public:
     virtual void ReleaseCallbacks();
     /// Runner side: whether freeing node must kill this tween.
     virtual bool IsBoundTo(const Node& node) const { return _owner == &node; }
+    /// True once a component this tween (or an element of it) is bound to has been destroyed.
+    virtual bool HasLostOwner() const { return _boundToComponent && !_ownerComponent.IsAlive(); }
     /// Runner side: the frame in which the tween was registered (it starts in a later one).
     std::uint64_t RegisteredFrame() const { return _registeredFrame; }
     /// Runner side: records the frame of registration.
@@ -160,6 +166,7 @@ private:
     void FinishAtEnd(bool fireCallbacks);
     void JumpToEnd();
     void KillNow();
+    bool DiscardIfOwnerLost();
     static void Run(const std::function<void()>& callback);
 
     double _duration;
@@ -170,6 +177,8 @@ private:
     LoopType _loopType = LoopType::Restart;
     Ease _ease = DEFAULT_EASE;
     const Node* _owner = nullptr;
+    ComponentHandle<> _ownerComponent;
+    bool _boundToComponent = false;
     std::function<void()> _onComplete;
     std::function<void()> _onUpdate;
     std::function<void()> _onKill;

@@ -3,14 +3,22 @@
 #include "engine/core/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenRunner.h"
+#include "tests/engine/core/ComponentEnds.h"
 #include "tests/engine/tween/TweenProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace ringfort;
 using ringfort::testing::EventLog;
+using ringfort::testing::AllEndings;
+using ringfort::testing::DoomedAndSurvivor;
+using ringfort::testing::Ending;
+using ringfort::testing::EndingName;
 using ringfort::testing::Probe;
 
 namespace {
@@ -84,6 +92,110 @@ TEST(TweenRunner, TweensDieWithTheirEngineAndANewEngineGetsAFreshRunner) {
     second->Tick(0.5f);
     EXPECT_EQ(fresh.Values, (std::vector<float>{0.5f}));
     EXPECT_EQ(old.Values.size(), 1u);
+}
+
+// --- tweens bound to a component ---
+
+struct Binding {
+    const char* Name;
+    std::function<TweenPtr(ComponentHandle<>, Probe<float>&, EventLog&)> Make;
+};
+
+const std::vector<Binding>& Bindings() {
+    static const std::vector<Binding> bindings{
+        {"a tween bound itself",
+         [](ComponentHandle<> c, Probe<float>& probe, EventLog& log) {
+             TweenPtr tween = Tween::Float(0.0f, 1.0f, 1.0f, probe.Setter());
+             tween->OnUpdate(log.Note("update")).OnComplete(log.Note("complete")).OnKill(log.Note("kill")).SetOwner(c);
+             return tween;
+         }},
+        {"a bound sequence",
+         [](ComponentHandle<> c, Probe<float>& probe, EventLog& log) {
+             SequencePtr sequence = Sequence::Create();
+             sequence->Append(Tween::Float(0.0f, 1.0f, 1.0f, probe.Setter())).AppendCallback(log.Note("callback"));
+             sequence->OnComplete(log.Note("complete")).OnKill(log.Note("kill")).SetOwner(c);
+             return TweenPtr(sequence);
+         }},
+        {"a sequence with a bound element",
+         [](ComponentHandle<> c, Probe<float>& probe, EventLog& log) {
+             SequencePtr sequence = Sequence::Create();
+             sequence->Append(Tween::Float(0.0f, 1.0f, 1.0f, probe.Setter())->SetOwner(c))
+                 .AppendCallback(log.Note("callback"));
+             sequence->OnComplete(log.Note("complete")).OnKill(log.Note("kill"));
+             return TweenPtr(sequence);
+         }},
+    };
+    return bindings;
+}
+
+struct AfterTheEnd {
+    const char* Name;
+    std::function<void(Engine&, const TweenPtr&)> Act;
+};
+
+const std::vector<AfterTheEnd>& ActionsAfterTheEnd() {
+    static const std::vector<AfterTheEnd> actions{
+        {"the runner plays on", [](Engine& e, const TweenPtr&) { e.Tick(2.0f); }},
+        {"it is completed", [](Engine&, const TweenPtr& t) { t->Kill(true); }},
+        {"it is killed", [](Engine&, const TweenPtr& t) { t->Kill(false); }},
+        {"it is restarted", [](Engine& e, const TweenPtr& t) {
+             t->Restart();
+             e.Tick(2.0f);
+         }},
+    };
+    return actions;
+}
+
+TEST(TweenRunner, ATweenBoundToADestroyedComponentIsDroppedWithoutAnyCallbackWhileOthersPlay) {
+    for (const Binding& binding : Bindings()) {
+        for (const AfterTheEnd& action : ActionsAfterTheEnd()) {
+            for (Ending ending : AllEndings()) {
+                SCOPED_TRACE(std::string(binding.Name) + ", " + action.Name + ", " + EndingName(ending));
+                Engine engine{1};
+                DoomedAndSurvivor stage(engine);
+                Probe<float> doomedValues, survivorValues;
+                EventLog doomedLog, survivorLog;
+                TweenPtr doomed = binding.Make(ComponentHandle(stage.Doomed()), doomedValues, doomedLog);
+                TweenPtr survivor = binding.Make(ComponentHandle(stage.Survivor()), survivorValues, survivorLog);
+                engine.Tick(0.016f);
+                engine.Tick(0.25f);  // both are under way
+                ASSERT_FALSE(doomedValues.Values.empty());
+                std::size_t valuesBefore = doomedValues.Values.size();
+                std::vector<std::string> eventsBefore = doomedLog.Events;
+
+                stage.End(ending);
+                action.Act(engine, doomed);
+                action.Act(engine, survivor);
+                engine.Tick(2.0f);
+
+                EXPECT_EQ(doomedValues.Values.size(), valuesBefore);
+                EXPECT_EQ(doomedLog.Events, eventsBefore);
+                EXPECT_FALSE(doomed->IsActive());
+                EXPECT_FALSE(doomed->IsComplete());
+                // The twin bound to a living component ends by the action's own rules.
+                EXPECT_FALSE(survivor->IsActive());
+                EXPECT_EQ(survivorLog.Events.back(), "kill");
+                EXPECT_EQ(TweenRunner::Main().ActiveCount(), 0u);
+            }
+        }
+    }
+}
+
+TEST(TweenRunner, ABoundTweenPlaysToItsEndWhileItsComponentLives) {
+    for (const Binding& binding : Bindings()) {
+        SCOPED_TRACE(binding.Name);
+        Engine engine{1};
+        DoomedAndSurvivor stage(engine);
+        Probe<float> values;
+        EventLog log;
+        TweenPtr tween = binding.Make(ComponentHandle(stage.Doomed()), values, log);
+        for (int i = 0; i < 4; ++i) engine.Tick(0.5f);
+        EXPECT_EQ(values.Last(), 1.0f);
+        EXPECT_TRUE(tween->IsComplete());
+        ASSERT_GE(log.Events.size(), 2u);
+        EXPECT_EQ(log.Events[log.Events.size() - 2], "complete");
+        EXPECT_EQ(log.Events.back(), "kill");
+    }
 }
 
 }  // namespace
