@@ -1,5 +1,6 @@
 #include "game/screens/battle/OfferButtonUI.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -85,10 +86,10 @@ void OfferButtonUI::OnButtonClicked() {
     _offered = false;
     if (_gameController) _gameController->PauseGame(true);
     Grow(0.0f);
-    std::weak_ptr<const bool> alive = _alive;
-    bool asked = _ads->ShowRewardedVideo(RewardedType::OfferGem, [this, alive](RewardedOutcome outcome) {
-        if (!alive.expired()) OnVideoFinished(outcome);
-    });
+    bool asked = _ads->ShowRewardedVideo(RewardedType::OfferGem,
+                                         ComponentHandle(*this).Guard([this](RewardedOutcome outcome) {
+                                             OnVideoFinished(outcome);
+                                         }));
     if (!asked) OnVideoFinished(RewardedOutcome::FailedToShow);
 }
 

@@ -57,7 +57,6 @@ private:
     bool _offered = false;
     Subscription _clicked;
     Subscription _nextVideo;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/menu/TierUI.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,8 +68,6 @@ void TierUI::Awake() {
     if (TierButton) _tierClicked = TierButton->OnClick.Subscribe([this] { OnTierButtonClick(); });
 }
 
-void TierUI::OnDestroy() { *_alive = false; }
-
 void TierUI::Init(MenuSceneController& menuSceneController) {
     _economyController = menuSceneController.EconomyController;
     Refresh();
@@ -118,9 +117,9 @@ void TierUI::OnTierButtonClick() {
         _popupController->SetTemplate(TierPopup::TEMPLATE_NAME,
                                       [users, resources](Node& root) { TierPopup::Build(root, users, resources); });
     }
-    _popupController->ShowPopup(TierPopup::TEMPLATE_NAME, [this, alive = _alive] {
-        if (*alive) Refresh();
-    });
+    // The browser outlives the menu scene (popups sit on the kept canvas): its close callback
+    // refreshes this line only while the line still exists.
+    _popupController->ShowPopup(TierPopup::TEMPLATE_NAME, ComponentHandle(*this).Guard([this] { Refresh(); }));
 }
 
 }  // namespace ringfort

@@ -45,7 +45,6 @@ public:
     static TierUI& Build(Node& parent, float top, const GameContext& context);
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// Takes the menu's economy and shows the current tier.
     void Init(MenuSceneController& menuSceneController);
@@ -68,9 +67,6 @@ private:
     Subscription _leftClicked;
     Subscription _rightClicked;
     Subscription _tierClicked;
-    // The browser outlives the menu scene (popups sit on the kept canvas); its close callback
-    // refreshes this line only while it still exists.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace ringfort

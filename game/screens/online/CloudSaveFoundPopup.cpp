@@ -1,5 +1,6 @@
 #include "game/screens/online/CloudSaveFoundPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Button.h"
@@ -150,10 +151,9 @@ void CloudSaveFoundPopup::OnOverrideCloudSaveClicked() {
                         {"userId", _accounts->CurrentUser()->UserId},
                         {"isOverride", true},
                         {"userData", "null"}};
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->Call("syncData", data, [this, alive](bool ok, const std::string& result) {
-        if (!alive.expired()) OnOverrideAnswer(ok, result);
-    });
+    _functions->Call("syncData", data, ComponentHandle(*this).Guard([this](bool ok, const std::string& result) {
+        OnOverrideAnswer(ok, result);
+    }));
 }
 
 void CloudSaveFoundPopup::OnOverrideAnswer(bool ok, const std::string& result) {

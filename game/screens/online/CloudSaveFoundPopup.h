@@ -57,7 +57,6 @@ private:
     AccountService* _accounts = nullptr;
     FunctionsController* _uploads = nullptr;
     SceneLoadingController* _scenes = nullptr;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

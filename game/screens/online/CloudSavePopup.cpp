@@ -1,5 +1,6 @@
 #include "game/screens/online/CloudSavePopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/tween/LoopType.h"
@@ -266,10 +267,9 @@ void CloudSavePopup::OnSignUpButtonClicked() {
     if (!Validate(email, password) || !_accounts) return;
     if (_userController && _userController->GetUser()) _userController->GetUser()->Email = email;
     if (_popupController) _popupController->ShowNetworkRequestPopup();
-    std::weak_ptr<const bool> alive = _alive;
-    _accounts->SignUp(email, password, [this, alive](bool ok, const std::string& code) {
-        if (!alive.expired()) OnSignUpAnswer(ok, code);
-    });
+    _accounts->SignUp(email, password, ComponentHandle(*this).Guard([this](bool ok, const std::string& code) {
+        OnSignUpAnswer(ok, code);
+    }));
 }
 
 void CloudSavePopup::OnSignUpAnswer(bool ok, const std::string& code) {
@@ -293,10 +293,9 @@ void CloudSavePopup::OnLoginButtonClicked() {
     if (!Validate(email, password) || !_accounts) return;
     if (_userController && _userController->GetUser()) _userController->GetUser()->Email = email;
     if (_popupController) _popupController->ShowNetworkRequestPopup();
-    std::weak_ptr<const bool> alive = _alive;
-    _accounts->SignIn(email, password, [this, alive](bool ok, const std::string& code) {
-        if (!alive.expired()) OnSignInAnswer(ok, code);
-    });
+    _accounts->SignIn(email, password, ComponentHandle(*this).Guard([this](bool ok, const std::string& code) {
+        OnSignInAnswer(ok, code);
+    }));
 }
 
 void CloudSavePopup::OnSignInAnswer(bool ok, const std::string& code) {
@@ -326,10 +325,9 @@ void CloudSavePopup::OnForgotPasswordButtonClicked() {
     if (!AccountRules::IsValidEmail(email)) return ShowError("Email is not valid!");
     if (!_accounts) return;
     ShowLoading(true);
-    std::weak_ptr<const bool> alive = _alive;
-    _accounts->SendPasswordReset(email, [this, alive](bool ok, const std::string& code) {
-        if (!alive.expired()) OnResetMailAnswer(ok, code);
-    });
+    _accounts->SendPasswordReset(email, ComponentHandle(*this).Guard([this](bool ok, const std::string& code) {
+        OnResetMailAnswer(ok, code);
+    }));
 }
 
 void CloudSavePopup::OnResetMailAnswer(bool ok, const std::string& code) {
@@ -351,10 +349,9 @@ void CloudSavePopup::OnResetPasswordButtonClicked() {
     if (!AccountRules::IsValidPassword(password)) return ShowError("Passwords must be at least 6 characters long!");
     if (!_accounts) return;
     if (_popupController) _popupController->ShowNetworkRequestPopup();
-    std::weak_ptr<const bool> alive = _alive;
-    _accounts->ResetPassword(code, password, [this, alive](bool ok, const std::string& answer) {
-        if (!alive.expired()) OnNewPasswordAnswer(ok, answer);
-    });
+    _accounts->ResetPassword(code, password, ComponentHandle(*this).Guard([this](bool ok, const std::string& answer) {
+        OnNewPasswordAnswer(ok, answer);
+    }));
 }
 
 void CloudSavePopup::OnNewPasswordAnswer(bool ok, const std::string& code) {

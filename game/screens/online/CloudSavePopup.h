@@ -113,8 +113,6 @@ private:
     float _defaultHeight = 0.0f;
     TweenPtr _spin;
     Subscription _synced;
-    // Answers arriving after the popup closed are dropped.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/online/NicknamePopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -77,9 +78,7 @@ void NicknamePopup::Send(const std::string& name) {
     if (!_functions || !_functions->IsInitialized() || !AnalyticsController::IsFirebaseUserLoggedIn)
         return ShowWarning(SIGN_IN_FIRST);
     if (Loading) Loading->SetActive(true);
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->SetNicknameRequest(name, [this, alive, name](bool ok, const auto&) {
-        if (alive.expired()) return;
+    _functions->SetNicknameRequest(name, ComponentHandle(*this).Guard([this, name](bool ok, const auto&) {
         if (Loading) Loading->SetActive(false);
         if (!ok) return ShowWarning("Network error!");
         if (User* user = _userController ? _userController->GetUser() : nullptr) {
@@ -87,7 +86,7 @@ void NicknamePopup::Send(const std::string& name) {
             user->Nickname = name;
         }
         Close();
-    });
+    }));
 }
 
 void NicknamePopup::ShowWarning(const std::string& message) {

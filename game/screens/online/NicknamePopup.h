@@ -47,7 +47,6 @@ private:
     FunctionsController* _functions = nullptr;
     UserController* _userController = nullptr;
     float _defaultHeight = 0.0f;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/online/NoConnectionPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,12 +47,10 @@ void NoConnectionPopup::Init(std::function<void()> onComplete) {
 void NoConnectionPopup::CheckButtonClicked() {
     if (_checking || !_network) return;
     _checking = true;
-    std::weak_ptr<const bool> alive = _alive;
-    _network->CheckHttpConnectivity([this, alive](bool connected) {
-        if (alive.expired()) return;
+    _network->CheckHttpConnectivity(ComponentHandle(*this).Guard([this](bool connected) {
         _checking = false;
         if (connected) Refresh();
-    });
+    }));
 }
 
 void NoConnectionPopup::Refresh() {

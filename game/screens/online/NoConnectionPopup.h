@@ -38,7 +38,6 @@ private:
     bool _checking = false;
     bool _refreshing = false;
     Subscription _connectivity;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/online/TournamentClaimPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -94,10 +95,10 @@ void TournamentClaimPopup::OnClaimClicked() {
     // The backend pays: one claim in flight, and only what it answers is credited.
     if (_claimButton && !_claimButton->Interactable) return;
     if (_claimButton) _claimButton->Interactable = false;
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->ClaimTournamentRequest(user->TournamentId, [this, alive](bool ok, const auto& answer) {
-        if (!alive.expired()) OnClaimAnswered(ok, answer);
-    });
+    _functions->ClaimTournamentRequest(user->TournamentId,
+                                       ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
+                                           OnClaimAnswered(ok, answer);
+                                       }));
 }
 
 void TournamentClaimPopup::OnClaimAnswered(bool ok, const std::optional<ClaimTournamentResponseDTO>& answer) {

@@ -71,7 +71,6 @@ private:
     FunctionsController* _functions = nullptr;
     Button* _claimButton = nullptr;
     Result _result;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/online/TournamentJoinPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -87,10 +88,9 @@ void TournamentJoinPopup::OnEnterClicked() {
     if (ErrorText) ErrorText->GetNode().SetActive(false);
     ShowSpinner(true);
     if (!_functions) return OnJoined(false, std::nullopt);
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->JoinTournamentRequest([this, alive](bool ok, const auto& answer) {
-        if (!alive.expired()) OnJoined(ok, answer);
-    });
+    _functions->JoinTournamentRequest(ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
+        OnJoined(ok, answer);
+    }));
 }
 
 void TournamentJoinPopup::OnJoined(bool ok, const std::optional<JoinTournamentResponseDTO>& answer) {

@@ -55,7 +55,6 @@ private:
     UserController* _userController = nullptr;
     SceneLoadingController* _scenes = nullptr;
     TweenPtr _spin;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/online/TournamentMenuButtonUI.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -91,10 +92,10 @@ void TournamentMenuButtonUI::InitUI() {
         ShowState();
         return;
     }
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->GetTournamentRequest(user->TournamentId, [this, alive](bool ok, const auto& answer) {
-        if (!alive.expired()) OnFetched(ok, answer);
-    });
+    _functions->GetTournamentRequest(user->TournamentId,
+                                     ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
+                                         OnFetched(ok, answer);
+                                     }));
 }
 
 void TournamentMenuButtonUI::OnFetched(bool ok, const std::optional<GetTournamentResponseDTO>& answer) {
@@ -187,12 +188,10 @@ void TournamentMenuButtonUI::OnTournamentButtonClicked() {
         return InitUI();
     if (!AnalyticsController::IsFirebaseUserLoggedIn) return _popupController->ShowPopup("CloudSaveWarningPopup");
     if (!user->IsNicknameSet) {
-        std::weak_ptr<const bool> alive = _alive;
-        _popupController->ShowPopup("NicknamePopup", [this, alive] {
-            if (alive.expired()) return;
+        _popupController->ShowPopup("NicknamePopup", ComponentHandle(*this).Guard([this] {
             User* current = _userController ? _userController->GetUser() : nullptr;
             if (current && current->IsNicknameSet) OpenForState();
-        });
+        }));
         return;
     }
     OpenForState();

@@ -79,7 +79,6 @@ private:
     TweenPtr _badgeTween;
     WaitHandle _endWait = 0;
     std::vector<Subscription> _subscriptions;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

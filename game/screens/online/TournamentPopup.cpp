@@ -1,5 +1,6 @@
 #include "game/screens/online/TournamentPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -79,12 +80,7 @@ void TournamentPopup::Init(std::function<void()> onComplete) {
     if (IsJoinEnabled && ContentRectTransform) ContentRectTransform->SizeDelta.y = JOIN_CONTENT_HEIGHT;
     if (Loading) Loading->SetActive(false);
     RefreshTimeText();
-    std::weak_ptr<const bool> alive = _alive;
-    _ticker = Engine::Instance().GetScheduler().Every(
-        1.0, [this, alive] {
-            if (!alive.expired()) RefreshTimeText();
-        },
-        &GetNode());
+    _ticker = Engine::Instance().GetScheduler().Every(1.0, [this] { RefreshTimeText(); }, ComponentHandle(*this));
     Fetch();
 }
 
@@ -105,10 +101,10 @@ void TournamentPopup::Fetch() {
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!_functions || !user) return;
     if (Loading) Loading->SetActive(true);
-    std::weak_ptr<const bool> alive = _alive;
-    _functions->GetTournamentRequest(user->TournamentId, [this, alive](bool ok, const auto& answer) {
-        if (!alive.expired()) OnFetched(ok, answer);
-    });
+    _functions->GetTournamentRequest(user->TournamentId,
+                                     ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
+                                         OnFetched(ok, answer);
+                                     }));
 }
 
 void TournamentPopup::OnFetched(bool ok, const std::optional<GetTournamentResponseDTO>& answer) {
@@ -157,14 +153,13 @@ void TournamentPopup::RestartCloseWait() {
     _closeWait = 0;
     int left = TournamentDTO.finishTime - Now();
     if (left <= 0) return Close();
-    std::weak_ptr<const bool> alive = _alive;
     _closeWait = scheduler.After(
-        left, [this, alive] {
-            if (alive.expired()) return;
+        left,
+        [this] {
             _closeWait = 0;
             Close();
         },
-        &GetNode());
+        ComponentHandle(*this));
 }
 
 bool TournamentPopup::IsCloseWaitPending() const {

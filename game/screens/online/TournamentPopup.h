@@ -88,7 +88,6 @@ private:
     int _playerIndex = -1;
     WaitHandle _ticker = 0;
     WaitHandle _closeWait = 0;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/screens/store/CrownMultiplierPopup.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -117,10 +118,10 @@ void CrownMultiplierPopup::UpdateBar() {
 
 void CrownMultiplierPopup::OnRewardedButtonClicked() {
     if (!_ads) return;
-    std::weak_ptr<const bool> alive = _alive;
-    _ads->ShowRewardedVideo(RewardedType::CrownMultiplierPopup, [this, alive](RewardedOutcome outcome) {
-        if (!alive.expired()) OnVideoFinished(outcome);
-    });
+    _ads->ShowRewardedVideo(RewardedType::CrownMultiplierPopup,
+                            ComponentHandle(*this).Guard([this](RewardedOutcome outcome) {
+                                OnVideoFinished(outcome);
+                            }));
     Refresh();
 }
 

@@ -61,7 +61,6 @@ private:
     PWPopupController* _popupController = nullptr;
     Subscription _adLoaded;
     TweenPtr _pulse;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

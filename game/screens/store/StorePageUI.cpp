@@ -1,5 +1,6 @@
 #include "game/screens/store/StorePageUI.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -196,10 +197,9 @@ void StorePageUI::OnFreeGiftButtonClicked() {
 void StorePageUI::RewardedGemButtonClicked() {
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user || !_ads || FreeGemRules::State(*user, ServerNow()) != FreeGemState::Watching) return;
-    std::weak_ptr<const bool> alive = _alive;
-    _ads->ShowRewardedVideo(RewardedType::StoreGem, [this, alive](RewardedOutcome outcome) {
-        if (!alive.expired()) OnGemVideoFinished(outcome);
-    });
+    _ads->ShowRewardedVideo(RewardedType::StoreGem, ComponentHandle(*this).Guard([this](RewardedOutcome outcome) {
+        OnGemVideoFinished(outcome);
+    }));
     Refresh();
 }
 

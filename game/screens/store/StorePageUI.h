@@ -68,7 +68,6 @@ private:
     float _sinceRefresh = 0.0f;
     std::vector<Subscription> _subscriptions;
     Subscription _adLoaded;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

@@ -1,5 +1,6 @@
 #include "game/systems/ads/AdvertisementController.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "game/systems/analytics/ByteBrewController.h"
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
@@ -27,17 +28,11 @@ void AdvertisementController::SetSources(UserController* users, ByteBrewControll
 }
 
 void AdvertisementController::After(double seconds, std::function<void()> fn) {
-    std::weak_ptr<const bool> alive = _alive;
-    Scheduler::Main().After(seconds, [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
+    Scheduler::Main().After(seconds, std::move(fn), ComponentHandle(*this));
 }
 
 void AdvertisementController::NextFrame(std::function<void()> fn) {
-    std::weak_ptr<const bool> alive = _alive;
-    Scheduler::Main().NextFrame([alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
-    });
+    Scheduler::Main().NextFrame(std::move(fn), ComponentHandle(*this));
 }
 
 void AdvertisementController::Init() {
@@ -165,12 +160,13 @@ void AdvertisementController::OnRewardedHidden(const AdInfo& info) {
     if (!_request) return;
     if (_request->Rewarded) return Finish(RewardedOutcome::Rewarded);
     _request->Hidden = true;
-    std::weak_ptr<const bool> alive = _alive;
-    _graceWait = Scheduler::Main().After(REWARD_GRACE_SECONDS, [this, alive] {
-        if (alive.expired()) return;
-        _graceWait = 0;
-        Finish(RewardedOutcome::ClosedEarly);
-    });
+    _graceWait = Scheduler::Main().After(
+        REWARD_GRACE_SECONDS,
+        [this] {
+            _graceWait = 0;
+            Finish(RewardedOutcome::ClosedEarly);
+        },
+        ComponentHandle(*this));
 }
 
 void AdvertisementController::Finish(RewardedOutcome outcome) {

@@ -124,7 +124,6 @@ private:
     bool _bannerLoaded = false;
     std::vector<std::string> _adEvents;
     std::vector<std::string> _breadcrumbs;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort

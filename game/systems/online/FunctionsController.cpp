@@ -1,5 +1,6 @@
 #include "game/systems/online/FunctionsController.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/io/Crypto.h"
@@ -88,18 +89,21 @@ void FunctionsController::Call(const nlohmann::json& data, const std::string& ca
     // Whichever ends first, the answer or the timer, decides; the other is ignored.
     auto decided = std::make_shared<bool>(false);
     auto finish = std::make_shared<std::function<void(bool, const std::string&)>>(std::move(done));
-    std::weak_ptr<const bool> alive = _alive;
-    WaitHandle timer = Scheduler::Main().After(timeoutMilliseconds / 1000.0, [decided, finish, alive] {
-        if (*decided || alive.expired()) return;
-        *decided = true;
-        (*finish)(false, "timed out");
-    });
-    _functions->Call(callable, data, [decided, finish, alive, timer](bool ok, const std::string& result) {
-        if (*decided || alive.expired()) return;
+    ComponentHandle self(*this);
+    WaitHandle timer = Scheduler::Main().After(
+        timeoutMilliseconds / 1000.0,
+        [decided, finish] {
+            if (*decided) return;
+            *decided = true;
+            (*finish)(false, "timed out");
+        },
+        self);
+    _functions->Call(callable, data, self.Guard([decided, finish, timer](bool ok, const std::string& result) {
+        if (*decided) return;
         *decided = true;
         Scheduler::Main().Cancel(timer);
         (*finish)(ok, result);
-    });
+    }));
 }
 
 void FunctionsController::SyncRequest() {
@@ -202,21 +206,22 @@ void FunctionsController::SendTournamentPoint(int /*point*/) {
 }
 
 void FunctionsController::ScheduleScoreReport(int waitSeconds) {
-    std::weak_ptr<const bool> alive = _alive;
-    _scoreReport = Scheduler::Main().After(waitSeconds, [this, alive, waitSeconds] {
-        if (alive.expired()) return;
-        _scoreReport = 0;
-        // The wave is read when the report goes out, so a later, better wave is what is sent.
-        int wave = _userController && _userController->GetUser() ? _userController->GetUser()->TournamentWave : 0;
-        UpdateTournamentRequest(wave, [this, alive, waitSeconds](bool ok, const auto& answer) {
-            if (alive.expired()) return;
-            if (ok && answer && answer->success) {
-                LastPointStoredTime = Time::RealtimeSinceStartup();
-                return;
-            }
-            if (waitSeconds < SCORE_REPORT_RETRY_BELOW && _scoreReport == 0) ScheduleScoreReport(waitSeconds * 2);
-        });
-    });
+    ComponentHandle self(*this);
+    _scoreReport = Scheduler::Main().After(
+        waitSeconds,
+        [this, self, waitSeconds] {
+            _scoreReport = 0;
+            // The wave is read when the report goes out, so a later, better wave is what is sent.
+            int wave = _userController && _userController->GetUser() ? _userController->GetUser()->TournamentWave : 0;
+            UpdateTournamentRequest(wave, self.Guard([this, waitSeconds](bool ok, const auto& answer) {
+                if (ok && answer && answer->success) {
+                    LastPointStoredTime = Time::RealtimeSinceStartup();
+                    return;
+                }
+                if (waitSeconds < SCORE_REPORT_RETRY_BELOW && _scoreReport == 0) ScheduleScoreReport(waitSeconds * 2);
+            }));
+        },
+        self);
 }
 
 }  // namespace ringfort

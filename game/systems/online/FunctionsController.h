@@ -101,8 +101,6 @@ private:
     WaitHandle _scoreReport = 0;
     Subscription _authChanged;
     Subscription _profileSaved;
-    // Answers and timers arriving after the controller is gone are dropped.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 template <class Record>

@@ -1,5 +1,6 @@
 #include "game/systems/online/NetworkController.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/io/HttpClient.h"
 #include "game/systems/online/ConfigController.h"
 #include "game/systems/registry/ControllerManager.h"
@@ -33,8 +34,8 @@ void NetworkController::CheckHttpConnectivity(ConnectivityCallback callback) {
     std::string host = _configController ? _configController->ConnectivityProbeHost() : std::string();
     HttpClient::RequestOptions options;
     options.TotalTimeoutSeconds = PROBE_TIMEOUT;
-    BackgroundHttp::Get(_probeClient, host.empty() ? host : host + PROBE_PATH, std::move(options), _alive,
-                        [this, callback = std::move(callback)](HttpResponse response) {
+    BackgroundHttp::Get(_probeClient, host.empty() ? host : host + PROBE_PATH, std::move(options),
+                        ComponentHandle(*this), [this, callback = std::move(callback)](HttpResponse response) {
                             OnProbeAnswer(response, callback);
                         });
 }
@@ -54,8 +55,8 @@ void NetworkController::GetTimeRequest(TimeCallback onComplete) {
     HttpClient::RequestOptions options;
     options.TotalTimeoutSeconds = _timeout;
     LeaveBreadcrumb("GetTimeRequest");
-    BackgroundHttp::Get(_timeClient, host.empty() ? host : host + TIME_PATH, std::move(options), _alive,
-                        [this](HttpResponse response) { OnTimeAnswer(response); });
+    BackgroundHttp::Get(_timeClient, host.empty() ? host : host + TIME_PATH, std::move(options),
+                        ComponentHandle(*this), [this](HttpResponse response) { OnTimeAnswer(response); });
 }
 
 void NetworkController::OnTimeAnswer(const HttpResponse& response) {

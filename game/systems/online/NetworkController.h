@@ -71,8 +71,6 @@ private:
     int _timeout = 0;
     TimeCallback _timeCallback;
     std::optional<bool> _lastConnectivity;
-    // Answers that arrive after this controller is gone are dropped.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     bool _initialized = false;
 };
 

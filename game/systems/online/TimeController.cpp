@@ -1,5 +1,6 @@
 #include "game/systems/online/TimeController.h"
 
+#include "engine/core/ComponentHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/systems/online/NetworkController.h"
@@ -29,10 +30,10 @@ void TimeController::FetchTime() {
         OnFetchFailed();
         return;
     }
-    std::weak_ptr<const bool> alive = _alive;
-    _networkController->GetTimeRequest([this, alive](bool success, const std::optional<DateTimeResponseDTO>& response) {
-        if (!alive.expired()) OnTimeResponse(success, response);
-    });
+    _networkController->GetTimeRequest(ComponentHandle(*this).Guard(
+        [this](bool success, const std::optional<DateTimeResponseDTO>& response) {
+            OnTimeResponse(success, response);
+        }));
 }
 
 void TimeController::OnTimeResponse(bool success, const std::optional<DateTimeResponseDTO>& response) {

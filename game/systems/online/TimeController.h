@@ -70,8 +70,6 @@ private:
     int _retryCount = 0;
     double _lastSuccessTime = -1.0;
     WaitHandle _scheduledFetch = 0;
-    // Answers that arrive after this controller is gone are dropped.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace ringfort
