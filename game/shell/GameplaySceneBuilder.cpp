@@ -65,13 +65,11 @@ void GameplaySceneBuilder::Build(Scene& scene, const GameContext& context) {
     root->AddComponent<PhysicsController>();
     root->AddComponent<PoolController>();
     game->RunController = root->AddComponent<RunController>();
-    game->EconomyController = &UiFactory::SceneEconomy(*root);
+    game->EconomyController = &UiFactory::SceneEconomy(*root, context);
     game->CameraController = cameraController;
     game->SpawnController = root->AddComponent<SpawnController>();
     game->LevelController = root->AddComponent<LevelController>();
-    MenuPageSources toastSources;
-    toastSources.Economy = game->EconomyController;
-    root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
+    root->AddComponent<ResearchFinishedToast>()->SetSources(MenuPageSources::From(context, game->EconomyController));
     root->AddComponent<EventRunController>()->LevelController = game->LevelController;
     auto* attempt = root->AddComponent<TournamentAttemptController>();
     root->AddComponent<BattleIncomeRecorder>();

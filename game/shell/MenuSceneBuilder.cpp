@@ -29,11 +29,10 @@ namespace ringfort {
 
 void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     Node* root = scene.CreateNode("MenuSceneController");
-    MenuSceneController* menu = &MenuSceneController::Build(*root, context);
-    menu->EconomyController = &UiFactory::SceneEconomy(*root);
-    MenuPageSources toastSources;
-    toastSources.Economy = menu->EconomyController;
-    root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
+    auto* menu = &MenuSceneController::Build(*root, context);
+    menu->EconomyController = &UiFactory::SceneEconomy(*root, context);
+    MenuPageSources sources = MenuPageSources::From(context, menu->EconomyController);
+    root->AddComponent<ResearchFinishedToast>()->SetSources(sources);
     OfflineEarningsNotice::Build(*root, context);
 
     Node& canvas = UiFactory::Canvas(scene, "MenuCanvas");
@@ -53,9 +52,9 @@ void MenuSceneBuilder::Build(Scene& scene, const GameContext& context) {
     Node& store = *pageNodes[static_cast<int>(PagesEnum::StorePage)];
     Node* storeContent = store.CreateChild("StoreContent");
     storeContent->AddComponent<RectTransform>()->SetStretch();
-    WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)]);
-    CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)]);
-    ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)]);
+    WorkshopPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::WorkshopPage)], sources);
+    CardPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::CardsPage)], sources);
+    ResearchPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::ResearchPage)], sources);
     StorePageUI::Build(*storeContent, context);
     menu->MainPageUI = &MainPageUI::Build(*pageNodes[static_cast<int>(PagesEnum::BattlePage)], context);
 

@@ -54,13 +54,14 @@ void CardHelpPopup::Register(PopupController& controller) {
     if (!controller.HasTemplate(TEMPLATE_NAME)) controller.SetTemplate(TEMPLATE_NAME, &CardHelpPopup::Build);
 }
 
-void CardHelpPopup::Open(PWPopupController& controller, std::function<void()> onComplete) {
+void CardHelpPopup::Open(PWPopupController& controller, const MenuPageSources& sources,
+                         std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowPopup(TEMPLATE_NAME, std::move(onComplete));
+    controller.ShowPopup<CardHelpPopup>(
+        TEMPLATE_NAME, [sources](CardHelpPopup& popup) { popup.SetSources(sources); }, std::move(onComplete));
 }
 
 void CardHelpPopup::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (ClaimButton) _claimClicked = ClaimButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
 }
 

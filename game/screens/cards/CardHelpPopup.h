@@ -31,10 +31,12 @@ public:
     static void Build(Node& root);
     /// Registers the template with a popup controller unless it has one already.
     static void Register(PopupController& controller);
-    /// Opens the popup through the popup controller, registering the template first.
-    static void Open(PWPopupController& controller, std::function<void()> onComplete = {});
+    /// Opens the popup over the page's sources through the popup controller, registering the
+    /// template first.
+    static void Open(PWPopupController& controller, const MenuPageSources& sources,
+                     std::function<void()> onComplete = {});
 
-    /// Uses these in place of the registry's.
+    /// The page's sources (Open writes them before Init).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
 
     void Awake() override;

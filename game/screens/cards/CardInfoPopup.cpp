@@ -87,13 +87,16 @@ void CardInfoPopup::Register(PopupController& controller) {
     if (!controller.HasTemplate(TEMPLATE_NAME)) controller.SetTemplate(TEMPLATE_NAME, &CardInfoPopup::Build);
 }
 
-void CardInfoPopup::Open(PWPopupController& controller, ringfort::CardEnum card, std::function<void()> onComplete) {
+void CardInfoPopup::Open(PWPopupController& controller, ringfort::CardEnum card, const MenuPageSources& sources,
+                         std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowCardInfoPopup(card, std::move(onComplete));
+    controller.ShowPopup<CardInfoPopup>(TEMPLATE_NAME, [card, sources](CardInfoPopup& popup) {
+        popup.CardEnum = card;
+        popup.SetSources(sources);
+    }, std::move(onComplete));
 }
 
 void CardInfoPopup::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 

@@ -85,10 +85,11 @@ PressButtonUI& NewSlotCell(Node& grid) {
 
 }  // namespace
 
-CardPageUI& CardPageUI::Build(Node& parent) {
+CardPageUI& CardPageUI::Build(Node& parent, const MenuPageSources& sources) {
     Node* node = parent.CreateChild("CardPageUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* page = node->AddComponent<CardPageUI>();
+    page->_sources = sources;
     page->ScrollRect = &UiFactory::VerticalScrollList(*node, "CardScrollView", "CardContent", SPACING,
                                                       {MARGIN, MARGIN, MARGIN, MARGIN * 2});
     Node* content = &page->ScrollRect->Content->GetNode();
@@ -114,7 +115,6 @@ CardPageUI& CardPageUI::Build(Node& parent) {
 }
 
 void CardPageUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _cardSelected = CardElementUI::CardSelected.Subscribe([this](CardElementUI& view) { OnCardSelected(view); });
     _cardLongPressed = CardElementUI::CardLongPressed.Subscribe([this](CardElementUI& view) { OnCardLongPressed(view); });
     if (NewCardButton) _newCardClicked = NewCardButton->OnClick.Subscribe([this] { OnNewCardButtonClicked(); });
@@ -139,7 +139,7 @@ void CardPageUI::OnDestroy() {
 void CardPageUI::OnPageShown() {
     User* user = Profile();
     if (!user || user->IsCardsPageUnlocked || !_sources.Popups || _sources.Popups->IsPopupActive()) return;
-    CardHelpPopup::Open(*_sources.Popups);
+    CardHelpPopup::Open(*_sources.Popups, _sources);
 }
 
 void CardPageUI::Init(MenuSceneController& menuSceneController) {
@@ -304,7 +304,7 @@ void CardPageUI::OnCardSelected(CardElementUI& view) {
 void CardPageUI::OnCardLongPressed(CardElementUI& view) {
     if (view.Card == CardEnum::None) return;
     if (!view.IsSlot && !IsOwned(view.Card)) return;
-    if (_sources.Popups) CardInfoPopup::Open(*_sources.Popups, view.Card);
+    if (_sources.Popups) CardInfoPopup::Open(*_sources.Popups, view.Card, _sources);
 }
 
 bool CardPageUI::TryPay(int gems) {
@@ -333,7 +333,7 @@ void CardPageUI::OnNewCardButtonClicked() {
     ++user->CardCounts[CardName(card)];
     if (CardElementUI* view = CollectionView(card)) RefreshCollectionView(*view);
     if (int slot = SlotOf(card); slot >= 0) ShowSlot(slot);
-    if (const CardData* data = Data(card); data && _sources.Popups) NewCardPopup::Open(*_sources.Popups, *data);
+    if (const CardData* data = Data(card); data && _sources.Popups) NewCardPopup::Open(*_sources.Popups, *data, _sources);
     UpdateButtons();
 }
 

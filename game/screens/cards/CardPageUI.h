@@ -57,11 +57,11 @@ public:
     std::vector<CardElementUI*> CollectionViews;
 
     /// Makes the page filling parent.
-    static CardPageUI& Build(Node& parent);
+    static CardPageUI& Build(Node& parent, const MenuPageSources& sources);
 
     /// Takes the menu's economy and fills the slots and the collection from the profile.
     void Init(MenuSceneController& menuSceneController);
-    /// Uses these in place of the registry's and the menu's; unset members keep theirs.
+    /// Uses these in place of the ones it was built with; unset members keep theirs.
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     bool IsInitialized() const { return _initialized; }
 
@@ -83,7 +83,7 @@ public:
     /// is open, then at a later showing).
     void OnPageShown();
 
-    /// Takes the registry's sources unless set; listens to the views, the buttons and the tabs.
+    /// Listens to the views, the buttons and the tabs.
     void Awake() override;
     /// Runs Init with the loaded menu when the menu has not done so yet.
     void Start() override;

@@ -90,13 +90,16 @@ void NewCardPopup::Register(PopupController& controller) {
     if (!controller.HasTemplate(TEMPLATE_NAME)) controller.SetTemplate(TEMPLATE_NAME, &NewCardPopup::Build);
 }
 
-void NewCardPopup::Open(PWPopupController& controller, const CardData& card, std::function<void()> onComplete) {
+void NewCardPopup::Open(PWPopupController& controller, const CardData& card, const MenuPageSources& sources,
+                        std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowNewCardPopup(card, std::move(onComplete));
+    controller.ShowPopup<NewCardPopup>(TEMPLATE_NAME, [&card, sources](NewCardPopup& popup) {
+        popup.Card = card;
+        popup.SetSources(sources);
+    }, std::move(onComplete));
 }
 
 void NewCardPopup::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (ClaimButton) _claimClicked = ClaimButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnClaimButtonClicked(); });
 }

@@ -64,10 +64,12 @@ public:
     static void Build(Node& root);
     /// Registers the template with a popup controller unless it has one already.
     static void Register(PopupController& controller);
-    /// Reveals a card through the popup controller, registering the template first.
-    static void Open(PWPopupController& controller, const CardData& card, std::function<void()> onComplete = {});
+    /// Reveals a card over the page's sources through the popup controller, registering the
+    /// template first.
+    static void Open(PWPopupController& controller, const CardData& card, const MenuPageSources& sources,
+                     std::function<void()> onComplete = {});
 
-    /// Uses these in place of the registry's.
+    /// The page's sources (Open writes them before Init).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The reveal animation, while it plays.
     const TweenPtr& Reveal() const { return _reveal; }

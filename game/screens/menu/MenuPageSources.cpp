@@ -1,21 +1,18 @@
 #include "game/screens/menu/MenuPageSources.h"
 
 #include "game/systems/online/TimeController.h"
-#include "game/systems/registry/ControllerManager.h"
-#include "game/screens/menu/MenuSceneController.h"
+#include "game/systems/registry/GameContext.h"
 
 namespace ringfort {
 
-MenuPageSources MenuPageSources::FromRegistry() {
+MenuPageSources MenuPageSources::From(const GameContext& context, EconomyController* economy) {
     MenuPageSources sources;
-    if (auto* registry = ControllerManager::Instance) {
-        sources.Resources = registry->GameResources;
-        sources.Users = registry->UserController;
-        sources.Popups = registry->PopupController;
-        sources.ByteBrew = registry->ByteBrewController;
-        sources.Time = registry->TimeController;
-    }
-    if (MenuSceneController::Instance) sources.Economy = MenuSceneController::Instance->EconomyController;
+    sources.Resources = context.Resources;
+    sources.Users = context.Users;
+    sources.Economy = economy;
+    sources.Popups = context.Popups;
+    sources.ByteBrew = context.ByteBrew;
+    sources.Time = context.Time;
     return sources;
 }
 

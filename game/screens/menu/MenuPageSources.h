@@ -4,6 +4,7 @@ namespace ringfort {
 
 class ByteBrewController;
 class EconomyController;
+struct GameContext;
 class GameResources;
 class PWPopupController;
 class TimeController;
@@ -21,8 +22,8 @@ struct MenuPageSources {
     ByteBrewController* ByteBrew = nullptr;
     TimeController* Time = nullptr;
 
-    /// The registry's controllers and the loaded menu's economy (members left null when absent).
-    static MenuPageSources FromRegistry();
+    /// The context's controllers and the menu's economy.
+    static MenuPageSources From(const GameContext& context, EconomyController* economy = nullptr);
     /// These sources with every null member taken from fallback.
     MenuPageSources Or(const MenuPageSources& fallback) const;
     /// The server time in whole seconds, or -1 while it is unknown (or there is no clock).

@@ -27,7 +27,6 @@ std::string ResearchFinishedToast::Message(const std::string& researchName, int 
 }
 
 void ResearchFinishedToast::Start() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     Check();
 }
 

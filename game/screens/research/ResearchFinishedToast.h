@@ -26,8 +26,7 @@ public:
     /// The text of the message for a research of that name reaching that level.
     static std::string Message(const std::string& researchName, int level);
 
-    /// The sources to read; members left null are taken from the registry (and the menu's
-    /// economy) when the toast first runs.
+    /// The sources to read (the scene's builder gives them).
     void SetSources(const MenuPageSources& sources) { _sources = sources; }
 
     void Start() override;

@@ -81,10 +81,11 @@ void BuildNoConnection(ResearchPageUI& page, Node& node) {
 
 }  // namespace
 
-ResearchPageUI& ResearchPageUI::Build(Node& parent) {
+ResearchPageUI& ResearchPageUI::Build(Node& parent, const MenuPageSources& sources) {
     Node* node = parent.CreateChild("ResearchPageUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* page = node->AddComponent<ResearchPageUI>();
+    page->_sources = sources;
     BuildHeader(*page, *node);
     BuildList(*page, *node);
     BuildNoConnection(*page, *node);
@@ -93,7 +94,6 @@ ResearchPageUI& ResearchPageUI::Build(Node& parent) {
 }
 
 void ResearchPageUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _timeFetched = TimeController::TimeFetched.Subscribe([this](int) { Rebuild(); });
     _slotUnlocked = ResearchSlotElementUI::ResearchSlotUnlocked.Subscribe([this] { Rebuild(); });
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe(

@@ -40,12 +40,12 @@ public:
     Button* InformationButton = nullptr;
 
     /// Makes the page filling parent.
-    static ResearchPageUI& Build(Node& parent);
+    static ResearchPageUI& Build(Node& parent, const MenuPageSources& sources);
 
     /// Takes the menu's economy and shows the labs, or the no-connection panel while the server
     /// time is unknown, looking again every RETRY_INTERVAL seconds until it is known.
     void Init(MenuSceneController& menuSceneController);
-    /// Uses these in place of the registry's and the menu's; unset members keep theirs.
+    /// Uses these in place of the ones it was built with; unset members keep theirs.
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Whether Init has run.
     bool IsInitialized() const { return _initialized; }

@@ -63,13 +63,16 @@ void ResearchPopup::Register(PopupController& controller) {
     if (!controller.HasTemplate(TEMPLATE_NAME)) controller.SetTemplate(TEMPLATE_NAME, &ResearchPopup::Build);
 }
 
-void ResearchPopup::Open(PWPopupController& controller, int slot, std::function<void()> onComplete) {
+void ResearchPopup::Open(PWPopupController& controller, int slot, const MenuPageSources& sources,
+                         std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowResearchPopup(slot, std::move(onComplete));
+    controller.ShowPopup<ResearchPopup>(TEMPLATE_NAME, [slot, sources](ResearchPopup& popup) {
+        popup.Slot = slot;
+        popup.SetSources(sources);
+    }, std::move(onComplete));
 }
 
 void ResearchPopup::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) {
         _researchStarted.Reset();  // one start closes the list once

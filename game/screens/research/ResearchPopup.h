@@ -43,10 +43,12 @@ public:
     static void Build(Node& root);
     /// Registers the template with a popup controller unless it has one already.
     static void Register(PopupController& controller);
-    /// Opens the list of a lab through the popup controller (registering the template first).
-    static void Open(PWPopupController& controller, int slot, std::function<void()> onComplete = {});
+    /// Opens the list of a lab over the page's sources through the popup controller (registering
+    /// the template first).
+    static void Open(PWPopupController& controller, int slot, const MenuPageSources& sources,
+                     std::function<void()> onComplete = {});
 
-    /// The data, profile, economy and server clock the entries use (unset ones: the registry's).
+    /// The data, profile, economy and server clock the entries use (Open writes them before Init).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The entries listed, in order.
     const std::vector<ResearchSelectElementUI*>& Entries() const { return _entries; }

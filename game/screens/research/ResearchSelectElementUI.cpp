@@ -69,7 +69,6 @@ ResearchSelectElementUI& ResearchSelectElementUI::Build(Node& parent, const std:
 }
 
 void ResearchSelectElementUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _researchFinished = ResearchSlotElementUI::ResearchFinished.Subscribe([this] { Refresh(); });
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
     _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });

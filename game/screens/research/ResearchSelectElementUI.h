@@ -48,7 +48,7 @@ public:
     /// Makes an entry under parent named name.
     static ResearchSelectElementUI& Build(Node& parent, const std::string& name);
 
-    /// The data, profile, economy and server clock to use (unset ones: the registry's and the menu's).
+    /// The data, profile, economy and server clock to use (unset ones keep theirs).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the start button is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);

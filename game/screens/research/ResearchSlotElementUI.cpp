@@ -124,7 +124,6 @@ ResearchSlotElementUI& ResearchSlotElementUI::Build(Node& parent, const std::str
 }
 
 void ResearchSlotElementUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) { RefreshStatus(); });
 }
 
@@ -258,7 +257,7 @@ void ResearchSlotElementUI::OnResearchButtonClicked() {
         Unlock();
         return;
     }
-    if (_sources.Popups) ResearchPopup::Open(*_sources.Popups, _slotIndex);
+    if (_sources.Popups) ResearchPopup::Open(*_sources.Popups, _slotIndex, _sources);
 }
 
 void ResearchSlotElementUI::Unlock() {

@@ -69,7 +69,7 @@ public:
     /// Makes a lab under parent named name.
     static ResearchSlotElementUI& Build(Node& parent, const std::string& name);
 
-    /// The data, profile, economy, popups and server clock to use (unset ones: the registry's and the menu's).
+    /// The data, profile, economy, popups and server clock to use (unset ones keep theirs).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the lab is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);

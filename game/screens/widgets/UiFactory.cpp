@@ -13,7 +13,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "game/systems/economy/EconomyController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/UiPalette.h"
 
 namespace ringfort {
@@ -164,12 +164,10 @@ ScrollView& UiFactory::VerticalScrollList(Node& parent, const std::string& viewN
     return *scroll;
 }
 
-EconomyController& UiFactory::SceneEconomy(Node& node) {
+EconomyController& UiFactory::SceneEconomy(Node& node, const GameContext& context) {
     auto* economy = node.AddComponent<EconomyController>();
-    if (auto* registry = ControllerManager::Instance) {
-        economy->SetGameResources(registry->GameResources);
-        if (registry->UserController) economy->SetUser(registry->UserController->GetUser());
-    }
+    economy->SetGameResources(context.Resources);
+    if (context.Users) economy->SetUser(context.Users->GetUser());
     return *economy;
 }
 

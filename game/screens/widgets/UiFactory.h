@@ -9,14 +9,15 @@
 namespace ringfort {
 
 class Button;
+class EconomyController;
+struct GameContext;
 class Image;
-struct LayoutPadding;
-class ScrollView;
 class InputField;
+struct LayoutPadding;
 class Node;
 class Scene;
+class ScrollView;
 class Text;
-class EconomyController;
 
 /// Builds the common pieces of the game's screens in the game's look. Positions and sizes are
 /// in the 1080x1920 reference canvas.
@@ -58,8 +59,8 @@ public:
     /// grows with its children; the view's Content is that column.
     static ScrollView& VerticalScrollList(Node& parent, const std::string& viewName, const std::string& contentName,
                                           float spacing, const LayoutPadding& padding);
-    /// The economy of a scene, reading the profile and the data through the registry.
-    static EconomyController& SceneEconomy(Node& node);
+    /// The economy of a scene, reading the context's profile and game data.
+    static EconomyController& SceneEconomy(Node& node, const GameContext& context);
 };
 
 }  // namespace ringfort

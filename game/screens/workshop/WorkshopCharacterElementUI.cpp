@@ -30,7 +30,6 @@ WorkshopCharacterElementUI& WorkshopCharacterElementUI::Build(Node& parent, cons
     return *block;
 }
 
-void WorkshopCharacterElementUI::Awake() { _sources = _sources.Or(MenuPageSources::FromRegistry()); }
 
 int WorkshopCharacterElementUI::PermanentLevel(const std::string& upgradeName) const {
     User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;

@@ -36,16 +36,12 @@ public:
     /// Makes a block with LINE_COUNT lines under parent.
     static WorkshopCharacterElementUI& Build(Node& parent, const std::string& name);
 
-    /// The data, profile, economy, popups and analytics its lines use (unset ones: the
-    /// registry's and the menu's).
+    /// The data, profile, economy, popups and analytics its lines use (unset ones keep theirs).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
     void SetData(int unitId, ScrollView* scrollRect);
     /// The unit shown, or -1 before SetData.
     int UnitId() const { return _unitId; }
-
-    /// Takes the registry's data and profile and the menu's economy unless set.
-    void Awake() override;
 
 private:
     int PermanentLevel(const std::string& upgradeName) const;

@@ -41,10 +41,11 @@ void BuildList(WorkshopPageUI& page, Node& area, int index) {
 
 }  // namespace
 
-WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
+WorkshopPageUI& WorkshopPageUI::Build(Node& parent, const MenuPageSources& sources) {
     Node* node = parent.CreateChild("WorkshopPageUI");
     node->AddComponent<RectTransform>()->SetStretch();
     auto* page = node->AddComponent<WorkshopPageUI>();
+    page->_sources = sources;
     page->TabBar = &WorkshopTabBar::Build(*node, "WorkshopTabBar");
     // The amount to buy sits under the tabs, at the right, above the lists.
     constexpr Vec2 SELECTOR = BuyAmountSelectorUI::SIZE;
@@ -58,7 +59,6 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent) {
 }
 
 void WorkshopPageUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _tabSelected = WorkshopTabBar::TabBarSelected.Subscribe([this](WorkshopCategory c) { OnTabBarSelected(c); });
     _groupUnlocked = WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
     _upgraded = WorkshopUpgradeElementUI::WorkshopUpgradeElementUpgraded.Subscribe(

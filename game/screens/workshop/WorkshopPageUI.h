@@ -38,19 +38,18 @@ public:
     WorkshopCategory SelectedCategory = WorkshopCategory::Characters;
 
     /// Makes the page's tabs and lists filling parent.
-    static WorkshopPageUI& Build(Node& parent);
+    static WorkshopPageUI& Build(Node& parent, const MenuPageSources& sources);
 
     /// Takes the menu's economy, fills every category and selects the first tab without sound.
     void Init(MenuSceneController& menuSceneController);
-    /// Uses these in place of the registry's and the menu's (headless scenes, tools); unset
-    /// members keep theirs.
+    /// Uses these in place of the ones it was built with; unset members keep theirs.
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Whether Init has run.
     bool IsInitialized() const { return _initialized; }
     /// Empties a category's list and fills it again from the profile.
     void LoadPage(WorkshopCategory category);
 
-    /// Takes the registry's data and profile unless set; listens to the tabs, unlocks and purchases.
+    /// Listens to the tabs, unlocks and purchases.
     void Awake() override;
     /// Runs Init with the loaded menu when the menu has not done so yet.
     void Start() override;

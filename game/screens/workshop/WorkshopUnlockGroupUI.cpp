@@ -55,7 +55,6 @@ WorkshopUnlockGroupUI& WorkshopUnlockGroupUI::Build(Node& parent, const std::str
 }
 
 void WorkshopUnlockGroupUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
     _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });
 }

@@ -33,7 +33,7 @@ public:
     /// prefix + "UnlockCostText" and prefix + "UnlockButton".
     static WorkshopUnlockGroupUI& Build(Node& parent, const std::string& name, const std::string& prefix);
 
-    /// The profile to pay from (unset ones: the registry's).
+    /// The profile to pay from (unset ones keep theirs).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// Offers a group, then refreshes.
     void SetData(const WorkshopUpgradeGroupData& group);
@@ -44,7 +44,7 @@ public:
     /// The group offered, or none before SetData.
     const WorkshopUpgradeGroupData* Group() const { return _group; }
 
-    /// Takes the registry's profile unless set; refreshes on crown changes.
+    /// Refreshes on crown changes.
     void Awake() override;
     /// Drops the subscriptions.
     void OnDestroy() override;

@@ -60,7 +60,6 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
 }
 
 void WorkshopUpgradeElementUI::Awake() {
-    _sources = _sources.Or(MenuPageSources::FromRegistry());
     _crownChanged = UserController::CrownChanged.Subscribe([this] { Refresh(); });
     _notationChanged = SettingsController::SettingsChanged.Subscribe([this] { Refresh(); });
 }

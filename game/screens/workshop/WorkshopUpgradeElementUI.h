@@ -48,8 +48,7 @@ public:
     /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...).
     static WorkshopUpgradeElementUI& Build(Node& parent, const std::string& name);
 
-    /// The data, profile, economy, popups and analytics to use (unset ones: the registry's and
-    /// the menu's).
+    /// The data, profile, economy, popups and analytics to use (unset ones keep theirs).
     void SetSources(const MenuPageSources& sources) { _sources = sources.Or(_sources); }
     /// The scroll view held still while the buy button is touched; may be none.
     void SetScrollRect(ScrollView* scrollRect);
@@ -78,7 +77,7 @@ public:
     /// The permanent level shown.
     int Level() const { return _level; }
 
-    /// Takes the registry's profile and the menu's economy unless set; refreshes on crown changes.
+    /// Refreshes on crown changes.
     void Awake() override;
     /// Drops the subscriptions.
     void OnDestroy() override;

@@ -40,7 +40,7 @@ TEST_F(CardHelpPopupTest, ItWaitsWhileAnotherPopupIsOpen) {
     TapShown("CardHelpClaimButton");
     Seconds(0.5);
     Profile().IsCardsPageUnlocked = false;
-    CardInfoPopup::Open(Popups(), CardEnum::Power);
+    CardInfoPopup::Open(Popups(), CardEnum::Power, PageSources());
     Frames(2);
     ASSERT_TRUE(Popups().IsPopupActive());
     Page->OnPageShown();

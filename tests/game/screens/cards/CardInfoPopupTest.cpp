@@ -10,7 +10,7 @@ namespace {
 class CardInfoPopupTest : public CardSceneFixture {
 protected:
     CardInfoPopup& OpenInfo(CardEnum card, std::function<void()> onComplete = {}) {
-        CardInfoPopup::Open(Popups(), card, std::move(onComplete));
+        CardInfoPopup::Open(Popups(), card, PageSources(), std::move(onComplete));
         Frames(2);
         auto* popup = dynamic_cast<CardInfoPopup*>(Popups().ActivePopup());
         if (!popup) throw std::runtime_error("no card information popup");

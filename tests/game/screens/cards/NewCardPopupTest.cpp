@@ -14,7 +14,7 @@ protected:
     NewCardPopup& Reveal(CardEnum card, int copiesNow, std::function<void()> onComplete = {}) {
         Profile().CardCounts[Name(card)] = copiesNow;
         Popup* previous = Popups().ActivePopup();
-        NewCardPopup::Open(Popups(), *Registry().GameResources->GetCardData(card), std::move(onComplete));
+        NewCardPopup::Open(Popups(), *Registry().GameResources->GetCardData(card), PageSources(), std::move(onComplete));
         // A popup still open closes first; the new one takes its place after that.
         RunUntil([&] { return Popups().ActivePopup() && Popups().ActivePopup() != previous; }, 1.0);
         auto* popup = dynamic_cast<NewCardPopup*>(Popups().ActivePopup());

@@ -22,6 +22,8 @@
 #include "game/systems/profile/UserController.h"
 #include "game/systems/registry/ControllerManager.h"
 #include "game/shell/GameScenes.h"
+#include "game/screens/menu/MenuPageSources.h"
+#include "game/screens/menu/MenuSceneController.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/WarningUI.h"
 #include "tests/game/systems/profile/RecordingSender.h"
@@ -99,6 +101,11 @@ protected:
     ControllerManager& Registry() { return *ControllerManager::Instance; }
     User& Profile() { return *Registry().UserController->GetUser(); }
     PWPopupController& Popups() { return *Registry().PopupController; }
+    /// What the loaded menu's pages work with: the registry's controllers and the menu's economy.
+    MenuPageSources PageSources() {
+        MenuSceneController* menu = MenuSceneController::Instance;
+        return MenuPageSources::From(Registry().Context(), menu ? menu->EconomyController : nullptr);
+    }
     std::string ActiveSceneName() {
         Scene* scene = _engine.Scenes().ActiveScene();
         return scene ? scene->Name() : "";

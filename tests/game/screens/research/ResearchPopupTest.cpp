@@ -20,7 +20,7 @@ protected:
         UnlockLabs(2);
     }
     void OpenList(int slot, std::function<void()> onComplete = {}) {
-        ResearchPopup::Open(*Popups, slot, std::move(onComplete));
+        ResearchPopup::Open(*Popups, slot, PageSources(), std::move(onComplete));
         Frames(2);
     }
     ResearchPopup* List() { return dynamic_cast<ResearchPopup*>(Popups->ActivePopup()); }

@@ -191,6 +191,9 @@ protected:
     ResearchPageUI* Page = nullptr;
     ringfort::EconomyController* MenuEconomy = nullptr;
 
+    /// What the menu's pages work with: the registry's controllers and the menu's economy.
+    MenuPageSources PageSources() { return MenuPageSources::From(ControllerManager::Instance->Context(), MenuEconomy); }
+
 private:
     void AnswerTime(httplib::Response& response) {
         if (!Online) {
@@ -250,13 +253,11 @@ private:
         Menu->EconomyController = MenuEconomy = root->AddComponent<ringfort::EconomyController>();
         MenuEconomy->SetGameResources(&_resources);
         MenuEconomy->SetUser(&Profile());
-        MenuPageSources toastSources;
-        toastSources.Economy = MenuEconomy;
-        root->AddComponent<ResearchFinishedToast>()->SetSources(toastSources);
+        root->AddComponent<ResearchFinishedToast>()->SetSources(PageSources());
         Node* canvas = scene.CreateNode("MenuCanvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
-        Page = &ResearchPageUI::Build(*canvas);
+        Page = &ResearchPageUI::Build(*canvas, PageSources());
     }
 
     std::filesystem::path _folder;

@@ -239,7 +239,8 @@ private:
         Node* canvas = scene.CreateNode("MenuCanvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>()->SetStretch();
-        Page = &WorkshopPageUI::Build(*canvas);
+        MenuPageSources sources = MenuPageSources::From(ControllerManager::Instance->Context(), MenuEconomy);
+        Page = &WorkshopPageUI::Build(*canvas, sources);
     }
 
     void BuildBattle(Scene& scene) {
