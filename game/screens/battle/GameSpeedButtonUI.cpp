@@ -12,7 +12,6 @@
 #include "game/rules/online/Util.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -52,11 +51,14 @@ GameSpeedButtonUI::Speed3State Next(GameSpeedButtonUI::Speed3State state) {
 
 }  // namespace
 
-GameSpeedButtonUI& GameSpeedButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
+GameSpeedButtonUI& GameSpeedButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, User* user,
+                                           CreativeController* creative) {
     Button& button = UiFactory::IconButton(parent, "GameSpeedButton", IconId::FastForward, anchor, SIDE, position,
                                            UiPalette::PanelLight, UiPalette::Accent);
     Node& node = button.GetNode();
     auto* ui = node.AddComponent<GameSpeedButtonUI>();
+    ui->_user = user;
+    ui->_creativeController = creative;
     ui->SpeedButton = &button;
     ui->FastImage = node.FindChild("GameSpeedButtonIcon")->GetComponent<Image>();
     Node* group = node.CreateChild("SpeedGroup");
@@ -71,13 +73,6 @@ GameSpeedButtonUI& GameSpeedButtonUI::Build(Node& parent, Vec2 anchor, Vec2 posi
     ui->ActiveText = &UiFactory::Label(node, "ActiveText", "", {0.5f, 1.0f}, {SIDE * 2.0f, 90.0f}, {0.0f, 56.0f},
                                        UiPalette::SmallSize, UiPalette::Accent, true);
     return *ui;
-}
-
-void GameSpeedButtonUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_user && registry->UserController) _user = registry->UserController->GetUser();
-        if (!_creativeController) _creativeController = registry->CreativeController;
-    }
 }
 
 void GameSpeedButtonUI::SetSources(EconomyController* economy, User* user, CreativeController* creative) {

@@ -29,10 +29,11 @@ public:
     Image* SlowedImage = nullptr;
     Text* ActiveText = nullptr;
 
-    /// Builds the button at an anchor of parent, offset by position.
-    static GameSpeedButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position);
+    /// Builds the button at an anchor of parent, offset by position, over the profile's boost and
+    /// creative mode (either may be null).
+    static GameSpeedButtonUI& Build(Node& parent, Vec2 anchor, Vec2 position, User* user, CreativeController* creative);
 
-    /// Uses these in place of the registry's (headless scenes).
+    /// Uses these in place of the ones it was built with (headless scenes).
     void SetSources(EconomyController* economy, User* user, CreativeController* creative);
     /// The cycle button's press.
     void OnPauseButtonClicked();
@@ -42,7 +43,6 @@ public:
     bool IsSlowedDown() const { return _isSlowedDown; }
     float RemainingBoostTime() const { return _remainingBoostTime; }
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

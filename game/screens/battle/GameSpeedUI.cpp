@@ -12,7 +12,7 @@
 #include "game/rules/records/ResearchType.h"
 #include "game/rules/profile/User.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
+#include "game/systems/registry/GameContext.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
 
@@ -30,10 +30,12 @@ constexpr Color BUTTON_COLOUR = UiPalette::Gem;
 
 }  // namespace
 
-GameSpeedUI& GameSpeedUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
+GameSpeedUI& GameSpeedUI::Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context) {
     Image& panel = UiFactory::Panel(parent, "GameSpeedUI", anchor, PANEL_SIZE, position, UiPalette::Panel, 48.0f);
     Node& node = panel.GetNode();
     auto* ui = node.AddComponent<GameSpeedUI>();
+    ui->_user = context.Users ? context.Users->GetUser() : nullptr;
+    ui->_gameResources = context.Resources;
     constexpr Vec2 centre{0.5f, 0.5f};
     ui->DecreaseButton = &UiFactory::LabelButton(node, "DecreaseButton", "-", centre, BUTTON_SIZE, {-BUTTON_X, 0.0f},
                                                  BUTTON_COLOUR, UiPalette::ButtonText);
@@ -42,13 +44,6 @@ GameSpeedUI& GameSpeedUI::Build(Node& parent, Vec2 anchor, Vec2 position) {
     ui->SpeedText = &UiFactory::Label(node, "SpeedText", "1.0x", centre, {120.0f, 70.0f}, {}, UiPalette::BodySize,
                                       UiPalette::Text, true);
     return *ui;
-}
-
-void GameSpeedUI::Awake() {
-    if (auto* registry = ControllerManager::Instance) {
-        if (!_user && registry->UserController) _user = registry->UserController->GetUser();
-        if (!_gameResources) _gameResources = registry->GameResources;
-    }
 }
 
 void GameSpeedUI::Start() {

@@ -8,6 +8,7 @@ namespace ringfort {
 
 class Button;
 class EconomyController;
+struct GameContext;
 class GameController;
 class GameResources;
 class Node;
@@ -27,12 +28,13 @@ public:
     Button* DecreaseButton = nullptr;
     Text* SpeedText = nullptr;
 
-    /// Builds the stepper (minus, speed text, plus) at an anchor of parent, offset by position.
-    static GameSpeedUI& Build(Node& parent, Vec2 anchor, Vec2 position);
+    /// Builds the stepper (minus, speed text, plus) at an anchor of parent, offset by position,
+    /// over the context's profile and game data.
+    static GameSpeedUI& Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context);
 
     /// Reads the maximum from research and the last speed from the profile, and applies it.
     void Init(GameController& gameController);
-    /// Uses these in place of the registry's and the run driver's (headless scenes).
+    /// Uses these in place of the ones it was built with and the run driver's (headless scenes).
     void SetSources(EconomyController* economy, User* user, const GameResources* resources);
     void IncreaseSpeed();
     void DecreaseSpeed();
@@ -40,7 +42,6 @@ public:
     float CurrentSpeed() const { return _currentSpeed; }
     float MaximumSpeed() const { return _maximumSpeed; }
 
-    void Awake() override;
     void Start() override;
 
 private:

@@ -107,7 +107,7 @@ GameplayUI& GameplayUI::Build(Node& canvas, const GameContext& context) {
     ui->HealthUI = &HealthUI::Build(root, {1.0f, 1.0f}, {half, ROW_HEIGHT}, {-MARGIN - half * 0.5f, rowY});
     ui->BossUI = &BossUI::Build(root, BOSS_BAR_WIDTH, BOSS_BAR_Y, context.Creative);
     ui->WaveBannerUI = &WaveBannerUI::Build(root, {0.0f, -ROW_TOP - ROW_HEIGHT - 150.0f});
-    ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION);
+    ui->GameSpeedUI = &GameSpeedUI::Build(root, {0.0f, 0.0f}, SPEED_STEPPER_POSITION, context);
     ui->OfferButtonUI = &OfferButtonUI::Build(root, {1.0f, 0.0f}, OFFER_BUTTON_POSITION, context);
     ui->FreeGemUI = &FreeGemUI::Build(root, context.Users);
     return *ui;
@@ -181,7 +181,10 @@ void GameplayUI::ApplyCreativeMode() {
     if (TopBarParent && _creativeController->IsTopBarDisabled()) TopBarParent->SetActive(false);
     if (BottomMenuParent && _creativeController->IsBottomMenuDisabled()) BottomMenuParent->SetActive(false);
     // A recording build cycles the speed with its own button.
-    if (_creativeController->IsEnabled) GameSpeedButtonUI::Build(GetNode(), {1.0f, 0.0f}, SPEED_CYCLE_POSITION);
+    if (_creativeController->IsEnabled) {
+        User* user = _userController ? _userController->GetUser() : nullptr;
+        GameSpeedButtonUI::Build(GetNode(), {1.0f, 0.0f}, SPEED_CYCLE_POSITION, user, _creativeController);
+    }
     if (_creativeController->IsCreativeUIEnabled() && !CreativeUI) {
         CreativeUI = &CreativeUI::Build(GetNode());
         CreativeUI->Init();

@@ -13,7 +13,7 @@
 namespace ringfort {
 
 RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, const std::string& name,
-                                                                   PWPopupController* popups) {
+                                                                   PWPopupController* popups, UserController* users) {
     Image* picture = nullptr;
     Text* title = nullptr;
     Node* node = &UnitBlockFrame::Build(parent, name, SIZE, picture, title);
@@ -22,7 +22,7 @@ RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, 
     block->TitleText = title;
 
     for (int i = 0; i < LINE_COUNT; ++i) {
-        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i), popups);
+        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i), popups, users);
         auto* rect = line.GetNode().GetComponent<RectTransform>();
         rect->SetAnchor({0.5f, 1.0f}, RunUpgradeElementUI::SIZE, UnitBlockFrame::LinePosition(i, RunUpgradeElementUI::SIZE));
         block->UpgradeElements.push_back(&line);

@@ -11,6 +11,7 @@ namespace ringfort {
 class EconomyController;
 class GameResources;
 class PWPopupController;
+class UserController;
 
 class Image;
 class Node;
@@ -36,10 +37,11 @@ public:
     std::vector<RunUpgradeElementUI*> UpgradeElements;
 
     /// Makes a block with LINE_COUNT lines under parent; the lines' information buttons open
-    /// through popups.
-    static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups);
+    /// through popups, over the profile of users.
+    static RunCharacterUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups,
+                                               UserController* users);
 
-    /// The data, run and economy to read (default: the registry's and the battle's).
+    /// The data, run and economy to read (default: none, and the battle's run and economy).
     void SetControllers(const ringfort::GameResources* resources, RunController* runController,
                         ringfort::EconomyController* economyController);
     /// Shows the group "Character" + unitId; its lines hold scrollRect still while touched.
@@ -47,7 +49,7 @@ public:
     /// The unit shown, or -1 before SetData.
     int UnitId() const { return _unitId; }
 
-    /// Takes the registry's data and the battle's run and economy unless set.
+    /// Takes the battle's run and economy unless set.
     void Awake() override;
 
 private:

@@ -47,7 +47,7 @@ Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
 }  // namespace
 
 RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName,
-                                                 PWPopupController* popups) {
+                                                 PWPopupController* popups, UserController* users) {
     Node* node = parent.CreateChild(upgradeName);
     node->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, SIZE);
     auto* background = node->AddComponent<Image>();
@@ -56,6 +56,7 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
     background->RaycastTarget = false;
     auto* line = node->AddComponent<RunUpgradeElementUI>();
     line->_popupController = popups;
+    line->_userController = users;
 
     line->TitleText = AddText(*node, upgradeName + "TitleText", {0.0f, 1.0f}, {310, 74}, {175, -45},
                               UiPalette::SmallSize, TextAlignH::Left, UiPalette::Text, true);
@@ -173,7 +174,7 @@ void RunUpgradeElementUI::OnInformationButtonClicked() {
     // popup has opened: a paused battle shows the permanent level, and this line is the run's.
     GameController* game = GameController::Instance;
     bool pauses = game && game->IsPlaying();
-    WorkshopInformationPopup::Open(*_popupController, *_data, [game, pauses] {
+    WorkshopInformationPopup::Open(*_popupController, *_data, _userController, [game, pauses] {
         if (pauses && GameController::Instance == game) game->PauseGame(false);
     });
     if (pauses) game->PauseGame(true);

@@ -10,9 +10,10 @@
 
 
 namespace ringfort {
-class EconomyController;
 struct BulkQuote;
+class EconomyController;
 class PWPopupController;
+class UserController;
 struct WorkshopUpgradeData;
 
 class Button;
@@ -53,8 +54,9 @@ public:
 
     /// Makes a line under parent; SetData names it and its parts after the upgrade shown
     /// ("CriticalChance", "CriticalChanceBuyButton", "CriticalChanceCostText", ...). Its
-    /// information button opens through popups.
-    static RunUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups);
+    /// information button opens through popups, over the profile of users.
+    static RunUpgradeElementUI& Build(Node& parent, const std::string& name, PWPopupController* popups,
+                                      UserController* users);
 
     /// The run and economy to read and buy through (default: the battle's run driver's).
     void SetControllers(RunController* runController, ringfort::EconomyController* economyController);
@@ -100,6 +102,7 @@ private:
     RunController* _runController = nullptr;
     ringfort::EconomyController* _economyController = nullptr;
     PWPopupController* _popupController = nullptr;
+    UserController* _userController = nullptr;
     double _pressTime = -1.0;
     int _holdFrame = 0;
     bool _scrollWasVertical = true;

@@ -196,7 +196,7 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
             row->AddComponent<HorizontalLayout>()->Spacing = SPACING;
         }
         std::string upgradeName(EnumName(data->WorkshopUpgrade));
-        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*row, upgradeName, _popupController);
+        RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*row, upgradeName, _popupController, _userController);
         line.ScrollRect = scrollRect;
         line.SetControllers(_runController, _economyController);
         line.SetData(*data, _runController ? _runController->GetRunLevel(*data) : 0);
@@ -205,7 +205,7 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
 
 void UpgradePagesUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
     auto& block = RunCharacterUpgradeElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId),
-                                                      _popupController);
+                                                      _popupController, _userController);
     block.SetControllers(_gameResources, _runController, _economyController);
     block.SetData(unitId, scrollRect);
 }

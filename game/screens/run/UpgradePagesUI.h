@@ -61,7 +61,7 @@ public:
     /// Fills every page from the profile's unlocked groups, then selects the first tab.
     void LoadPages();
 
-    /// Takes the registry's data and profile unless set; listens to the run states and the tab bar.
+    /// Listens to the run states and the tab bar.
     void Awake() override;
     /// Drops the subscriptions.
     void OnDestroy() override;

@@ -12,18 +12,12 @@
 
 namespace ringfort {
 
-class CardInfoPopup;
 class CloudSaveFoundPopup;
 class EventJoinPopup;
-class NewCardPopup;
-class ResearchPopup;
 class TournamentPopup;
 class TutorialRewardPopup;
 class WarningUI;
-class WorkshopInformationPopup;
-enum class CardEnum;
 enum class EventTypeEnum;
-struct WorkshopUpgradeData;
 
 /// True for a popup class whose definition the caller sees (so its fields can be written).
 template <class T>
@@ -62,30 +56,6 @@ public:
     /// The tournament popup with the template's own IsJoinEnabled.
     void ShowTournamentPopup(std::function<void()> onComplete = {});
 
-    /// The information popup about a workshop or run upgrade (writes Data).
-    template <class P = WorkshopInformationPopup>
-        requires VisiblePopup<P>
-    void ShowWorkshopInformationPopup(const WorkshopUpgradeData& data, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("WorkshopInformationPopup", [&data](P& p) { p.Data = data; }, std::move(onComplete));
-    }
-    /// The card information popup (writes CardEnum).
-    template <class P = CardInfoPopup>
-        requires VisiblePopup<P>
-    void ShowCardInfoPopup(CardEnum cardEnum, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("CardInfoPopup", [cardEnum](P& p) { p.CardEnum = cardEnum; }, std::move(onComplete));
-    }
-    /// The new-card popup (writes Card).
-    template <class P = NewCardPopup, class C>
-        requires VisiblePopup<P>
-    void ShowNewCardPopup(const C& card, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("NewCardPopup", [&card](P& p) { p.Card = card; }, std::move(onComplete));
-    }
-    /// The research list of one lab (writes Slot).
-    template <class P = ResearchPopup>
-        requires VisiblePopup<P>
-    void ShowResearchPopup(int slot, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("ResearchPopup", [slot](P& p) { p.Slot = slot; }, std::move(onComplete));
-    }
     /// The live event entry popup (writes EventType).
     template <class P = EventJoinPopup>
         requires VisiblePopup<P>

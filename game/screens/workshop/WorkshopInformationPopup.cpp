@@ -11,7 +11,6 @@
 #include "game/rules/economy/Methods.h"
 #include "game/systems/battle/RunController.h"
 #include "game/systems/profile/UserController.h"
-#include "game/systems/registry/ControllerManager.h"
 #include "game/screens/widgets/PWPopupController.h"
 #include "game/screens/widgets/UiFactory.h"
 #include "game/screens/widgets/UiPalette.h"
@@ -64,13 +63,15 @@ void WorkshopInformationPopup::Register(PopupController& controller) {
 }
 
 void WorkshopInformationPopup::Open(PWPopupController& controller, const WorkshopUpgradeData& data,
-                                    std::function<void()> onComplete) {
+                                    UserController* users, std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowWorkshopInformationPopup(data, std::move(onComplete));
+    controller.ShowPopup<WorkshopInformationPopup>(TEMPLATE_NAME, [&data, users](WorkshopInformationPopup& popup) {
+        popup.Data = data;
+        popup.SetUserController(users);
+    }, std::move(onComplete));
 }
 
 void WorkshopInformationPopup::Awake() {
-    if (!_userController && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
     if (CloseButton) _closeClicked = CloseButton->OnClick.Subscribe([this] { OnCloseButtonClicked(); });
 }
 

@@ -43,17 +43,18 @@ public:
     static void Build(Node& root);
     /// Registers the template with a popup controller unless it has one already.
     static void Register(PopupController& controller);
-    /// Opens the popup about an upgrade through the popup controller (registering the template
-    /// first); what the workshop lines and the in-run lines call.
-    static void Open(PWPopupController& controller, const WorkshopUpgradeData& data,
+    /// Opens the popup about an upgrade, reading the permanent level from the profile of users,
+    /// through the popup controller (registering the template first); what the workshop lines and
+    /// the in-run lines call.
+    static void Open(PWPopupController& controller, const WorkshopUpgradeData& data, UserController* users,
                      std::function<void()> onComplete = {});
 
-    /// The profile to read the permanent level from (default: the registry's).
+    /// The profile to read the permanent level from (Open writes it before Init).
     void SetUserController(UserController* userController) { _userController = userController; }
     /// The level shown: the run's in a battle being played, else the permanent one.
     int CurrentLevel() const;
 
-    /// Takes the registry's profile unless set; binds the close button.
+    /// Binds the close button.
     void Awake() override;
     /// Leaves the crash reporter's breadcrumb, stores the callback and fills the texts from Data.
     void Init(std::function<void()> onComplete) override;

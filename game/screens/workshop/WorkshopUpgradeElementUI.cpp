@@ -175,7 +175,7 @@ void WorkshopUpgradeElementUI::SendCharacterObtained(int level) const {
 }
 
 void WorkshopUpgradeElementUI::OnInformationButtonClicked() {
-    if (_data && _sources.Popups) WorkshopInformationPopup::Open(*_sources.Popups, *_data);
+    if (_data && _sources.Popups) WorkshopInformationPopup::Open(*_sources.Popups, *_data, _sources.Users);
 }
 
 }  // namespace ringfort

@@ -12,7 +12,7 @@ using State = GameSpeedButtonUI::Speed3State;
 class GameSpeedButtonUITest : public GameSpeedFixture {
 protected:
     GameSpeedButtonUI& Started() {
-        GameSpeedButtonUI& ui = GameSpeedButtonUI::Build(Canvas(), {0.5f, 0.5f}, {});
+        GameSpeedButtonUI& ui = GameSpeedButtonUI::Build(Canvas(), {0.5f, 0.5f}, {}, nullptr, nullptr);
         ui.SetSources(&_economy, &_user, _creative);
         Frames(1);
         return ui;

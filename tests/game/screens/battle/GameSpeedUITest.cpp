@@ -1,5 +1,6 @@
 #include "game/systems/battle/GameController.h"
 #include "game/screens/battle/GameSpeedUI.h"
+#include "game/systems/registry/GameContext.h"
 #include "tests/game/screens/battle/GameSpeedFixture.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class GameSpeedUITest : public GameSpeedFixture {
 protected:
     // Builds the stepper and initialises it as the battle screen does when a run is set up.
     GameSpeedUI& Started() {
-        GameSpeedUI& ui = GameSpeedUI::Build(Canvas(), {0.5f, 0.5f}, {});
+        GameSpeedUI& ui = GameSpeedUI::Build(Canvas(), {0.5f, 0.5f}, {}, GameContext{});
         ui.SetSources(nullptr, &_user, &_resources);
         Frames(1);
         _game.EconomyController = &_economy;

@@ -38,7 +38,7 @@ TEST_F(WorkshopInformationPopupTest, LineInTheMenuOpensItWithTheTextsAndThePerma
 TEST_F(WorkshopInformationPopupTest, CloseButtonClosesThePopupAndRunsTheCallback) {
     OpenMenu();
     int called = 0;
-    WorkshopInformationPopup::Open(*Popups, Data(U::BaseHealth), [&] { ++called; });
+    WorkshopInformationPopup::Open(*Popups, Data(U::BaseHealth), Users, [&] { ++called; });
     Frames(30);  // past the swell
     ASSERT_NE(Shown(), nullptr);
     TapShown("WorkshopInformationCloseButton");
@@ -55,7 +55,7 @@ TEST_F(WorkshopInformationPopupTest, InABattleBeingPlayedItShowsTheRunLevel) {
     Run->SetCash(1e6);
     ASSERT_TRUE(Run->BuyRunUpgrade(Data(U::CriticalChance)));
     ASSERT_EQ(Run->GetRunLevel(Data(U::CriticalChance)), 3);
-    WorkshopInformationPopup::Open(*Popups, Data(U::CriticalChance));
+    WorkshopInformationPopup::Open(*Popups, Data(U::CriticalChance), Users);
     Frames(1);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(TextOf("WorkshopInformationLevelText"), "Level 3");
@@ -68,7 +68,7 @@ TEST_F(WorkshopInformationPopupTest, InRunLineOpensItWithTheRunLevel) {
     Node* canvas = _engine.Scenes().ActiveScene()->CreateNode("UpgradeCanvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>()->SetStretch();
-    auto& line = RunUpgradeElementUI::Build(*canvas, "Line", Popups);
+    auto& line = RunUpgradeElementUI::Build(*canvas, "Line", Popups, Users);
     line.SetControllers(Run, Game->EconomyController);
     line.SetData(Data(U::BaseHealth), 1);
     Run->SetCash(1e6);
@@ -88,7 +88,7 @@ TEST_F(WorkshopInformationPopupTest, InAPausedBattleItShowsThePermanentLevel) {
     Run->SetCash(1e6);
     ASSERT_TRUE(Run->BuyRunUpgrade(Data(U::CriticalChance)));
     Game->PauseGame(true);
-    WorkshopInformationPopup::Open(*Popups, Data(U::CriticalChance));
+    WorkshopInformationPopup::Open(*Popups, Data(U::CriticalChance), Users);
     Frames(1);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(TextOf("WorkshopInformationLevelText"), "Level 2");
