@@ -14,8 +14,14 @@ SimChart ChartOf(const std::vector<SimCareerResult>& careers, std::string title,
                  const std::function<double(const SimCareerRun&)>& value) {
     SimChart chart{std::move(title), std::move(yLabel), logY, {}};
     for (const SimCareerResult& career : careers) {
-        SimChart::Series line{career.Policy + " seed " + std::to_string(career.Seed), {}};
-        for (const SimCareerRun& run : career.Runs) line.Values.push_back(value(run));
+        SimChart::Series line{career.Policy + " seed " + std::to_string(career.Seed), {}, {}};
+        for (std::size_t r = 0; r < career.Runs.size(); ++r) {
+            const SimCareerRun& run = career.Runs[r];
+            line.Values.push_back(value(run));
+            // A new tier starts the waves over against stronger enemies: the drop is not a stall.
+            if (r > 0 && run.Battle.Tier != career.Runs[r - 1].Battle.Tier)
+                line.Marks.push_back({r, "tier " + std::to_string(run.Battle.Tier)});
+        }
         chart.Lines.push_back(std::move(line));
     }
     return chart;

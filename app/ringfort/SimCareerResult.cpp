@@ -14,6 +14,7 @@ nlohmann::ordered_json SimCareerRun::ToJson(int index) const {
     return {
         {"run", index + 1},
         {"seed", Battle.Seed},
+        {"tier", Battle.Tier},
         {"waveReached", Battle.WaveReached},
         {"bestWave", BestWave},
         {"baseDied", Battle.BaseDied},
@@ -30,13 +31,14 @@ nlohmann::ordered_json SimCareerRun::ToJson(int index) const {
 
 nlohmann::ordered_json SimCareerResult::Summary() const {
     double crowns = 0.0, minutes = 0.0, crownsSpent = 0.0;
-    int gems = 0, gemsSpent = 0, bestWave = 0;
+    int gems = 0, gemsSpent = 0, bestWave = 0, highestTier = 1;
     std::map<std::string, int> boughtByKind;
     for (const SimCareerRun& run : Runs) {
         crowns += run.Battle.CrownsEarned;
         gems += run.Battle.GemsEarned;
         minutes += run.BattleMinutes;
         bestWave = std::max(bestWave, run.BestWave);
+        highestTier = std::max(highestTier, run.Battle.Tier);
         for (const SimPurchase& purchase : run.Bought) {
             ++boughtByKind[purchase.Item.substr(0, purchase.Item.find(' '))];
             if (purchase.Currency == "crowns") crownsSpent += purchase.Price;
@@ -46,6 +48,7 @@ nlohmann::ordered_json SimCareerResult::Summary() const {
     return {
         {"runs", Runs.size()},
         {"bestWave", bestWave},
+        {"highestTier", highestTier},
         {"firstRunWave", Runs.empty() ? 0 : Runs.front().Battle.WaveReached},
         {"lastRunWave", Runs.empty() ? 0 : Runs.back().Battle.WaveReached},
         {"crownsEarned", crowns},

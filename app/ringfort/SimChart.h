@@ -8,9 +8,17 @@ namespace ringfort {
 
 /// A line chart of values per run, one line per career, as the plotters draw it.
 struct SimChart {
+    /// A run where something changed that moves the line by itself (a new tier), drawn as a
+    /// labelled vertical line in the series' colour.
+    struct Mark {
+        std::size_t Run = 0;  // index into Values
+        std::string Label;
+    };
+
     struct Series {
         std::string Label;
         std::vector<double> Values;  // the value of run 1, 2, ...
+        std::vector<Mark> Marks;
     };
 
     std::string Title;

@@ -72,6 +72,8 @@ SimChartPainter::Axis SimChartPainter::YAxis(const SimChart& chart) {
     axis.Step = NiceStep(high - low);
     axis.Low = std::floor(low / axis.Step) * axis.Step;
     axis.High = std::ceil(high / axis.Step) * axis.Step;
+    // Room above the highest value, so the top line is not drawn on the plot's edge.
+    if (axis.High - high < 0.05 * (axis.High - axis.Low)) axis.High += axis.Step;
     return axis;
 }
 
@@ -87,7 +89,10 @@ void SimChartPainter::DrawFrame(DrawList& list, const SimChart& chart, Rect plot
     }
     const std::size_t runs = std::max<std::size_t>(chart.RunCount(), 2);
     const double runStep = NiceStep(static_cast<double>(runs - 1));
-    for (double run = 1.0; run <= static_cast<double>(runs) + 0.01; run += std::max(1.0, runStep)) {
+    // Run 1, then round run numbers (10, 20, ... rather than 11, 21, ...).
+    const double tickStep = std::max(1.0, runStep);
+    for (double run = 1.0; run <= static_cast<double>(runs) + 0.01;
+         run = run == 1.0 && tickStep > 1.0 ? tickStep : run + tickStep) {
         float px = plot.x + static_cast<float>((run - 1.0) / static_cast<double>(runs - 1)) * plot.width;
         list.Line({px, plot.y}, {px, plot.y - 6}, 1.0f, INK);
         list.Text(std::to_string(static_cast<int>(run)), {px - 40, plot.y - 32, 80, 24},
@@ -120,6 +125,21 @@ void SimChartPainter::DrawLines(DrawList& list, const SimChart& chart, Rect plot
     list.PopClip();
 }
 
+void SimChartPainter::DrawMarks(DrawList& list, const SimChart& chart, Rect plot) {
+    const std::size_t runs = std::max<std::size_t>(chart.RunCount(), 2);
+    for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
+        const Color colour = LINE_COLOURS[i % LINE_COLOURS.size()];
+        for (const SimChart::Mark& mark : chart.Lines[i].Marks) {
+            float px = plot.x + static_cast<float>(mark.Run) / static_cast<float>(runs - 1) * plot.width;
+            list.Line({px, plot.y}, {px, plot.y + plot.height}, 1.5f, colour);
+            // Labels of different careers step down, so marks at nearby runs stay readable.
+            TextStyle style = Style(15, TextAlignH::Left, TextAlignV::Middle);
+            style.Colour = colour;
+            list.Text(mark.Label, {px + 4, plot.y + 12 + 20 * static_cast<float>(i), 120, 20}, style);
+        }
+    }
+}
+
 void SimChartPainter::DrawLegend(DrawList& list, const SimChart& chart, Rect plot) {
     float top = plot.y + plot.height - 16;
     for (std::size_t i = 0; i < chart.Lines.size(); ++i, top -= 26) {
@@ -141,6 +161,7 @@ bool SimChartPainter::Draw(const SimChart& chart, const std::string& pngPath, st
     const Rect plot{LEFT, BOTTOM, WIDTH - LEFT - RIGHT, HEIGHT - TOP - BOTTOM};
     const Axis y = YAxis(chart);
     DrawFrame(list, chart, plot, y);
+    DrawMarks(list, chart, plot);
     DrawLines(list, chart, plot, y);
     DrawLegend(list, chart, plot);
     renderer->Render(list);

@@ -31,6 +31,7 @@ private:
     static Axis YAxis(const SimChart& chart);
     static void DrawFrame(DrawList& list, const SimChart& chart, Rect plot, const Axis& y);
     static void DrawLines(DrawList& list, const SimChart& chart, Rect plot, const Axis& y);
+    static void DrawMarks(DrawList& list, const SimChart& chart, Rect plot);
     static void DrawLegend(DrawList& list, const SimChart& chart, Rect plot);
 };
 

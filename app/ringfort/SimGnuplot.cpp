@@ -49,15 +49,27 @@ std::string SimGnuplot::Data(const SimChart& chart) {
 
 std::string SimGnuplot::Script(const SimChart& chart, const std::string& dataPath, const std::string& pngPath) {
     std::ostringstream out;
-    out << "set terminal pngcairo size 1200,700 font 'DejaVu Sans,11'\n"
+    out << "set terminal pngcairo size 1200,700 font 'DejaVu Sans,12'\n"
         << "set output " << Quoted(pngPath) << "\n"
-        << "set title " << Quoted(chart.Title) << "\n"
-        << "set xlabel 'run'\nset ylabel " << Quoted(chart.YLabel) << "\n"
-        << "set grid\nset key left top\nset xrange [1:*]\n";
-    if (chart.LogY) out << "set logscale y\n";
+        << "set title " << Quoted(chart.Title) << " font ',17'\n"
+        << "set xlabel 'run' font ',13'\nset ylabel " << Quoted(chart.YLabel) << " font ',13'\n"
+        << "set grid\nset key left top opaque box\nset xrange [1:*]\n"
+        // Room above the highest value, so the top line is not drawn on the border.
+        << "set offsets 0, 0, graph 0.06, 0\n";
+    if (chart.LogY) out << "set logscale y\nset format y '%.0s%c'\n";
+    else out << "set yrange [0:*]\n";  // counts, waves and minutes read best from zero
+    for (std::size_t i = 0; i < chart.Lines.size(); ++i)
+        for (const SimChart::Mark& mark : chart.Lines[i].Marks) {
+            const std::size_t run = mark.Run + 1;
+            out << "set arrow from " << run << ", graph 0 to " << run << ", graph 1 nohead dashtype 2 linecolor "
+                << i + 1 << "\n"
+                << "set label " << Quoted(mark.Label) << " at " << run << ", graph 0.03 rotate by 90 offset -0.6, 0 "
+                << "textcolor lt " << i + 1 << "\n";
+        }
     out << "plot ";
     for (std::size_t i = 0; i < chart.Lines.size(); ++i)
-        out << (i ? ", " : "") << Quoted(dataPath) << " using 1:" << i + 2 << " with linespoints pointsize 0.6 title "
+        out << (i ? ", " : "") << Quoted(dataPath) << " using 1:" << i + 2
+            << " with linespoints linewidth 1.5 pointsize 0.5 linecolor " << i + 1 << " title "
             << Quoted(chart.Lines[i].Label);
     out << "\n";
     return out.str();

@@ -13,9 +13,10 @@ public:
     static bool IsInstalled();
     /// Draws the chart to pngPath; false with a message when gnuplot fails.
     static bool Draw(const SimChart& chart, const std::string& pngPath, std::string& error);
+    /// The gnuplot script that draws the chart from the data file at dataPath into pngPath.
+    static std::string Script(const SimChart& chart, const std::string& dataPath, const std::string& pngPath);
 
 private:
-    static std::string Script(const SimChart& chart, const std::string& dataPath, const std::string& pngPath);
     static std::string Data(const SimChart& chart);
 };
 

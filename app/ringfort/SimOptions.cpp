@@ -49,6 +49,8 @@ std::string SimOptions::Usage() {
                "               of battle, kills by enemy and what was bought; per career a summary\n"
                "  --plots DIR  best-wave.png, crowns.png and minutes.png (per run, a line per career),\n"
                "               drawn by gnuplot when it is installed, else by the game's renderer\n"
+               "       ringfort sim --plots-from REPORT --plots DIR [--plotter auto|gnuplot|renderer]\n"
+               "  draws the plots of a career report written by --json, without playing it again\n"
                "       ringfort sim --power-table FILE [--power-levels N,N...] [--runs N] [--jobs J]\n"
                "  the best wave per power level, --runs runs per level and spending plan, written as the\n"
                "  backend's table of wave ceilings\n") +
@@ -80,6 +82,7 @@ bool SimOptions::ParseValue(const std::string& a, const std::string& v, std::str
     if (a == "--profile") ProfilePath = v;
     else if (a == "--json") JsonPath = v;
     else if (a == "--plots") PlotsDir = v;
+    else if (a == "--plots-from") PlotsFromPath = v;
     else if (a == "--power-table") PowerTablePath = v;
     else if (a == "--power-levels") return ParseLevels(v, PowerLevels);
     else if (a == "--policy") policy = v;
@@ -110,7 +113,8 @@ bool SimOptions::ResolvePolicy(const std::string& policy, std::string& error) {
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     static const std::vector<std::string> NAMED = {"--runs",   "--seed",    "--profile", "--max-waves", "--speed",
                                                    "--policy", "--json",    "--jobs",    "--career",    "--careers",
-                                                   "--plots",  "--plotter", "--power-table", "--power-levels"};
+                                                   "--plots",  "--plotter", "--power-table", "--power-levels",
+                                                   "--plots-from"};
     SimOptions o;
     std::string policy;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -136,6 +140,10 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             error = a + " does not take \"" + v + "\"";
             return std::nullopt;
         }
+    }
+    if (!o.PlotsFromPath.empty() && o.PlotsDir.empty()) {
+        error = "--plots-from needs --plots DIR";
+        return std::nullopt;
     }
     if (!o.ResolvePolicy(policy, error)) return std::nullopt;
     return o;

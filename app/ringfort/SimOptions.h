@@ -35,6 +35,8 @@ struct SimOptions {
     /// Where a career's PNG plots go; empty: none.
     std::string PlotsDir;
     SimPlotter Plotter = SimPlotter::Auto;
+    /// Set: draws the plots of a career report written earlier by --json, playing nothing.
+    std::string PlotsFromPath;
     /// Lays out and animates the UI as if someone watched (for comparing; results are the same).
     bool ShowPresentation = false;
     /// Set: measures the best wave per power level into this file (the backend's wave ceilings).

@@ -147,6 +147,7 @@ SimRunResult SimRunPlayer::Play(const SimRunSetup& setup, const GameResources& r
         registry.AdvertisementController->SetSources(&users, nullptr);
         registry.AdvertisementController->Init();
         User& user = *users.GetUser();
+        result.Tier = user.CurrentTier;
         // The store visit before the run counts as the run's.
         const int gemsBefore = user.Gem;
         const BigNumber crownsBefore = user.Crown;

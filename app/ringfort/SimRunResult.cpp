@@ -32,6 +32,7 @@ nlohmann::ordered_json SimRunResult::ToJson() const {
     return {
         {"seed", Seed},
         {"waveReached", WaveReached},
+        {"tier", Tier},
         {"gemsEarned", GemsEarned},
         {"crownsEarned", CrownsEarned},
         {"baseDied", BaseDied},

@@ -12,6 +12,8 @@ namespace ringfort {
 struct SimRunResult {
     unsigned Seed = 0;
     int WaveReached = 0;
+    /// The tier the run was played at (the player's tier when it started).
+    int Tier = 1;
     /// Gems the profile gained in the run (and the store visit before it).
     int GemsEarned = 0;
     /// Crowns the profile gained in the run, its end-of-run bonus included.

@@ -74,12 +74,25 @@ std::vector<SimCareerResult> Simulator::PlayCareers() {
 }
 
 int Simulator::Run() {
+    if (!_options.PlotsFromPath.empty()) return RedrawPlots();
     if (_options.Career > 0) return RunCareers();
     auto started = std::chrono::steady_clock::now();
     std::vector<SimRunResult> results = PlayAll();
     PrintSummary(results, Seconds(std::chrono::steady_clock::now() - started));
     std::filesystem::remove_all(_workFolder);
     if (!_options.JsonPath.empty() && !WriteReport(results)) return 1;
+    return 0;
+}
+
+int Simulator::RedrawPlots() {
+    std::vector<SimCareerResult> careers;
+    std::string error;
+    if (!SimCareerReport::Read(_options.PlotsFromPath, careers, error) ||
+        !SimCareerPlots::Write(careers, _options.PlotsDir, _options.Plotter, error)) {
+        std::fprintf(stderr, "ringfort sim: plots: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("plots of %zu careers in %s\n", careers.size(), _options.PlotsDir.c_str());
     return 0;
 }
 

@@ -34,6 +34,7 @@ public:
     std::vector<SimCareerResult> PlayCareers();
 
 private:
+    int RedrawPlots();
     int RunCareers();
     void PrintRun(int index, const SimRunResult& result) const;
     void PrintSummary(const std::vector<SimRunResult>& results, double wallSeconds) const;

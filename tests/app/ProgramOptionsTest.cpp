@@ -111,6 +111,12 @@ TEST(SimOptions, ReadsACareer) {
     EXPECT_EQ(o->Plotter, SimPlotter::Renderer);
     EXPECT_EQ(o->JsonPath, "c.json");
     EXPECT_EQ(o->Policy, SimPolicy::Cheapest);  // the in-run policy is the career policy's
+    EXPECT_TRUE(o->PlotsFromPath.empty());
+
+    auto redraw = SimOptions::Parse({"--plots-from", "c.json", "--plots", "again"}, error);
+    ASSERT_TRUE(redraw) << error;
+    EXPECT_EQ(redraw->PlotsFromPath, "c.json");
+    EXPECT_EQ(redraw->PlotsDir, "again");
 }
 
 TEST(SimOptions, ACareerPlaysTheWorkshopPolicyUnlessToldAndAllMeansEvery) {
@@ -137,7 +143,8 @@ TEST(SimOptions, RefusesBadCareers) {
         {"--career", "3", "--policy", "workshop,"},      // an empty name
         {"--policy", "workshop"},                       // a career policy outside a career
         {"--career", "3", "--plotter", "excel"},
-        {"--plots"}};
+        {"--plots"},
+        {"--plots-from", "c.json"}};  // redrawn plots need a folder
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(SimOptions::Parse(args, error)) << args[0] << " " << (args.size() > 2 ? args[2] : "");

@@ -100,6 +100,7 @@ TEST_F(SimCareerTest, TheReportHoldsEachRunAndASummaryThatAgreesWithThem) {
             EXPECT_EQ(line["run"], r + 1);
             EXPECT_EQ(line["seed"], SimCareer::RunSeed(career.Seed, static_cast<int>(r)));
             EXPECT_EQ(line["waveReached"], run.Battle.WaveReached);
+            EXPECT_EQ(line["tier"], run.Battle.Tier);
             EXPECT_EQ(line["bestWave"], run.BestWave);
             EXPECT_EQ(line["crownsEarned"], run.Battle.CrownsEarned);
             EXPECT_EQ(line["gemsEarned"], run.Battle.GemsEarned);
@@ -124,6 +125,7 @@ TEST_F(SimCareerTest, TheReportHoldsEachRunAndASummaryThatAgreesWithThem) {
         const auto& summary = json["summary"];
         EXPECT_EQ(summary["runs"], career.Runs.size());
         EXPECT_EQ(summary["bestWave"], career.Runs.back().BestWave);
+        EXPECT_EQ(summary["highestTier"], 1);  // three waves unlock no tier
         EXPECT_EQ(summary["firstRunWave"], career.Runs.front().Battle.WaveReached);
         EXPECT_EQ(summary["lastRunWave"], career.Runs.back().Battle.WaveReached);
         EXPECT_DOUBLE_EQ(summary["crownsEarned"].get<double>(), crowns);
@@ -272,6 +274,7 @@ TEST(SimCareerChartsTest, ChartsHoldALinePerCareerAndAValuePerRun) {
         ASSERT_EQ(chart.Lines.size(), careers.size());
         EXPECT_EQ(chart.Lines[0].Label, "workshop seed 1");
         EXPECT_EQ(chart.RunCount(), 3u);
+        for (const SimChart::Series& line : chart.Lines) EXPECT_TRUE(line.Marks.empty()) << line.Label;
     }
     for (std::size_t r = 0; r < 3; ++r) {
         const SimCareerRun& run = careers[2].Runs[r];
@@ -279,4 +282,106 @@ TEST(SimCareerChartsTest, ChartsHoldALinePerCareerAndAValuePerRun) {
         EXPECT_EQ(charts[1].Lines[2].Values[r], run.Battle.CrownsEarned);
         EXPECT_EQ(charts[2].Lines[2].Values[r], run.BattleMinutes);
     }
+}
+
+TEST_F(SimCareerTest, ANewTierIsMarkedAtTheRunItStartsOnEveryChartAndEveryPlotter) {
+    SimCareerResult career;
+    career.Policy = "balanced";
+    career.Seed = 7;
+    const int tiers[] = {1, 1, 2, 2, 3};
+    const int waves[] = {60, 100, 80, 101, 70};
+    for (std::size_t r = 0; r < std::size(tiers); ++r) {
+        SimCareerRun run;
+        run.Battle.Tier = tiers[r];
+        run.Battle.WaveReached = waves[r];
+        run.Battle.CrownsEarned = 1000.0 * static_cast<double>(r + 1);
+        run.BattleMinutes = 30.0 + static_cast<double>(r);
+        career.Runs.push_back(run);
+    }
+    const std::vector<SimChart> charts = SimCareerPlots::Charts({career});
+    ASSERT_EQ(charts.size(), 3u);
+    for (const SimChart& chart : charts) {
+        SCOPED_TRACE(chart.Title);
+        ASSERT_EQ(chart.Lines.size(), 1u);
+        const auto& marks = chart.Lines[0].Marks;
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(marks[0].Run, 2u);
+        EXPECT_EQ(marks[0].Label, "tier 2");
+        EXPECT_EQ(marks[1].Run, 4u);
+        EXPECT_EQ(marks[1].Label, "tier 3");
+
+        // Runs are numbered from 1 on the plots' axis.
+        const std::string script = SimGnuplot::Script(chart, "chart.dat", "chart.png");
+        std::size_t arrows = 0;
+        for (std::size_t at = script.find("set arrow"); at != std::string::npos; at = script.find("set arrow", at + 1))
+            ++arrows;
+        EXPECT_EQ(arrows, 2u) << script;
+        EXPECT_NE(script.find("set arrow from 3, graph 0"), std::string::npos) << script;
+        EXPECT_NE(script.find("set arrow from 5, graph 0"), std::string::npos) << script;
+        EXPECT_NE(script.find("'tier 2'"), std::string::npos) << script;
+        EXPECT_EQ(script.find("set yrange [0:*]") != std::string::npos, !chart.LogY) << script;
+    }
+
+    // Both plotters take the marks (gnuplot refuses a script it cannot read).
+    const auto folder = std::filesystem::temp_directory_path() / ("ringfort-marks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    for (SimPlotter plotter : {SimPlotter::Gnuplot, SimPlotter::Renderer}) {
+        std::string error;
+        const auto made = folder / (plotter == SimPlotter::Gnuplot ? "gnuplot" : "renderer");
+        ASSERT_TRUE(SimCareerPlots::Write({career}, made.string(), plotter, error)) << error;
+        EXPECT_TRUE(ReadPng(made / SimCareerPlots::WAVE_FILE).Signature);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SimCareerTest, AReportReadBackDrawsTheSameChartsAsTheCareersItCameFrom) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ringfort-report-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "career.json").string();
+    ASSERT_TRUE(SimCareerReport::Write(*_careers, ShortCareers(), path));
+    std::vector<SimCareerResult> read;
+    std::string error;
+    ASSERT_TRUE(SimCareerReport::Read(path, read, error)) << error;
+    ASSERT_EQ(read.size(), _careers->size());
+    for (std::size_t c = 0; c < read.size(); ++c) {
+        SCOPED_TRACE((*_careers)[c].Policy);
+        EXPECT_EQ(read[c].Policy, (*_careers)[c].Policy);
+        EXPECT_EQ(read[c].Seed, (*_careers)[c].Seed);
+        ASSERT_EQ(read[c].Runs.size(), (*_careers)[c].Runs.size());
+        for (std::size_t r = 0; r < read[c].Runs.size(); ++r) {
+            EXPECT_EQ(read[c].Runs[r].BestWave, (*_careers)[c].Runs[r].BestWave);
+            EXPECT_EQ(read[c].Runs[r].Battle.Tier, (*_careers)[c].Runs[r].Battle.Tier);
+        }
+    }
+    const std::vector<SimChart> original = SimCareerPlots::Charts(*_careers), again = SimCareerPlots::Charts(read);
+    ASSERT_EQ(again.size(), original.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].Title, original[i].Title);
+        ASSERT_EQ(again[i].Lines.size(), original[i].Lines.size());
+        for (std::size_t l = 0; l < again[i].Lines.size(); ++l) {
+            EXPECT_EQ(again[i].Lines[l].Label, original[i].Lines[l].Label);
+            EXPECT_EQ(again[i].Lines[l].Values, original[i].Lines[l].Values);
+        }
+    }
+
+    struct Bad {
+        const char* Name;
+        const char* Text;  // nullptr: no file at all
+    };
+    const Bad bad[] = {{"missing", nullptr},
+                       {"not JSON", "{\"careers\": ["},
+                       {"no careers", "{\"runsPerCareer\": 3}"},
+                       {"a run without its wave", "{\"careers\": [{\"policy\": \"workshop\", \"seed\": 1, \"runs\": [{\"seed\": 1000}]}]}"},
+                       {"a policy of the wrong kind", "{\"careers\": [{\"policy\": 3, \"seed\": 1, \"runs\": []}]}"}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.Name);
+        const auto file = folder / (std::string(b.Name) + ".json");
+        if (b.Text) std::ofstream(file) << b.Text;
+        std::vector<SimCareerResult> kept = read;
+        error.clear();
+        EXPECT_FALSE(SimCareerReport::Read(file.string(), kept, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(kept.size(), read.size());  // a bad report changes nothing
+    }
+    std::filesystem::remove_all(folder);
 }
