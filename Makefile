@@ -6,7 +6,7 @@ ARGS ?=
 RELEASE_BIN := build/release/bin
 DEV_BIN := build/dev/bin
 
-.PHONY: deps release release-game dev play test sim bench bench-server server fuzz clean
+.PHONY: deps release release-game dev play test sim bench bench-server server fuzz format clean
 
 deps:
 	@bash tools/deps.sh
@@ -53,6 +53,10 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	bash tests/fuzz/run.sh build/fuzz/bin $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+
+# Every C++ source of the project in the one style of .clang-format.
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf build
