@@ -227,7 +227,8 @@ public:
         for (const auto& [count, game] : GameNanos()) {
             auto floor = FloorNanos().find(count);
             if (floor == FloorNanos().end()) continue;
-            std::printf("%8d %14.1f %14.1f %8.2f\n", count, game / 1000.0, floor->second / 1000.0, game / floor->second);
+            std::printf("%8d %14.1f %14.1f %8.2f\n", count, game / 1000.0, floor->second / 1000.0,
+                        game / floor->second);
         }
     }
 };

@@ -16,28 +16,22 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
 constexpr size_t COUNT = size_t{1} << 16;
 constexpr size_t MASK = COUNT - 1;
 
-uint64_t NextState(uint64_t& state)
-{
+uint64_t NextState(uint64_t& state) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
     return state >> 11;
 }
 
-double Unit(uint64_t& state)
-{
-    return static_cast<double>(NextState(state)) * 0x1p-53;
-}
+double Unit(uint64_t& state) { return static_cast<double>(NextState(state)) * 0x1p-53; }
 
 // Operand sets, fixed seed, a fifth of them negative:
 // - Game: magnitudes 10^-2..10^15, fractions included (health, hits, prices, multipliers);
 // - Wide: BigNumber only, magnitudes 10^0..10^600, a third of them beyond double range.
-struct Operands
-{
+struct Operands {
     std::vector<double> A, B;
     std::vector<BigNumber> BigA, BigB;
     std::vector<BigNumber> WideA, WideB;
@@ -46,12 +40,10 @@ struct Operands
     std::vector<double> Factors;
     std::vector<BigNumber> BigBases;
 
-    Operands()
-    {
+    Operands() {
         uint64_t state = 12345;
         const auto sign = [&state] { return Unit(state) < 0.2 ? -1.0 : 1.0; };
-        for (size_t i = 0; i < COUNT; ++i)
-        {
+        for (size_t i = 0; i < COUNT; ++i) {
             A.push_back(std::pow(10.0, -2.0 + Unit(state) * 17.0) * sign());
             B.push_back(std::pow(10.0, -2.0 + Unit(state) * 17.0) * sign());
             BigA.push_back(A.back());
@@ -66,18 +58,15 @@ struct Operands
     }
 };
 
-const Operands& Data()
-{
+const Operands& Data() {
     static const Operands operands;
     return operands;
 }
 
 template <typename T, typename U, typename Op>
-void RunBinary(benchmark::State& state, const std::vector<T>& a, const std::vector<U>& b, Op op)
-{
+void RunBinary(benchmark::State& state, const std::vector<T>& a, const std::vector<U>& b, Op op) {
     size_t i = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         auto result = op(a[i & MASK], b[(i * 7 + 3) & MASK]);
         benchmark::DoNotOptimize(result);
         ++i;
@@ -89,12 +78,10 @@ void RunBinary(benchmark::State& state, const std::vector<T>& a, const std::vect
 // cash gathers rewards: each result waits for the one before, so latency rather than
 // throughput decides.
 template <typename T, typename U, typename Op>
-void RunChain(benchmark::State& state, T start, const std::vector<U>& b, Op op)
-{
+void RunChain(benchmark::State& state, T start, const std::vector<U>& b, Op op) {
     T value = start;
     size_t i = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         value = op(value, b[i & MASK]);
         ++i;
     }
@@ -104,14 +91,11 @@ void RunChain(benchmark::State& state, T start, const std::vector<U>& b, Op op)
 
 // A comparison that decides a branch, as `if (health <= 0)` does: the branch is taken at random.
 template <typename T>
-void RunBranch(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b)
-{
+void RunBranch(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b) {
     size_t i = 0;
     int64_t taken = 0;
-    for (auto _ : state)
-    {
-        if (a[i & MASK] < b[(i * 7 + 3) & MASK])
-        {
+    for (auto _ : state) {
+        if (a[i & MASK] < b[(i * 7 + 3) & MASK]) {
             ++taken;
             benchmark::ClobberMemory();
         }
@@ -152,16 +136,29 @@ void BigNumberCompareWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data
 void DoubleCompareBranch(benchmark::State& s) { RunBranch(s, Data().A, Data().B); }
 void BigNumberCompareBranch(benchmark::State& s) { RunBranch(s, Data().BigA, Data().BigB); }
 void BigNumberCompareBranchWide(benchmark::State& s) { RunBranch(s, Data().WideA, Data().WideB); }
-void DoubleFloor(benchmark::State& s) { RunBinary(s, Data().A, Data().B, [](double x, double) { return std::floor(x); }); }
-void BigNumberFloor(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Floor(); }); }
-void BigNumberFloorWide(benchmark::State& s) { RunBinary(s, Data().WideA, Data().WideB, [](BigNumber x, BigNumber) { return x.Floor(); }); }
-void DoubleRound(benchmark::State& s) { RunBinary(s, Data().A, Data().B, [](double x, double) { return std::round(x); }); }
-void BigNumberRound(benchmark::State& s) { RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Round(); }); }
-void DoublePow(benchmark::State& s) { RunBinary(s, Data().Bases, Data().Powers, [](double b, double p) { return std::pow(b, p); }); }
-void BigNumberPow(benchmark::State& s) { RunBinary(s, Data().BigBases, Data().Powers, [](BigNumber b, double p) { return b.Pow(p); }); }
+void DoubleFloor(benchmark::State& s) {
+    RunBinary(s, Data().A, Data().B, [](double x, double) { return std::floor(x); });
+}
+void BigNumberFloor(benchmark::State& s) {
+    RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Floor(); });
+}
+void BigNumberFloorWide(benchmark::State& s) {
+    RunBinary(s, Data().WideA, Data().WideB, [](BigNumber x, BigNumber) { return x.Floor(); });
+}
+void DoubleRound(benchmark::State& s) {
+    RunBinary(s, Data().A, Data().B, [](double x, double) { return std::round(x); });
+}
+void BigNumberRound(benchmark::State& s) {
+    RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return x.Round(); });
+}
+void DoublePow(benchmark::State& s) {
+    RunBinary(s, Data().Bases, Data().Powers, [](double b, double p) { return std::pow(b, p); });
+}
+void BigNumberPow(benchmark::State& s) {
+    RunBinary(s, Data().BigBases, Data().Powers, [](BigNumber b, double p) { return b.Pow(p); });
+}
 
-void DoubleFixedText(benchmark::State& s)
-{
+void DoubleFixedText(benchmark::State& s) {
     // The double counterpart of the notation: plain fixed text with two decimals.
     RunBinary(s, Data().A, Data().B, [](double x, double) {
         char buffer[400];
@@ -170,19 +167,17 @@ void DoubleFixedText(benchmark::State& s)
     });
 }
 
-void BigNumberNotate(benchmark::State& s)
-{
+void BigNumberNotate(benchmark::State& s) {
     NumberFormat::SetCurrent(NumberFormat::Invariant());
     RunBinary(s, Data().BigA, Data().BigB, [](BigNumber x, BigNumber) { return Methods::Notate(x, 2); });
 }
 
-void BigNumberNotateWide(benchmark::State& s)
-{
+void BigNumberNotateWide(benchmark::State& s) {
     NumberFormat::SetCurrent(NumberFormat::Invariant());
     RunBinary(s, Data().WideA, Data().WideB, [](BigNumber x, BigNumber) { return Methods::Notate(x, 2); });
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(DoubleAdd);
 BENCHMARK(BigNumberAdd);

@@ -26,17 +26,22 @@ constexpr int64_t NOW = 1798624800;
 
 // Rows made by the database itself from a counter, so seeding a million takes seconds.
 std::string SeedSql(bool postgres) {
-    std::string series = postgres ? "SELECT n FROM generate_series(1, %d) AS n" :
-                                    "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %d) SELECT n FROM s";
+    std::string series =
+        postgres ? "SELECT n FROM generate_series(1, %d) AS n"
+                 : "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %d) SELECT n FROM s";
     char players[256], events[256];
     std::snprintf(players, sizeof players, series.c_str(), PLAYERS);
     std::snprintf(events, sizeof events, series.c_str(), EVENTS);
-    std::string profile = postgres ? "convert_to('{\"HighestWaves\":[' || (n % 90) || ',12],\"Pad\":\"' || repeat('x', 5000) || '\"}', 'UTF8')"
-                                   : "CAST('{\"HighestWaves\":[' || (n % 90) || ',12],\"Pad\":\"' || replace(hex(zeroblob(2500)), '0', 'x') || '\"}' AS BLOB)";
+    std::string profile =
+        postgres
+            ? "convert_to('{\"HighestWaves\":[' || (n % 90) || ',12],\"Pad\":\"' || repeat('x', 5000) || '\"}', 'UTF8')"
+            : "CAST('{\"HighestWaves\":[' || (n % 90) || ',12],\"Pad\":\"' || replace(hex(zeroblob(2500)), '0', 'x') || '\"}' AS BLOB)";
     std::string s = postgres ? "" : "BEGIN;";
-    s += "INSERT INTO accounts(user_id, email, password_hash, created_at) SELECT 'u' || n, 'player' || n || '@example.com', 'h', " +
-         std::to_string(NOW) + " FROM (" + players + ") AS a;";
-    s += "INSERT INTO players(user_id, nickname) SELECT 'u' || n, 'Nick' || n FROM (" + std::string(players) + ") AS a;";
+    s +=
+        "INSERT INTO accounts(user_id, email, password_hash, created_at) SELECT 'u' || n, 'player' || n || '@example.com', 'h', " +
+        std::to_string(NOW) + " FROM (" + players + ") AS a;";
+    s +=
+        "INSERT INTO players(user_id, nickname) SELECT 'u' || n, 'Nick' || n FROM (" + std::string(players) + ") AS a;";
     s += "INSERT INTO profiles(user_id, sync_version, data, updated_at) SELECT 'u' || n, 1, " + profile + ", " +
          std::to_string(NOW) + " FROM (" + players + ") AS a WHERE n % 2 = 0;";
     s += "INSERT INTO events(user_id, name, body, received_at) SELECT NULL, 'Event' || (n % 40), '{}', " +
@@ -75,9 +80,13 @@ backend::Storage* Postgres() {
         auto made = std::make_unique<Database>();
         made->Store = std::make_unique<backend::PostgresStorage>(conninfo, 2);
         PGconn* conn = PQconnectdb(conninfo);
-        PGresult* result = PQexec(conn, ("TRUNCATE accounts, players, profiles, events, tournaments, tournament_members, "
-                                         "refresh_tokens, oob_codes, refused_scores;" + SeedSql(true)).c_str());
-        if (PQresultStatus(result) != PGRES_COMMAND_OK) std::fprintf(stderr, "seeding PostgreSQL failed: %s", PQerrorMessage(conn));
+        PGresult* result =
+            PQexec(conn, ("TRUNCATE accounts, players, profiles, events, tournaments, tournament_members, "
+                          "refresh_tokens, oob_codes, refused_scores;" +
+                          SeedSql(true))
+                             .c_str());
+        if (PQresultStatus(result) != PGRES_COMMAND_OK)
+            std::fprintf(stderr, "seeding PostgreSQL failed: %s", PQerrorMessage(conn));
         PQclear(result);
         PQfinish(conn);
         return made;
@@ -117,7 +126,13 @@ void BM_EventDays(benchmark::State& state) {
 BENCHMARK(BM_PlayersFirstPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayersSearchFindingOne)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayersSearchFindingMany)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EventDays)->Args({0, 1})->Args({0, 14})->Args({0, 31})->Args({1, 1})->Args({1, 14})->Args({1, 31})
+BENCHMARK(BM_EventDays)
+    ->Args({0, 1})
+    ->Args({0, 14})
+    ->Args({0, 31})
+    ->Args({1, 1})
+    ->Args({1, 14})
+    ->Args({1, 31})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -98,7 +98,8 @@ public:
         base->SetLayer(BASE_LAYER);
         base->AddComponent<CircleCollider2D>(BASE_RADIUS);
         Lcg random;
-        for (int i = 0; i < enemies; ++i) _enemies.push_back(MakeBody(scene, random.OnRing(SPAWN_MIN, SPAWN_MAX), false));
+        for (int i = 0; i < enemies; ++i)
+            _enemies.push_back(MakeBody(scene, random.OnRing(SPAWN_MIN, SPAWN_MAX), false));
         for (int i = 0; i < enemies / 10; ++i) {
             RigidBody2D* shot = MakeBody(scene, {0.0f, 0.0f}, true);
             shot->SetLinearVelocity(FromB2(ShotVelocity(random)));
@@ -126,7 +127,8 @@ public:
     std::size_t QueryNeighbours(std::vector<Collider2D*>& results) {
         std::size_t found = 0;
         for (std::size_t i = 0; i < _enemies.size(); i += 10)
-            found += _world->OverlapCircle(_enemies[i]->Position(), 1.5f, PhysicsLayers::LayerBit(ENEMY_LAYER), results);
+            found +=
+                _world->OverlapCircle(_enemies[i]->Position(), 1.5f, PhysicsLayers::LayerBit(ENEMY_LAYER), results);
         return found;
     }
 
@@ -179,7 +181,8 @@ public:
         MakeBody(b2_staticBody, {0.0f, 0.0f}, BASE_RADIUS, BASE_LAYER, false);
         Lcg random;
         for (int i = 0; i < enemies; ++i)
-            _enemies.push_back(MakeBody(b2_dynamicBody, random.OnRing(SPAWN_MIN, SPAWN_MAX), ENEMY_RADIUS, ENEMY_LAYER, false));
+            _enemies.push_back(
+                MakeBody(b2_dynamicBody, random.OnRing(SPAWN_MIN, SPAWN_MAX), ENEMY_RADIUS, ENEMY_LAYER, false));
         for (int i = 0; i < enemies / 10; ++i) {
             b2Body* shot = MakeBody(b2_dynamicBody, {0.0f, 0.0f}, SHOT_RADIUS, SHOT_LAYER, true);
             shot->SetLinearVelocity(ShotVelocity(random));

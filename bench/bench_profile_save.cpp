@@ -27,7 +27,8 @@ void Fill(User& user) {
 
 class SaveFolder {
 public:
-    SaveFolder() : _path(std::filesystem::temp_directory_path() / ("ringfort-bench-save-" + std::to_string(::getpid()))) {
+    SaveFolder()
+        : _path(std::filesystem::temp_directory_path() / ("ringfort-bench-save-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_path);
     }
     ~SaveFolder() { std::filesystem::remove_all(_path); }

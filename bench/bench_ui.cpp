@@ -52,7 +52,8 @@ struct Screen {
                 rowRect->SizeDelta = {1000, 120};
                 row->AddComponent<HorizontalLayout>()->Spacing = 20;
                 rows.push_back(rowRect);
-                for (int c = 0; c < CELLS; ++c) row->CreateChild("Cell")->AddComponent<RectTransform>()->SizeDelta = {300, 100};
+                for (int c = 0; c < CELLS; ++c)
+                    row->CreateChild("Cell")->AddComponent<RectTransform>()->SizeDelta = {300, 100};
             }
         }
         engine.Tick(1.0f / 60.0f);

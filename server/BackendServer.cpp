@@ -67,7 +67,8 @@ std::unique_ptr<AccountLimiter> BackendServer::SharedAccountLimiter(const Server
 
 bool BackendServer::BuildPlausibility(const ServerSettings& settings) {
     if (settings.WaveCeilingsFile.empty()) {
-        std::fprintf(stderr, "backend: no wave ceilings file is set: tournament scores are not checked for plausibility\n");
+        std::fprintf(stderr,
+                     "backend: no wave ceilings file is set: tournament scores are not checked for plausibility\n");
         return true;
     }
     auto ceilings = WaveCeilings::Load(settings.WaveCeilingsFile, _error);
@@ -113,8 +114,8 @@ bool BackendServer::BuildServices(const ServerSettings& settings) {
     _installKeys = std::make_unique<InstallKeys>(key);
     _clientAddress = std::make_unique<ClientAddress>(
         std::set<std::string>(settings.TrustedProxies.begin(), settings.TrustedProxies.end()));
-    _eventRetention = std::make_unique<EventRetention>(*_storage, *_clock, settings.EventRetentionDays,
-                                                       settings.EventStoreMaxEvents);
+    _eventRetention =
+        std::make_unique<EventRetention>(*_storage, *_clock, settings.EventRetentionDays, settings.EventStoreMaxEvents);
     _eventRetention->Start(settings.EventSweepSeconds);
     _health = std::make_unique<DatabaseHealth>(*_storage, HEALTH_PING_MILLIS, HEALTH_STALE_MILLIS);
     _health->Start();
@@ -132,10 +133,14 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _accountRoutes->Register(routes);
     _callableRoutes = std::make_unique<CallableRoutes>(*_accounts, *_clock);
     _callableRoutes->Add("syncData", SYNC_BODY, [this](const FunctionCall& call) { return _profiles->Sync(call); });
-    _callableRoutes->Add("userSetNickname", FUNCTION_BODY, [this](const FunctionCall& call) { return _profiles->SetNickname(call); });
-    _callableRoutes->Add("getTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Get(call); });
-    _callableRoutes->Add("joinTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Join(call); });
-    _callableRoutes->Add("claimTournament", FUNCTION_BODY, [this](const FunctionCall& call) { return _tournaments->Claim(call); });
+    _callableRoutes->Add("userSetNickname", FUNCTION_BODY,
+                         [this](const FunctionCall& call) { return _profiles->SetNickname(call); });
+    _callableRoutes->Add("getTournament", FUNCTION_BODY,
+                         [this](const FunctionCall& call) { return _tournaments->Get(call); });
+    _callableRoutes->Add("joinTournament", FUNCTION_BODY,
+                         [this](const FunctionCall& call) { return _tournaments->Join(call); });
+    _callableRoutes->Add("claimTournament", FUNCTION_BODY,
+                         [this](const FunctionCall& call) { return _tournaments->Claim(call); });
     _callableRoutes->Add("updateTournament", FUNCTION_BODY,
                          [this](const FunctionCall& call) { return _tournaments->Update(call); });
     _callableRoutes->Register(routes);
@@ -143,8 +148,8 @@ void BackendServer::BuildRoutes(const ServerSettings& settings) {
     _timeRoutes->Register(routes);
     _tuningRoutes = std::make_unique<TuningRoutes>(settings.RemoteTuning);
     _tuningRoutes->Register(routes);
-    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention, *_clientAddress,
-                                                 *_clock, settings);
+    _eventRoutes = std::make_unique<EventRoutes>(*_storage, *_accounts, *_installKeys, *_eventRetention,
+                                                 *_clientAddress, *_clock, settings);
     _eventRoutes->Register(routes);
     _opsRoutes = std::make_unique<OpsRoutes>(*_health, *_metrics);
     _opsRoutes->Register(routes);

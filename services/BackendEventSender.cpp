@@ -62,8 +62,8 @@ std::size_t BackendEventSender::SendRemainingNow() {
     std::vector<Queued> all = std::move(_batch);
     for (std::size_t start = 0; start < all.size(); start += BATCH_SIZE) {
         _batch.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(start)),
-                      std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(
-                                                                 std::min(all.size(), start + BATCH_SIZE))));
+                      std::make_move_iterator(all.begin() +
+                                              static_cast<std::ptrdiff_t>(std::min(all.size(), start + BATCH_SIZE))));
         HttpClient::RequestOptions options;
         if (!_installKey.empty()) options.Headers.emplace_back("X-Install-Key", _installKey);
         if (_client->Post(_baseUrl + "/v1/events", Body(), options).IsSuccess()) sent += _batch.size();
@@ -195,8 +195,10 @@ void BackendEventSender::OnAnswer(const HttpResponse& response) {
             _refusals = 0;
             return Retry(0.0);
         }
-        if (message == "INVALID_ID_TOKEN") _skipToken = true;
-        else _installKey.clear();  // EVENTS_NEED_A_KEY or INVALID_INSTALL_KEY: a new key
+        if (message == "INVALID_ID_TOKEN")
+            _skipToken = true;
+        else
+            _installKey.clear();  // EVENTS_NEED_A_KEY or INVALID_INSTALL_KEY: a new key
         return Flush();
     }
     if (status == 413) return Split();

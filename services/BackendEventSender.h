@@ -80,11 +80,11 @@ private:
     std::deque<Queued> _queue;
     std::vector<Queued> _batch;  // the events of the request out (or waiting to be resent)
     bool _inFlight = false;
-    bool _skipToken = false;     // the token was refused: the next try goes with the key alone
+    bool _skipToken = false;  // the token was refused: the next try goes with the key alone
     WaitHandle _wait = 0;
     bool _waitIsBackoff = false;  // the wait is a back-off, which a full batch does not cut short
     double _backoff = 0.0;
-    int _refusals = 0;           // 401 answers in a row
+    int _refusals = 0;  // 401 answers in a row
     std::size_t _accepted = 0;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

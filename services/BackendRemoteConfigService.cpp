@@ -26,7 +26,8 @@ std::optional<std::string> ToValueText(const ordered_json& value) {
 }  // namespace
 
 BackendRemoteConfigService::BackendRemoteConfigService(std::string baseUrl, int timeoutSeconds)
-    : _baseUrl(std::move(baseUrl)), _timeoutSeconds(std::max(1, timeoutSeconds)),
+    : _baseUrl(std::move(baseUrl)),
+      _timeoutSeconds(std::max(1, timeoutSeconds)),
       _client(std::make_shared<HttpClient>(_timeoutSeconds, _timeoutSeconds)) {
     while (!_baseUrl.empty() && _baseUrl.back() == '/') _baseUrl.pop_back();
 }

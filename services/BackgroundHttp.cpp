@@ -38,14 +38,13 @@ void GetFor(std::shared_ptr<HttpClient> client, std::string url, HttpClient::Req
 }
 
 template <class Owner>
-void PostFor(std::shared_ptr<HttpClient> client, std::string url, std::string body,
-             HttpClient::RequestOptions options, Owner owner, BackgroundHttp::Completion done) {
+void PostFor(std::shared_ptr<HttpClient> client, std::string url, std::string body, HttpClient::RequestOptions options,
+             Owner owner, BackgroundHttp::Completion done) {
     auto deliver = Deliverer(std::move(owner), std::move(done));
     if (url.empty()) return Offline("POST", deliver);
     WorkerPool::Main().Submit([client = std::move(client), url = std::move(url), body = std::move(body),
-                               options = std::move(options), deliver = std::move(deliver)]() mutable {
-        deliver(client->Post(url, body, options));
-    });
+                               options = std::move(options),
+                               deliver = std::move(deliver)]() mutable { deliver(client->Post(url, body, options)); });
 }
 
 }  // namespace

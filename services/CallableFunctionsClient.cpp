@@ -29,12 +29,12 @@ CallableFunctionsClient::~CallableFunctionsClient() = default;
 void CallableFunctionsClient::Call(const std::string& name, const nlohmann::json& data, Completion done) {
     std::string body = nlohmann::json{{"data", data}}.dump();
     std::weak_ptr<const bool> alive = _alive;
-    _accounts.GetIdToken([this, alive, name, body = std::move(body), done = std::move(done)](
-                             std::optional<std::string> token) mutable {
-        if (alive.expired()) return;
-        if (!token) return done(false, "UNAUTHENTICATED");
-        Send(name, body, *token, std::move(done));
-    });
+    _accounts.GetIdToken(
+        [this, alive, name, body = std::move(body), done = std::move(done)](std::optional<std::string> token) mutable {
+            if (alive.expired()) return;
+            if (!token) return done(false, "UNAUTHENTICATED");
+            Send(name, body, *token, std::move(done));
+        });
 }
 
 void CallableFunctionsClient::Send(const std::string& name, const std::string& body, const std::string& idToken,

@@ -15,13 +15,9 @@ namespace {
 using JsonValue = nlohmann::ordered_json;
 
 // An account answer or the remembered session; a body beyond the parse's limits reads as null.
-JsonValue ParseText(std::string_view text, std::string_view source) {
-    return Json::Parse(text, source).Value;
-}
+JsonValue ParseText(std::string_view text, std::string_view source) { return Json::Parse(text, source).Value; }
 
-JsonValue Parse(const HttpResponse& response) {
-    return ParseText(response.Body, "account answer");
-}
+JsonValue Parse(const HttpResponse& response) { return ParseText(response.Body, "account answer"); }
 
 std::string Text(const JsonValue& object, const char* field) {
     auto found = object.find(field);

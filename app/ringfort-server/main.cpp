@@ -72,7 +72,8 @@ void PlaceKeyBesideDatabase(backend::ServerSettings& settings, bool keyFileSet) 
     const std::string scheme = "sqlite:";
     if (keyFileSet || settings.Database.rfind(scheme, 0) != 0) return;
     std::filesystem::path database = settings.Database.substr(scheme.size());
-    if (database.has_parent_path()) settings.SigningKeyFile = (database.parent_path() / settings.SigningKeyFile).string();
+    if (database.has_parent_path())
+        settings.SigningKeyFile = (database.parent_path() / settings.SigningKeyFile).string();
 }
 
 void ApplyEnvironment(backend::ServerSettings& settings) {

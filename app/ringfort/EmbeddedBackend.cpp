@@ -30,7 +30,8 @@ bool EmbeddedBackend::Connect(const std::string& choice, const std::filesystem::
         ok = false;
     }
     if (BackendEndpoint::Main().IsOffline())
-        _remoteConfig = std::make_unique<LocalRemoteConfigService>(GameProgram::GameDataFolder() / "remote_tuning.json");
+        _remoteConfig =
+            std::make_unique<LocalRemoteConfigService>(GameProgram::GameDataFolder() / "remote_tuning.json");
     else
         _remoteConfig = std::make_unique<BackendRemoteConfigService>(BackendEndpoint::Main().BaseUrl());
     // Offline, the accounts and functions fail every call, as a lost connection would.

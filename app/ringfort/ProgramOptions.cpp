@@ -45,8 +45,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.ShowHelp = true;
         } else if (a == "--developer") {
             o.Developer = true;
-        } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative" ||
-                   a == "--ad-faults" || a == "--clock-offset") {
+        } else if (a == "--data-dir" || a == "--seed" || a == "--backend" || a == "--creative" || a == "--ad-faults" ||
+                   a == "--clock-offset") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;

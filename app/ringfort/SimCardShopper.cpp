@@ -46,7 +46,9 @@ std::optional<SimPurchase> SimCardShopper::UnlockSlot() {
 void SimCardShopper::FillSlots() {
     User& user = *_users.GetUser();
     std::vector<std::pair<std::string, int>> owned(user.CardCounts.begin(), user.CardCounts.end());
-    auto order = [](const std::string& name) { return static_cast<int>(EnumFromName<CardEnum>(name).value_or(CardEnum::None)); };
+    auto order = [](const std::string& name) {
+        return static_cast<int>(EnumFromName<CardEnum>(name).value_or(CardEnum::None));
+    };
     std::stable_sort(owned.begin(), owned.end(), [&](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : order(a.first) < order(b.first);
     });

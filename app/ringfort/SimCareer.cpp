@@ -49,7 +49,8 @@ SimCareerResult SimCareer::Play(const Progress& progress) {
         setup.Store = &store;
         setup.EndLikeAPlayer = true;
         setup.AfterRun = [&](UserController& users, const EconomyController& economy) {
-            const ByteBrewController* tuning = ControllerManager::Instance ? ControllerManager::Instance->ByteBrewController : nullptr;
+            const ByteBrewController* tuning =
+                ControllerManager::Instance ? ControllerManager::Instance->ByteBrewController : nullptr;
             run.Bought = spender.Spend(_resources, users, economy, tuning, store.ServerNow());
             run.CrownsHeld = users.GetUser()->Crown.ToDouble();
             run.GemsHeld = users.GetUser()->Gem;

@@ -25,7 +25,9 @@ public:
 
     /// The seed of a career's run: runs of one career differ, and careers of different seeds
     /// do not share runs.
-    static unsigned RunSeed(unsigned careerSeed, int runIndex) { return careerSeed * 1000u + static_cast<unsigned>(runIndex); }
+    static unsigned RunSeed(unsigned careerSeed, int runIndex) {
+        return careerSeed * 1000u + static_cast<unsigned>(runIndex);
+    }
 
 private:
     SimCareerPolicy _policy;

@@ -69,21 +69,23 @@ bool SimCareerReport::Read(const std::string& path, std::vector<SimCareerResult>
 
 void SimCareerReport::PrintRun(const SimCareerResult& career, int runsPerCareer) {
     const SimCareerRun& run = career.Runs.back();
-    std::printf("career %s seed %u run %zu/%d: wave %d of tier %d (best %d), %.1f min of battle, crowns %+.4g, gems %+d, "
-                "%zu bought, %.1f s wall\n",
-                career.Policy.c_str(), career.Seed, career.Runs.size(), runsPerCareer, run.Battle.WaveReached,
-                run.Battle.Tier, run.BestWave, run.BattleMinutes, run.Battle.CrownsEarned, run.Battle.GemsEarned, run.Bought.size(),
-                run.Battle.WallSeconds);
+    std::printf(
+        "career %s seed %u run %zu/%d: wave %d of tier %d (best %d), %.1f min of battle, crowns %+.4g, gems %+d, "
+        "%zu bought, %.1f s wall\n",
+        career.Policy.c_str(), career.Seed, career.Runs.size(), runsPerCareer, run.Battle.WaveReached, run.Battle.Tier,
+        run.BestWave, run.BattleMinutes, run.Battle.CrownsEarned, run.Battle.GemsEarned, run.Bought.size(),
+        run.Battle.WallSeconds);
     std::fflush(stdout);
 }
 
 void SimCareerReport::PrintSummary(const SimCareerResult& career) {
     nlohmann::ordered_json s = career.Summary();
-    std::printf("career %s seed %u: best wave %d (first run %d, last run %d), %.0f min of battle, %.4g crowns and "
-                "%d gems earned\n",
-                career.Policy.c_str(), career.Seed, s["bestWave"].get<int>(), s["firstRunWave"].get<int>(),
-                s["lastRunWave"].get<int>(), s["battleMinutes"].get<double>(), s["crownsEarned"].get<double>(),
-                s["gemsEarned"].get<int>());
+    std::printf(
+        "career %s seed %u: best wave %d (first run %d, last run %d), %.0f min of battle, %.4g crowns and "
+        "%d gems earned\n",
+        career.Policy.c_str(), career.Seed, s["bestWave"].get<int>(), s["firstRunWave"].get<int>(),
+        s["lastRunWave"].get<int>(), s["battleMinutes"].get<double>(), s["crownsEarned"].get<double>(),
+        s["gemsEarned"].get<int>());
     std::fflush(stdout);
 }
 

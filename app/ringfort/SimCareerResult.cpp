@@ -41,8 +41,10 @@ nlohmann::ordered_json SimCareerResult::Summary() const {
         highestTier = std::max(highestTier, run.Battle.Tier);
         for (const SimPurchase& purchase : run.Bought) {
             ++boughtByKind[purchase.Item.substr(0, purchase.Item.find(' '))];
-            if (purchase.Currency == "crowns") crownsSpent += purchase.Price;
-            else gemsSpent += static_cast<int>(purchase.Price);
+            if (purchase.Currency == "crowns")
+                crownsSpent += purchase.Price;
+            else
+                gemsSpent += static_cast<int>(purchase.Price);
         }
     }
     return {
@@ -57,8 +59,11 @@ nlohmann::ordered_json SimCareerResult::Summary() const {
         {"gemsSpent", gemsSpent},
         {"battleMinutes", minutes},
         {"boughtByKind", boughtByKind},
-        {"store", {{"giftAndVideoGems", StoreGems}, {"gemOfferVideos", OfferVideos}, {"floatingGems", FloatingGems},
-                   {"crownBoostVideos", BoostVideos}}},
+        {"store",
+         {{"giftAndVideoGems", StoreGems},
+          {"gemOfferVideos", OfferVideos},
+          {"floatingGems", FloatingGems},
+          {"crownBoostVideos", BoostVideos}}},
     };
 }
 

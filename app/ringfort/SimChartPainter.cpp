@@ -81,7 +81,8 @@ void SimChartPainter::DrawFrame(DrawList& list, const SimChart& chart, Rect plot
     list.RoundedRect(plot, 0.0f, PLOT_AREA);
     list.Text(chart.Title, {0, HEIGHT - TOP + 10, WIDTH, TOP - 20}, Style(26, TextAlignH::Center, TextAlignV::Middle));
     list.Text("run", {plot.x, 5, plot.width, 30}, Style(18, TextAlignH::Center, TextAlignV::Middle));
-    list.Text(chart.YLabel, {5, plot.y + plot.height + 5, LEFT + 200, 24}, Style(18, TextAlignH::Left, TextAlignV::Bottom));
+    list.Text(chart.YLabel, {5, plot.y + plot.height + 5, LEFT + 200, 24},
+              Style(18, TextAlignH::Left, TextAlignV::Bottom));
     for (double units = y.Low; units <= y.High + y.Step * 0.01; units += y.Step) {
         float py = plot.y + static_cast<float>((units - y.Low) / (y.High - y.Low)) * plot.height;
         list.Line({plot.x, py}, {plot.x + plot.width, py}, 1.0f, GRID);
@@ -145,7 +146,8 @@ void SimChartPainter::DrawLegend(DrawList& list, const SimChart& chart, Rect plo
     for (std::size_t i = 0; i < chart.Lines.size(); ++i, top -= 26) {
         const Color colour = LINE_COLOURS[i % LINE_COLOURS.size()];
         list.Line({plot.x + 16, top - 12}, {plot.x + 46, top - 12}, 4.0f, colour);
-        list.Text(chart.Lines[i].Label, {plot.x + 56, top - 24, 400, 24}, Style(17, TextAlignH::Left, TextAlignV::Middle));
+        list.Text(chart.Lines[i].Label, {plot.x + 56, top - 24, 400, 24},
+                  Style(17, TextAlignH::Left, TextAlignV::Middle));
     }
 }
 

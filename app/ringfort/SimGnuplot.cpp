@@ -40,8 +40,10 @@ std::string SimGnuplot::Data(const SimChart& chart) {
     for (std::size_t run = 0; run < chart.RunCount(); ++run) {
         out << run + 1;
         for (const SimChart::Series& line : chart.Lines)
-            if (run < line.Values.size()) out << ' ' << line.Values[run];
-            else out << " NaN";
+            if (run < line.Values.size())
+                out << ' ' << line.Values[run];
+            else
+                out << " NaN";
         out << '\n';
     }
     return out.str();
@@ -56,8 +58,10 @@ std::string SimGnuplot::Script(const SimChart& chart, const std::string& dataPat
         << "set grid\nset key left top opaque box\nset xrange [1:*]\n"
         // Room above the highest value, so the top line is not drawn on the border.
         << "set offsets 0, 0, graph 0.06, 0\n";
-    if (chart.LogY) out << "set logscale y\nset format y '%.0s%c'\n";
-    else out << "set yrange [0:*]\n";  // counts, waves and minutes read best from zero
+    if (chart.LogY)
+        out << "set logscale y\nset format y '%.0s%c'\n";
+    else
+        out << "set yrange [0:*]\n";  // counts, waves and minutes read best from zero
     for (std::size_t i = 0; i < chart.Lines.size(); ++i)
         for (const SimChart::Mark& mark : chart.Lines[i].Marks) {
             const std::size_t run = mark.Run + 1;
@@ -77,8 +81,9 @@ std::string SimGnuplot::Script(const SimChart& chart, const std::string& dataPat
 
 bool SimGnuplot::Draw(const SimChart& chart, const std::string& pngPath, std::string& error) {
     static std::atomic<int> next{0};
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("ringfort-gnuplot-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("ringfort-gnuplot-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
     std::filesystem::create_directories(folder);
     const std::filesystem::path data = folder / "chart.dat", script = folder / "chart.gp", log = folder / "gnuplot.log";
     bool ok = WriteFile(data, Data(chart)) &&

@@ -20,7 +20,8 @@ bool ParseLevels(const std::string& text, std::vector<int>& levels) {
     for (std::size_t at = 0; at <= text.size();) {
         std::size_t comma = std::min(text.find(',', at), text.size());
         int level = 0;
-        if (!ParseNumber(text.substr(at, comma - at), level) || level < 0 || (!levels.empty() && level <= levels.back()))
+        if (!ParseNumber(text.substr(at, comma - at), level) || level < 0 ||
+            (!levels.empty() && level <= levels.back()))
             return false;
         levels.push_back(level);
         at = comma + 1;
@@ -59,9 +60,12 @@ std::string SimOptions::Usage() {
 
 const char* SimOptions::PolicyName(SimPolicy policy) {
     switch (policy) {
-        case SimPolicy::None: return "none";
-        case SimPolicy::Cheapest: return "cheapest";
-        case SimPolicy::Balanced: return "balanced";
+        case SimPolicy::None:
+            return "none";
+        case SimPolicy::Cheapest:
+            return "cheapest";
+        case SimPolicy::Balanced:
+            return "balanced";
     }
     return "none";
 }
@@ -79,18 +83,29 @@ bool SimOptions::ParseValue(const std::string& a, const std::string& v, std::str
     if (a == "--jobs") return ParseNumber(v, Jobs) && Jobs > 0;
     if (a == "--career") return ParseNumber(v, Career) && Career > 0;
     if (a == "--careers") return ParseNumber(v, Careers) && Careers > 0;
-    if (a == "--profile") ProfilePath = v;
-    else if (a == "--json") JsonPath = v;
-    else if (a == "--plots") PlotsDir = v;
-    else if (a == "--plots-from") PlotsFromPath = v;
-    else if (a == "--power-table") PowerTablePath = v;
-    else if (a == "--power-levels") return ParseLevels(v, PowerLevels);
-    else if (a == "--policy") policy = v;
+    if (a == "--profile")
+        ProfilePath = v;
+    else if (a == "--json")
+        JsonPath = v;
+    else if (a == "--plots")
+        PlotsDir = v;
+    else if (a == "--plots-from")
+        PlotsFromPath = v;
+    else if (a == "--power-table")
+        PowerTablePath = v;
+    else if (a == "--power-levels")
+        return ParseLevels(v, PowerLevels);
+    else if (a == "--policy")
+        policy = v;
     else if (a == "--plotter") {
-        if (v == "auto") Plotter = SimPlotter::Auto;
-        else if (v == "gnuplot") Plotter = SimPlotter::Gnuplot;
-        else if (v == "renderer") Plotter = SimPlotter::Renderer;
-        else return false;
+        if (v == "auto")
+            Plotter = SimPlotter::Auto;
+        else if (v == "gnuplot")
+            Plotter = SimPlotter::Gnuplot;
+        else if (v == "renderer")
+            Plotter = SimPlotter::Renderer;
+        else
+            return false;
     }
     return true;
 }
@@ -99,22 +114,27 @@ bool SimOptions::ParseValue(const std::string& a, const std::string& v, std::str
 bool SimOptions::ResolvePolicy(const std::string& policy, std::string& error) {
     if (Career > 0) {
         auto policies = SimCareerPolicy::ParseList(policy.empty() ? "workshop" : policy);
-        if (policies) CareerPolicies = *policies;
-        else error = "--policy does not take \"" + policy + "\" in a career";
+        if (policies)
+            CareerPolicies = *policies;
+        else
+            error = "--policy does not take \"" + policy + "\" in a career";
         return policies.has_value();
     }
-    if (policy.empty() || policy == "cheapest") Policy = SimPolicy::Cheapest;
-    else if (policy == "none") Policy = SimPolicy::None;
-    else if (policy == "balanced") Policy = SimPolicy::Balanced;
-    else error = "--policy does not take \"" + policy + "\"";
+    if (policy.empty() || policy == "cheapest")
+        Policy = SimPolicy::Cheapest;
+    else if (policy == "none")
+        Policy = SimPolicy::None;
+    else if (policy == "balanced")
+        Policy = SimPolicy::Balanced;
+    else
+        error = "--policy does not take \"" + policy + "\"";
     return error.empty();
 }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
-    static const std::vector<std::string> NAMED = {"--runs",   "--seed",    "--profile", "--max-waves", "--speed",
-                                                   "--policy", "--json",    "--jobs",    "--career",    "--careers",
-                                                   "--plots",  "--plotter", "--power-table", "--power-levels",
-                                                   "--plots-from"};
+    static const std::vector<std::string> NAMED = {
+        "--runs",   "--seed",    "--profile", "--max-waves", "--speed",       "--policy",       "--json",      "--jobs",
+        "--career", "--careers", "--plots",   "--plotter",   "--power-table", "--power-levels", "--plots-from"};
     SimOptions o;
     std::string policy;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -38,7 +38,8 @@ std::vector<const WorkshopUpgradeGroupData*> GroupOrder(const GameResources& res
 }
 
 bool ResearchFights(const ResearchData& research) {
-    return research.ResearchCategory == ResearchCategory::Attack || research.ResearchCategory == ResearchCategory::Defense ||
+    return research.ResearchCategory == ResearchCategory::Attack ||
+           research.ResearchCategory == ResearchCategory::Defense ||
            research.ResearchCategory == ResearchCategory::Character;
 }
 
@@ -46,8 +47,8 @@ bool ResearchFights(const ResearchData& research) {
 std::vector<std::pair<int*, int>> Raisable(const GameResources& resources, SimSpendPlan plan, User& user) {
     std::vector<std::pair<int*, int>> raisable;
     for (const auto& group : resources.WorkshopUpgradeGroups) {
-        if (std::find(user.UnlockedWorkshopUpgradeGroups.begin(), user.UnlockedWorkshopUpgradeGroups.end(), group.Title) ==
-            user.UnlockedWorkshopUpgradeGroups.end())
+        if (std::find(user.UnlockedWorkshopUpgradeGroups.begin(), user.UnlockedWorkshopUpgradeGroups.end(),
+                      group.Title) == user.UnlockedWorkshopUpgradeGroups.end())
             continue;
         if (plan == SimSpendPlan::Combat && group.WorkshopCategory == WorkshopCategory::Utility) continue;
         for (const WorkshopUpgradeData* upgrade : group.WorkshopUpgradeDatas) {
@@ -72,7 +73,8 @@ void Unlock(User& user, const WorkshopUpgradeGroupData& group) {
 }  // namespace
 
 const std::vector<int>& SimPowerTable::DefaultLevels() {
-    static const std::vector<int> levels = {40, 60, 80, 100, 130, 160, 200, 260, 330, 420, 540, 700, 900, 1200, 1600, 2100};
+    static const std::vector<int> levels = {40,  60,  80,  100, 130, 160,  200,  260,
+                                            330, 420, 540, 700, 900, 1200, 1600, 2100};
     return levels;
 }
 
@@ -143,13 +145,15 @@ int SimPowerTable::Run() {
         if (waves.empty()) break;  // no plan can spend this much: the table ends here
         nlohmann::ordered_json entry = {{"powerLevel", power}, {"bestWave", nullptr}, {"waves", waves}};
         if (!stopped) entry["bestWave"] = best;
-        std::printf("power %d: best wave %s\n", power, stopped ? "unknown (a run was stopped)" : std::to_string(best).c_str());
+        std::printf("power %d: best wave %s\n", power,
+                    stopped ? "unknown (a run was stopped)" : std::to_string(best).c_str());
         std::fflush(stdout);
         levels.push_back(entry);
     }
     nlohmann::ordered_json table = {
-        {"about", "Best wave reached per power level, measured by ringfort sim --power-table; the backend "
-                  "refuses tournament scores past it (see server/README.md)."},
+        {"about",
+         "Best wave reached per power level, measured by ringfort sim --power-table; the backend "
+         "refuses tournament scores past it (see server/README.md)."},
         {"runsPerPlan", _options.Runs},
         {"seed", _options.Seed},
         {"maxWaves", _options.MaxWaves},
@@ -157,7 +161,8 @@ int SimPowerTable::Run() {
         {"levels", levels}};
     AtomicFile file(_options.PowerTablePath);
     if (!file.Write(table.dump(2) + "\n")) {
-        std::fprintf(stderr, "ringfort sim: cannot write %s: %s\n", _options.PowerTablePath.c_str(), file.LastError().c_str());
+        std::fprintf(stderr, "ringfort sim: cannot write %s: %s\n", _options.PowerTablePath.c_str(),
+                     file.LastError().c_str());
         return 1;
     }
     return 0;

@@ -53,9 +53,9 @@ std::optional<SimPurchase> SimResearchShopper::Start(const Step& step, int serve
     slot.ResearchType = step.Research->ResearchType;
     slot.Level = step.Level;
     slot.Status = ResearchStatus::Active;
-    return SimPurchase{"research " + std::string(EnumName(step.Research->ResearchType)) + " " +
-                           std::to_string(step.Level + 1),
-                       "crowns", step.Price.ToDouble()};
+    return SimPurchase{
+        "research " + std::string(EnumName(step.Research->ResearchType)) + " " + std::to_string(step.Level + 1),
+        "crowns", step.Price.ToDouble()};
 }
 
 std::optional<int> SimResearchShopper::NextLabPrice() const {

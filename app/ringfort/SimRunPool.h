@@ -58,7 +58,8 @@ private:
 };
 
 template <class Result>
-std::vector<Result> SimRunPool::PlayAll(int count, int threads, const Play<Result>& play, const Report<Result>& report) {
+std::vector<Result> SimRunPool::PlayAll(int count, int threads, const Play<Result>& play,
+                                        const Report<Result>& report) {
     OrderedResults<Result> results(count, report);
     std::atomic<int> next{0};
     auto work = [&] {

@@ -46,7 +46,8 @@ nlohmann::ordered_json SimRunResult::ToJson() const {
         {"peakEnemies", PeakEnemies},
         {"peakUnits", PeakUnits},
         {"peakProjectiles", PeakProjectiles},
-        {"frameCostMicros", {{"mean", FrameMeanMicros}, {"p50", FrameP50Micros}, {"p99", FrameP99Micros}, {"max", FrameMaxMicros}}},
+        {"frameCostMicros",
+         {{"mean", FrameMeanMicros}, {"p50", FrameP50Micros}, {"p99", FrameP99Micros}, {"max", FrameMaxMicros}}},
         {"wallSeconds", WallSeconds},
     };
 }

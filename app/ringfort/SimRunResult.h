@@ -22,9 +22,9 @@ struct SimRunResult {
     long long Frames = 0;
     bool BaseDied = false;
     std::map<int, int> KillsByUnitId;
-    std::map<std::string, int> RunLevels;  // the run's upgrade levels when it ended
-    std::vector<double> CashPerWave;    // cash earned during each completed wave
-    std::vector<double> CrownsPerWave;  // crowns earned during each completed wave
+    std::map<std::string, int> RunLevels;   // the run's upgrade levels when it ended
+    std::vector<double> CashPerWave;        // cash earned during each completed wave
+    std::vector<double> CrownsPerWave;      // crowns earned during each completed wave
     std::vector<double> BaseHealthPerWave;  // the base's share of its maximum health at each wave's end
     int PeakEnemies = 0;
     int PeakUnits = 0;

@@ -19,7 +19,7 @@ class SimWorkshopShopper {
 public:
     /// The cheapest thing the workshop offers now: a level or a group unlock.
     struct Step {
-        const WorkshopUpgradeData* Upgrade = nullptr;   // a level of this upgrade, or
+        const WorkshopUpgradeData* Upgrade = nullptr;     // a level of this upgrade, or
         const WorkshopUpgradeGroupData* Group = nullptr;  // the unlock of this group
         BigNumber Price;
     };

@@ -100,7 +100,8 @@ int Simulator::RunCareers() {
     auto started = std::chrono::steady_clock::now();
     std::vector<SimCareerResult> careers = PlayCareers();
     std::printf("%zu careers of %d runs on %d jobs: %.1f s wall\n", careers.size(), _options.Career,
-                std::min(_options.JobCount(), _options.CareerCount()), Seconds(std::chrono::steady_clock::now() - started));
+                std::min(_options.JobCount(), _options.CareerCount()),
+                Seconds(std::chrono::steady_clock::now() - started));
     bool ok = true;
     if (!_options.JsonPath.empty()) ok = SimCareerReport::Write(careers, _options, _options.JsonPath) && ok;
     if (!_options.PlotsDir.empty()) {
@@ -116,10 +117,11 @@ int Simulator::RunCareers() {
 }
 
 void Simulator::PrintRun(int index, const SimRunResult& r) const {
-    std::printf("run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
-                "frame mean %.1f us p99 %.1f us, gems %+d\n",
-                index + 1, _options.Runs, r.Seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
-                RealTimeFactor(r.Frames, r.WallSeconds), r.FrameMeanMicros, r.FrameP99Micros, r.GemsEarned);
+    std::printf(
+        "run %d/%d seed %u: wave %d in %.0f s of game time, %lld frames, %.1f s wall (%.0fx real time), "
+        "frame mean %.1f us p99 %.1f us, gems %+d\n",
+        index + 1, _options.Runs, r.Seed, r.WaveReached, r.GameTime, r.Frames, r.WallSeconds,
+        RealTimeFactor(r.Frames, r.WallSeconds), r.FrameMeanMicros, r.FrameP99Micros, r.GemsEarned);
     std::fflush(stdout);
 }
 
@@ -134,11 +136,11 @@ void Simulator::PrintSummary(const std::vector<SimRunResult>& results, double wa
         mean += r.FrameMeanMicros * static_cast<double>(r.Frames);
     }
     std::sort(waves.begin(), waves.end());
-    std::printf("summary: %zu runs, policy %s, speed %.2f: wave min %d median %d max %d; "
-                "%.0fx real time; frame mean %.1f us\n",
-                results.size(), SimOptions::PolicyName(_options.Policy), _options.Speed, waves.front(),
-                waves[waves.size() / 2], waves.back(), RealTimeFactor(frames, wall),
-                frames > 0 ? mean / static_cast<double>(frames) : 0.0);
+    std::printf(
+        "summary: %zu runs, policy %s, speed %.2f: wave min %d median %d max %d; "
+        "%.0fx real time; frame mean %.1f us\n",
+        results.size(), SimOptions::PolicyName(_options.Policy), _options.Speed, waves.front(), waves[waves.size() / 2],
+        waves.back(), RealTimeFactor(frames, wall), frames > 0 ? mean / static_cast<double>(frames) : 0.0);
     // Per-run speed above is per thread; this is what all threads played together.
     std::printf("%d jobs: %.2f s wall for all runs, %.0fx real time together\n",
                 std::min(_options.JobCount(), static_cast<int>(results.size())), wallSeconds,
@@ -155,7 +157,8 @@ bool Simulator::WriteReport(const std::vector<SimRunResult>& results) const {
                                      {"runs", runs}};
     AtomicFile file(_options.JsonPath);
     if (!file.Write(report.dump(2) + "\n")) {
-        std::fprintf(stderr, "ringfort sim: cannot write %s: %s\n", _options.JsonPath.c_str(), file.LastError().c_str());
+        std::fprintf(stderr, "ringfort sim: cannot write %s: %s\n", _options.JsonPath.c_str(),
+                     file.LastError().c_str());
         return false;
     }
     return true;

@@ -34,7 +34,8 @@ LoadClient::LoadClient(const std::string& host, int port, std::string email, std
 }
 
 bool LoadClient::Prepare() {
-    auto res = _http->Post("/v1/accounts:signUp", json{{"email", _email}, {"password", PASSWORD}}.dump(), "application/json");
+    auto res =
+        _http->Post("/v1/accounts:signUp", json{{"email", _email}, {"password", PASSWORD}}.dump(), "application/json");
     if (!res || res->status != 200) {
         std::fprintf(stderr, "sign-up failed: %s\n", res ? res->body.c_str() : httplib::to_string(res.error()).c_str());
         return false;
@@ -46,7 +47,8 @@ bool LoadClient::Prepare() {
     std::string salt = "4242";
     std::string hash = Crypto::Sha256Hex(_hashPrefix + salt + _userId + "1");
     std::string result;
-    if (!CallFunction("joinTournament", json{{"league", 1}, {"salt", salt}, {"hash", hash}}.dump(), &result)) return false;
+    if (!CallFunction("joinTournament", json{{"league", 1}, {"salt", salt}, {"hash", hash}}.dump(), &result))
+        return false;
     _tournamentId = json::parse(result)["Tournament"]["tournamentId"];
     return SyncData();
 }
@@ -64,7 +66,8 @@ bool LoadClient::CallFunction(const std::string& name, const std::string& data, 
     if (!res || res->status != 200) return Fail(res);
     if (result == nullptr) {
         // Hot path: a cheap look at the answer keeps the generator from being the bottleneck.
-        bool ok = res->body.rfind(R"({"result":"{)", 0) == 0 && res->body.find(R"(\"success\":true)") != std::string::npos;
+        bool ok =
+            res->body.rfind(R"({"result":"{)", 0) == 0 && res->body.find(R"(\"success\":true)") != std::string::npos;
         return ok || Fail(res);
     }
     json body = json::parse(res->body, nullptr, false);
@@ -96,8 +99,10 @@ bool LoadClient::UpdateTournament() {
     ++_point;
     std::string salt = std::to_string(1000 + _point);
     std::string hash = Crypto::Sha256Hex(_hashPrefix + salt + _userId + std::to_string(_point));
-    bool ok = CallFunction("updateTournament", json{{"userId", _userId}, {"tournamentId", _tournamentId}, {"point", _point},
-                                                    {"salt", salt}, {"hash", hash}}.dump());
+    bool ok = CallFunction(
+        "updateTournament",
+        json{{"userId", _userId}, {"tournamentId", _tournamentId}, {"point", _point}, {"salt", salt}, {"hash", hash}}
+            .dump());
     if (ok) _ackedPoint = _point;
     return ok;
 }

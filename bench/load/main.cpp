@@ -86,21 +86,29 @@ bool Parse(int argc, char** argv, Options& options, std::string& error) {
             return false;
         }
         std::string value = argv[i + 1];
-        if (flag == "--seconds") options.Seconds = std::atof(value.c_str());
-        else if (flag == "--only") options.Only = value;
-        else if (flag == "--pool") options.PoolSize = std::atoi(value.c_str());
-        else if (flag == "--workers") options.Workers = std::atoi(value.c_str());
-        else if (flag == "--loops") options.Loops = std::atoi(value.c_str());
-        else if (flag == "--clients") options.ClientCounts = CountList(value);
-        else if (flag == "--hash-prefix") options.HashPrefix = value;
-        else if (flag == "--report") options.ReportPath = value;
+        if (flag == "--seconds")
+            options.Seconds = std::atof(value.c_str());
+        else if (flag == "--only")
+            options.Only = value;
+        else if (flag == "--pool")
+            options.PoolSize = std::atoi(value.c_str());
+        else if (flag == "--workers")
+            options.Workers = std::atoi(value.c_str());
+        else if (flag == "--loops")
+            options.Loops = std::atoi(value.c_str());
+        else if (flag == "--clients")
+            options.ClientCounts = CountList(value);
+        else if (flag == "--hash-prefix")
+            options.HashPrefix = value;
+        else if (flag == "--report")
+            options.ReportPath = value;
         else if (flag == "--target") {
             auto colon = value.rfind(':');
             options.TargetHost = value.substr(0, colon);
             options.TargetPort = colon == std::string::npos ? 0 : std::atoi(value.c_str() + colon + 1);
             if (options.TargetHost.empty() || options.TargetPort <= 0) error = "--target must be HOST:PORT";
-        }
-        else error = "unknown option " + flag;
+        } else
+            error = "unknown option " + flag;
         if (!error.empty()) return false;
     }
     return true;
@@ -110,11 +118,11 @@ std::vector<std::unique_ptr<LoadClient>> Prepare(const std::string& host, int po
                                                  const std::string& hashPrefix) {
     std::vector<std::unique_ptr<LoadClient>> clients;
     for (int i = 0; i < count; ++i)
-        clients.push_back(std::make_unique<LoadClient>(host, port, tag + std::to_string(i) + "@load.example", hashPrefix));
+        clients.push_back(
+            std::make_unique<LoadClient>(host, port, tag + std::to_string(i) + "@load.example", hashPrefix));
     std::vector<std::thread> threads;
     std::vector<char> prepared(clients.size(), 0);
-    for (size_t i = 0; i < clients.size(); ++i)
-        threads.emplace_back([&, i] { prepared[i] = clients[i]->Prepare(); });
+    for (size_t i = 0; i < clients.size(); ++i) threads.emplace_back([&, i] { prepared[i] = clients[i]->Prepare(); });
     for (auto& thread : threads) thread.join();
     // A client without an account would only measure refusals: leave it out, and say so.
     std::vector<std::unique_ptr<LoadClient>> ready;
@@ -129,8 +137,11 @@ std::vector<std::unique_ptr<LoadClient>> Prepare(const std::string& host, int po
 nlohmann::json Report(const std::vector<std::unique_ptr<LoadClient>>& clients) {
     nlohmann::json players = nlohmann::json::array();
     for (const auto& c : clients)
-        players.push_back({{"userId", c->UserId()}, {"tournamentId", c->TournamentId()}, {"sentPoint", c->SentPoint()},
-                           {"ackedPoint", c->AckedPoint()}, {"sentVersion", c->SentVersion()},
+        players.push_back({{"userId", c->UserId()},
+                           {"tournamentId", c->TournamentId()},
+                           {"sentPoint", c->SentPoint()},
+                           {"ackedPoint", c->AckedPoint()},
+                           {"sentVersion", c->SentVersion()},
                            {"ackedVersion", c->AckedVersion()}});
     return players;
 }
@@ -155,8 +166,10 @@ nlohmann::json RunPhases(const std::string& host, int port, int count, const Opt
     if (options.Only.empty())
         // A player signs in once a session but plays many requests: 1 sign-in in 500.
         runner.Run("mix (per 500: signIn 1, getTournament 250, updateTournament 125, syncData 124)",
-                   {{"signIn", 1, signIn.Send}, {"getTournament", 250, get.Send},
-                    {"updateTournament", 125, update.Send}, {"syncData", 124, sync.Send}},
+                   {{"signIn", 1, signIn.Send},
+                    {"getTournament", 250, get.Send},
+                    {"updateTournament", 125, update.Send},
+                    {"syncData", 124, sync.Send}},
                    options.Seconds);
     return Report(clients);
 }
@@ -174,7 +187,7 @@ void Measure(const std::string& database, const Options& options, nlohmann::json
         settings.Http.WorkerThreads = options.Workers;
         settings.Http.EventThreads = options.Loops;
         settings.Http.MaxConnectionsPerAddress = count + 16;  // every client shares the loopback address
-        settings.SignInAttemptsPerAddress = 1 << 30;  // every client shares the loopback address
+        settings.SignInAttemptsPerAddress = 1 << 30;          // every client shares the loopback address
         settings.TimeSource = std::make_shared<OffsetClock>(WEDNESDAY_MILLIS);
         backend::BackendServer server;
         int port = server.Start(settings);
@@ -182,10 +195,11 @@ void Measure(const std::string& database, const Options& options, nlohmann::json
             std::fprintf(stderr, "server-load: %s\n", server.LastError().c_str());
             return;
         }
-        std::printf("\n=== %s, %d clients, %d database connections, %d handler threads, %d loops (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
-                    database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.Http.EventThreads, settings.PasswordOpsLimit,
-                    settings.PasswordMemLimit >> 20,
-                    settings.PasswordHashConcurrency > 0 ? settings.PasswordHashConcurrency : backend::UsableCores());
+        std::printf(
+            "\n=== %s, %d clients, %d database connections, %d handler threads, %d loops (Argon2id ops %llu, mem %zu MiB, %d at once)\n",
+            database.c_str(), count, settings.DatabasePoolSize, settings.Http.WorkerThreads, settings.Http.EventThreads,
+            settings.PasswordOpsLimit, settings.PasswordMemLimit >> 20,
+            settings.PasswordHashConcurrency > 0 ? settings.PasswordHashConcurrency : backend::UsableCores());
         for (auto& player : RunPhases("127.0.0.1", port, count, options)) report.push_back(player);
         server.Stop();
     }

@@ -14,14 +14,14 @@ std::size_t SampleCount(double seconds) {
 
 double ShapeAt(Waveform::Shape shape, double phase) {  // phase in [0, 1)
     switch (shape) {
-    case Waveform::Shape::Sine:
-        return std::sin(2.0 * std::numbers::pi * phase);
-    case Waveform::Shape::Triangle:
-        return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
-    case Waveform::Shape::Square:
-        return phase < 0.5 ? 1.0 : -1.0;
-    case Waveform::Shape::Saw:
-        return 2.0 * phase - 1.0;
+        case Waveform::Shape::Sine:
+            return std::sin(2.0 * std::numbers::pi * phase);
+        case Waveform::Shape::Triangle:
+            return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+        case Waveform::Shape::Square:
+            return phase < 0.5 ? 1.0 : -1.0;
+        case Waveform::Shape::Saw:
+            return 2.0 * phase - 1.0;
     }
     return 0.0;
 }
@@ -63,8 +63,10 @@ Waveform& Waveform::Envelope(double attackSeconds) {
     const double decaySamples = static_cast<double>(count - attack);
     for (std::size_t i = 0; i < count; ++i) {
         double level = 1.0;
-        if (i < attack) level = static_cast<double>(i) / static_cast<double>(attack);
-        else if (decaySamples > 0) level = std::exp(-6.9 * static_cast<double>(i - attack) / decaySamples);
+        if (i < attack)
+            level = static_cast<double>(i) / static_cast<double>(attack);
+        else if (decaySamples > 0)
+            level = std::exp(-6.9 * static_cast<double>(i - attack) / decaySamples);
         _samples[i] = static_cast<float>(_samples[i] * level);
     }
     return *this;

@@ -15,9 +15,7 @@ void Component::SetEnabled(bool enabled) {
         _node->GetScene().Deactivate(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _awoken && !_destroyed && _node->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return _enabled && _awoken && !_destroyed && _node->ActiveInHierarchy(); }
 
 std::weak_ptr<const void> Component::LifeToken() {
     if (!_life && !_destroyed) _life = std::make_shared<char>(0);

@@ -64,7 +64,9 @@ private:
     /// The per-frame passes; the scene keeps one list per pass of the components that take part.
     enum class FramePhase : std::uint8_t { FixedUpdate, Update, LateUpdate, Count };
     static constexpr std::size_t PHASE_COUNT = static_cast<std::size_t>(FramePhase::Count);
-    static constexpr std::uint8_t PhaseBit(FramePhase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
+    static constexpr std::uint8_t PhaseBit(FramePhase phase) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+    }
 
     Node* _node = nullptr;
     bool _enabled = true;
@@ -72,10 +74,10 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyed = false;
-    std::uint8_t _phasesNotOverridden = 0;  // the passes whose handler turned out to be the empty one
-    std::size_t _registryIndex = 0;  // place in the scene's list of every component
+    std::uint8_t _phasesNotOverridden = 0;               // the passes whose handler turned out to be the empty one
+    std::size_t _registryIndex = 0;                      // place in the scene's list of every component
     std::array<std::size_t, PHASE_COUNT> _phaseIndex{};  // place in each pass's list
-    std::shared_ptr<const void> _life;  // handles expire when this is released
+    std::shared_ptr<const void> _life;                   // handles expire when this is released
 };
 
 }  // namespace ringfort

@@ -24,11 +24,12 @@ public:
     /// A handle on nothing: always stale.
     ComponentHandle() = default;
     /// A handle on component; stale at once when the component is already destroyed.
-    explicit ComponentHandle(T& component) : _target(&component), _life(static_cast<Component&>(component).LifeToken()) {}
+    explicit ComponentHandle(T& component)
+        : _target(&component), _life(static_cast<Component&>(component).LifeToken()) {}
     /// The same component seen through one of its bases.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    ComponentHandle(const ComponentHandle<U>& other) : _target(other._target), _life(other._life) {}
+    requires std::is_convertible_v<U*, T*> ComponentHandle(const ComponentHandle<U>& other)
+        : _target(other._target), _life(other._life) {}
 
     /// True while the component exists.
     bool IsAlive() const { return _target != nullptr && !_life.expired(); }

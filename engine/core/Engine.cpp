@@ -21,7 +21,7 @@ Engine::Engine(std::size_t workerThreads) : _workers(workerThreads, [this] { _cu
 
 Engine::~Engine() {
     _workers.WaitIdle();
-    _scenes.reset();  // components may still reach the engine while they are destroyed
+    _scenes.reset();                               // components may still reach the engine while they are destroyed
     std::vector<FrameSystem*> systems = _systems;  // a system may remove itself while told
     for (FrameSystem* system : systems) system->OnEngineShutdown();
     _locals.Clear();  // their destructors may still ask for this engine

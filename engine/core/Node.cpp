@@ -122,9 +122,7 @@ void Node::SetRotation(float worldDegrees) {
     _localRotation = _parent ? worldDegrees - _parent->Rotation() : worldDegrees;
 }
 
-Vec2 Node::LossyScale() const {
-    return _parent ? ScaleBy(_parent->LossyScale(), _localScale) : _localScale;
-}
+Vec2 Node::LossyScale() const { return _parent ? ScaleBy(_parent->LossyScale(), _localScale) : _localScale; }
 
 Vec2 Node::TransformPoint(Vec2 local) const {
     Vec2 inParent = _localPosition + RotateBy(ScaleBy(local, _localScale), _localRotation);

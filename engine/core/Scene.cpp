@@ -262,8 +262,8 @@ void Scene::CompactRegistry() {
 std::array<std::size_t, Component::PHASE_COUNT> Scene::PassSizes() const {
     std::array<std::size_t, Component::PHASE_COUNT> sizes{};
     for (std::size_t p = 0; p < Component::PHASE_COUNT; ++p)
-        sizes[p] = static_cast<std::size_t>(std::count_if(_phases[p].begin(), _phases[p].end(),
-                                                          [](const Component* c) { return c != nullptr; }));
+        sizes[p] = static_cast<std::size_t>(
+            std::count_if(_phases[p].begin(), _phases[p].end(), [](const Component* c) { return c != nullptr; }));
     return sizes;
 }
 

@@ -53,7 +53,7 @@ bool Scheduler::Cancel(WaitHandle handle) {
 
 bool Scheduler::IsPending(WaitHandle handle) const {
     return handle != 0 && std::any_of(_entries.begin(), _entries.end(),
-                                       [handle](const Entry& e) { return e.Handle == handle && e.Live(); });
+                                      [handle](const Entry& e) { return e.Handle == handle && e.Live(); });
 }
 
 void Scheduler::Tick(float realDeltaSeconds) {

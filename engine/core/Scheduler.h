@@ -46,7 +46,7 @@ private:
     struct Entry {
         WaitHandle Handle;
         double Due;
-        double Interval;  // 0 for a one-off wait
+        double Interval;         // 0 for a one-off wait
         std::uint64_t DueFrame;  // for frame waits; 0 otherwise
         const Node* Owner;
         std::function<void()> Fn;

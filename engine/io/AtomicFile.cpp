@@ -20,21 +20,16 @@ namespace {
 
 constexpr mode_t OWNER_ONLY_FILE = 0600;
 
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
+std::string ErrnoText() { return std::strerror(errno); }
 
-fs::path FolderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // Closes a descriptor on every path out of a function.
 class Descriptor {
 public:
     explicit Descriptor(int fd) : _fd(fd) {}
     ~Descriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
+        if (_fd >= 0) ::close(_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -53,10 +48,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
         done += size_t(written);
     }
     return true;
@@ -71,20 +64,17 @@ std::string UtcStamp() {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 AtomicFile::AtomicFile(fs::path path) : _path(std::move(path)) {}
 
-fs::path AtomicFile::BackupPath() const {
-    return fs::path(_path.string() + ".bak");
-}
+fs::path AtomicFile::BackupPath() const { return fs::path(_path.string() + ".bak"); }
 
 bool AtomicFile::Write(std::string_view bytes) {
     _lastError.clear();
     RemoveStaleTemporaries();
     fs::path temporary = MakeTemporaryPath("new");
-    if (!WriteTemporary(temporary, bytes))
-        return false;
+    if (!WriteTemporary(temporary, bytes)) return false;
     if (!KeepBackup()) {
         ::unlink(temporary.c_str());
         return false;
@@ -97,13 +87,9 @@ bool AtomicFile::Write(std::string_view bytes) {
     return SyncFolder();
 }
 
-AtomicFile::ReadResult AtomicFile::Read() const {
-    return ReadPath(_path);
-}
+AtomicFile::ReadResult AtomicFile::Read() const { return ReadPath(_path); }
 
-AtomicFile::ReadResult AtomicFile::ReadBackup() const {
-    return ReadPath(BackupPath());
-}
+AtomicFile::ReadResult AtomicFile::ReadBackup() const { return ReadPath(BackupPath()); }
 
 AtomicFile::ReadResult AtomicFile::ReadPath(const fs::path& path) {
     return ReadPathAtMost(path, std::string().max_size() - 1);
@@ -122,15 +108,13 @@ AtomicFile::ReadResult AtomicFile::ReadPathAtMost(const fs::path& path, std::siz
         // One byte past the limit is enough to know the file is too large.
         std::size_t room = maxBytes + 1 - result.Bytes.size();
         ssize_t got = ::read(fd.Get(), buffer, std::min(sizeof buffer, room));
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             result.Error = "cannot read " + path.string() + ": " + ErrnoText();
             result.Bytes.clear();
             return result;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         result.Bytes.append(buffer, size_t(got));
         if (result.Bytes.size() > maxBytes) {
             result.TooLarge = true;
@@ -143,21 +127,16 @@ AtomicFile::ReadResult AtomicFile::ReadPathAtMost(const fs::path& path, std::siz
     return result;
 }
 
-std::optional<fs::path> AtomicFile::MoveAside() const {
-    return MoveAsideFrom(_path);
-}
+std::optional<fs::path> AtomicFile::MoveAside() const { return MoveAsideFrom(_path); }
 
-std::optional<fs::path> AtomicFile::MoveBackupAside() const {
-    return MoveAsideFrom(BackupPath());
-}
+std::optional<fs::path> AtomicFile::MoveBackupAside() const { return MoveAsideFrom(BackupPath()); }
 
 std::optional<fs::path> AtomicFile::MoveAsideFrom(const fs::path& from) const {
     std::string base = from.string() + ".damaged-" + UtcStamp();
     fs::path target = base;
     std::error_code error;
     // Two damaged copies within one second must not overwrite each other.
-    for (int n = 2; fs::exists(target, error); ++n)
-        target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target, error); ++n) target = base + "-" + std::to_string(n);
     if (::rename(from.c_str(), target.c_str()) != 0) {
         _lastError = "cannot move " + from.string() + " aside: " + ErrnoText();
         return std::nullopt;
@@ -167,8 +146,7 @@ std::optional<fs::path> AtomicFile::MoveAsideFrom(const fs::path& from) const {
 
 bool AtomicFile::WriteTemporary(const fs::path& temporary, std::string_view bytes) {
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY_FILE));
-    if (fd.Get() < 0)
-        return Fail("cannot create " + temporary.string() + ": " + ErrnoText());
+    if (fd.Get() < 0) return Fail("cannot create " + temporary.string() + ": " + ErrnoText());
     bool ok = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
     std::string reason = ok ? std::string() : ErrnoText();
     if (!fd.Close() && ok) {
@@ -184,17 +162,15 @@ bool AtomicFile::WriteTemporary(const fs::path& temporary, std::string_view byte
 
 // The current file becomes the backup through a second name, so the path never goes missing.
 bool AtomicFile::KeepBackup() {
-    struct stat info{};
+    struct stat info {};
     if (::lstat(_path.c_str(), &info) != 0)
         return errno == ENOENT || Fail("cannot examine " + _path.string() + ": " + ErrnoText());
     fs::path temporary = MakeTemporaryPath("bak");
     if (::link(_path.c_str(), temporary.c_str()) != 0) {
         // Some file systems have no hard links: copy instead.
         ReadResult current = ReadPath(_path);
-        if (!current.Ok)
-            return Fail(current.Error);
-        if (!WriteTemporary(temporary, current.Bytes))
-            return false;
+        if (!current.Ok) return Fail(current.Error);
+        if (!WriteTemporary(temporary, current.Bytes)) return false;
     }
     fs::path backup = BackupPath();
     if (::rename(temporary.c_str(), backup.c_str()) != 0) {
@@ -218,17 +194,15 @@ void AtomicFile::RemoveStaleTemporaries() const {
     std::string prefix = _path.filename().string() + ".tmp-";
     auto limit = fs::file_time_type::clock::now() - std::chrono::seconds(STALE_TEMPORARY_SECONDS);
     for (const auto& entry : fs::directory_iterator(FolderOf(_path), error)) {
-        if (entry.path().filename().string().rfind(prefix, 0) != 0)
-            continue;
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
         auto written = entry.last_write_time(error);
-        if (!error && written < limit)
-            fs::remove(entry.path(), error);
+        if (!error && written < limit) fs::remove(entry.path(), error);
     }
 }
 
 fs::path AtomicFile::MakeTemporaryPath(std::string_view role) const {
-    std::string name = _path.filename().string() + ".tmp-" + std::string(role) + "-" +
-                       std::to_string(::getpid()) + "-" + Crypto::ToHex(Crypto::RandomBytes(6));
+    std::string name = _path.filename().string() + ".tmp-" + std::string(role) + "-" + std::to_string(::getpid()) +
+                       "-" + Crypto::ToHex(Crypto::RandomBytes(6));
     return FolderOf(_path) / name;
 }
 

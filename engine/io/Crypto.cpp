@@ -29,9 +29,7 @@ const unsigned char* Bytes(std::string_view text) {
     return text.empty() ? &NONE : reinterpret_cast<const unsigned char*>(text.data());
 }
 
-const char* Chars(std::string_view text) {
-    return reinterpret_cast<const char*>(Bytes(text));
-}
+const char* Chars(std::string_view text) { return reinterpret_cast<const char*>(Bytes(text)); }
 
 std::string EncodeBase64(std::string_view bytes, const char* alphabet, bool pad) {
     std::string out;
@@ -45,17 +43,13 @@ std::string EncodeBase64(std::string_view bytes, const char* alphabet, bool pad)
         out += alphabet[n & 63];
     }
     size_t rest = bytes.size() - i;
-    if (rest == 0)
-        return out;
+    if (rest == 0) return out;
     uint32_t n = uint8_t(bytes[i]) << 16;
-    if (rest == 2)
-        n |= uint8_t(bytes[i + 1]) << 8;
+    if (rest == 2) n |= uint8_t(bytes[i + 1]) << 8;
     out += alphabet[(n >> 18) & 63];
     out += alphabet[(n >> 12) & 63];
-    if (rest == 2)
-        out += alphabet[(n >> 6) & 63];
-    if (pad)
-        out.append(rest == 1 ? 2 : 1, '=');
+    if (rest == 2) out += alphabet[(n >> 6) & 63];
+    if (pad) out.append(rest == 1 ? 2 : 1, '=');
     return out;
 }
 
@@ -70,16 +64,14 @@ int Base64Value(char c, bool url) {
 
 // Decodes unpadded Base64 digits; a lone trailing digit cannot encode a byte.
 std::optional<std::string> DecodeBase64Digits(std::string_view digits, bool url) {
-    if (digits.size() % 4 == 1)
-        return std::nullopt;
+    if (digits.size() % 4 == 1) return std::nullopt;
     std::string out;
     out.reserve(digits.size() * 3 / 4);
     uint32_t buffer = 0;
     int bits = 0;
     for (char c : digits) {
         int value = Base64Value(c, url);
-        if (value < 0)
-            return std::nullopt;
+        if (value < 0) return std::nullopt;
         buffer = (buffer << 6) | uint32_t(value);
         bits += 6;
         if (bits >= 8) {
@@ -93,10 +85,8 @@ std::optional<std::string> DecodeBase64Digits(std::string_view digits, bool url)
 // Splits off trailing '=' padding; nullopt when there are more than two.
 std::optional<std::string_view> StripPadding(std::string_view text) {
     size_t end = text.size();
-    while (end > 0 && text[end - 1] == '=')
-        --end;
-    if (text.size() - end > 2)
-        return std::nullopt;
+    while (end > 0 && text[end - 1] == '=') --end;
+    if (text.size() - end > 2) return std::nullopt;
     return text.substr(0, end);
 }
 
@@ -114,21 +104,17 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // Runs AES-256-CBC with PKCS#7 padding in one direction; nullopt when OpenSSL refuses.
 std::optional<std::string> RunAes(std::string_view key, std::string_view iv, std::string_view input, bool encrypt) {
-    if (key.size() != AES_KEY_SIZE || iv.size() != AES_BLOCK_SIZE)
-        return std::nullopt;
+    if (key.size() != AES_KEY_SIZE || iv.size() != AES_BLOCK_SIZE) return std::nullopt;
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context)
-        return std::nullopt;
+    if (!context) return std::nullopt;
     if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1)
         return std::nullopt;
     std::string out(input.size() + AES_BLOCK_SIZE, '\0');
     auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), outBytes, &written, Bytes(input), int(input.size())) != 1)
-        return std::nullopt;
+    if (EVP_CipherUpdate(context.get(), outBytes, &written, Bytes(input), int(input.size())) != 1) return std::nullopt;
     int finalWritten = 0;
-    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &finalWritten) != 1)
-        return std::nullopt;
+    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &finalWritten) != 1) return std::nullopt;
     out.resize(size_t(written + finalWritten));
     return out;
 }
@@ -188,7 +174,7 @@ bool ReadUrandom(unsigned char* out, size_t count) {
     return file.read(reinterpret_cast<char*>(out), std::streamsize(count)) && size_t(file.gcount()) == count;
 }
 
-} // namespace
+}  // namespace
 
 std::string Crypto::Sha256(std::string_view data) {
     std::array<unsigned char, 32> digest{};
@@ -197,9 +183,7 @@ std::string Crypto::Sha256(std::string_view data) {
     return std::string(reinterpret_cast<const char*>(digest.data()), length);
 }
 
-std::string Crypto::Sha256Hex(std::string_view data) {
-    return ToHex(Sha256(data));
-}
+std::string Crypto::Sha256Hex(std::string_view data) { return ToHex(Sha256(data)); }
 
 std::string Crypto::HmacSha256(std::string_view key, std::string_view data) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -219,59 +203,48 @@ std::string Crypto::ToHex(std::string_view bytes) {
 }
 
 std::optional<std::string> Crypto::FromHex(std::string_view hex) {
-    if (hex.size() % 2 != 0)
-        return std::nullopt;
+    if (hex.size() % 2 != 0) return std::nullopt;
     std::string out;
     out.reserve(hex.size() / 2);
     for (size_t i = 0; i < hex.size(); i += 2) {
         int high = HexValue(hex[i]);
         int low = HexValue(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
+        if (high < 0 || low < 0) return std::nullopt;
         out += char((high << 4) | low);
     }
     return out;
 }
 
-std::string Crypto::Base64Encode(std::string_view bytes) {
-    return EncodeBase64(bytes, BASE64_STANDARD, true);
-}
+std::string Crypto::Base64Encode(std::string_view bytes) { return EncodeBase64(bytes, BASE64_STANDARD, true); }
 
 std::optional<std::string> Crypto::Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0)
-        return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
     auto digits = StripPadding(text);
-    if (!digits)
-        return std::nullopt;
+    if (!digits) return std::nullopt;
     return DecodeBase64Digits(*digits, false);
 }
 
-std::string Crypto::Base64UrlEncode(std::string_view bytes) {
-    return EncodeBase64(bytes, BASE64_URL, false);
-}
+std::string Crypto::Base64UrlEncode(std::string_view bytes) { return EncodeBase64(bytes, BASE64_URL, false); }
 
 std::optional<std::string> Crypto::Base64UrlDecode(std::string_view text) {
     auto digits = StripPadding(text);
-    if (!digits)
-        return std::nullopt;
+    if (!digits) return std::nullopt;
     // Padding, when present, must complete the last group.
-    if (digits->size() != text.size() && text.size() % 4 != 0)
-        return std::nullopt;
+    if (digits->size() != text.size() && text.size() % 4 != 0) return std::nullopt;
     return DecodeBase64Digits(*digits, true);
 }
 
 std::string Crypto::Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, int length) {
-    if (iterations < 1 || length < 1)
-        return {};
+    if (iterations < 1 || length < 1) return {};
     std::string out(size_t(length), '\0');
     int ok = PKCS5_PBKDF2_HMAC_SHA1(Chars(password), int(password.size()), Bytes(salt), int(salt.size()), iterations,
                                     length, reinterpret_cast<unsigned char*>(out.data()));
     return ok == 1 ? out : std::string();
 }
 
-std::optional<std::string> Crypto::Aes256CbcDecrypt(std::string_view key32, std::string_view iv16, std::string_view cipher) {
-    if (cipher.empty() || cipher.size() % AES_BLOCK_SIZE != 0)
-        return std::nullopt;
+std::optional<std::string> Crypto::Aes256CbcDecrypt(std::string_view key32, std::string_view iv16,
+                                                    std::string_view cipher) {
+    if (cipher.empty() || cipher.size() % AES_BLOCK_SIZE != 0) return std::nullopt;
     return RunAes(key32, iv16, cipher, false);
 }
 
@@ -296,8 +269,7 @@ std::string Crypto::RandomBytes(size_t count) {
 }
 
 bool Crypto::ConstantTimeEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     return a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
@@ -319,21 +291,17 @@ std::string Crypto::Utf8ToUtf16Le(std::string_view utf8) {
 }
 
 std::optional<std::string> Crypto::Utf16LeToUtf8(std::string_view bytes) {
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
+    if (bytes.size() % 2 != 0) return std::nullopt;
     auto unitAt = [&](size_t i) { return uint16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8)); };
     std::string out;
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); i += 2) {
         char32_t unit = unitAt(i);
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return std::nullopt;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return std::nullopt;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
-            if (i + 4 > bytes.size())
-                return std::nullopt;
+            if (i + 4 > bytes.size()) return std::nullopt;
             char32_t low = unitAt(i + 2);
-            if (low < 0xDC00 || low > 0xDFFF)
-                return std::nullopt;
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         }

@@ -31,7 +31,8 @@ public:
     /// PBKDF2 with HMAC-SHA1; returns length derived bytes (empty if the arguments are invalid).
     static std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, int length);
     /// AES-256-CBC decryption with PKCS#7 padding; nullopt on bad key/IV/size/padding.
-    static std::optional<std::string> Aes256CbcDecrypt(std::string_view key32, std::string_view iv16, std::string_view cipher);
+    static std::optional<std::string> Aes256CbcDecrypt(std::string_view key32, std::string_view iv16,
+                                                       std::string_view cipher);
     /// AES-256-CBC encryption with PKCS#7 padding; empty if key or IV has the wrong size.
     static std::string Aes256CbcEncrypt(std::string_view key32, std::string_view iv16, std::string_view plain);
     /// count bytes from the operating system's CSPRNG.

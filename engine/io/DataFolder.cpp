@@ -28,7 +28,7 @@ std::string AccountHome() {
     return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
-} // namespace
+}  // namespace
 
 DataFolder::DataFolder(fs::path explicitFolder) {
     std::string home = Environment("HOME");
@@ -53,14 +53,12 @@ void DataFolder::Resolve(fs::path explicitFolder, const std::string& xdgDataHome
 }
 
 bool DataFolder::Create() {
-    if (_path.empty())
-        return false;
+    if (_path.empty()) return false;
     std::vector<fs::path> missing;
     std::error_code error;
     for (fs::path at = _path; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
         missing.push_back(at);
-        if (at == at.parent_path())
-            break;
+        if (at == at.parent_path()) break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (::mkdir(it->c_str(), OWNER_ONLY_FOLDER) == 0) {

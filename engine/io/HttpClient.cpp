@@ -13,14 +13,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // A header that could split the request into two is refused rather than sent.
 bool HeadersAreSafe(const HttpHeaders& headers, const std::string& bearerToken) {
-    if (HasLineBreak(bearerToken))
-        return false;
+    if (HasLineBreak(bearerToken)) return false;
     return std::none_of(headers.begin(), headers.end(), [](const auto& header) {
         return header.first.empty() || HasLineBreak(header.first) || HasLineBreak(header.second) ||
                header.first.find(':') != std::string::npos;
@@ -29,15 +26,24 @@ bool HeadersAreSafe(const HttpHeaders& headers, const std::string& bearerToken) 
 
 std::string Describe(httplib::Error error) {
     switch (error) {
-    case httplib::Error::Connection: return "could not connect";
-    case httplib::Error::ConnectionTimeout: return "connecting timed out";
-    case httplib::Error::Read: return "no complete answer (read time-out, or the connection was closed)";
-    case httplib::Error::Write: return "the request could not be sent";
-    case httplib::Error::Canceled: return "the whole request took longer than its time-out";
-    case httplib::Error::SSLConnection: return "the secure connection failed";
-    case httplib::Error::SSLLoadingCerts: return "the trusted certificates could not be loaded";
-    case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
-    default: return "failed (" + httplib::to_string(error) + ")";
+        case httplib::Error::Connection:
+            return "could not connect";
+        case httplib::Error::ConnectionTimeout:
+            return "connecting timed out";
+        case httplib::Error::Read:
+            return "no complete answer (read time-out, or the connection was closed)";
+        case httplib::Error::Write:
+            return "the request could not be sent";
+        case httplib::Error::Canceled:
+            return "the whole request took longer than its time-out";
+        case httplib::Error::SSLConnection:
+            return "the secure connection failed";
+        case httplib::Error::SSLLoadingCerts:
+            return "the trusted certificates could not be loaded";
+        case httplib::Error::SSLServerVerification:
+            return "the server's certificate is not trusted";
+        default:
+            return "failed (" + httplib::to_string(error) + ")";
     }
 }
 
@@ -47,7 +53,7 @@ HttpResponse Failure(std::string_view method, std::string_view url, const std::s
     return response;
 }
 
-} // namespace
+}  // namespace
 
 HttpClient::HttpClient(int connectTimeoutSeconds, int readTimeoutSeconds)
     : _settings{connectTimeoutSeconds, readTimeoutSeconds, {}} {}
@@ -75,9 +81,7 @@ HttpResponse HttpClient::Get(std::string_view url, const RequestOptions& options
     return Send("GET", url, {}, options);
 }
 
-HttpResponse HttpClient::Get(std::string_view url) {
-    return Send("GET", url, {}, RequestOptions{});
-}
+HttpResponse HttpClient::Get(std::string_view url) { return Send("GET", url, {}, RequestOptions{}); }
 
 HttpResponse HttpClient::Post(std::string_view url, std::string_view body, const RequestOptions& options) {
     return Send("POST", url, body, options);
@@ -95,8 +99,7 @@ void HttpClient::CloseIdleConnections() {
 HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std::string_view body,
                               const RequestOptions& options) {
     auto parsed = Url::Parse(url);
-    if (!parsed)
-        return Failure(method, url, "not an absolute http or https URL");
+    if (!parsed) return Failure(method, url, "not an absolute http or https URL");
     if (!HeadersAreSafe(options.Headers, options.BearerToken))
         return Failure(method, url, "a header name or value is malformed");
     bool tooLarge = false;
@@ -104,8 +107,7 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
     Exchange exchange{method, *parsed, body, options, &tooLarge, &answerBody};
     bool reused = false;
     auto client = Acquire(*parsed, exchange.Limits, reused);
-    if (!client->is_valid())
-        return Failure(method, url, "this build cannot open " + parsed->Scheme() + " connections");
+    if (!client->is_valid()) return Failure(method, url, "this build cannot open " + parsed->Scheme() + " connections");
     httplib::Result result = Perform(*client, exchange);
     if (!result && reused && MayRetryOnFreshConnection(method, result.error())) {
         // The server may have closed the pooled connection just as it was taken.
@@ -115,8 +117,7 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
     }
     if (!result && tooLarge)
         return Failure(method, url, "the answer is larger than " + std::to_string(options.MaxBodyBytes) + " bytes");
-    if (!result)
-        return Failure(method, url, Describe(result.error()));
+    if (!result) return Failure(method, url, Describe(result.error()));
     HttpResponse response;
     response.Ok = true;
     response.Status = result->status;
@@ -129,8 +130,7 @@ HttpResponse HttpClient::Send(std::string_view method, std::string_view url, std
 httplib::Result HttpClient::Perform(httplib::Client& client, const Exchange& exchange) {
     const RequestOptions& options = exchange.Options;
     httplib::Headers headers(options.Headers.begin(), options.Headers.end());
-    if (!options.BearerToken.empty())
-        headers.emplace("Authorization", "Bearer " + options.BearerToken);
+    if (!options.BearerToken.empty()) headers.emplace("Authorization", "Bearer " + options.BearerToken);
 
     int total = options.TotalTimeoutSeconds;
     auto limit = [total](int seconds) { return total > 0 ? std::min(seconds, total) : seconds; };
@@ -170,8 +170,7 @@ httplib::Result HttpClient::Perform(httplib::Client& client, const Exchange& exc
 
 bool HttpClient::MayRetryOnFreshConnection(std::string_view method, httplib::Error error) {
     // A request that could not be written never reached the server; a GET may be repeated anyway.
-    if (error == httplib::Error::Write)
-        return true;
+    if (error == httplib::Error::Write) return true;
     return method == "GET" && error == httplib::Error::Read;
 }
 
@@ -196,8 +195,7 @@ std::unique_ptr<httplib::Client> HttpClient::NewClient(const Url& url, const Set
     client->set_keep_alive(true);
     if (url.Scheme() == "https") {
         client->enable_server_certificate_verification(true);
-        if (!settings.CaCertificateFile.empty())
-            client->set_ca_cert_path(settings.CaCertificateFile);
+        if (!settings.CaCertificateFile.empty()) client->set_ca_cert_path(settings.CaCertificateFile);
     }
     return client;
 }
@@ -205,8 +203,7 @@ std::unique_ptr<httplib::Client> HttpClient::NewClient(const Url& url, const Set
 void HttpClient::Release(const std::string& origin, std::unique_ptr<httplib::Client> client) {
     std::lock_guard lock(_mutex);
     auto& idle = _idle[origin];
-    if (idle.size() < MAX_IDLE_PER_ORIGIN)
-        idle.push_back(std::move(client));
+    if (idle.size() < MAX_IDLE_PER_ORIGIN) idle.push_back(std::move(client));
 }
 
 }  // namespace ringfort

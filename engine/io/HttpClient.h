@@ -13,7 +13,7 @@ namespace httplib {
 class Client;
 class Result;
 enum class Error;
-}
+}  // namespace httplib
 
 namespace ringfort {
 
@@ -39,7 +39,8 @@ public:
     };
 
     /// A client with the given connect and read time-outs in seconds.
-    explicit HttpClient(int connectTimeoutSeconds = DEFAULT_TIMEOUT_SECONDS, int readTimeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
+    explicit HttpClient(int connectTimeoutSeconds = DEFAULT_TIMEOUT_SECONDS,
+                        int readTimeoutSeconds = DEFAULT_TIMEOUT_SECONDS);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -88,7 +89,8 @@ private:
         Settings Limits{};
     };
 
-    HttpResponse Send(std::string_view method, std::string_view url, std::string_view body, const RequestOptions& options);
+    HttpResponse Send(std::string_view method, std::string_view url, std::string_view body,
+                      const RequestOptions& options);
     static httplib::Result Perform(httplib::Client& client, const Exchange& exchange);
     static bool MayRetryOnFreshConnection(std::string_view method, httplib::Error error);
     // Takes a pooled connection to the URL's origin (reused = true) or opens a new one.

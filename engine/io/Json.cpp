@@ -19,22 +19,21 @@ public:
     bool OnEvent(int depth, ordered_json::parse_event_t event, const ordered_json& parsed) {
         using Event = ordered_json::parse_event_t;
         switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            CountElement();
-            _frames.push_back(Frame{event == Event::array_start, -1, {}, {}});
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            if (!_frames.empty())
-                _frames.pop_back();
-            break;
-        case Event::key:
-            OnKey(parsed.get_ref<const std::string&>());
-            break;
-        case Event::value:
-            CountElement();
-            break;
+            case Event::object_start:
+            case Event::array_start:
+                CountElement();
+                _frames.push_back(Frame{event == Event::array_start, -1, {}, {}});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!_frames.empty()) _frames.pop_back();
+                break;
+            case Event::key:
+                OnKey(parsed.get_ref<const std::string&>());
+                break;
+            case Event::value:
+                CountElement();
+                break;
         }
         return true;
     }
@@ -51,15 +50,13 @@ private:
     };
 
     void CountElement() {
-        if (!_frames.empty() && _frames.back().IsArray)
-            ++_frames.back().Index;
+        if (!_frames.empty() && _frames.back().IsArray) ++_frames.back().Index;
     }
 
     void OnKey(const std::string& key) {
         Frame& top = _frames.back();
         top.Key = key;
-        if (top.Keys.insert(key).second || _problem)
-            return;
+        if (top.Keys.insert(key).second || _problem) return;
         _problem = "duplicate key \"" + key + "\" in the object at " + PathOfTop();
     }
 
@@ -81,15 +78,14 @@ std::string ReasonOf(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-} // namespace
+}  // namespace
 
 std::string Json::CheckLimits(std::string_view text, std::string_view source, const Limits& limits) {
     if (text.size() > limits.MaxBytes)
         return std::string(source) + ": " + std::to_string(text.size()) + " bytes is more than the " +
                std::to_string(limits.MaxBytes) + " allowed";
     auto excess = JsonNesting::FirstExcess(text, limits.MaxDepth, limits.MaxMembers);
-    if (!excess)
-        return {};
+    if (!excess) return {};
     auto [line, column] = LineAndColumn(text, excess->Offset);
     return std::string(source) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + excess->Reason;
 }
@@ -105,8 +101,7 @@ Json::Result Json::Parse(std::string_view text, std::string_view source, Keys ke
 Json::Result Json::Parse(std::string_view text, std::string_view source, Keys keys, const Limits& limits) {
     Result result;
     result.Error = CheckLimits(text, source, limits);
-    if (!result.Error.empty())
-        return result;
+    if (!result.Error.empty()) return result;
     DuplicateKeyWatch watch;
     ordered_json::parser_callback_t callback = nullptr;
     if (keys == Keys::RejectDuplicates) {
@@ -134,9 +129,7 @@ Json::Result Json::Parse(std::string_view text, std::string_view source, Keys ke
     return result;
 }
 
-Json::Result Json::ReadFile(const std::filesystem::path& path, Keys keys) {
-    return ReadFile(path, keys, Limits{});
-}
+Json::Result Json::ReadFile(const std::filesystem::path& path, Keys keys) { return ReadFile(path, keys, Limits{}); }
 
 Json::Result Json::ReadFile(const std::filesystem::path& path, Keys keys, const Limits& limits) {
     auto read = AtomicFile::ReadPath(path);

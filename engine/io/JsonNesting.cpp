@@ -17,8 +17,7 @@ public:
 
     std::optional<JsonNesting::Excess> Run(std::string_view text) {
         for (size_t i = 0; i < text.size(); ++i) {
-            if (auto reason = Step(text[i]))
-                return JsonNesting::Excess{i, std::move(*reason)};
+            if (auto reason = Step(text[i])) return JsonNesting::Excess{i, std::move(*reason)};
         }
         return std::nullopt;
     }
@@ -42,44 +41,39 @@ private:
             return std::nullopt;
         }
         switch (c) {
-        case '"':
-            _inString = true;
-            return CountFirstMember();
-        case '[':
-        case '{':
-            return OpenOne(c == '{');
-        case ']':
-        case '}':
-            // Stray closers never go below zero.
-            if (!_open.empty())
-                _open.pop_back();
-            return std::nullopt;
-        case ',':
-            return CountNextMember();
-        default:
-            return std::nullopt;
+            case '"':
+                _inString = true;
+                return CountFirstMember();
+            case '[':
+            case '{':
+                return OpenOne(c == '{');
+            case ']':
+            case '}':
+                // Stray closers never go below zero.
+                if (!_open.empty()) _open.pop_back();
+                return std::nullopt;
+            case ',':
+                return CountNextMember();
+            default:
+                return std::nullopt;
         }
     }
 
     std::optional<std::string> OpenOne(bool isObject) {
-        if (_open.size() >= _maxDepth)
-            return "nested deeper than " + std::to_string(_maxDepth) + " levels";
+        if (_open.size() >= _maxDepth) return "nested deeper than " + std::to_string(_maxDepth) + " levels";
         _open.push_back(Open{isObject, 0});
-        if (_open.size() > _deepest)
-            _deepest = _open.size();
+        if (_open.size() > _deepest) _deepest = _open.size();
         return std::nullopt;
     }
 
     // An object's first key opens its first member; each later one follows a comma.
     std::optional<std::string> CountFirstMember() {
-        if (_open.empty() || !_open.back().IsObject || _open.back().Members != 0)
-            return std::nullopt;
+        if (_open.empty() || !_open.back().IsObject || _open.back().Members != 0) return std::nullopt;
         return CountMember();
     }
 
     std::optional<std::string> CountNextMember() {
-        if (_open.empty() || !_open.back().IsObject)
-            return std::nullopt;
+        if (_open.empty() || !_open.back().IsObject) return std::nullopt;
         return CountMember();
     }
 
@@ -105,9 +99,7 @@ size_t JsonNesting::Depth(std::string_view text) {
     return scan.Deepest();
 }
 
-bool JsonNesting::Within(std::string_view text, size_t maxDepth) {
-    return !NestingScan(maxDepth, UNBOUNDED).Run(text);
-}
+bool JsonNesting::Within(std::string_view text, size_t maxDepth) { return !NestingScan(maxDepth, UNBOUNDED).Run(text); }
 
 std::optional<JsonNesting::Excess> JsonNesting::FirstExcess(std::string_view text, size_t maxDepth, size_t maxMembers) {
     return NestingScan(maxDepth, maxMembers).Run(text);

@@ -24,7 +24,7 @@ std::optional<ordered_json> ParseObject(const std::string& bytes, const std::str
     return std::move(parsed.Value);
 }
 
-} // namespace
+}  // namespace
 
 JsonObjectFile::JsonObjectFile(std::filesystem::path path) : _file(std::move(path)) {}
 
@@ -40,8 +40,7 @@ JsonObjectFile::LoadResult JsonObjectFile::Load() {
         return LoadBackup(error + "; " + MoveAside(false));
     }
     if (current.Missing) {
-        if (_file.ReadBackup().Missing)
-            return LoadResult{};
+        if (_file.ReadBackup().Missing) return LoadResult{};
         return LoadBackup(_file.Path().string() + " is missing");
     }
     return LoadBackup(current.Error + "; " + MoveAside(false));
@@ -65,8 +64,8 @@ JsonObjectFile::LoadResult JsonObjectFile::LoadBackup(std::string problem) {
         }
     }
     // A bad backup is kept aside too, or the next two saves would silently replace it.
-    result.Problem = problem + "; the previous copy is unusable too (" + error + "); " + MoveAside(true) +
-                     "; starting empty";
+    result.Problem =
+        problem + "; the previous copy is unusable too (" + error + "); " + MoveAside(true) + "; starting empty";
     return result;
 }
 
@@ -75,8 +74,6 @@ std::string JsonObjectFile::MoveAside(bool backup) {
     return moved ? "kept it as " + moved->string() : _file.LastError();
 }
 
-bool JsonObjectFile::Save(const ordered_json& object) {
-    return _file.Write(Json::Dump(object));
-}
+bool JsonObjectFile::Save(const ordered_json& object) { return _file.Write(Json::Dump(object)); }
 
 }  // namespace ringfort

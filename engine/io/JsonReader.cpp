@@ -22,24 +22,20 @@ bool WholeNumber(const ordered_json& value, Int& out) {
     constexpr auto high = std::numeric_limits<Int>::max();
     if (value.is_number_unsigned()) {
         auto n = value.get<uint64_t>();
-        if (n > uint64_t(high))
-            return false;
+        if (n > uint64_t(high)) return false;
         out = Int(n);
         return true;
     }
     if (value.is_number_integer()) {
         auto n = value.get<int64_t>();
-        if (n < int64_t(low) || n > int64_t(high))
-            return false;
+        if (n < int64_t(low) || n > int64_t(high)) return false;
         out = Int(n);
         return true;
     }
-    if (!value.is_number_float())
-        return false;
+    if (!value.is_number_float()) return false;
     double d = value.get<double>();
     // high + 1 is exact as a double; high itself may not be.
-    if (!(d >= double(low) && d < double(high) + 1.0) || std::floor(d) != d)
-        return false;
+    if (!(d >= double(low) && d < double(high) + 1.0) || std::floor(d) != d) return false;
     out = Int(d);
     return true;
 }
@@ -51,8 +47,7 @@ template <>
 struct Conversion<bool> {
     static constexpr const char* NAME = "true or false";
     static bool From(const ordered_json& value, bool& out) {
-        if (!value.is_boolean())
-            return false;
+        if (!value.is_boolean()) return false;
         out = value.get<bool>();
         return true;
     }
@@ -74,8 +69,7 @@ template <>
 struct Conversion<double> {
     static constexpr const char* NAME = "a number";
     static bool From(const ordered_json& value, double& out) {
-        if (!value.is_number())
-            return false;
+        if (!value.is_number()) return false;
         out = value.get<double>();
         return true;
     }
@@ -97,8 +91,7 @@ template <>
 struct Conversion<std::string> {
     static constexpr const char* NAME = "a string";
     static bool From(const ordered_json& value, std::string& out) {
-        if (!value.is_string())
-            return false;
+        if (!value.is_string()) return false;
         out = value.get<std::string>();
         return true;
     }
@@ -121,17 +114,13 @@ std::string NumberText(T value) {
     return text.str();
 }
 
-const char* TypeNameOf(ordered_json::value_t type) {
-    return ordered_json(type).type_name();
-}
+const char* TypeNameOf(ordered_json::value_t type) { return ordered_json(type).type_name(); }
 
-} // namespace
+}  // namespace
 
 JsonReader::JsonReader(std::string source) : _source(std::move(source)) {}
 
-void JsonReader::SetRecord(std::string record) {
-    _record = std::move(record);
-}
+void JsonReader::SetRecord(std::string record) { _record = std::move(record); }
 
 template <typename T>
 T JsonReader::Require(const ordered_json& record, std::string_view field) {
@@ -147,8 +136,7 @@ T JsonReader::Require(const ordered_json& record, std::string_view field) {
 template <typename T>
 T JsonReader::Optional(const ordered_json& record, std::string_view field, T fallback) {
     const ordered_json* value = Find(record, field, false);
-    if (!value || value->is_null())
-        return fallback;
+    if (!value || value->is_null()) return fallback;
     T out{};
     if (!Conversion<T>::From(*value, out)) {
         WrongType(field, Conversion<T>::NAME, *value);
@@ -160,8 +148,7 @@ T JsonReader::Optional(const ordered_json& record, std::string_view field, T fal
 template <typename T>
 T JsonReader::OptionalWithin(const ordered_json& record, std::string_view field, T fallback, T low, T high) {
     const ordered_json* value = Find(record, field, false);
-    if (!value || value->is_null())
-        return fallback;
+    if (!value || value->is_null()) return fallback;
     T out{};
     if (!Conversion<T>::From(*value, out)) {
         WrongType(field, Conversion<T>::NAME, *value);
@@ -169,8 +156,8 @@ T JsonReader::OptionalWithin(const ordered_json& record, std::string_view field,
     }
     // Written so that a value that is not a number (NaN) falls outside too.
     if (!(out >= low && out <= high)) {
-        AddError(field, "must be between " + NumberText(low) + " and " + NumberText(high) + ", found " +
-                            NumberText(out));
+        AddError(field,
+                 "must be between " + NumberText(low) + " and " + NumberText(high) + ", found " + NumberText(out));
         return fallback;
     }
     return out;
@@ -206,17 +193,14 @@ const ordered_json* JsonReader::RequireObject(const ordered_json& record, std::s
 
 void JsonReader::AddError(std::string_view field, std::string_view message) {
     std::string text = _source + ": ";
-    if (!_record.empty())
-        text += "record \"" + _record + "\": ";
-    if (!field.empty())
-        text += "field \"" + std::string(field) + "\": ";
+    if (!_record.empty()) text += "record \"" + _record + "\": ";
+    if (!field.empty()) text += "field \"" + std::string(field) + "\": ";
     _errors.push_back(text + std::string(message));
 }
 
 std::string JsonReader::Report() const {
     std::string text;
-    for (const auto& error : _errors)
-        text += error + "\n";
+    for (const auto& error : _errors) text += error + "\n";
     return text;
 }
 
@@ -226,15 +210,13 @@ const ordered_json* JsonReader::Find(const ordered_json& record, std::string_vie
         return nullptr;
     }
     auto found = record.find(field);
-    if (found != record.end())
-        return &*found;
-    if (required)
-        AddError(field, "missing");
+    if (found != record.end()) return &*found;
+    if (required) AddError(field, "missing");
     return nullptr;
 }
 
-const ordered_json* JsonReader::FindTyped(const ordered_json& record, std::string_view field,
-                                          Container container, bool required) {
+const ordered_json* JsonReader::FindTyped(const ordered_json& record, std::string_view field, Container container,
+                                          bool required) {
     auto type = container == Container::Array ? ordered_json::value_t::array : ordered_json::value_t::object;
     const ordered_json* value = Find(record, field, required);
     if (value && value->type() != type) {
@@ -246,8 +228,7 @@ const ordered_json* JsonReader::FindTyped(const ordered_json& record, std::strin
 
 void JsonReader::WrongType(std::string_view field, std::string_view expected, const ordered_json& found) {
     std::string shown = Json::Dump(found);
-    if (shown.size() > MAX_SHOWN_VALUE)
-        shown = shown.substr(0, MAX_SHOWN_VALUE) + "...";
+    if (shown.size() > MAX_SHOWN_VALUE) shown = shown.substr(0, MAX_SHOWN_VALUE) + "...";
     AddError(field, "expected " + std::string(expected) + ", found " + found.type_name() + " " + shown);
 }
 

@@ -19,25 +19,20 @@ bool SaveFile::Save(std::string_view key, const ordered_json& record) {
 
 std::optional<ordered_json> SaveFile::Load(std::string_view key) const {
     auto found = _records.find(key);
-    if (found == _records.end())
-        return std::nullopt;
+    if (found == _records.end()) return std::nullopt;
     return *found;
 }
 
-bool SaveFile::HasKey(std::string_view key) const {
-    return _records.contains(key);
-}
+bool SaveFile::HasKey(std::string_view key) const { return _records.contains(key); }
 
 bool SaveFile::DeleteKey(std::string_view key) {
-    if (_records.erase(std::string(key)) == 0)
-        return true;
+    if (_records.erase(std::string(key)) == 0) return true;
     return _file.Save(_records);
 }
 
 std::optional<std::string> SaveFile::ToBytes(std::string_view key) const {
     auto found = _records.find(key);
-    if (found == _records.end())
-        return std::nullopt;
+    if (found == _records.end()) return std::nullopt;
     // The file is written compactly, so this is the record's text in it.
     return Json::Dump(*found);
 }

@@ -28,8 +28,7 @@ class NumberFormat;
 /// - Undefined results (x / 0, 0^negative, negative^fraction) are zero.
 /// - Beyond double range, adding numbers whose exponents differ by more than MAX_GAP returns the
 ///   larger one unchanged.
-class BigNumber
-{
+class BigNumber {
 public:
     /// Largest (and, negated, smallest) exponent a value can carry.
     static constexpr int64_t MAX_EXPONENT = INT64_MAX / 4;
@@ -42,9 +41,7 @@ public:
     BigNumber(double value) noexcept { *this = FromDouble(value); }
     /// From any integer type (exact up to 2^53).
     template <std::integral T>
-    BigNumber(T value) noexcept : BigNumber(static_cast<double>(value))
-    {
-    }
+    BigNumber(T value) noexcept : BigNumber(static_cast<double>(value)) {}
 
     /// Mantissa and exponent normalised into a value (mantissa may be any finite double).
     static BigNumber FromParts(double mantissa, int64_t exponent) noexcept;
@@ -78,8 +75,7 @@ public:
     [[nodiscard]] double Log10() const noexcept;
 
     /// Absolute value.
-    [[nodiscard]] BigNumber Abs() const noexcept
-    {
+    [[nodiscard]] BigNumber Abs() const noexcept {
         BigNumber result = *this;
         result._value = std::bit_cast<double>(Bits() & ~SIGN_BIT);
         return result;
@@ -105,8 +101,7 @@ public:
     static std::optional<BigNumber> Parse(std::string_view text) noexcept;
 
     /// Negation (the sign bit flips, except on zero, which stays the one positive zero).
-    friend BigNumber operator-(BigNumber a) noexcept
-    {
+    friend BigNumber operator-(BigNumber a) noexcept {
         a._value = std::bit_cast<double>(a.Bits() ^ (a.IsZero() ? 0 : SIGN_BIT));
         return a;
     }
@@ -150,10 +145,7 @@ public:
 
     /// Equality (the representation is canonical, with no negative zero, so equal values have
     /// equal bits).
-    friend bool operator==(BigNumber a, BigNumber b) noexcept
-    {
-        return a.Bits() == b.Bits() && a._tag == b._tag;
-    }
+    friend bool operator==(BigNumber a, BigNumber b) noexcept { return a.Bits() == b.Bits() && a._tag == b._tag; }
     /// Total order.
     friend std::strong_ordering operator<=>(BigNumber a, BigNumber b) noexcept { return Compare(a, b); }
     /// Less than (the hot comparison, kept free of the three-way result).
@@ -173,8 +165,7 @@ private:
     static const double POW10[309];
 
     // A decimal mantissa (1 <= |m| < 10, or 0) and its power of ten.
-    struct Parts
-    {
+    struct Parts {
         double Mantissa;
         int64_t Exponent;
     };
@@ -197,20 +188,17 @@ private:
     [[nodiscard]] bool IsDoubleForm() const noexcept { return _tag == 0; }
     // The decimal form's exponent and mantissa.
     [[nodiscard]] int64_t DecimalExponent() const noexcept { return _tag >> 2; }
-    [[nodiscard]] double DecimalMantissa() const noexcept
-    {
+    [[nodiscard]] double DecimalMantissa() const noexcept {
         const uint64_t exponent = static_cast<uint64_t>(1023 + (_tag & 3)) << 52;
         return std::bit_cast<double>((Bits() & ~EXPONENT_FIELD) | exponent);
     }
-    static constexpr BigNumber FromDoubleForm(double value) noexcept
-    {
+    static constexpr BigNumber FromDoubleForm(double value) noexcept {
         BigNumber result;
         result._value = value;
         return result;
     }
     // Trusts the caller: the parts are normalised and outside the double form's range.
-    static constexpr BigNumber FromDecimalForm(double mantissa, int64_t exponent) noexcept
-    {
+    static constexpr BigNumber FromDecimalForm(double mantissa, int64_t exponent) noexcept {
         const uint64_t bits = std::bit_cast<uint64_t>(mantissa);
         const auto binary = static_cast<int64_t>((bits >> 52) & 0x7ff) - 1023;
         BigNumber result;
@@ -230,8 +218,7 @@ private:
     static BigNumber FromUnnormalisedParts(double mantissa, int64_t exponent) noexcept;
     static Parts Decompose(double value) noexcept;
     static Parts ShiftedDouble(double value, double mantissa, int exponent) noexcept;
-    [[nodiscard]] Parts ToParts() const noexcept
-    {
+    [[nodiscard]] Parts ToParts() const noexcept {
         return IsDoubleForm() ? Decompose(_value) : Parts{DecimalMantissa(), DecimalExponent()};
     }
     // The decimal exponent, or for a double form one of the two it can have (read off the binary
@@ -241,14 +228,12 @@ private:
     // All ones when `condition` holds, else zero: selections through masks, because the
     // compiler turns a conditional between doubles into a branch. The empty asm hides where the
     // mask came from, so the optimiser cannot thread the condition back into jumps either.
-    static uint64_t MaskIf(bool condition) noexcept
-    {
+    static uint64_t MaskIf(bool condition) noexcept {
         uint64_t mask = uint64_t{0} - condition;
         __asm__("" : "+r"(mask));
         return mask;
     }
-    static uint64_t Pick(bool condition, uint64_t a, uint64_t b) noexcept
-    {
+    static uint64_t Pick(bool condition, uint64_t a, uint64_t b) noexcept {
         const uint64_t mask = MaskIf(condition);
         return (a & mask) | (b & ~mask);
     }
@@ -288,23 +273,18 @@ private:
 
 // The hot paths are defined here so they inline at every call site.
 
-inline bool BigNumber::FitsDoubleForm(double value) noexcept
-{
-    return value == 0.0 || FitsDoubleFormNonZero(value);
-}
+inline bool BigNumber::FitsDoubleForm(double value) noexcept { return value == 0.0 || FitsDoubleFormNonZero(value); }
 
-inline bool BigNumber::FitsDoubleFormNonZero(double value) noexcept
-{
+inline bool BigNumber::FitsDoubleFormNonZero(double value) noexcept {
     // Binary exponent within -996..996: one unsigned comparison on the biased exponent bits;
     // zero, subnormals, infinities and NaN all fall outside.
     const uint64_t biased = (std::bit_cast<uint64_t>(value) >> 52) & 0x7ff;
     return biased - (1023 - 996) <= 2 * 996;
 }
 
-inline BigNumber BigNumber::FromDouble(double value) noexcept
-{
+inline BigNumber BigNumber::FromDouble(double value) noexcept {
     if (FitsDoubleForm(value)) [[likely]]
-        return FromDoubleForm(value + 0.0); // + 0.0 turns -0 into the one zero
+        return FromDoubleForm(value + 0.0);  // + 0.0 turns -0 into the one zero
     return FromOutsideDouble(value);
 }
 
@@ -312,41 +292,32 @@ inline BigNumber BigNumber::FromDouble(double value) noexcept
 // infinity or a NaN and so fails it, and the check also sends zero results to the slow path,
 // which handles them.
 
-inline bool BigNumber::BothDoubleForm(BigNumber a, BigNumber b) noexcept
-{
-    return (a._tag | b._tag) == 0;
-}
+inline bool BigNumber::BothDoubleForm(BigNumber a, BigNumber b) noexcept { return (a._tag | b._tag) == 0; }
 
-inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept
-{
+inline BigNumber BigNumber::Add(BigNumber a, BigNumber b) noexcept {
     const double sum = a._value + b._value;
     if (FitsDoubleFormNonZero(sum)) [[likely]]
         return FromDoubleForm(sum);
     return AddSlow(a, b);
 }
 
-inline BigNumber BigNumber::Subtract(BigNumber a, BigNumber b) noexcept
-{
+inline BigNumber BigNumber::Subtract(BigNumber a, BigNumber b) noexcept {
     const double difference = a._value - b._value;
     if (FitsDoubleFormNonZero(difference)) [[likely]]
         return FromDoubleForm(difference);
     return AddSlow(a, -b);
 }
 
-inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept
-{
+inline BigNumber BigNumber::Multiply(BigNumber a, BigNumber b) noexcept {
     const double product = a._value * b._value;
     if (FitsDoubleFormNonZero(product)) [[likely]]
         return FromDoubleForm(product);
     return MultiplySlow(a, b);
 }
 
-inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
-{
-    if (BothDoubleForm(a, b)) [[likely]]
-    {
-        if (a._value == 0.0 || b._value == 0.0)
-            return BigNumber();
+inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept {
+    if (BothDoubleForm(a, b)) [[likely]] {
+        if (a._value == 0.0 || b._value == 0.0) return BigNumber();
         const double quotient = a._value / b._value;
         if (FitsDoubleFormNonZero(quotient)) [[likely]]
             return FromDoubleForm(quotient);
@@ -354,33 +325,25 @@ inline BigNumber BigNumber::Divide(BigNumber a, BigNumber b) noexcept
     return DivideParts(a.ToParts(), b.ToParts());
 }
 
-inline BigNumber BigNumber::AddDouble(BigNumber a, double b) noexcept
-{
-    return Add(a, FromDouble(b));
-}
+inline BigNumber BigNumber::AddDouble(BigNumber a, double b) noexcept { return Add(a, FromDouble(b)); }
 
-inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept
-{
-    return Multiply(a, FromDouble(b));
-}
+inline BigNumber BigNumber::MultiplyDouble(BigNumber a, double b) noexcept { return Multiply(a, FromDouble(b)); }
 
-inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept
-{
+inline bool BigNumber::Less(BigNumber a, BigNumber b) noexcept {
     if (BothDoubleForm(a, b)) [[likely]]
         return a._value < b._value;
     return LessSlow(a, b);
 }
 
-inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept
-{
+inline std::strong_ordering BigNumber::Compare(BigNumber a, BigNumber b) noexcept {
     if (BothDoubleForm(a, b)) [[likely]]
-        return a._value < b._value ? std::strong_ordering::less
-                                   : (b._value < a._value ? std::strong_ordering::greater : std::strong_ordering::equal);
+        return a._value < b._value
+                   ? std::strong_ordering::less
+                   : (b._value < a._value ? std::strong_ordering::greater : std::strong_ordering::equal);
     return CompareSlow(a, b);
 }
 
-inline BigNumber BigNumber::Select(bool first, BigNumber a, BigNumber b) noexcept
-{
+inline BigNumber BigNumber::Select(bool first, BigNumber a, BigNumber b) noexcept {
     BigNumber result;
     result._value = std::bit_cast<double>(Pick(first, a.Bits(), b.Bits()));
     result._tag = static_cast<int64_t>(Pick(first, static_cast<uint64_t>(a._tag), static_cast<uint64_t>(b._tag)));
@@ -390,16 +353,15 @@ inline BigNumber BigNumber::Select(bool first, BigNumber a, BigNumber b) noexcep
 // Rounding takes no branch: every form's result is computed and one is selected, so values of
 // mixed forms and signs cost no mispredictions.
 
-inline double BigNumber::SmallPart(bool& small) const noexcept
-{
+inline double BigNumber::SmallPart(bool& small) const noexcept {
     small = std::fabs(_value) < 0x1p52;
     return std::bit_cast<double>(Bits() & MaskIf(small));
 }
 
 inline BigNumber BigNumber::Rounded(int64_t rounded, bool small, double belowPositive,
-                                    double belowNegative) const noexcept
-{
-    const uint64_t below = Pick(IsNegative(), std::bit_cast<uint64_t>(belowNegative), std::bit_cast<uint64_t>(belowPositive));
+                                    double belowNegative) const noexcept {
+    const uint64_t below =
+        Pick(IsNegative(), std::bit_cast<uint64_t>(belowNegative), std::bit_cast<uint64_t>(belowPositive));
     // Double forms (tag 0) and values beyond range (tag > 0) keep their bits unless small.
     const uint64_t large = Pick(_tag >= 0, Bits(), below);
     // A whole number converted from an integer is never -0.0.
@@ -410,8 +372,7 @@ inline BigNumber BigNumber::Rounded(int64_t rounded, bool small, double belowPos
     return result;
 }
 
-inline BigNumber BigNumber::Floor() const noexcept
-{
+inline BigNumber BigNumber::Floor() const noexcept {
     bool small = false;
     const double x = SmallPart(small);
     const auto truncated = static_cast<int64_t>(x);
@@ -419,16 +380,14 @@ inline BigNumber BigNumber::Floor() const noexcept
     return Rounded(truncated - (static_cast<double>(truncated) > x), small, 0.0, -1.0);
 }
 
-inline BigNumber BigNumber::Ceil() const noexcept
-{
+inline BigNumber BigNumber::Ceil() const noexcept {
     bool small = false;
     const double x = SmallPart(small);
     const auto truncated = static_cast<int64_t>(x);
     return Rounded(truncated + (static_cast<double>(truncated) < x), small, 1.0, 0.0);
 }
 
-inline BigNumber BigNumber::Round() const noexcept
-{
+inline BigNumber BigNumber::Round() const noexcept {
     bool small = false;
     const double x = SmallPart(small);
     const auto truncated = static_cast<int64_t>(x);

@@ -10,8 +10,7 @@ namespace ringfort {
 ///
 /// The process-wide current format is read from the OS locale on first use and can be replaced
 /// (tests pin English). It is meant to be set and read on the main thread.
-class NumberFormat
-{
+class NumberFormat {
 public:
     /// Decimal point text.
     std::string DecimalSeparator = ".";
@@ -39,8 +38,8 @@ public:
     /// Appends the decimal d0.d1d2... * 10^exponent (digits d0 d1 d2 ...) with exactly `decimals`
     /// decimals, halves away from zero, optionally grouped.
     /// A result that rounds to zero has no sign. Places above MAX_WHOLE_DIGITS are not written.
-    void AppendDecimal(std::string& out, bool negative, std::string_view digits, int64_t exponent,
-                       int decimals, bool grouping) const;
+    void AppendDecimal(std::string& out, bool negative, std::string_view digits, int64_t exponent, int decimals,
+                       bool grouping) const;
     /// The text AppendFixed would append.
     [[nodiscard]] std::string FormatFixed(double value, int decimals, bool grouping) const;
 

@@ -191,7 +191,8 @@ std::size_t PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t
     box.lowerBound = {center.x - radius, center.y - radius};
     box.upperBound = {center.x + radius, center.y + radius};
     _world->QueryAABB(&query, box);
-    std::sort(results.begin(), results.end(), [](const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); });
+    std::sort(results.begin(), results.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->Id() < b->Id(); });
     return results.size();
 }
 

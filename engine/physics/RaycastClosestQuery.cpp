@@ -12,7 +12,8 @@ namespace ringfort {
 RaycastClosestQuery::RaycastClosestQuery(std::uint32_t layerMask, float distance)
     : _layerMask(layerMask), _distance(distance) {}
 
-float RaycastClosestQuery::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+float RaycastClosestQuery::ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                         float fraction) {
     auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
     if (!collider) return -1.0f;  // not ours: ignore it and go on
     if ((PhysicsLayers::LayerBit(collider->GetNode().Layer()) & _layerMask) == 0) return -1.0f;

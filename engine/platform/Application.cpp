@@ -50,8 +50,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-Application::Application(Engine& engine, ApplicationOptions options)
-    : _engine(engine), _options(std::move(options)) {
+Application::Application(Engine& engine, ApplicationOptions options) : _engine(engine), _options(std::move(options)) {
     _engine.AddSystem(_events);
 }
 
@@ -137,15 +136,19 @@ void Application::ApplyRequestedResolution() {
 void Application::ApplyScreenSaver() {
     if (!_window || _screenSaverOff == AppSettings::ScreenNeverSleeps) return;
     _screenSaverOff = AppSettings::ScreenNeverSleeps;
-    if (*_screenSaverOff) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (*_screenSaverOff)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Application::ApplyTextInput() {
     // Open the platform's text input (an on-screen keyboard, an input method) only for a field.
     if (!_window || TextEntry::Wanted() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (TextEntry::Wanted()) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (TextEntry::Wanted())
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 float Application::NextDeltaTime() {

@@ -32,9 +32,12 @@ bool ApplicationOptions::Parse(const std::vector<std::string>& args, Application
             return true;
         };
         std::string v;
-        if (a == "--headless") out.Headless = true;
-        else if (a == "--stats") out.Stats = true;
-        else if (a == "--no-vsync") out.Vsync = false;
+        if (a == "--headless")
+            out.Headless = true;
+        else if (a == "--stats")
+            out.Stats = true;
+        else if (a == "--no-vsync")
+            out.Vsync = false;
         else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ToInt(v, out.Frames) || out.Frames < 0) return error = "--frames needs a whole number", false;

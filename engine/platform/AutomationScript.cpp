@@ -85,7 +85,8 @@ bool ParseWaitText(const std::vector<std::string>& w, const std::string& line, S
 }
 
 // expectscale NODE MIN MAX: the name is everything between the command and the two bounds.
-bool ParseExpectScale(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out, std::string& why) {
+bool ParseExpectScale(const std::vector<std::string>& w, const std::string& line, ScriptCommand& out,
+                      std::string& why) {
     out.Type = ScriptCommand::Kind::ExpectScale;
     if (w.size() < 4 || !ToNumber(w[w.size() - 2], out.Low) || !ToNumber(w.back(), out.High) || out.Low > out.High) {
         why = "'expectscale' needs a node name and a lowest and highest scale";
@@ -150,8 +151,9 @@ bool ParseAt(const std::vector<std::string>& w, const std::string& line, ScriptC
     } else if (action == "kill" && w.size() == 3) {
         out.Type = ScriptCommand::Kind::Kill;
     } else {
-        why = "unknown or incomplete action '" + action +
-              "' (tap NODE, tap X Y, key KEY, type TEXT, typefile FILE, clipboardfile FILE, screenshot FILE, quit, kill)";
+        why =
+            "unknown or incomplete action '" + action +
+            "' (tap NODE, tap X Y, key KEY, type TEXT, typefile FILE, clipboardfile FILE, screenshot FILE, quit, kill)";
         return false;
     }
     return true;
@@ -255,14 +257,17 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
         case ScriptCommand::Kind::TapNode: {
             Node* node = UiQuery::FindShown(scenes, c.Name);
             if (!node) {
-                status = Fail(c, "tap " + c.Name + ": " +
-                                     (UiQuery::Find(scenes, c.Name) ? "the node is not shown" : "no node of that name"));
+                status =
+                    Fail(c, "tap " + c.Name + ": " +
+                                (UiQuery::Find(scenes, c.Name) ? "the node is not shown" : "no node of that name"));
                 return false;
             }
             UiQuery::Tap(*node);
             return false;
         }
-        case ScriptCommand::Kind::TapPoint: UiQuery::TapAt(Canvas::CanvasToScreen(c.Point)); return false;
+        case ScriptCommand::Kind::TapPoint:
+            UiQuery::TapAt(Canvas::CanvasToScreen(c.Point));
+            return false;
         case ScriptCommand::Kind::Key:
             Input::FeedKey(c.KeyValue, true);
             _heldKey = c.KeyValue;
@@ -301,7 +306,9 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
         case ScriptCommand::Kind::Screenshot:
             if (OnScreenshot) OnScreenshot(c.Argument);
             return true;
-        case ScriptCommand::Kind::Quit: status = Status::Quit; return false;
+        case ScriptCommand::Kind::Quit:
+            status = Status::Quit;
+            return false;
         case ScriptCommand::Kind::Kill:
             // Flush what the log has so far; nothing else of the program gets to run.
             std::fflush(nullptr);
@@ -314,7 +321,8 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
                 return false;
             }
             if (shown != c.Argument) {
-                status = Fail(c, "expect " + c.Name + ": expected \"" + c.Argument + "\" but it shows \"" + shown + "\"");
+                status =
+                    Fail(c, "expect " + c.Name + ": expected \"" + c.Argument + "\" but it shows \"" + shown + "\"");
                 return false;
             }
             return true;
@@ -358,15 +366,18 @@ bool AutomationScript::Execute(SceneManager& scenes, const ScriptCommand& c, Sta
         case ScriptCommand::Kind::Wait:
         case ScriptCommand::Kind::WaitText:
         case ScriptCommand::Kind::WaitGone:
-        case ScriptCommand::Kind::WaitFile: return true;
+        case ScriptCommand::Kind::WaitFile:
+            return true;
     }
     return true;
 }
 
 bool AutomationScript::WaitMet(SceneManager& scenes, const ScriptCommand& c) {
     switch (c.Type) {
-        case ScriptCommand::Kind::Wait: return UiQuery::FindShown(scenes, c.Name) != nullptr;
-        case ScriptCommand::Kind::WaitGone: return UiQuery::FindShown(scenes, c.Name) == nullptr;
+        case ScriptCommand::Kind::Wait:
+            return UiQuery::FindShown(scenes, c.Name) != nullptr;
+        case ScriptCommand::Kind::WaitGone:
+            return UiQuery::FindShown(scenes, c.Name) == nullptr;
         case ScriptCommand::Kind::WaitFile: {
             std::error_code ignored;
             return std::filesystem::exists(c.Name, ignored);
@@ -375,7 +386,8 @@ bool AutomationScript::WaitMet(SceneManager& scenes, const ScriptCommand& c) {
             std::string shown, why;
             return UiQuery::FindShown(scenes, c.Name) && ShownText(scenes, c.Name, shown, why) && shown == c.Argument;
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -15,18 +15,33 @@ class SceneManager;
 /// One line of an automation script.
 struct ScriptCommand {
     enum class Kind {
-        TapNode, TapPoint, Key, Type, TypeFile, ClipboardFile, Screenshot, Quit, Kill, Wait, WaitText, WaitGone, WaitFile,
-        Expect, ExpectMatch, ExpectScale, Absent
+        TapNode,
+        TapPoint,
+        Key,
+        Type,
+        TypeFile,
+        ClipboardFile,
+        Screenshot,
+        Quit,
+        Kill,
+        Wait,
+        WaitText,
+        WaitGone,
+        WaitFile,
+        Expect,
+        ExpectMatch,
+        ExpectScale,
+        Absent
     };
     Kind Type = Kind::Quit;
     int Line = 0;
     double Time = 0.0;      ///< timed commands: game-clock seconds
     bool Relative = false;  ///< "after": Time counts from the moment the previous command ended
-    std::string Name;      ///< node name
-    std::string Argument;  ///< expected text, typed text, screenshot file
-    Vec2 Point;            ///< tap point in reference canvas units
+    std::string Name;       ///< node name
+    std::string Argument;   ///< expected text, typed text, screenshot file
+    Vec2 Point;             ///< tap point in reference canvas units
     Key KeyValue = Key::None;
-    double Timeout = 0.0;  ///< waits
+    double Timeout = 0.0;          ///< waits
     double Low = 0.0, High = 0.0;  ///< expectscale: the range the scale must lie in
 };
 

@@ -22,6 +22,8 @@ int FramePacing::TickCount(float frameSeconds) {
     return std::max(1, static_cast<int>(ticks));
 }
 
-float FramePacing::TickSeconds(float frameSeconds) { return frameSeconds / static_cast<float>(TickCount(frameSeconds)); }
+float FramePacing::TickSeconds(float frameSeconds) {
+    return frameSeconds / static_cast<float>(TickCount(frameSeconds));
+}
 
 }  // namespace ringfort

@@ -50,16 +50,23 @@ void SdlEvents::HandleWindow(Engine& engine, const SDL_Event& event) {
             _needsRedraw = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: _needsRedraw = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _needsRedraw = true;
+            break;
+        default:
+            break;
     }
 }
 
 void SdlEvents::Handle(Engine& engine, const SDL_Event& event) {
     const float rx = PixelRatioX(), ry = PixelRatioY();
     switch (event.type) {
-        case SDL_QUIT: _quit = true; break;
-        case SDL_WINDOWEVENT: HandleWindow(engine, event); break;
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(engine, event);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             if (!_paused) engine.SendApplicationPause(true);
             _paused = true;
@@ -74,7 +81,9 @@ void SdlEvents::Handle(Engine& engine, const SDL_Event& event) {
             if (Key key = KeyMap::FromSdl(event.key.keysym.sym); key != Key::None)
                 Input::FeedKey(key, event.type == SDL_KEYDOWN);
             break;
-        case SDL_TEXTINPUT: TextEntry::Feed(event.text.text); break;
+        case SDL_TEXTINPUT:
+            TextEntry::Feed(event.text.text);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::FeedPointerMove({event.motion.x * rx, event.motion.y * ry});
@@ -88,20 +97,22 @@ void SdlEvents::Handle(Engine& engine, const SDL_Event& event) {
             if (_fingerDown) break;
             _fingerDown = true;
             _finger = event.tfinger.fingerId;
-            Input::FeedPointerButton({event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight},
-                                     true);
+            Input::FeedPointerButton(
+                {event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight}, true);
             break;
         case SDL_FINGERMOTION:
             if (!_fingerDown || event.tfinger.fingerId != _finger) break;
-            Input::FeedPointerMove({event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight});
+            Input::FeedPointerMove(
+                {event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight});
             break;
         case SDL_FINGERUP:
             if (!_fingerDown || event.tfinger.fingerId != _finger) break;
             _fingerDown = false;
-            Input::FeedPointerButton({event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight},
-                                     false);
+            Input::FeedPointerButton(
+                {event.tfinger.x * AppSettings::ScreenWidth, event.tfinger.y * AppSettings::ScreenHeight}, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

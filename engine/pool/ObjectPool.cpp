@@ -150,19 +150,23 @@ void ObjectPool::Despawn(Node* node, float delaySeconds) {
     }
     if (!instance || !instance->Pool()) {
         // Not pooled: it is destroyed, and the wait goes if the node goes first.
-        Scheduler::Main().After(delaySeconds, [node] { node->Destroy(); }, node);
+        Scheduler::Main().After(
+            delaySeconds, [node] { node->Destroy(); }, node);
         return;
     }
     if (!instance->IsSpawned()) return;
     CancelPendingDespawn(*instance);
     std::uint64_t spawnCount = instance->SpawnCount();
     // Bound to the node; the pool cancels it if the pool goes first.
-    WaitHandle handle = Scheduler::Main().After(delaySeconds, [this, instance, spawnCount] {
-        instance->SetPendingDespawn(0);
-        // Taken out again meanwhile: this despawn belonged to the earlier life.
-        if (instance->SpawnCount() != spawnCount) return;
-        Despawn(&instance->GetNode());
-    }, node);
+    WaitHandle handle = Scheduler::Main().After(
+        delaySeconds,
+        [this, instance, spawnCount] {
+            instance->SetPendingDespawn(0);
+            // Taken out again meanwhile: this despawn belonged to the earlier life.
+            if (instance->SpawnCount() != spawnCount) return;
+            Despawn(&instance->GetNode());
+        },
+        node);
     instance->SetPendingDespawn(handle);
 }
 

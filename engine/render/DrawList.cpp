@@ -124,18 +124,21 @@ void DrawList::Arc(Vec2 centre, float radius, float thickness, float startDegree
     c.Sweep = sweepDegrees;
 }
 
-void DrawList::Icon(IconId icon, Vec2 centre, float size, Color colour) { Icons::Draw(*this, icon, centre, size, colour); }
+void DrawList::Icon(IconId icon, Vec2 centre, float size, Color colour) {
+    Icons::Draw(*this, icon, centre, size, colour);
+}
 
 void DrawList::Text(const std::string& richText, Rect rect, const TextStyle& style) {
     if (richText.empty() || style.Size <= 0.0f) return;
     Rect px = RectToPixels(rect);
-    TextLayoutRequest request{style.Size * _scale, style.Bold, px.width, px.height, style.AlignH, style.AlignV,
-                              style.Wrap, style.LineSpacing};
+    TextLayoutRequest request{style.Size * _scale, style.Bold,   px.width,   px.height,
+                              style.AlignH,        style.AlignV, style.Wrap, style.LineSpacing};
     const TextLayoutResult& layout = TextLayout::Layout(richText, request);
     const Vec2 origin{px.x, px.y};
     for (const LayoutGlyph& g : layout.Glyphs) {
         // Tag colours keep the text's own alpha, so fading a text fades its coloured words too.
-        Color colour = g.OwnColour && !style.SingleColour ? g.Colour.WithAlpha(g.Colour.a * style.Colour.a) : style.Colour;
+        Color colour =
+            g.OwnColour && !style.SingleColour ? g.Colour.WithAlpha(g.Colour.a * style.Colour.a) : style.Colour;
         DrawCommand& c = Add(DrawKind::Glyph, colour);
         c.A = origin + g.Pen;
         c.Start = g.Scale;

@@ -23,14 +23,14 @@ struct DrawCommand {
     int SortKey = 0;
     int Clip = -1;  ///< index into the list's clip rectangles, -1 for none
     Color Colour;
-    Vec2 A;             ///< centre, line start, rectangle min corner, glyph pen origin
-    Vec2 B;             ///< line end, rectangle size
+    Vec2 A;  ///< centre, line start, rectangle min corner, glyph pen origin
+    Vec2 B;  ///< line end, rectangle size
     float Radius = 0.0f;
     float Thickness = 0.0f;
     float Start = 0.0f;  ///< arc start, screen degrees; glyph scale
     float Sweep = 0.0f;
-    int First = 0;       ///< polygon: first point; glyph: font pixel size
-    int Count = 0;       ///< polygon: point count; glyph: code point
+    int First = 0;  ///< polygon: first point; glyph: font pixel size
+    int Count = 0;  ///< polygon: point count; glyph: code point
     bool Bold = false;
     bool operator==(const DrawCommand&) const = default;
 };

@@ -50,7 +50,8 @@ Font* FontLibrary::Get(int bucketSize, bool bold) {
     std::lock_guard lock(TypefaceLock());
     TTF_Font* handle = TTF_OpenFont(bold ? BOLD_PATH : REGULAR_PATH, bucketSize);
     if (!handle) {
-        if (!_warned) std::fprintf(stderr, "Fonts: cannot open %s: %s\n", bold ? BOLD_PATH : REGULAR_PATH, TTF_GetError());
+        if (!_warned)
+            std::fprintf(stderr, "Fonts: cannot open %s: %s\n", bold ? BOLD_PATH : REGULAR_PATH, TTF_GetError());
         _warned = true;
         return nullptr;
     }

@@ -51,8 +51,7 @@ private:
 };
 
 void Crown(Pen& p) {
-    p.Poly({{-0.38f, -0.3f}, {0.38f, -0.3f}, {0.42f, 0.2f}, {0.2f, 0.0f}, {0.0f, 0.3f}, {-0.2f, 0.0f},
-            {-0.42f, 0.2f}},
+    p.Poly({{-0.38f, -0.3f}, {0.38f, -0.3f}, {0.42f, 0.2f}, {0.2f, 0.0f}, {0.0f, 0.3f}, {-0.2f, 0.0f}, {-0.42f, 0.2f}},
            p.Base());
     p.Box(-0.38f, -0.38f, 0.38f, -0.26f, 0.03f, p.Darker(0.25f));
     for (Vec2 tip : {Vec2{-0.42f, 0.26f}, Vec2{0.0f, 0.36f}, Vec2{0.42f, 0.26f}}) p.Circle(tip, 0.065f, p.Base());
@@ -109,14 +108,13 @@ void Sword(Pen& p) {
 
 void Shield(Pen& p) {
     auto outline = [](float s) {
-        return std::vector<Vec2>{{-0.38f * s, 0.38f * s}, {0.38f * s, 0.38f * s}, {0.38f * s, 0.04f * s},
-                                 {0.3f * s, -0.16f * s},  {0.16f * s, -0.33f * s}, {0.0f, -0.45f * s},
+        return std::vector<Vec2>{{-0.38f * s, 0.38f * s},  {0.38f * s, 0.38f * s},  {0.38f * s, 0.04f * s},
+                                 {0.3f * s, -0.16f * s},   {0.16f * s, -0.33f * s}, {0.0f, -0.45f * s},
                                  {-0.16f * s, -0.33f * s}, {-0.3f * s, -0.16f * s}, {-0.38f * s, 0.04f * s}};
     };
     p.Poly(outline(1.0f), p.Base());
     p.Poly(outline(0.72f), p.Lighter(0.25f));
-    p.Poly({{0.0f, 0.27f}, {0.27f, 0.27f}, {0.27f, 0.03f}, {0.22f, -0.12f}, {0.11f, -0.24f}, {0.0f, -0.32f}},
-           p.Base());
+    p.Poly({{0.0f, 0.27f}, {0.27f, 0.27f}, {0.27f, 0.03f}, {0.22f, -0.12f}, {0.11f, -0.24f}, {0.0f, -0.32f}}, p.Base());
 }
 
 void Clock(Pen& p) {
@@ -149,8 +147,13 @@ void Close(Pen& p) {
 
 void Arrow(Pen& p, float direction) {
     auto x = [direction](float v) { return v * direction; };
-    p.Poly({{x(0.44f), 0.0f}, {x(0.04f), 0.38f}, {x(0.04f), 0.14f}, {x(-0.42f), 0.14f}, {x(-0.42f), -0.14f},
-            {x(0.04f), -0.14f}, {x(0.04f), -0.38f}},
+    p.Poly({{x(0.44f), 0.0f},
+            {x(0.04f), 0.38f},
+            {x(0.04f), 0.14f},
+            {x(-0.42f), 0.14f},
+            {x(-0.42f), -0.14f},
+            {x(0.04f), -0.14f},
+            {x(0.04f), -0.38f}},
            p.Base());
 }
 
@@ -170,8 +173,7 @@ void Check(Pen& p) {
 
 void Plus(Pen& p) {
     const float t = 0.09f, r = 0.4f;
-    p.Poly({{-t, r}, {t, r}, {t, t}, {r, t}, {r, -t}, {t, -t}, {t, -r}, {-t, -r}, {-t, -t}, {-r, -t}, {-r, t},
-            {-t, t}},
+    p.Poly({{-t, r}, {t, r}, {t, t}, {r, t}, {r, -t}, {t, -t}, {t, -r}, {-t, -r}, {-t, -t}, {-r, -t}, {-r, t}, {-t, t}},
            p.Base());
 }
 
@@ -201,8 +203,14 @@ void Gift(Pen& p) {
 }
 
 void Flask(Pen& p) {
-    p.Poly({{-0.09f, 0.4f}, {0.09f, 0.4f}, {0.09f, 0.08f}, {0.36f, -0.36f}, {0.3f, -0.44f}, {-0.3f, -0.44f},
-            {-0.36f, -0.36f}, {-0.09f, 0.08f}},
+    p.Poly({{-0.09f, 0.4f},
+            {0.09f, 0.4f},
+            {0.09f, 0.08f},
+            {0.36f, -0.36f},
+            {0.3f, -0.44f},
+            {-0.3f, -0.44f},
+            {-0.36f, -0.36f},
+            {-0.09f, 0.08f}},
            p.Base());
     p.Poly({{-0.21f, -0.12f}, {0.21f, -0.12f}, {0.33f, -0.34f}, {0.28f, -0.4f}, {-0.28f, -0.4f}, {-0.33f, -0.34f}},
            p.Lighter(0.4f));
@@ -222,8 +230,17 @@ void Card(Pen& p) {
 }
 
 void Home(Pen& p) {
-    p.Poly({{0.0f, 0.44f}, {0.46f, 0.04f}, {0.34f, 0.04f}, {0.34f, -0.42f}, {0.1f, -0.42f}, {0.1f, -0.14f},
-            {-0.1f, -0.14f}, {-0.1f, -0.42f}, {-0.34f, -0.42f}, {-0.34f, 0.04f}, {-0.46f, 0.04f}},
+    p.Poly({{0.0f, 0.44f},
+            {0.46f, 0.04f},
+            {0.34f, 0.04f},
+            {0.34f, -0.42f},
+            {0.1f, -0.42f},
+            {0.1f, -0.14f},
+            {-0.1f, -0.14f},
+            {-0.1f, -0.42f},
+            {-0.34f, -0.42f},
+            {-0.34f, 0.04f},
+            {-0.46f, 0.04f}},
            p.Base());
 }
 
@@ -269,67 +286,114 @@ void Icons::Draw(DrawList& list, IconId icon, Vec2 centre, float size, Color col
     const bool diagonal = icon == IconId::Sword;
     Pen pen(list, centre, diagonal ? size * 1.3f : size, colour, diagonal ? -45.0f : 0.0f);
     switch (icon) {
-        case IconId::Crown: return Crown(pen);
-        case IconId::Gem: return Gem(pen);
-        case IconId::Cash: return Cash(pen);
-        case IconId::Unit: return Unit(pen);
-        case IconId::Lock: return Lock(pen);
-        case IconId::Heart: return Heart(pen);
-        case IconId::Sword: return Sword(pen);
-        case IconId::Shield: return Shield(pen);
-        case IconId::Clock: return Clock(pen);
-        case IconId::Gear: return Gear(pen);
-        case IconId::Play: return Play(pen);
-        case IconId::Pause: return Pause(pen);
-        case IconId::Close: return Close(pen);
-        case IconId::ArrowLeft: return Arrow(pen, -1.0f);
-        case IconId::ArrowRight: return Arrow(pen, 1.0f);
-        case IconId::Star: return Star(pen);
-        case IconId::Check: return Check(pen);
-        case IconId::Plus: return Plus(pen);
-        case IconId::Trophy: return Trophy(pen);
-        case IconId::Lightning: return Lightning(pen);
-        case IconId::Gift: return Gift(pen);
-        case IconId::Flask: return Flask(pen);
-        case IconId::Wrench: return Wrench(pen);
-        case IconId::Card: return Card(pen);
-        case IconId::Home: return Home(pen);
-        case IconId::Info: return Info(pen);
-        case IconId::Cart: return Cart(pen);
-        case IconId::Video: return Video(pen);
-        case IconId::FastForward: return FastForward(pen);
-        case IconId::Chart: return Chart(pen);
-        case IconId::Count: return;
+        case IconId::Crown:
+            return Crown(pen);
+        case IconId::Gem:
+            return Gem(pen);
+        case IconId::Cash:
+            return Cash(pen);
+        case IconId::Unit:
+            return Unit(pen);
+        case IconId::Lock:
+            return Lock(pen);
+        case IconId::Heart:
+            return Heart(pen);
+        case IconId::Sword:
+            return Sword(pen);
+        case IconId::Shield:
+            return Shield(pen);
+        case IconId::Clock:
+            return Clock(pen);
+        case IconId::Gear:
+            return Gear(pen);
+        case IconId::Play:
+            return Play(pen);
+        case IconId::Pause:
+            return Pause(pen);
+        case IconId::Close:
+            return Close(pen);
+        case IconId::ArrowLeft:
+            return Arrow(pen, -1.0f);
+        case IconId::ArrowRight:
+            return Arrow(pen, 1.0f);
+        case IconId::Star:
+            return Star(pen);
+        case IconId::Check:
+            return Check(pen);
+        case IconId::Plus:
+            return Plus(pen);
+        case IconId::Trophy:
+            return Trophy(pen);
+        case IconId::Lightning:
+            return Lightning(pen);
+        case IconId::Gift:
+            return Gift(pen);
+        case IconId::Flask:
+            return Flask(pen);
+        case IconId::Wrench:
+            return Wrench(pen);
+        case IconId::Card:
+            return Card(pen);
+        case IconId::Home:
+            return Home(pen);
+        case IconId::Info:
+            return Info(pen);
+        case IconId::Cart:
+            return Cart(pen);
+        case IconId::Video:
+            return Video(pen);
+        case IconId::FastForward:
+            return FastForward(pen);
+        case IconId::Chart:
+            return Chart(pen);
+        case IconId::Count:
+            return;
     }
 }
 
 Color Icons::NaturalColour(IconId icon) {
     switch (icon) {
-        case IconId::Crown: return Color::FromHex(0xFFC53D);
-        case IconId::Gem: return Color::FromHex(0x38D3F5);
-        case IconId::Cash: return Color::FromHex(0x5DD36A);
-        case IconId::Unit: return Color::FromHex(0x5AA9FF);
-        case IconId::Heart: return Color::FromHex(0xFF4D5E);
-        case IconId::Sword: return Color::FromHex(0xDCE3EE);
-        case IconId::Shield: return Color::FromHex(0x4C8DFF);
-        case IconId::Star: return Color::FromHex(0xFFD23F);
-        case IconId::Check: return Color::FromHex(0x4CD964);
-        case IconId::Trophy: return Color::FromHex(0xFFC53D);
-        case IconId::Lightning: return Color::FromHex(0xFFD23F);
-        case IconId::Gift: return Color::FromHex(0xE8567A);
-        case IconId::Flask: return Color::FromHex(0x9B7BFF);
-        case IconId::Card: return Color::FromHex(0x5AA9FF);
+        case IconId::Crown:
+            return Color::FromHex(0xFFC53D);
+        case IconId::Gem:
+            return Color::FromHex(0x38D3F5);
+        case IconId::Cash:
+            return Color::FromHex(0x5DD36A);
+        case IconId::Unit:
+            return Color::FromHex(0x5AA9FF);
+        case IconId::Heart:
+            return Color::FromHex(0xFF4D5E);
+        case IconId::Sword:
+            return Color::FromHex(0xDCE3EE);
+        case IconId::Shield:
+            return Color::FromHex(0x4C8DFF);
+        case IconId::Star:
+            return Color::FromHex(0xFFD23F);
+        case IconId::Check:
+            return Color::FromHex(0x4CD964);
+        case IconId::Trophy:
+            return Color::FromHex(0xFFC53D);
+        case IconId::Lightning:
+            return Color::FromHex(0xFFD23F);
+        case IconId::Gift:
+            return Color::FromHex(0xE8567A);
+        case IconId::Flask:
+            return Color::FromHex(0x9B7BFF);
+        case IconId::Card:
+            return Color::FromHex(0x5AA9FF);
         case IconId::Lock:
-        case IconId::Gear: return Color::FromHex(0xB8C0CE);
-        default: return Color::White();
+        case IconId::Gear:
+            return Color::FromHex(0xB8C0CE);
+        default:
+            return Color::White();
     }
 }
 
 std::string_view Icons::Name(IconId icon) {
     static constexpr std::array<std::string_view, static_cast<std::size_t>(IconId::Count)> NAMES = {
-        "Crown", "Gem", "Cash", "Unit", "Lock", "Heart", "Sword", "Shield", "Clock",
-        "Gear", "Play", "Close", "ArrowLeft", "ArrowRight", "Star", "Check", "Pause", "Plus",
-        "Trophy", "Lightning", "Gift", "Flask", "Wrench", "Card", "Home", "Info", "Cart", "Video", "FastForward", "Chart"};
+        "Crown", "Gem",   "Cash",      "Unit",       "Lock", "Heart", "Sword", "Shield", "Clock",       "Gear",
+        "Play",  "Close", "ArrowLeft", "ArrowRight", "Star", "Check", "Pause", "Plus",   "Trophy",      "Lightning",
+        "Gift",  "Flask", "Wrench",    "Card",       "Home", "Info",  "Cart",  "Video",  "FastForward", "Chart"};
     auto index = static_cast<std::size_t>(icon);
     return index < NAMES.size() ? NAMES[index] : std::string_view("?");
 }

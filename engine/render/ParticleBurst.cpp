@@ -49,7 +49,8 @@ void ParticleBurst::Update() {
 void ParticleBurst::DrawShock(DrawList& list) const {
     const float t = Mathf::Clamp01(_age / std::max(Lifetime, 1e-4f));
     if (FlashRadius > 0.0f && t < 0.33f)
-        list.Circle(_origin, FlashRadius * (0.6f + t), Color::Lerp(StartColour, Color::White(), 0.7f).WithAlpha(1.0f - t * 3.0f));
+        list.Circle(_origin, FlashRadius * (0.6f + t),
+                    Color::Lerp(StartColour, Color::White(), 0.7f).WithAlpha(1.0f - t * 3.0f));
     if (RingRadius > 0.0f) {
         const float grown = 1.0f - (1.0f - t) * (1.0f - t);  // fast at first, easing out
         list.Ring(_origin, RingRadius * (0.25f + 0.75f * grown), RingRadius * 0.14f * (1.0f - t),
@@ -69,7 +70,8 @@ void ParticleBurst::OnDraw(DrawList& list) {
             continue;
         }
         Vec2 corners[4];
-        for (int k = 0; k < 4; ++k) corners[k] = p.Position + Mathf::AngleToDirection(p.Spin + 45.0f + 90.0f * k) * size;
+        for (int k = 0; k < 4; ++k)
+            corners[k] = p.Position + Mathf::AngleToDirection(p.Spin + 45.0f + 90.0f * k) * size;
         list.Polygon(corners, colour);
     }
 }

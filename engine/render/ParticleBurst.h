@@ -15,15 +15,15 @@ namespace ringfort {
 class ParticleBurst : public Component {
 public:
     int Count = 16;
-    float Lifetime = 0.6f;        ///< seconds
-    float MinSpeed = 1.0f;        ///< world units per second
+    float Lifetime = 0.6f;  ///< seconds
+    float MinSpeed = 1.0f;  ///< world units per second
     float MaxSpeed = 3.0f;
-    float Damping = 3.0f;         ///< per second: speed falls by exp(-Damping * t)
-    float StartSize = 0.12f;      ///< radius in world units
+    float Damping = 3.0f;     ///< per second: speed falls by exp(-Damping * t)
+    float StartSize = 0.12f;  ///< radius in world units
     float EndSize = 0.04f;
     Color StartColour = Color::White();
     Color EndColour = Color::White().WithAlpha(0.0f);
-    bool Squares = false;         ///< small squares instead of circles
+    bool Squares = false;  ///< small squares instead of circles
     /// A shock ring growing to this radius over the lifetime (0 for none): explosions.
     float RingRadius = 0.0f;
     /// A flash disc of this radius that fades in the first third of the lifetime (0 for none).

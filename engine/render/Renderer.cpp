@@ -111,15 +111,27 @@ void Renderer::Tessellate(const std::vector<DrawCommand>& commands, const DrawLi
             if (c.Kind != DrawKind::Glyph) _batchPage = UNTEXTURED;
         }
         switch (c.Kind) {
-            case DrawKind::Circle: shapes.FillCircle(c.A, c.Radius, c.Colour); break;
-            case DrawKind::Ring: shapes.Ring(c.A, c.Radius, c.Thickness, c.Colour); break;
-            case DrawKind::RoundedRect: shapes.FillRoundedRect({c.A.x, c.A.y, c.B.x, c.B.y}, c.Radius, c.Colour); break;
+            case DrawKind::Circle:
+                shapes.FillCircle(c.A, c.Radius, c.Colour);
+                break;
+            case DrawKind::Ring:
+                shapes.Ring(c.A, c.Radius, c.Thickness, c.Colour);
+                break;
+            case DrawKind::RoundedRect:
+                shapes.FillRoundedRect({c.A.x, c.A.y, c.B.x, c.B.y}, c.Radius, c.Colour);
+                break;
             case DrawKind::Polygon:
                 shapes.FillPolygon(std::span<const Vec2>(points.data() + c.First, c.Count), c.Colour);
                 break;
-            case DrawKind::Line: shapes.Line(c.A, c.B, c.Thickness, c.Colour, c.RoundCaps); break;
-            case DrawKind::Arc: shapes.Arc(c.A, c.Radius, c.Thickness, c.Start, c.Sweep, c.Colour); break;
-            case DrawKind::Glyph: AddGlyph(c); break;
+            case DrawKind::Line:
+                shapes.Line(c.A, c.B, c.Thickness, c.Colour, c.RoundCaps);
+                break;
+            case DrawKind::Arc:
+                shapes.Arc(c.A, c.Radius, c.Thickness, c.Start, c.Sweep, c.Colour);
+                break;
+            case DrawKind::Glyph:
+                AddGlyph(c);
+                break;
         }
     }
 }
@@ -182,8 +194,8 @@ std::vector<std::uint32_t> Renderer::ReadPixels() const {
 bool Renderer::SavePng(const std::string& path) const {
     std::vector<std::uint32_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Width(), Height(), 32, Width() * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Width(), Height(), 32, Width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     // Screenshots are opaque: the clear colour fills every pixel.
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);

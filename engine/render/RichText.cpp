@@ -39,9 +39,12 @@ std::string_view Unquote(std::string_view v) {
 
 Tag ParseTag(std::string_view body) {
     Tag tag;
-    if (body == "br") tag.Kind = TagKind::Break;
-    else if (body == "/color") tag.Kind = TagKind::EndColour;
-    else if (body == "/size") tag.Kind = TagKind::EndSize;
+    if (body == "br")
+        tag.Kind = TagKind::Break;
+    else if (body == "/color")
+        tag.Kind = TagKind::EndColour;
+    else if (body == "/size")
+        tag.Kind = TagKind::EndSize;
     else if (body.starts_with("sprite=")) {
         std::string_view v = Unquote(body.substr(7));
         int index = 0;
@@ -166,7 +169,9 @@ std::vector<RichRun> RichText::Parse(const std::string& text) {
                 runs.push_back(styled(RichRun::Kind::Sprite));
                 runs.back().Sprite = tag.Sprite;
                 break;
-            case TagKind::Break: runs.push_back(styled(RichRun::Kind::Break)); break;
+            case TagKind::Break:
+                runs.push_back(styled(RichRun::Kind::Break));
+                break;
             case TagKind::Colour:
                 next.HasColour = true;
                 next.Colour = tag.Colour;
@@ -183,7 +188,8 @@ std::vector<RichRun> RichText::Parse(const std::string& text) {
             case TagKind::EndSize:
                 if (sizes.size() > 1) sizes.pop_back();
                 break;
-            case TagKind::None: break;
+            case TagKind::None:
+                break;
         }
     };
     Scan(text, onText, onTag);
@@ -192,10 +198,11 @@ std::vector<RichRun> RichText::Parse(const std::string& text) {
 
 std::string RichText::StripRichTags(const std::string& text) {
     std::string out;
-    Scan(text, [&](const std::string& piece) { out += piece; },
-         [&](const Tag& tag) {
-             if (tag.Kind == TagKind::Break) out += '\n';
-         });
+    Scan(
+        text, [&](const std::string& piece) { out += piece; },
+        [&](const Tag& tag) {
+            if (tag.Kind == TagKind::Break) out += '\n';
+        });
     return out;
 }
 

@@ -67,8 +67,9 @@ std::vector<ScreenSpaceRoot*> SceneRenderer::ScreenRoots(SceneManager& scenes) {
     ForEachScene(scenes, [&](Scene& scene) {
         for (const auto& node : scene.Roots()) FindScreenRoots(*node, roots);
     });
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const ScreenSpaceRoot* a, const ScreenSpaceRoot* b) { return a->SortOrder() < b->SortOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const ScreenSpaceRoot* a, const ScreenSpaceRoot* b) {
+        return a->SortOrder() < b->SortOrder();
+    });
     return roots;
 }
 

@@ -14,8 +14,12 @@ void ShapeRenderer::OnDraw(DrawList& list) {
     const Vec2 scale = node.LossyScale();
     const float uniform = std::sqrt(std::fabs(scale.x * scale.y));
     switch (Shape) {
-        case ShapeKind::Circle: list.Circle(node.Position(), Radius * uniform, Colour); break;
-        case ShapeKind::Ring: list.Ring(node.Position(), Radius * uniform, Thickness * uniform, Colour); break;
+        case ShapeKind::Circle:
+            list.Circle(node.Position(), Radius * uniform, Colour);
+            break;
+        case ShapeKind::Ring:
+            list.Ring(node.Position(), Radius * uniform, Thickness * uniform, Colour);
+            break;
         case ShapeKind::RoundedRect: {
             std::vector<Vec2> outline;
             Tessellator::RoundedRectPoints({-Size.x * 0.5f, -Size.y * 0.5f, Size.x, Size.y}, CornerRadius, outline);

@@ -18,10 +18,10 @@ public:
     ShapeKind Shape = ShapeKind::Circle;
     Color Colour = Color::White();
     float Radius = 0.5f;
-    float Thickness = 0.1f;        ///< rings
-    Vec2 Size{1.0f, 1.0f};         ///< rounded rectangles, centred on the node
-    float CornerRadius = 0.0f;     ///< rounded rectangles
-    std::vector<Vec2> Points;      ///< polygons
+    float Thickness = 0.1f;     ///< rings
+    Vec2 Size{1.0f, 1.0f};      ///< rounded rectangles, centred on the node
+    float CornerRadius = 0.0f;  ///< rounded rectangles
+    std::vector<Vec2> Points;   ///< polygons
     /// World draw order: higher draws over lower (shadows below units, projectiles above).
     int SortOrder = 0;
 

@@ -9,8 +9,8 @@ namespace ringfort {
 
 namespace {
 
-constexpr float FRINGE = 0.5f;       // half the width of the feathered edge, in pixels
-constexpr float MAX_MITER = 3.0f;    // longest corner offset, so sharp tips do not spike
+constexpr float FRINGE = 0.5f;     // half the width of the feathered edge, in pixels
+constexpr float MAX_MITER = 3.0f;  // longest corner offset, so sharp tips do not spike
 
 float SignedArea(std::span<const Vec2> p) {
     float area = 0.0f;
@@ -53,15 +53,17 @@ bool IsConvex(std::span<const Vec2> p) {
     for (std::size_t i = 0; i < n; ++i) {
         float c = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
         if (std::fabs(c) < 1e-6f) continue;
-        if (sign == 0.0f) sign = c;
-        else if ((c > 0.0f) != (sign > 0.0f)) return false;
+        if (sign == 0.0f)
+            sign = c;
+        else if ((c > 0.0f) != (sign > 0.0f))
+            return false;
     }
     return true;
 }
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-    bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+    bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
     return !(negative && positive);
 }
 
@@ -187,8 +189,8 @@ void Tessellator::RoundedRectPoints(Rect rect, float radius, std::vector<Vec2>& 
     }
     const int steps = std::max(2, CircleSegments(radius) / 4);
     // Corner centres and the screen angle each corner arc starts at (y down, so 90 is up).
-    const Vec2 centres[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius},
-                             {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+    const Vec2 centres[4] = {
+        {x1 - radius, y0 + radius}, {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
     const float starts[4] = {90.0f, 0.0f, -90.0f, -180.0f};
     for (int c = 0; c < 4; ++c) {
         for (int s = 0; s <= steps; ++s) {
@@ -265,10 +267,12 @@ void Tessellator::Arc(Vec2 centre, float radius, float thickness, float startDeg
 
 void Tessellator::TexturedQuad(Rect dst, Rect uv, Color colour) {
     const int base = static_cast<int>(_mesh.Vertices.size());
-    const Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.width, dst.y}, {dst.x + dst.width, dst.y + dst.height},
+    const Vec2 corners[4] = {{dst.x, dst.y},
+                             {dst.x + dst.width, dst.y},
+                             {dst.x + dst.width, dst.y + dst.height},
                              {dst.x, dst.y + dst.height}};
-    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
-                         {uv.x, uv.y + uv.height}};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     for (int i = 0; i < 4; ++i) {
         int v = AddVertex(corners[i], colour);
         _mesh.Vertices[v].U = uvs[i].x;

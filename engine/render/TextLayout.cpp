@@ -184,11 +184,19 @@ TextLayoutResult TextLayout::Compute(const std::string& richText, const TextLayo
             const Item& item = items[i];
             if (item.Break || item.Space) continue;
             if (item.Icon) {
-                result.Icons.push_back({item.Sprite, {x + item.X + item.Size * 0.5f, baseline - item.Size * 0.36f},
-                                        item.Size, item.OwnColour, item.Colour});
+                result.Icons.push_back({item.Sprite,
+                                        {x + item.X + item.Size * 0.5f, baseline - item.Size * 0.36f},
+                                        item.Size,
+                                        item.OwnColour,
+                                        item.Colour});
             } else {
-                result.Glyphs.push_back({item.Code, item.Bucket, request.Bold, item.Scale, {x + item.X, baseline},
-                                         item.OwnColour, item.Colour});
+                result.Glyphs.push_back({item.Code,
+                                         item.Bucket,
+                                         request.Bold,
+                                         item.Scale,
+                                         {x + item.X, baseline},
+                                         item.OwnColour,
+                                         item.Colour});
             }
         }
         y += line.Height;
@@ -198,8 +206,7 @@ TextLayoutResult TextLayout::Compute(const std::string& richText, const TextLayo
 
 const TextLayoutResult& TextLayout::Layout(const std::string& richText, const TextLayoutRequest& request) {
     static thread_local std::unordered_map<std::string, TextLayoutResult> cache;  // no lock on the hot path
-    const float numbers[] = {request.PixelSize, request.Width, request.Height, request.LineSpacing,
-                             request.UnitScale};
+    const float numbers[] = {request.PixelSize, request.Width, request.Height, request.LineSpacing, request.UnitScale};
     const char flags[] = {request.Bold, static_cast<char>(request.AlignH), static_cast<char>(request.AlignV),
                           request.Wrap};
     std::string key(reinterpret_cast<const char*>(numbers), sizeof(numbers));

@@ -15,20 +15,23 @@ TweenPtr Owned(TweenPtr tween, const Node& node) {
 
 TweenPtr NodeTweens::Move(Node& node, Vec2 to, float duration) {
     Node* n = &node;
-    return Owned(Tween::VectorTo([n] { return n->Position(); }, to, duration, [n](Vec2 p) { n->SetPosition(p); }), node);
+    return Owned(Tween::VectorTo([n] { return n->Position(); }, to, duration, [n](Vec2 p) { n->SetPosition(p); }),
+                 node);
 }
 
 TweenPtr NodeTweens::MoveLocal(Node& node, Vec2 to, float duration) {
     Node* n = &node;
-    return Owned(Tween::VectorTo([n] { return n->LocalPosition(); }, to, duration,
-                                 [n](Vec2 p) { n->SetLocalPosition(p); }),
-                 node);
+    return Owned(
+        Tween::VectorTo([n] { return n->LocalPosition(); }, to, duration, [n](Vec2 p) { n->SetLocalPosition(p); }),
+        node);
 }
 
 TweenPtr NodeTweens::MoveLocalY(Node& node, float toY, float duration) {
     Node* n = &node;
     return Owned(Tween::FloatTo([n] { return n->LocalPosition().y; }, toY, duration,
-                                [n](float y) { n->SetLocalPosition({n->LocalPosition().x, y}); }),
+                                [n](float y) {
+                                    n->SetLocalPosition({n->LocalPosition().x, y});
+                                }),
                  node);
 }
 

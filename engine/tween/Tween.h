@@ -47,7 +47,8 @@ public:
     /// Tweens a vector from getter's value at the start of play to `to`.
     static TweenPtr VectorTo(std::function<Vec2()> getter, Vec2 to, float duration, std::function<void(Vec2)> setter);
     /// Tweens a colour from getter's value at the start of play to `to`.
-    static TweenPtr ColourTo(std::function<Color()> getter, Color to, float duration, std::function<void(Color)> setter);
+    static TweenPtr ColourTo(std::function<Color()> getter, Color to, float duration,
+                             std::function<void(Color)> setter);
     /// A tween that changes nothing and only takes time (a wait, a gap in a sequence).
     static TweenPtr Interval(float duration);
 

@@ -46,9 +46,8 @@ std::size_t TweenRunner::KillOwnedBy(const Node& owner, bool complete) {
 }
 
 std::size_t TweenRunner::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) {
-        return t->IsActive() && !t->IsNested();
-    }));
+    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(),
+                                                  [](const TweenPtr& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 void TweenRunner::Tick(float realDeltaSeconds) {

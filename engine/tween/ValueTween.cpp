@@ -9,7 +9,9 @@ namespace {
 // Written as a*(1-e) + b*e so that e = 0 and e = 1 give a and b exactly.
 float Mix(float a, float b, float e) { return a * (1.0f - e) + b * e; }
 Vec2 Mix(Vec2 a, Vec2 b, float e) { return {Mix(a.x, b.x, e), Mix(a.y, b.y, e)}; }
-Color Mix(Color a, Color b, float e) { return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)}; }
+Color Mix(Color a, Color b, float e) {
+    return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)};
+}
 
 // The change of `loops` whole loops, for incremental loops.
 float Offset(float a, float b, float loops) { return (b - a) * loops; }
@@ -43,7 +45,8 @@ void ValueTween<T>::Render(const RenderStep& step) {
     int loop = 0;
     float eased = Easing::Evaluate(GetEase(), static_cast<float>(LoopProgress(step.To, loop)));
     T value = Mix(_from, _to, eased);
-    if (GetLoopType() == LoopType::Incremental && loop > 0) value = Plus(value, Offset(_from, _to, static_cast<float>(loop)));
+    if (GetLoopType() == LoopType::Incremental && loop > 0)
+        value = Plus(value, Offset(_from, _to, static_cast<float>(loop)));
     std::function<void(T)> setter = _setter;  // the setter may end up killing this tween
     setter(value);
 }

@@ -91,8 +91,10 @@ void EventSystem::PointerDown(Vec2 pixels) {
     _dragTarget = NearestEnabled<ScrollView>(hit);
     _pressed = NearestEnabled<Button>(hit);
     if (_pressed) {
-        if (_pressed->IsInteractable()) _pressed->PointerDown();
-        else _pressed = nullptr;
+        if (_pressed->IsInteractable())
+            _pressed->PointerDown();
+        else
+            _pressed = nullptr;
     }
 }
 

@@ -67,8 +67,10 @@ void LayoutGroup::ApplyLayout() {
     if (children.size() > 1) total += Spacing * static_cast<float>(children.size() - 1);
     const float mainPadding = vertical ? Padding.Top + Padding.Bottom : Padding.Left + Padding.Right;
     if (FitContent) {
-        if (vertical) self->SizeDelta.y = total + mainPadding - (self->Size().y - self->SizeDelta.y);
-        else self->SizeDelta.x = total + mainPadding - (self->Size().x - self->SizeDelta.x);
+        if (vertical)
+            self->SizeDelta.y = total + mainPadding - (self->Size().y - self->SizeDelta.y);
+        else
+            self->SizeDelta.x = total + mainPadding - (self->Size().x - self->SizeDelta.x);
     }
     const Vec2 size = self->Size();
     const float innerMain = (vertical ? size.y : size.x) - mainPadding;

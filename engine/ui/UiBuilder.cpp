@@ -14,10 +14,16 @@ namespace ringfort {
 UiPlacement UiPlacement::At(Vec2 anchor, Vec2 size, Vec2 position) { return {anchor, anchor, anchor, position, size}; }
 
 UiPlacement UiPlacement::Stretch(float left, float bottom, float right, float top) {
-    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f}, {-(left + right), -(bottom + top)}};
+    return {{0, 0},
+            {1, 1},
+            {0.5f, 0.5f},
+            {(left - right) * 0.5f, (bottom - top) * 0.5f},
+            {-(left + right), -(bottom + top)}};
 }
 
-UiPlacement UiPlacement::TopBand(float height, float inset) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -inset}, {0, height}}; }
+UiPlacement UiPlacement::TopBand(float height, float inset) {
+    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -inset}, {0, height}};
+}
 
 UiPlacement UiPlacement::BottomBand(float height, float inset) {
     return {{0, 0}, {1, 0}, {0.5f, 0}, {0, inset}, {0, height}};
@@ -74,7 +80,8 @@ InputField* UiBuilder::InputBox(Node& parent, const std::string& name, const UiP
     return field;
 }
 
-ScrollView* UiBuilder::VerticalList(Node& parent, const std::string& name, const UiPlacement& placement, float spacing) {
+ScrollView* UiBuilder::VerticalList(Node& parent, const std::string& name, const UiPlacement& placement,
+                                    float spacing) {
     Node* view = Element(parent, name, placement);
     auto* scroll = view->AddComponent<ScrollView>();
     Node* content = Element(*view, "Content", UiPlacement::TopBand(0.0f));

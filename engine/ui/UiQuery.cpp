@@ -53,8 +53,7 @@ Rect UiQuery::VisibleRect(const Node& node) {
     Rect visible = Intersect(ScreenRect(node), {0.0f, 0.0f, static_cast<float>(AppSettings::ScreenWidth),
                                                 static_cast<float>(AppSettings::ScreenHeight)});
     for (const Node* n = node.Parent(); n; n = n->Parent())
-        if (n->GetComponent<ScrollView>())
-            visible = Intersect(visible, ScreenRect(*n));
+        if (n->GetComponent<ScrollView>()) visible = Intersect(visible, ScreenRect(*n));
     return visible;
 }
 

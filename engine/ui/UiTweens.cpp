@@ -39,9 +39,9 @@ TweenPtr UiTweens::Colour(Image& image, Color to, float duration) {
 
 TweenPtr UiTweens::AnchorPosition(RectTransform& rect, Vec2 to, float duration) {
     RectTransform* r = &rect;
-    return Owned(Tween::VectorTo([r] { return r->AnchoredPosition; }, to, duration,
-                                 [r](Vec2 v) { r->AnchoredPosition = v; }),
-                 rect);
+    return Owned(
+        Tween::VectorTo([r] { return r->AnchoredPosition; }, to, duration, [r](Vec2 v) { r->AnchoredPosition = v; }),
+        rect);
 }
 
 TweenPtr UiTweens::AnchorPositionY(RectTransform& rect, float toY, float duration) {

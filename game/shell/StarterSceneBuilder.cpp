@@ -27,8 +27,8 @@ void StarterSceneBuilder::Build(Scene& scene) {
                      UiPalette::Accent, true);
     UiFactory::Label(canvas, "SubtitleText", "Hold the ring.", CENTRE, {1000, 80}, {0, 140}, UiPalette::BodySize,
                      UiPalette::TextMuted);
-    Image& frame = UiFactory::Panel(canvas, "LoadingFrame", {0.5f, 0.3f}, {LoadingUI::BAR_WIDTH + 16, LoadingUI::BAR_HEIGHT + 16},
-                                    {}, UiPalette::Panel, 14);
+    Image& frame = UiFactory::Panel(canvas, "LoadingFrame", {0.5f, 0.3f},
+                                    {LoadingUI::BAR_WIDTH + 16, LoadingUI::BAR_HEIGHT + 16}, {}, UiPalette::Panel, 14);
     Node* bar = frame.GetNode().CreateChild("LoadingBar");
     auto* barRect = bar->AddComponent<RectTransform>();
     barRect->AnchorMin = barRect->AnchorMax = {0.0f, 0.5f};

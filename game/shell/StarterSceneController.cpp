@@ -11,7 +11,8 @@
 namespace ringfort {
 
 void StarterSceneController::Awake() {
-    _remoteConfigsUpdated = ByteBrewController::RemoteConfigsUpdated.Subscribe([this] { OnByteBrewRemoteConfigReady(); });
+    _remoteConfigsUpdated =
+        ByteBrewController::RemoteConfigsUpdated.Subscribe([this] { OnByteBrewRemoteConfigReady(); });
 }
 
 void StarterSceneController::Start() {
@@ -31,10 +32,13 @@ void StarterSceneController::Start() {
     _advertisementController->Init();
     _analyticsController->InitializeFirebase();
     _byteBrewController->Init();
-    _startWait = Scheduler::Main().After(START_TIMEOUT, [this] {
-        _startWait = 0;
-        StartGame();
-    }, &GetNode());
+    _startWait = Scheduler::Main().After(
+        START_TIMEOUT,
+        [this] {
+            _startWait = 0;
+            StartGame();
+        },
+        &GetNode());
 }
 
 void StarterSceneController::OnByteBrewRemoteConfigReady() {

@@ -30,7 +30,8 @@ void AccountRoutes::Register(RouteRegistrar& routes) {
         return [this, method](const httplib::Request& req, httplib::Response& res) { (this->*method)(req, res); };
     };
     routes.Post("/v1/accounts:signUp", "accounts:signUp", MAX_BODY, bind(&AccountRoutes::SignUp));
-    routes.Post("/v1/accounts:signInWithPassword", "accounts:signInWithPassword", MAX_BODY, bind(&AccountRoutes::SignIn));
+    routes.Post("/v1/accounts:signInWithPassword", "accounts:signInWithPassword", MAX_BODY,
+                bind(&AccountRoutes::SignIn));
     routes.Post("/v1/accounts:sendOobCode", "accounts:sendOobCode", MAX_BODY, bind(&AccountRoutes::SendOobCode));
     routes.Post("/v1/accounts:resetPassword", "accounts:resetPassword", MAX_BODY, bind(&AccountRoutes::ResetPassword));
     routes.Post("/v1/token", "token", MAX_BODY, bind(&AccountRoutes::Token));
@@ -38,18 +39,15 @@ void AccountRoutes::Register(RouteRegistrar& routes) {
 
 void AccountRoutes::ReplyError(httplib::Response& res, const AccountOutcome& outcome) {
     json detail = {{"message", outcome.Error}, {"domain", "global"}, {"reason", "invalid"}};
-    HttpReply::Json(res, outcome.HttpStatus,
-                    {{"error", {{"code", outcome.HttpStatus}, {"message", outcome.Error}, {"errors", json::array({detail})}}}});
+    HttpReply::Json(
+        res, outcome.HttpStatus,
+        {{"error", {{"code", outcome.HttpStatus}, {"message", outcome.Error}, {"errors", json::array({detail})}}}});
 }
 
 void AccountRoutes::ReplySession(httplib::Response& res, const AccountOutcome& outcome, const char* kind,
                                  bool registered) {
-    json body = {{"kind", kind},
-                 {"localId", outcome.UserId},
-                 {"email", outcome.Email},
-                 {"displayName", ""},
-                 {"idToken", outcome.IdToken},
-                 {"refreshToken", outcome.RefreshToken},
+    json body = {{"kind", kind},       {"localId", outcome.UserId},  {"email", outcome.Email},
+                 {"displayName", ""},  {"idToken", outcome.IdToken}, {"refreshToken", outcome.RefreshToken},
                  {"expiresIn", "3600"}};
     if (registered) body["registered"] = true;
     HttpReply::Json(res, 200, body);
@@ -76,9 +74,8 @@ void AccountRoutes::SignIn(const httplib::Request& req, httplib::Response& res) 
 void AccountRoutes::SendOobCode(const httplib::Request& req, httplib::Response& res) {
     auto body = ReadBody(req, res);
     if (!body) return;
-    auto outcome =
-        _accounts.SendResetCode(HttpReply::StringField(*body, "requestType"), HttpReply::StringField(*body, "email"),
-                                _addresses.Of(req));
+    auto outcome = _accounts.SendResetCode(HttpReply::StringField(*body, "requestType"),
+                                           HttpReply::StringField(*body, "email"), _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
     HttpReply::Json(res, 200, {{"kind", "identitytoolkit#GetOobConfirmationCodeResponse"}, {"email", outcome.Email}});
 }
@@ -86,13 +83,13 @@ void AccountRoutes::SendOobCode(const httplib::Request& req, httplib::Response& 
 void AccountRoutes::ResetPassword(const httplib::Request& req, httplib::Response& res) {
     auto body = ReadBody(req, res);
     if (!body) return;
-    auto outcome =
-        _accounts.ResetPassword(HttpReply::StringField(*body, "oobCode"), HttpReply::StringField(*body, "newPassword"),
-                                _addresses.Of(req));
+    auto outcome = _accounts.ResetPassword(HttpReply::StringField(*body, "oobCode"),
+                                           HttpReply::StringField(*body, "newPassword"), _addresses.Of(req));
     if (!outcome.Ok()) return ReplyError(res, outcome);
-    HttpReply::Json(res, 200, {{"kind", "identitytoolkit#ResetPasswordResponse"},
-                               {"email", outcome.Email},
-                               {"requestType", "PASSWORD_RESET"}});
+    HttpReply::Json(res, 200,
+                    {{"kind", "identitytoolkit#ResetPasswordResponse"},
+                     {"email", outcome.Email},
+                     {"requestType", "PASSWORD_RESET"}});
 }
 
 void AccountRoutes::Token(const httplib::Request& req, httplib::Response& res) {
@@ -119,11 +116,12 @@ void AccountRoutes::Token(const httplib::Request& req, httplib::Response& res) {
     }
     auto outcome = _accounts.Refresh(grantType, refreshToken);
     if (!outcome.Ok()) return ReplyError(res, outcome);
-    HttpReply::Json(res, 200, {{"expires_in", "3600"},
-                               {"token_type", "Bearer"},
-                               {"refresh_token", outcome.RefreshToken},
-                               {"id_token", outcome.IdToken},
-                               {"user_id", outcome.UserId}});
+    HttpReply::Json(res, 200,
+                    {{"expires_in", "3600"},
+                     {"token_type", "Bearer"},
+                     {"refresh_token", outcome.RefreshToken},
+                     {"id_token", outcome.IdToken},
+                     {"user_id", outcome.UserId}});
 }
 
 }  // namespace backend

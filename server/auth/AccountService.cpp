@@ -31,7 +31,8 @@ AccountService::AccountService(Storage& storage, PasswordHasher& hasher, const T
       _clock(clock),
       _oobLifetime(settings.OobCodeLifetimeSeconds),
       _refreshLifetime(int64_t{settings.RefreshTokenLifetimeDays} * 86400),
-      _limits(accountLimiter ? std::move(accountLimiter) : std::make_unique<MemoryAccountLimiter>(AccountLimitsOf(settings))) {}
+      _limits(accountLimiter ? std::move(accountLimiter)
+                             : std::make_unique<MemoryAccountLimiter>(AccountLimitsOf(settings))) {}
 
 AccountLimits AccountService::AccountLimitsOf(const ServerSettings& settings) {
     AccountLimits limits;
@@ -133,14 +134,15 @@ AccountOutcome AccountService::SendResetCode(const std::string& requestType, con
     if (found.Status == StoreStatus::Failed) return Refuse("INTERNAL_ERROR", 500);
     if (!found.Ok()) return Refuse("EMAIL_NOT_FOUND");
     // Keyed by the account found, so unknown e-mails leave nothing behind.
-    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::MailsPerAccount, found.Value.UserId, now))) return *refused;
+    if (auto refused = Refusal(_limits->AdmitReset(ResetLimit::MailsPerAccount, found.Value.UserId, now)))
+        return *refused;
     std::string code = IdGenerator::Secret(SECRET_BYTES);
     if (_storage.StoreOobCode(Digest(code), found.Value.UserId, now + _oobLifetime) != StoreStatus::Ok)
         return Refuse("INTERNAL_ERROR", 500);
     MailMessage mail{found.Value.Email, "Reset your Ringfort password",
                      "Someone asked to reset the password of your Ringfort account.\r\n"
-                     "Your reset code (valid for one hour):\r\n\r\n" + code +
-                     "\r\n\r\nIf it was not you, ignore this mail; your password stays as it is."};
+                     "Your reset code (valid for one hour):\r\n\r\n" +
+                         code + "\r\n\r\nIf it was not you, ignore this mail; your password stays as it is."};
     if (!_mailer.Send(mail)) return Refuse("INTERNAL_ERROR", 500);
     AccountOutcome outcome;
     outcome.Email = found.Value.Email;
@@ -179,7 +181,8 @@ AccountOutcome AccountService::Refresh(const std::string& grantType, const std::
     auto token = _storage.FindRefreshToken(Digest(refreshToken));
     if (token.Status == StoreStatus::NotFound) return Refuse("INVALID_REFRESH_TOKEN");
     if (!token.Ok()) return Refuse("INTERNAL_ERROR", 500);
-    if (token.Value.Revoked || _clock.NowSeconds() - token.Value.CreatedAt >= _refreshLifetime) return Refuse("TOKEN_EXPIRED");
+    if (token.Value.Revoked || _clock.NowSeconds() - token.Value.CreatedAt >= _refreshLifetime)
+        return Refuse("TOKEN_EXPIRED");
     auto account = _storage.FindAccountById(token.Value.UserId);
     if (account.Status == StoreStatus::NotFound) return Refuse("USER_NOT_FOUND");
     if (!account.Ok()) return Refuse("INTERNAL_ERROR", 500);

@@ -52,7 +52,8 @@ public:
     AccountOutcome SendResetCode(const std::string& requestType, const std::string& email, const std::string& address);
     /// Sets a new password with a mailed code; every refresh token of the account is revoked. The
     /// code is looked up before anything is hashed; limited per address and per account.
-    AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword, const std::string& address);
+    AccountOutcome ResetPassword(const std::string& oobCode, const std::string& newPassword,
+                                 const std::string& address);
     /// A fresh ID token for a refresh token (grantType must be refresh_token).
     AccountOutcome Refresh(const std::string& grantType, const std::string& refreshToken);
     /// Checks an ID token (signature once per token, expiry every time); fills claims when Valid.

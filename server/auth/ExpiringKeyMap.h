@@ -21,7 +21,8 @@ public:
     /// Tells whether a state has returned to rest at a time.
     using AtRest = std::function<bool(const State&, int64_t now)>;
 
-    ExpiringKeyMap(size_t capacity, AtRest atRest) : _capacity(capacity < 1 ? 1 : capacity), _atRest(std::move(atRest)) {}
+    ExpiringKeyMap(size_t capacity, AtRest atRest)
+        : _capacity(capacity < 1 ? 1 : capacity), _atRest(std::move(atRest)) {}
 
     /// The state of key, made fresh (State{}) when absent.
     State& At(const std::string& key, int64_t now) {

@@ -17,8 +17,9 @@ bool FileMailer::Send(const MailMessage& message) {
     std::lock_guard<std::mutex> lock(_mutex);
     std::error_code ignored;
     std::filesystem::create_directories(_outbox, ignored);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::string path = _outbox + "/" + std::to_string(millis) + "-" + IdGenerator::Alphanumeric(8) + ".eml";
     std::string text = "To: " + message.To + "\r\nSubject: " + message.Subject +
                        "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + message.Body + "\r\n";

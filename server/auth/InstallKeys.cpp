@@ -19,9 +19,12 @@ bool IsBase64UrlDigit(char c) {
 }  // namespace
 
 // A key of its own, so an install key's MAC can never double as any other signature.
-InstallKeys::InstallKeys(const std::string& signingKey) : _key(Crypto::HmacSha256(signingKey, "ringfort install keys")) {}
+InstallKeys::InstallKeys(const std::string& signingKey)
+    : _key(Crypto::HmacSha256(signingKey, "ringfort install keys")) {}
 
-std::string InstallKeys::Mac(const std::string& id) const { return Crypto::Base64UrlEncode(Crypto::HmacSha256(_key, id)); }
+std::string InstallKeys::Mac(const std::string& id) const {
+    return Crypto::Base64UrlEncode(Crypto::HmacSha256(_key, id));
+}
 
 std::string InstallKeys::Issue() const {
     std::string id = Crypto::Base64UrlEncode(Crypto::RandomBytes(ID_BYTES));

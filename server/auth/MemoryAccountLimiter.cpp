@@ -58,9 +58,12 @@ void MemoryAccountLimiter::Forgive(const std::string& account, const std::string
 
 Admission MemoryAccountLimiter::AdmitReset(ResetLimit limit, const std::string& key, int64_t now) {
     switch (limit) {
-        case ResetLimit::AttemptsPerAddress: return Decided(_resetAttempts.TryTake(key, now));
-        case ResetLimit::MailsPerAccount: return Decided(_resetMails.TryTake(key, now));
-        case ResetLimit::ResetsPerAccount: return Decided(_resets.TryTake(key, now));
+        case ResetLimit::AttemptsPerAddress:
+            return Decided(_resetAttempts.TryTake(key, now));
+        case ResetLimit::MailsPerAccount:
+            return Decided(_resetMails.TryTake(key, now));
+        case ResetLimit::ResetsPerAccount:
+            return Decided(_resets.TryTake(key, now));
     }
     return Admission::Failed;
 }

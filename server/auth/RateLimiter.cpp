@@ -5,7 +5,8 @@ namespace backend {
 RateLimiter::RateLimiter(int limit, int windowSeconds, size_t capacity)
     : _limit(limit),
       _window(windowSeconds < 1 ? 1 : windowSeconds),
-      _windows(capacity, [window = _window](const Window& w, int64_t now) { return w.Count == 0 || now - w.Start >= window; }) {}
+      _windows(capacity,
+               [window = _window](const Window& w, int64_t now) { return w.Count == 0 || now - w.Start >= window; }) {}
 
 RateLimiter::Window& RateLimiter::Current(const std::string& key, int64_t now) {
     Window& window = _windows.At(key, now);

@@ -66,8 +66,8 @@ TokenSigner::TokenSigner(std::string key, std::string issuer, int lifetimeSecond
     : _key(std::move(key)), _issuer(std::move(issuer)), _lifetime(lifetimeSeconds) {}
 
 std::string TokenSigner::Sign(const std::string& userId, const std::string& email, int64_t now) const {
-    json payload = {{"iss", _issuer}, {"aud", _issuer},  {"sub", userId},       {"user_id", userId},
-                    {"email", email}, {"iat", now},      {"auth_time", now},    {"exp", now + _lifetime}};
+    json payload = {{"iss", _issuer}, {"aud", _issuer}, {"sub", userId},    {"user_id", userId},
+                    {"email", email}, {"iat", now},     {"auth_time", now}, {"exp", now + _lifetime}};
     std::string signingInput = EncodedHeader() + "." + Crypto::Base64UrlEncode(payload.dump());
     return signingInput + "." + Crypto::Base64UrlEncode(Crypto::HmacSha256(_key, signingInput));
 }
@@ -75,7 +75,8 @@ std::string TokenSigner::Sign(const std::string& userId, const std::string& emai
 TokenCheck TokenSigner::Verify(const std::string& token, int64_t now, TokenClaims& claims) const {
     auto firstDot = token.find('.');
     auto secondDot = firstDot == std::string::npos ? std::string::npos : token.find('.', firstDot + 1);
-    if (secondDot == std::string::npos || token.find('.', secondDot + 1) != std::string::npos) return TokenCheck::Malformed;
+    if (secondDot == std::string::npos || token.find('.', secondDot + 1) != std::string::npos)
+        return TokenCheck::Malformed;
     if (!HeaderIsHs256(token.substr(0, firstDot))) return TokenCheck::Malformed;
     auto signature = DecodeStrict(std::string_view(token).substr(secondDot + 1));
     if (!signature) return TokenCheck::Malformed;

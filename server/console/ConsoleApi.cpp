@@ -62,12 +62,14 @@ ConsoleApi::ConsoleApi(Storage& storage, const MetricsHistory& history, const Cl
 void ConsoleApi::Players(const httplib::Request& req, httplib::Response& res) {
     auto text = Parameter(req, "q");
     auto after = Parameter(req, "after");
-    if (!text || !after || text->size() > OperatorQueries::MAX_SEARCH_LENGTH) return Refuse(res, 400, "PARAMETER_TOO_LONG");
+    if (!text || !after || text->size() > OperatorQueries::MAX_SEARCH_LENGTH)
+        return Refuse(res, 400, "PARAMETER_TOO_LONG");
     // One more than a page, to know whether another follows.
     auto found = _storage.Operator().FindPlayers({*text, *after, PLAYERS_PER_PAGE + 1});
     if (!found.Ok()) return DatabaseFailed(res);
     json players = json::array();
-    for (size_t i = 0; i < found.Value.size() && i < PLAYERS_PER_PAGE; ++i) players.push_back(ConsoleJson::Player(found.Value[i]));
+    for (size_t i = 0; i < found.Value.size() && i < PLAYERS_PER_PAGE; ++i)
+        players.push_back(ConsoleJson::Player(found.Value[i]));
     bool more = found.Value.size() > PLAYERS_PER_PAGE;
     json next = more ? json(found.Value[PLAYERS_PER_PAGE - 1].Email) : json(nullptr);
     Reply(res, 200, {{"players", players}, {"next", next}});
@@ -109,9 +111,12 @@ void ConsoleApi::Tournament(const httplib::Request& req, httplib::Response& res)
         nicknames[member.UserId] = member.Nickname;
     }
     json refused = json::array();
-    for (const auto& score : refusedScores.Value) refused.push_back(ConsoleJson::Refused(score, nicknames[score.UserId]));
-    json head = {{"tournamentId", tournament.TournamentId}, {"league", tournament.League},
-                 {"finishTime", tournament.FinishTime}, {"members", tournament.Users.size()},
+    for (const auto& score : refusedScores.Value)
+        refused.push_back(ConsoleJson::Refused(score, nicknames[score.UserId]));
+    json head = {{"tournamentId", tournament.TournamentId},
+                 {"league", tournament.League},
+                 {"finishTime", tournament.FinishTime},
+                 {"members", tournament.Users.size()},
                  {"settled", tournament.Settled}};
     Reply(res, 200, {{"tournament", head}, {"standings", standings}, {"refused", refused}});
 }

@@ -3,7 +3,9 @@
 namespace backend {
 
 ConsoleGate::ConsoleGate(const std::string& token, const std::string& signingKey, const Clock& clock)
-    : _token(token), _cookie(signingKey, token, SESSION_SECONDS), _clock(clock),
+    : _token(token),
+      _cookie(signingKey, token, SESSION_SECONDS),
+      _clock(clock),
       _failures(FAILURES_PER_ADDRESS, FAILURE_WINDOW_SECONDS) {}
 
 bool ConsoleGate::SignedIn(const httplib::Request& req) const {

@@ -4,10 +4,9 @@ namespace backend {
 namespace {
 
 void Common(httplib::Response& res, const std::string& styleSource) {
-    res.set_header("Content-Security-Policy",
-                   "default-src 'none'; script-src 'self'; style-src " + styleSource +
-                       "; connect-src 'self'; form-action 'self'; frame-ancestors 'none'; "
-                       "base-uri 'none'");
+    res.set_header("Content-Security-Policy", "default-src 'none'; script-src 'self'; style-src " + styleSource +
+                                                  "; connect-src 'self'; form-action 'self'; frame-ancestors 'none'; "
+                                                  "base-uri 'none'");
     res.set_header("Cache-Control", "no-store");
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("X-Frame-Options", "DENY");

@@ -14,10 +14,16 @@ json LevelOrNull(int level) { return level >= 0 ? json(level) : json(nullptr); }
 }  // namespace
 
 json ConsoleJson::Player(const PlayerSummary& player) {
-    json out = {{"userId", player.UserId},   {"email", player.Email},          {"nickname", player.Nickname},
-                {"league", player.League},   {"createdAt", TimeOrNull(player.CreatedAt)},
-                {"lastSync", TimeOrNull(player.LastSync)}, {"bestWave", nullptr}, {"bestWaveTier", nullptr},
-                {"highestTier", nullptr}, {"powerLevel", LevelOrNull(player.PowerLevel)}};
+    json out = {{"userId", player.UserId},
+                {"email", player.Email},
+                {"nickname", player.Nickname},
+                {"league", player.League},
+                {"createdAt", TimeOrNull(player.CreatedAt)},
+                {"lastSync", TimeOrNull(player.LastSync)},
+                {"bestWave", nullptr},
+                {"bestWaveTier", nullptr},
+                {"highestTier", nullptr},
+                {"powerLevel", LevelOrNull(player.PowerLevel)}};
     if (auto progress = ProfileProgress::Read(player.Profile)) {
         out["bestWave"] = progress->BestWave;
         out["bestWaveTier"] = progress->BestWaveTier;
@@ -27,8 +33,10 @@ json ConsoleJson::Player(const PlayerSummary& player) {
 }
 
 json ConsoleJson::Tournament(const TournamentSummary& tournament) {
-    return {{"tournamentId", tournament.TournamentId}, {"league", tournament.League},
-            {"finishTime", tournament.FinishTime},     {"members", tournament.MemberCount},
+    return {{"tournamentId", tournament.TournamentId},
+            {"league", tournament.League},
+            {"finishTime", tournament.FinishTime},
+            {"members", tournament.MemberCount},
             {"settled", tournament.Settled}};
 }
 
@@ -64,8 +72,9 @@ json ConsoleJson::Day(const EventDay& day) {
 json ConsoleJson::Sample(const MetricsSample& sample) {
     json routes = json::array();
     for (const auto& [label, count] : sample.Routes) routes.push_back({{"route", label}, {"requests", count}});
-    return {{"start", sample.Start},           {"seconds", sample.Seconds},     {"requests", sample.Requests},
-            {"errors", sample.Errors},         {"meanMillis", sample.MeanMillis}, {"p50Millis", sample.P50Millis},
+    return {{"start", sample.Start},           {"seconds", sample.Seconds},
+            {"requests", sample.Requests},     {"errors", sample.Errors},
+            {"meanMillis", sample.MeanMillis}, {"p50Millis", sample.P50Millis},
             {"p99Millis", sample.P99Millis},   {"routes", routes}};
 }
 

@@ -36,7 +36,9 @@ ConsoleSessionCookie::ConsoleSessionCookie(std::string_view signingKey, std::str
     : _key(Crypto::HmacSha256(signingKey, "ringfort console session\n" + std::string(token))),
       _lifetime(lifetimeSeconds) {}
 
-std::string ConsoleSessionCookie::Mac(std::string_view signedPart) const { return Crypto::HmacSha256(_key, signedPart); }
+std::string ConsoleSessionCookie::Mac(std::string_view signedPart) const {
+    return Crypto::HmacSha256(_key, signedPart);
+}
 
 std::string ConsoleSessionCookie::Mint(int64_t now) const {
     std::string signedPart = EncodeExpiry(now + _lifetime) + Crypto::RandomBytes(NONCE_BYTES);

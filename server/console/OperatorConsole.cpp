@@ -25,8 +25,11 @@ void SeeConsole(httplib::Response& res) {
 OperatorConsole::OperatorConsole(Storage& storage, const Metrics& metrics, const Clock& clock,
                                  const ClientAddress& addresses, const std::string& token,
                                  const std::string& signingKey)
-    : _addresses(addresses), _gate(token, signingKey, clock), _history(metrics, clock.NowSeconds()),
-      _sampler(_history, clock), _api(storage, _history, clock) {}
+    : _addresses(addresses),
+      _gate(token, signingKey, clock),
+      _history(metrics, clock.NowSeconds()),
+      _sampler(_history, clock),
+      _api(storage, _history, clock) {}
 
 void OperatorConsole::Register(RouteRegistrar& routes) {
     routes.Get("/console", "console", [this](const httplib::Request& req, httplib::Response& res) { Page(req, res); });

@@ -12,7 +12,9 @@ namespace {
 // Profiles come from players' devices: a wild number is clamped rather than trusted.
 constexpr long long LARGEST = 1 << 30;
 
-int Clamped(const nlohmann::json& value) { return static_cast<int>(std::clamp<long long>(value.get<long long>(), 0, LARGEST)); }
+int Clamped(const nlohmann::json& value) {
+    return static_cast<int>(std::clamp<long long>(value.get<long long>(), 0, LARGEST));
+}
 
 }  // namespace
 

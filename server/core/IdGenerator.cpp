@@ -21,8 +21,6 @@ std::string IdGenerator::Alphanumeric(size_t length) {
     return out;
 }
 
-std::string IdGenerator::Secret(size_t byteCount) {
-    return Crypto::Base64UrlEncode(Crypto::RandomBytes(byteCount));
-}
+std::string IdGenerator::Secret(size_t byteCount) { return Crypto::Base64UrlEncode(Crypto::RandomBytes(byteCount)); }
 
 }  // namespace backend

@@ -29,7 +29,8 @@ void CallableRoutes::Register(RouteRegistrar& routes) {
         const Function& function = entry.Run;
         routes.Post("/v1/functions/" + name, "functions/" + name, entry.MaxBody,
                     [this, &function](const httplib::Request& req, httplib::Response& res) {
-                        Reply(res, Call(function, req.get_header_value("Authorization"), req.body), _clock.NowSeconds());
+                        Reply(res, Call(function, req.get_header_value("Authorization"), req.body),
+                              _clock.NowSeconds());
                     });
     }
     routes.Post(R"(/v1/functions/[^/]*)", "functions/unknown", UNKNOWN_FUNCTION_BODY,
@@ -38,7 +39,8 @@ void CallableRoutes::Register(RouteRegistrar& routes) {
                 });
 }
 
-FunctionReply CallableRoutes::Call(const Function& function, const std::string& authorization, const std::string& body) {
+FunctionReply CallableRoutes::Call(const Function& function, const std::string& authorization,
+                                   const std::string& body) {
     std::string token = BearerToken(authorization);
     if (token.empty()) return FunctionReply::Error(FunctionStatus::Unauthenticated, "missing bearer token");
     TokenClaims claims;
@@ -47,13 +49,15 @@ FunctionReply CallableRoutes::Call(const Function& function, const std::string& 
     if (check != TokenCheck::Valid) return FunctionReply::Error(FunctionStatus::Unauthenticated, "invalid token");
     auto request = HttpReply::ParseObject(body);
     if (!request) return FunctionReply::Error(FunctionStatus::InvalidArgument, "body must be a JSON object");
-    if (NulCheck::Anywhere(*request)) return FunctionReply::Error(FunctionStatus::InvalidArgument, "text must not hold a NUL");
+    if (NulCheck::Anywhere(*request))
+        return FunctionReply::Error(FunctionStatus::InvalidArgument, "text must not hold a NUL");
     auto data = request->find("data");
     if (data == request->end() || !data->is_object())
         return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"data\" must be an object");
     auto userId = data->find("userId");
     if (userId != data->end()) {
-        if (!userId->is_string()) return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"userId\" must be a string");
+        if (!userId->is_string())
+            return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"userId\" must be a string");
         if (userId->get_ref<const std::string&>() != claims.UserId)
             return FunctionReply::Error(FunctionStatus::PermissionDenied, "userId is not the signed-in user");
     }

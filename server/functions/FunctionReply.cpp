@@ -33,24 +33,36 @@ FunctionReply FunctionReply::Error(FunctionStatus status, const std::string& mes
 
 const char* FunctionReply::StatusName(FunctionStatus status) {
     switch (status) {
-        case FunctionStatus::Ok: return "OK";
-        case FunctionStatus::Unauthenticated: return "UNAUTHENTICATED";
-        case FunctionStatus::InvalidArgument: return "INVALID_ARGUMENT";
-        case FunctionStatus::PermissionDenied: return "PERMISSION_DENIED";
-        case FunctionStatus::NotFound: return "NOT_FOUND";
-        case FunctionStatus::Internal: return "INTERNAL";
+        case FunctionStatus::Ok:
+            return "OK";
+        case FunctionStatus::Unauthenticated:
+            return "UNAUTHENTICATED";
+        case FunctionStatus::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case FunctionStatus::PermissionDenied:
+            return "PERMISSION_DENIED";
+        case FunctionStatus::NotFound:
+            return "NOT_FOUND";
+        case FunctionStatus::Internal:
+            return "INTERNAL";
     }
     return "INTERNAL";
 }
 
 int FunctionReply::HttpStatus(FunctionStatus status) {
     switch (status) {
-        case FunctionStatus::Ok: return 200;
-        case FunctionStatus::Unauthenticated: return 401;
-        case FunctionStatus::InvalidArgument: return 400;
-        case FunctionStatus::PermissionDenied: return 403;
-        case FunctionStatus::NotFound: return 404;
-        case FunctionStatus::Internal: return 500;
+        case FunctionStatus::Ok:
+            return 200;
+        case FunctionStatus::Unauthenticated:
+            return 401;
+        case FunctionStatus::InvalidArgument:
+            return 400;
+        case FunctionStatus::PermissionDenied:
+            return 403;
+        case FunctionStatus::NotFound:
+            return 404;
+        case FunctionStatus::Internal:
+            return 500;
     }
     return 500;
 }

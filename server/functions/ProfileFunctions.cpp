@@ -54,7 +54,8 @@ FunctionReply ProfileFunctions::Sync(const FunctionCall& call) {
     auto data = call.Data.find("userData");
     std::optional<std::string> bytes = data == call.Data.end() ? std::nullopt : DecodeUserData(*data);
     if (!bytes || bytes->empty() || bytes->size() > MAX_PROFILE_BYTES)
-        return FunctionReply::Error(FunctionStatus::InvalidArgument, "\"userData\" must be the profile as Base64 (at most 1 MiB)");
+        return FunctionReply::Error(FunctionStatus::InvalidArgument,
+                                    "\"userData\" must be the profile as Base64 (at most 1 MiB)");
     auto put = _storage.PutProfileIfNewer(call.UserId, {*version, *bytes, PowerLevel::OfUpload(*bytes)}, call.Now);
     if (!put.Ok()) return FunctionReply::Error(FunctionStatus::Internal, "storage unavailable");
     if (put.Value.Stored) return FunctionReply::Success({{"responseCode", 200}, {"syncVersion", *version}}, "SYNCED");

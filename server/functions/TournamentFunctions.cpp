@@ -39,7 +39,9 @@ std::string CallerFields(const TournamentRecord& tournament, const TournamentMem
     return text.substr(1, text.size() - 2);  // the members without the braces
 }
 
-FunctionReply Invalid(const Arguments& args) { return FunctionReply::Error(FunctionStatus::InvalidArgument, args.Problem()); }
+FunctionReply Invalid(const Arguments& args) {
+    return FunctionReply::Error(FunctionStatus::InvalidArgument, args.Problem());
+}
 FunctionReply StorageFailed() { return FunctionReply::Error(FunctionStatus::Internal, "storage unavailable"); }
 
 }  // namespace
@@ -57,7 +59,8 @@ bool TournamentFunctions::Load(const std::string& tournamentId, int64_t nowMilli
     status = found.Status;
     if (!found.Ok()) return false;
     auto record = std::make_shared<const TournamentRecord>(std::move(found.Value));
-    entry = {record, std::make_shared<const std::string>(ToJson(*record).dump(-1, ' ', false, json::error_handler_t::replace)),
+    entry = {record,
+             std::make_shared<const std::string>(ToJson(*record).dump(-1, ' ', false, json::error_handler_t::replace)),
              nowMillis};
     _cache.Store(tournamentId, entry, stamp);
     return true;
@@ -90,7 +93,8 @@ FunctionReply TournamentFunctions::Get(const FunctionCall& call) {
         // A finished tournament is ranked before anyone sees its final standings.
         if (!SettleDue(call.Now)) return StorageFailed();
         _cache.Invalidate(*tournamentId);
-        if (!Load(*tournamentId, call.NowMillis, entry, status) && status == StoreStatus::Failed) return StorageFailed();
+        if (!Load(*tournamentId, call.NowMillis, entry, status) && status == StoreStatus::Failed)
+            return StorageFailed();
     }
     const TournamentMemberRecord* member = status == StoreStatus::Ok ? FindMember(*entry.Record, call.UserId) : nullptr;
     if (!member) return FunctionReply::Success({{"isRemoved", true}}, "NOT_IN_TOURNAMENT");
@@ -140,12 +144,16 @@ FunctionReply TournamentFunctions::Update(const FunctionCall& call) {
     if (!outcome.Ok()) return StorageFailed();
     if (outcome.Value == ScoreOutcome::Raised) _cache.Invalidate(*tournamentId);
     switch (outcome.Value) {
-        case ScoreOutcome::Raised: return FunctionReply::Success(json::object(), "SCORE_STORED");
-        case ScoreOutcome::Kept: return FunctionReply::Success(json::object(), "BEST_SCORE_KEPT");
-        case ScoreOutcome::Finished: return FunctionReply::Refused("TOURNAMENT_FINISHED");
+        case ScoreOutcome::Raised:
+            return FunctionReply::Success(json::object(), "SCORE_STORED");
+        case ScoreOutcome::Kept:
+            return FunctionReply::Success(json::object(), "BEST_SCORE_KEPT");
+        case ScoreOutcome::Finished:
+            return FunctionReply::Refused("TOURNAMENT_FINISHED");
         case ScoreOutcome::NotMember:
             return FunctionReply::Error(FunctionStatus::PermissionDenied, "not a participant of this tournament");
-        case ScoreOutcome::NotFound: return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
+        case ScoreOutcome::NotFound:
+            return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
     }
     return StorageFailed();
 }
@@ -171,10 +179,12 @@ FunctionReply TournamentFunctions::Claim(const FunctionCall& call) {
         case ClaimOutcome::AlreadyClaimed:
             fields["Result"] = ResultJson(record.TournamentLeague, record.Member);
             return FunctionReply::Refused("ALREADY_CLAIMED", fields);
-        case ClaimOutcome::NotSettled: return FunctionReply::Refused("TOURNAMENT_RUNNING", fields);
+        case ClaimOutcome::NotSettled:
+            return FunctionReply::Refused("TOURNAMENT_RUNNING", fields);
         case ClaimOutcome::NotMember:
             return FunctionReply::Error(FunctionStatus::PermissionDenied, "not a participant of this tournament");
-        case ClaimOutcome::NotFound: return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
+        case ClaimOutcome::NotFound:
+            return FunctionReply::Error(FunctionStatus::NotFound, "no such tournament");
     }
     return StorageFailed();
 }

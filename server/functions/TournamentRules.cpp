@@ -36,11 +36,16 @@ int Prize(const PrizeTable& table, int league, int rank, int point) {
 
 std::optional<int> TournamentRules::PromotionOrder(int league) {
     switch (league) {
-        case 0: return 8;
-        case 1: return 7;
-        case 2: return 6;
-        case 3: return 6;
-        default: return std::nullopt;
+        case 0:
+            return 8;
+        case 1:
+            return 7;
+        case 2:
+            return 6;
+        case 3:
+            return 6;
+        default:
+            return std::nullopt;
     }
 }
 

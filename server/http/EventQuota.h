@@ -34,7 +34,8 @@ public:
 
     EventQuota(EventAllowance perSender, EventAllowance perAddress);
     /// Charges events and bytes to the sender and the address when both have room.
-    Verdict Charge(const std::string& sender, const std::string& address, double events, double bytes, int64_t nowMillis);
+    Verdict Charge(const std::string& sender, const std::string& address, double events, double bytes,
+                   int64_t nowMillis);
 
 private:
     struct Usage {

@@ -65,7 +65,8 @@ std::string EventRoutes::Sender(const httplib::Request& req, httplib::Response& 
     std::string authorization = req.get_header_value("Authorization");
     if (!authorization.empty()) {
         TokenClaims claims;
-        if (authorization.rfind("Bearer ", 0) != 0 || _accounts.Authenticate(authorization.substr(7), claims) != TokenCheck::Valid) {
+        if (authorization.rfind("Bearer ", 0) != 0 ||
+            _accounts.Authenticate(authorization.substr(7), claims) != TokenCheck::Valid) {
             Refuse(res, 401, "INVALID_ID_TOKEN");
             return {};
         }
@@ -85,13 +86,14 @@ std::string EventRoutes::Sender(const httplib::Request& req, httplib::Response& 
     return "i:" + *install;
 }
 
-bool EventRoutes::Charge(const std::string& sender, const httplib::Request& req, size_t events, httplib::Response& res) {
+bool EventRoutes::Charge(const std::string& sender, const httplib::Request& req, size_t events,
+                         httplib::Response& res) {
     if (!_retention.HasRoomFor(static_cast<long long>(events))) {
         RefuseForNow(res, "EVENT_STORE_FULL", STORE_FULL_RETRY_SECONDS);
         return false;
     }
-    auto verdict = _quota.Charge(sender, _addresses.Of(req), static_cast<double>(events), static_cast<double>(req.body.size()),
-                                 _clock.NowMillis());
+    auto verdict = _quota.Charge(sender, _addresses.Of(req), static_cast<double>(events),
+                                 static_cast<double>(req.body.size()), _clock.NowMillis());
     if (verdict.TooLarge) Refuse(res, 413, "TOO_MANY_EVENTS");
     if (!verdict.Taken && !verdict.TooLarge) RefuseForNow(res, "EVENT_QUOTA_EXCEEDED", verdict.RetryAfterSeconds);
     return verdict.Taken;

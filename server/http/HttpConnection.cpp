@@ -31,7 +31,9 @@ constexpr double DRAIN_SECONDS = 1;
 constexpr size_t SEND_FAILED = static_cast<size_t>(-1);
 const char CONTINUE[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
-std::chrono::milliseconds Span(double seconds) { return std::chrono::milliseconds(static_cast<long long>(seconds * 1000)); }
+std::chrono::milliseconds Span(double seconds) {
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
 
 bool Expects100(const WireMessages::WireRequest& request) {
     auto it = request.find(http::field::expect);
@@ -42,7 +44,11 @@ bool Expects100(const WireMessages::WireRequest& request) {
 
 HttpConnection::HttpConnection(net::ip::tcp::socket socket, const ConnectionContext& context, std::string address,
                                std::string limitKey, int port)
-    : _stream(std::move(socket)), _context(context), _address(std::move(address)), _limitKey(std::move(limitKey)), _port(port) {}
+    : _stream(std::move(socket)),
+      _context(context),
+      _address(std::move(address)),
+      _limitKey(std::move(limitKey)),
+      _port(port) {}
 
 HttpConnection::~HttpConnection() { _context.Limiter.Release(_limitKey); }
 
@@ -51,11 +57,12 @@ void HttpConnection::Start() { WaitForRequest(); }
 void HttpConnection::WaitForRequest() {
     if (_buffer.size() > 0) return ReadHeader();
     _stream.expires_after(Span(_context.Limits.IdleSeconds));
-    _stream.async_read_some(_buffer.prepare(FIRST_READ), [self = shared_from_this()](beast::error_code error, size_t n) {
-        if (error) return self->_stream.close();
-        self->_buffer.commit(n);
-        self->ReadHeader();
-    });
+    _stream.async_read_some(_buffer.prepare(FIRST_READ),
+                            [self = shared_from_this()](beast::error_code error, size_t n) {
+                                if (error) return self->_stream.close();
+                                self->_buffer.commit(n);
+                                self->ReadHeader();
+                            });
 }
 
 void HttpConnection::ReadHeader() {
@@ -80,7 +87,8 @@ void HttpConnection::OnHeader(beast::error_code error) {
         return Refuse(431, "REQUEST_HEADER_FIELDS_TOO_LARGE");
     std::string target(request.target().substr(0, request.target().find('?')));
     std::smatch unused;
-    _route = _context.Router.Find(std::string(request.method_string()), httplib::detail::decode_url(target, false), unused);
+    _route =
+        _context.Router.Find(std::string(request.method_string()), httplib::detail::decode_url(target, false), unused);
     if (_route == nullptr) return Refuse(404, "NOT_FOUND");
     auto length = _parser->content_length();
     if (length && *length > _route->MaxBody) return Refuse(413, "PAYLOAD_TOO_LARGE");
@@ -97,13 +105,15 @@ void HttpConnection::OnHeader(beast::error_code error) {
 
 void HttpConnection::ReadBody() {
     _stream.expires_after(Span(_context.Limits.BodySeconds));
-    http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, size_t) { self->OnBody(error); });
+    http::async_read(_stream, _buffer, *_parser,
+                     [self = shared_from_this()](beast::error_code error, size_t) { self->OnBody(error); });
 }
 
 void HttpConnection::OnBody(beast::error_code error) {
     if (error == http::error::body_limit) return Refuse(413, "PAYLOAD_TOO_LARGE");
-    if (error == beast::error::timeout || error == http::error::end_of_stream || error == http::error::partial_message ||
-        error == net::error::eof || error == net::error::connection_reset || error == net::error::operation_aborted)
+    if (error == beast::error::timeout || error == http::error::end_of_stream ||
+        error == http::error::partial_message || error == net::error::eof || error == net::error::connection_reset ||
+        error == net::error::operation_aborted)
         return _stream.close();
     if (error) return Refuse(400, "BAD_REQUEST");
     Dispatch();
@@ -115,10 +125,14 @@ void HttpConnection::Dispatch() {
     if (encoding != wire.end()) {
         std::string_view name(encoding->value().data(), encoding->value().size());
         switch (BodyInflater::Inflate(name, wire.body(), _route->MaxBody)) {
-            case BodyInflater::Outcome::Ok: break;
-            case BodyInflater::Outcome::TooLarge: return Refuse(413, "PAYLOAD_TOO_LARGE");
-            case BodyInflater::Outcome::Malformed: return Refuse(400, "BAD_CONTENT_ENCODING");
-            case BodyInflater::Outcome::Unsupported: return Refuse(415, "UNSUPPORTED_CONTENT_ENCODING");
+            case BodyInflater::Outcome::Ok:
+                break;
+            case BodyInflater::Outcome::TooLarge:
+                return Refuse(413, "PAYLOAD_TOO_LARGE");
+            case BodyInflater::Outcome::Malformed:
+                return Refuse(400, "BAD_CONTENT_ENCODING");
+            case BodyInflater::Outcome::Unsupported:
+                return Refuse(415, "UNSUPPORTED_CONTENT_ENCODING");
         }
     }
     ++_served;
@@ -143,7 +157,8 @@ void HttpConnection::Run(const std::shared_ptr<httplib::Request>& request, bool 
     size_t sent = Send(std::move(answer), keepAlive);
     if (_route->Where == RequestRouter::Runs::OnEventLoop) return FinishSend(sent, keepAlive);
     // The client has its answer already (unless the socket was full): the loop only goes on.
-    net::post(_stream.get_executor(), [self = shared_from_this(), sent, keepAlive] { self->FinishSend(sent, keepAlive); });
+    net::post(_stream.get_executor(),
+              [self = shared_from_this(), sent, keepAlive] { self->FinishSend(sent, keepAlive); });
 }
 
 size_t HttpConnection::Send(httplib::Response&& answer, bool keepAlive) {
@@ -165,8 +180,9 @@ void HttpConnection::FinishSend(size_t sent, bool keepAlive) {
     size_t headLeft = sent < _head.size() ? _head.size() - sent : 0;
     size_t bodySent = sent > _head.size() ? sent - _head.size() : 0;
     if (headLeft == 0 && bodySent == _answer.body().size()) return OnSent({}, keepAlive);
-    std::array<net::const_buffer, 2> rest = {net::buffer(_head.data() + (_head.size() - headLeft), headLeft),
-                                             net::buffer(_answer.body().data() + bodySent, _answer.body().size() - bodySent)};
+    std::array<net::const_buffer, 2> rest = {
+        net::buffer(_head.data() + (_head.size() - headLeft), headLeft),
+        net::buffer(_answer.body().data() + bodySent, _answer.body().size() - bodySent)};
     _stream.expires_after(Span(_context.Limits.WriteSeconds));
     net::async_write(_stream, rest, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
         self->OnSent(error, keepAlive);
@@ -196,11 +212,12 @@ void HttpConnection::CloseGently() {
 }
 
 void HttpConnection::Drain() {
-    _stream.async_read_some(_buffer.prepare(FIRST_READ), [self = shared_from_this()](beast::error_code error, size_t n) {
-        self->_drained += n;
-        if (error || self->_drained > DRAIN_LIMIT) return self->_stream.close();
-        self->Drain();
-    });
+    _stream.async_read_some(_buffer.prepare(FIRST_READ),
+                            [self = shared_from_this()](beast::error_code error, size_t n) {
+                                self->_drained += n;
+                                if (error || self->_drained > DRAIN_LIMIT) return self->_stream.close();
+                                self->Drain();
+                            });
 }
 
 }  // namespace backend

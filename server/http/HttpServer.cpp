@@ -52,7 +52,9 @@ bool OutOfDescriptors(const boost::system::error_code& error) {
 }  // namespace
 
 HttpServer::HttpServer(const RequestRouter& router, const HttpLimits& limits)
-    : _limits(limits), _limiter(ConnectionBudget(limits.MaxConnections), limits.MaxConnectionsPerAddress), _router(router) {}
+    : _limits(limits),
+      _limiter(ConnectionBudget(limits.MaxConnections), limits.MaxConnectionsPerAddress),
+      _router(router) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -90,7 +92,8 @@ int HttpServer::Start(const std::string& host, int port, std::string& error) {
     size_t perLoop = (static_cast<size_t>(_limits.HandlerThreads()) + _loops.size() - 1) / _loops.size();
     for (size_t i = 0; i < _loops.size(); ++i) {
         _workers.push_back(std::make_unique<net::thread_pool>(perLoop));
-        _contexts.push_back(std::make_unique<ConnectionContext>(ConnectionContext{_router, _limits, _limiter, *_workers.back()}));
+        _contexts.push_back(
+            std::make_unique<ConnectionContext>(ConnectionContext{_router, _limits, _limiter, *_workers.back()}));
     }
     _retry = std::make_unique<net::steady_timer>(*_loops.front());
     int bound = _acceptor->local_endpoint().port();
@@ -101,9 +104,10 @@ int HttpServer::Start(const std::string& host, int port, std::string& error) {
 
 void HttpServer::Accept() {
     size_t loop = _nextLoop++ % _loops.size();
-    _acceptor->async_accept(_loops[loop]->get_executor(), [this, loop](boost::system::error_code error, tcp::socket socket) {
-        OnAccept(error, std::move(socket), loop);
-    });
+    _acceptor->async_accept(_loops[loop]->get_executor(),
+                            [this, loop](boost::system::error_code error, tcp::socket socket) {
+                                OnAccept(error, std::move(socket), loop);
+                            });
 }
 
 void HttpServer::OnAccept(boost::system::error_code error, tcp::socket socket, size_t loop) {

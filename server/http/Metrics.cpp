@@ -36,7 +36,8 @@ void Metrics::Observe(int route, int status, double seconds) {
     stats.SumMicros.fetch_add(static_cast<long long>(seconds * 1e6), std::memory_order_relaxed);
     stats.Count.fetch_add(1, std::memory_order_relaxed);
     int statusClass = status / 100;
-    if (statusClass >= 0 && statusClass < 6) stats.ByClass[static_cast<size_t>(statusClass)].fetch_add(1, std::memory_order_relaxed);
+    if (statusClass >= 0 && statusClass < 6)
+        stats.ByClass[static_cast<size_t>(statusClass)].fetch_add(1, std::memory_order_relaxed);
     if (status >= 400) stats.Errors.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -55,11 +56,13 @@ void Metrics::RenderRoute(const RouteStats& stats, std::string& out) const {
     for (size_t b = 0; b <= BUCKETS.size(); ++b) {
         cumulative += stats.Buckets[b].load(std::memory_order_relaxed);
         if (b < BUCKETS.size())
-            std::snprintf(line, sizeof line, "ringfort_http_request_duration_seconds_bucket{route=\"%s\",le=\"%g\"} %lld\n",
-                          route, BUCKETS[b], cumulative);
+            std::snprintf(line, sizeof line,
+                          "ringfort_http_request_duration_seconds_bucket{route=\"%s\",le=\"%g\"} %lld\n", route,
+                          BUCKETS[b], cumulative);
         else
-            std::snprintf(line, sizeof line, "ringfort_http_request_duration_seconds_bucket{route=\"%s\",le=\"+Inf\"} %lld\n",
-                          route, cumulative);
+            std::snprintf(line, sizeof line,
+                          "ringfort_http_request_duration_seconds_bucket{route=\"%s\",le=\"+Inf\"} %lld\n", route,
+                          cumulative);
         out += line;
     }
     std::snprintf(line, sizeof line, "ringfort_http_request_duration_seconds_sum{route=\"%s\"} %.6f\n", route,
@@ -78,7 +81,8 @@ std::vector<Metrics::RouteTotals> Metrics::Totals() const {
         route.Count = stats.Count.load(std::memory_order_relaxed);
         route.Errors = stats.Errors.load(std::memory_order_relaxed);
         route.SumSeconds = static_cast<double>(stats.SumMicros.load(std::memory_order_relaxed)) / 1e6;
-        for (size_t b = 0; b < route.Buckets.size(); ++b) route.Buckets[b] = stats.Buckets[b].load(std::memory_order_relaxed);
+        for (size_t b = 0; b < route.Buckets.size(); ++b)
+            route.Buckets[b] = stats.Buckets[b].load(std::memory_order_relaxed);
         totals.push_back(route);
     }
     return totals;
@@ -94,8 +98,8 @@ std::string Metrics::Render() const {
         "# TYPE ringfort_http_request_duration_seconds histogram\n";
     for (const auto& stats : _routes) RenderRoute(stats, out);
     for (const auto& counter : _counters)
-        out += "# HELP " + counter.Name + " " + counter.Help + "\n# TYPE " + counter.Name + " counter\n" + counter.Name +
-               " " + std::to_string(counter.Value.load(std::memory_order_relaxed)) + "\n";
+        out += "# HELP " + counter.Name + " " + counter.Help + "\n# TYPE " + counter.Name + " counter\n" +
+               counter.Name + " " + std::to_string(counter.Value.load(std::memory_order_relaxed)) + "\n";
     return out;
 }
 

@@ -20,8 +20,10 @@ void Refuse(httplib::Response& res, int status, const char* message) {
 void ReplyUnavailable(httplib::Response& res, DatabaseTrouble::Kind trouble) {
     if (trouble == DatabaseTrouble::Kind::None) return;
     bool busy = trouble == DatabaseTrouble::Kind::Busy;
-    HttpReply::Json(res, 503, {{"error", {{"code", 503}, {"message", busy ? "DATABASE_BUSY" : "DATABASE_UNAVAILABLE"},
-                                          {"status", "UNAVAILABLE"}}}});
+    HttpReply::Json(
+        res, 503,
+        {{"error",
+          {{"code", 503}, {"message", busy ? "DATABASE_BUSY" : "DATABASE_UNAVAILABLE"}, {"status", "UNAVAILABLE"}}}});
     res.set_header("Retry-After", busy ? "1" : "5");
 }
 
@@ -33,21 +35,22 @@ RouteRegistrar::Handler RouteRegistrar::Instrument(const std::string& label, siz
     int route = _metrics.AddRoute(label);
     // The registrar is short-lived; the handler keeps only the metrics, which outlive the server.
     Metrics& metrics = _metrics;
-    return [&metrics, route, maxBody, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
-        auto start = std::chrono::steady_clock::now();
-        if (req.body.size() > maxBody) {
-            Refuse(res, 413, "PAYLOAD_TOO_LARGE");
-        } else if (!JsonNesting::Within(req.body, HttpReply::MAX_JSON_DEPTH)) {
-            // Checked here, before any route parses, so no route can forget it.
-            Refuse(res, 400, "BODY_NESTED_TOO_DEEP");
-        } else {
-            DatabaseTrouble::Clear();
-            handler(req, res);
-            if (res.status == 500) ReplyUnavailable(res, DatabaseTrouble::Current());
-        }
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        metrics.Observe(route, res.status, spent.count());
-    };
+    return
+        [&metrics, route, maxBody, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+            auto start = std::chrono::steady_clock::now();
+            if (req.body.size() > maxBody) {
+                Refuse(res, 413, "PAYLOAD_TOO_LARGE");
+            } else if (!JsonNesting::Within(req.body, HttpReply::MAX_JSON_DEPTH)) {
+                // Checked here, before any route parses, so no route can forget it.
+                Refuse(res, 400, "BODY_NESTED_TOO_DEEP");
+            } else {
+                DatabaseTrouble::Clear();
+                handler(req, res);
+                if (res.status == 500) ReplyUnavailable(res, DatabaseTrouble::Current());
+            }
+            std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+            metrics.Observe(route, res.status, spent.count());
+        };
 }
 
 void RouteRegistrar::Get(const std::string& pattern, const std::string& label, Handler handler, Runs where) {

@@ -5,8 +5,8 @@ namespace {
 
 using nlohmann::json;
 
-const char* const KEYS[] = {"EnemyHealthGrowth", "EnemyDamageGrowth", "EnemyHealthDifficulty",
-                            "EnemyDamageDifficulty", "IsTutorialEnabled"};
+const char* const KEYS[] = {"EnemyHealthGrowth", "EnemyDamageGrowth", "EnemyHealthDifficulty", "EnemyDamageDifficulty",
+                            "IsTutorialEnabled"};
 
 // The game reads every value as text: numbers as written, switches as "1"/"0",
 // difficulty curves as JSON text, and an absent curve as "".
@@ -31,10 +31,13 @@ json TuningRoutes::Entries(const json& tuning) {
 }
 
 void TuningRoutes::Register(RouteRegistrar& routes) {
-    routes.Get("/v1/remote-config", "remote-config", [this](const httplib::Request&, httplib::Response& res) {
-        res.status = 200;
-        res.set_content(_body, "application/json");
-    }, RouteRegistrar::Runs::OnEventLoop);
+    routes.Get(
+        "/v1/remote-config", "remote-config",
+        [this](const httplib::Request&, httplib::Response& res) {
+            res.status = 200;
+            res.set_content(_body, "application/json");
+        },
+        RouteRegistrar::Runs::OnEventLoop);
 }
 
 }  // namespace backend

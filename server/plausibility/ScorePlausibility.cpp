@@ -15,11 +15,12 @@ ScorePlausibility::ScorePlausibility(Storage& storage, WaveCeilings ceilings, Me
     : _storage(storage),
       _ceilings(std::move(ceilings)),
       _metrics(metrics),
-      _refusedCounter(metrics.AddCounter("ringfort_refused_scores_total",
-                                         "Tournament scores refused as beyond what the player's synced profile could reach.")) {}
+      _refusedCounter(
+          metrics.AddCounter("ringfort_refused_scores_total",
+                             "Tournament scores refused as beyond what the player's synced profile could reach.")) {}
 
-ScorePlausibility::Verdict ScorePlausibility::Judge(const std::string& userId, const std::string& tournamentId, int point,
-                                                    int64_t now) {
+ScorePlausibility::Verdict ScorePlausibility::Judge(const std::string& userId, const std::string& tournamentId,
+                                                    int point, int64_t now) {
     // Most reports are within anyone's reach, and cost no look at the profile.
     auto everyone = _ceilings.AcceptedFromEveryone();
     if (!everyone || point <= *everyone) return Verdict::Plausible;

@@ -45,8 +45,10 @@ WaveCeilings::WaveCeilings(std::vector<Level> levels) : _levels(std::move(levels
     std::optional<int> highest = 0;
     for (const Level& level : _levels) {
         // Stronger profiles never get less room than weaker ones.
-        if (!level.BestWave) highest.reset();
-        else if (highest && *level.BestWave > *highest) highest = level.BestWave;
+        if (!level.BestWave)
+            highest.reset();
+        else if (highest && *level.BestWave > *highest)
+            highest = level.BestWave;
         _ceilings.push_back(highest ? WithMargin(*highest) : std::nullopt);
     }
 }

@@ -10,7 +10,8 @@ DatabaseHealth::DatabaseHealth(Storage& storage, int intervalMillis, int staleMi
 DatabaseHealth::~DatabaseHealth() { Stop(); }
 
 int64_t DatabaseHealth::NowMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void DatabaseHealth::Start() {

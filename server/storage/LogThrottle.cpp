@@ -10,7 +10,8 @@ constexpr int LINES = 5;
 constexpr int64_t INTERVAL_MILLIS = 10000;
 
 int64_t SteadyMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // libpq's messages end in a newline and may hold several lines.

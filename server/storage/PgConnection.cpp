@@ -39,7 +39,7 @@ pg_conn* PgConnection::ConnectWithTimeouts(const std::string& conninfo, int conn
     std::string timeout = std::to_string(std::max(2, connectSeconds));
     // Entries before dbname are defaults: what conninfo (expanded from dbname) says overrides them.
     const char* keys[] = {"connect_timeout", "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
-                          "dbname", nullptr};
+                          "dbname",          nullptr};
     const char* values[] = {timeout.c_str(), "1", "10", "3", "3", conninfo.c_str(), nullptr};
     return PQconnectdbParams(keys, values, 1);
 }
@@ -124,7 +124,8 @@ PgResult PgConnection::Await(bool sent) {
         }
         pg_result* next = PQgetResult(_conn);
         if (next == nullptr) break;
-        bool keepNext = kept == nullptr || PQresultStatus(kept) == PGRES_COMMAND_OK || PQresultStatus(kept) == PGRES_TUPLES_OK;
+        bool keepNext =
+            kept == nullptr || PQresultStatus(kept) == PGRES_COMMAND_OK || PQresultStatus(kept) == PGRES_TUPLES_OK;
         if (keepNext) {
             if (kept != nullptr) PQclear(kept);
             kept = next;

@@ -87,7 +87,8 @@ PgOutcome PgPool::Transaction(const std::function<PgOutcome(PgConnection&)>& bod
     Release(db);
     // Otherwise the caller only sees a failure: say that it was contention, not a broken database.
     if (attempt == MAX_ATTEMPTS)
-        LogThrottle::Error("postgresql conflicts", "postgresql: transaction abandoned after " + std::to_string(MAX_ATTEMPTS) + " conflicts");
+        LogThrottle::Error("postgresql conflicts",
+                           "postgresql: transaction abandoned after " + std::to_string(MAX_ATTEMPTS) + " conflicts");
     return outcome;
 }
 

@@ -40,7 +40,8 @@ const std::vector<PgStatement>& PgStatements::All() {
          "INSERT INTO tournaments(tournament_id, league, finish_time, created_at) VALUES($1, $2, $3, $4)"},
         {"bump_member_count",
          "UPDATE tournaments SET member_count = member_count + 1 WHERE tournament_id = $1 RETURNING member_count"},
-        {"insert_member", "INSERT INTO tournament_members(tournament_id, user_id, point, join_order) VALUES($1, $2, 0, $3)"},
+        {"insert_member",
+         "INSERT INTO tournament_members(tournament_id, user_id, point, join_order) VALUES($1, $2, 0, $3)"},
         {"select_tournament", "SELECT league, finish_time, ranked FROM tournaments WHERE tournament_id = $1"},
         {"select_members",
          "SELECT m.user_id, p.nickname, m.point, p.badge, m.join_order, m.scored_at, p.league, m.final_rank, "
@@ -81,7 +82,8 @@ const std::vector<PgStatement>& PgStatements::All() {
         {"admit_sign_in",
          "SELECT rate_admit_sign_in($1, $2, $3, $4::bigint, $5::integer, $6::integer, $7::integer, $8::bigint, $9::bigint)"},
         {"signed_in", "SELECT rate_signed_in($1, $2, $3::bigint, $4::bigint, $5::bigint)"},
-        {"forgive_sign_ins", "UPDATE rate_counts SET count = 0 WHERE (kind = 4 AND key = $1) OR (kind = 2 AND key = $2)"},
+        {"forgive_sign_ins",
+         "UPDATE rate_counts SET count = 0 WHERE (kind = 4 AND key = $1) OR (kind = 2 AND key = $2)"},
         {"sweep_rate_counts",
          "DELETE FROM rate_counts WHERE ctid IN (SELECT ctid FROM rate_counts WHERE window_start <= $2::bigint "
          "AND (kind <> 3 OR window_start <= $1::bigint) LIMIT $3)"},

@@ -7,7 +7,8 @@ std::string Place(const std::string& account, const std::string& address) { retu
 
 }  // namespace
 
-PostgresAccountLimiter::PostgresAccountLimiter(PgPool& pool, const AccountLimits& limits) : _pool(pool), _limits(limits) {}
+PostgresAccountLimiter::PostgresAccountLimiter(PgPool& pool, const AccountLimits& limits)
+    : _pool(pool), _limits(limits) {}
 
 Admission PostgresAccountLimiter::AdmitWith(const char* statement, std::initializer_list<PgParam> params, int64_t now) {
     Admission admission = Admission::Failed;
@@ -26,20 +27,25 @@ Admission PostgresAccountLimiter::AdmitSignUp(const std::string& address, int64_
 }
 
 void PostgresAccountLimiter::SignedUp(const std::string& account, const std::string& address, int64_t now) {
-    _pool.Use([&](PgConnection& db) { return db.Run("remember_place", {Place(account, address), now, _limits.KnownPlaceSeconds}).Ok(); });
+    _pool.Use([&](PgConnection& db) {
+        return db.Run("remember_place", {Place(account, address), now, _limits.KnownPlaceSeconds}).Ok();
+    });
 }
 
 Admission PostgresAccountLimiter::AdmitSignIn(const std::string& account, const std::string& address, int64_t now) {
-    return AdmitWith("admit_sign_in",
-                     {address, Place(account, address), account, now, _limits.AttemptsPerAddress, _limits.FailuresPerPlace,
-                      _limits.FailuresPerAccount, int64_t{_limits.WindowSeconds}, _limits.KnownPlaceSeconds},
-                     now);
+    return AdmitWith(
+        "admit_sign_in",
+        {address, Place(account, address), account, now, _limits.AttemptsPerAddress, _limits.FailuresPerPlace,
+         _limits.FailuresPerAccount, int64_t{_limits.WindowSeconds}, _limits.KnownPlaceSeconds},
+        now);
 }
 
 void PostgresAccountLimiter::SignedIn(const std::string& account, const std::string& address, int64_t now) {
     _pool.Use([&](PgConnection& db) {
-        return db.Run("signed_in", {Place(account, address), account, now, int64_t{_limits.WindowSeconds},
-                                    _limits.KnownPlaceSeconds}).Ok();
+        return db
+            .Run("signed_in",
+                 {Place(account, address), account, now, int64_t{_limits.WindowSeconds}, _limits.KnownPlaceSeconds})
+            .Ok();
     });
 }
 
@@ -51,11 +57,14 @@ Admission PostgresAccountLimiter::AdmitReset(ResetLimit limit, const std::string
     // Kinds 5 to 7 of rate_counts, after the four sign-in kinds.
     switch (limit) {
         case ResetLimit::AttemptsPerAddress:
-            return AdmitWith("admit_reset", {5, key, now, _limits.ResetAttemptsPerAddress, int64_t{_limits.WindowSeconds}}, now);
+            return AdmitWith("admit_reset",
+                             {5, key, now, _limits.ResetAttemptsPerAddress, int64_t{_limits.WindowSeconds}}, now);
         case ResetLimit::MailsPerAccount:
-            return AdmitWith("admit_reset", {6, key, now, _limits.ResetMailsPerAccount, int64_t{_limits.WindowSeconds}}, now);
+            return AdmitWith("admit_reset", {6, key, now, _limits.ResetMailsPerAccount, int64_t{_limits.WindowSeconds}},
+                             now);
         case ResetLimit::ResetsPerAccount:
-            return AdmitWith("admit_reset", {7, key, now, _limits.ResetsPerAccount, int64_t{_limits.WindowSeconds}}, now);
+            return AdmitWith("admit_reset", {7, key, now, _limits.ResetsPerAccount, int64_t{_limits.WindowSeconds}},
+                             now);
     }
     return Admission::Failed;
 }
@@ -63,7 +72,8 @@ Admission PostgresAccountLimiter::AdmitReset(ResetLimit limit, const std::string
 void PostgresAccountLimiter::SweepNowAndThen(int64_t now) {
     if (_attempts.fetch_add(1, std::memory_order_relaxed) % SWEEP_EVERY != SWEEP_EVERY - 1) return;
     _pool.Use([&](PgConnection& db) {
-        return db.Run("sweep_rate_counts", {now - _limits.KnownPlaceSeconds, now - _limits.WindowSeconds, SWEEP_ROWS}).Ok();
+        return db.Run("sweep_rate_counts", {now - _limits.KnownPlaceSeconds, now - _limits.WindowSeconds, SWEEP_ROWS})
+            .Ok();
     });
 }
 

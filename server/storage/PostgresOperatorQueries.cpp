@@ -26,7 +26,8 @@ StoreResult<std::vector<PlayerSummary>> PostgresOperatorQueries::FindPlayers(con
 StoreResult<std::vector<TournamentSummary>> PostgresOperatorQueries::ListTournaments(const TournamentListing& listing) {
     StoreResult<std::vector<TournamentSummary>> result;
     bool ok = _pool.Use([&](PgConnection& db) {
-        PgResult rows = db.Run("console_tournaments", {listing.League, listing.BeforeFinish, listing.BeforeId, listing.Limit});
+        PgResult rows =
+            db.Run("console_tournaments", {listing.League, listing.BeforeFinish, listing.BeforeId, listing.Limit});
         if (!rows.Ok()) return false;
         for (int r = 0; r < rows.Rows(); ++r)
             result.Value.push_back({rows.Text(r, 0), static_cast<int>(rows.Int(r, 1)), rows.Int(r, 2),
@@ -37,7 +38,8 @@ StoreResult<std::vector<TournamentSummary>> PostgresOperatorQueries::ListTournam
     return result;
 }
 
-StoreResult<std::vector<EventDay>> PostgresOperatorQueries::CountEventsByDay(int64_t since, int64_t until, int namesPerDay) {
+StoreResult<std::vector<EventDay>> PostgresOperatorQueries::CountEventsByDay(int64_t since, int64_t until,
+                                                                             int namesPerDay) {
     StoreResult<std::vector<EventDay>> result;
     bool ok = _pool.Use([&](PgConnection& db) {
         PgResult rows = db.Run("console_event_days", {since, namesPerDay, until});

@@ -6,7 +6,9 @@
 namespace backend {
 namespace {
 
-AccountRecord AccountRow(const PgResult& rows) { return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2), rows.Int(0, 3)}; }
+AccountRecord AccountRow(const PgResult& rows) {
+    return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2), rows.Int(0, 3)};
+}
 
 template <typename T>
 void SetFound(StoreResult<T>& result, bool found) {
@@ -35,8 +37,14 @@ bool SelectTournament(PgConnection& db, const std::string& tournamentId, StoreRe
 }
 
 RefusedScoreRecord RefusedRow(const PgResult& rows, int r) {
-    return {rows.Text(r, 0), rows.Text(r, 1), static_cast<int>(rows.Int(r, 2)), static_cast<int>(rows.Int(r, 3)),
-            static_cast<int>(rows.Int(r, 4)), static_cast<int>(rows.Int(r, 5)), rows.Int(r, 6), rows.Int(r, 7)};
+    return {rows.Text(r, 0),
+            rows.Text(r, 1),
+            static_cast<int>(rows.Int(r, 2)),
+            static_cast<int>(rows.Int(r, 3)),
+            static_cast<int>(rows.Int(r, 4)),
+            static_cast<int>(rows.Int(r, 5)),
+            rows.Int(r, 6),
+            rows.Int(r, 7)};
 }
 
 PgOutcome CommitIf(bool ok) { return ok ? PgOutcome::Commit : PgOutcome::Failed; }
@@ -56,17 +64,20 @@ bool PostgresStorage::Ping() {
 
 StoreStatus PostgresStorage::CreateAccount(const AccountRecord& account) {
     StoreStatus status = StoreStatus::Failed;
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        PgResult insert = db.Run("insert_account", {account.UserId, account.Email, account.PasswordHash, account.CreatedAt});
-        if (!insert.Ok()) return PgOutcome::Failed;
-        if (insert.Affected() == 0) {
-            status = StoreStatus::Exists;
-            return PgOutcome::Rollback;
-        }
-        status = StoreStatus::Ok;
-        return CommitIf(db.Run("insert_player", {account.UserId}).Ok());
-    }, PgIsolation::ReadCommitted);  // the unique e-mail decides between racing sign-ups; SERIALIZABLE
-                                     // made concurrent sign-ups fail on index-page conflicts
+    PgOutcome outcome = _pool->Transaction(
+        [&](PgConnection& db) {
+            PgResult insert =
+                db.Run("insert_account", {account.UserId, account.Email, account.PasswordHash, account.CreatedAt});
+            if (!insert.Ok()) return PgOutcome::Failed;
+            if (insert.Affected() == 0) {
+                status = StoreStatus::Exists;
+                return PgOutcome::Rollback;
+            }
+            status = StoreStatus::Ok;
+            return CommitIf(db.Run("insert_player", {account.UserId}).Ok());
+        },
+        PgIsolation::ReadCommitted);  // the unique e-mail decides between racing sign-ups; SERIALIZABLE
+                                      // made concurrent sign-ups fail on index-page conflicts
     if (outcome == PgOutcome::Rollback) return status;
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
@@ -127,9 +138,11 @@ StoreResult<AccountRecord> PostgresStorage::ResetPassword(const std::string& cod
 
 StoreStatus PostgresStorage::StoreRefreshToken(const std::string& tokenHash, const std::string& userId,
                                                int64_t createdAt) {
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        return CommitIf(db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok());
-    }, PgIsolation::ReadCommitted);
+    PgOutcome outcome = _pool->Transaction(
+        [&](PgConnection& db) {
+            return CommitIf(db.Run("insert_refresh", {tokenHash, userId, createdAt}).Ok());
+        },
+        PgIsolation::ReadCommitted);
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
 
@@ -175,7 +188,8 @@ StoreResult<ProfilePutResult> PostgresStorage::PutProfileIfNewer(const std::stri
     // No explicit transaction: the conditional upsert is atomic on its own row, and a refused
     // upload only needs some stored copy newer than itself, which the later read still gives.
     bool ok = _pool->Use([&](PgConnection& db) {
-        PgResult upsert = db.Run("upsert_profile_if_newer", {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now, profile.PowerLevel});
+        PgResult upsert = db.Run("upsert_profile_if_newer",
+                                 {userId, profile.SyncVersion, PgParam::Blob(profile.Data), now, profile.PowerLevel});
         if (!upsert.Ok()) return false;
         if (upsert.Affected() > 0) {
             result.Value = {true, profile};
@@ -214,7 +228,8 @@ StoreResult<PlayerRecord> PostgresStorage::GetPlayer(const std::string& userId) 
         if (!rows.Ok()) return false;
         SetFound(result, rows.Rows() > 0);
         if (rows.Rows() > 0)
-            result.Value = {userId, rows.Text(0, 0), static_cast<int>(rows.Int(0, 1)), static_cast<int>(rows.Int(0, 2))};
+            result.Value = {userId, rows.Text(0, 0), static_cast<int>(rows.Int(0, 1)),
+                            static_cast<int>(rows.Int(0, 2))};
         return true;
     });
     return result;
@@ -235,34 +250,37 @@ StoreResult<std::string> PostgresStorage::JoinTournament(const JoinRequest& requ
     StoreResult<std::string> result;
     // Joins of one round take turns on an advisory lock: under READ COMMITTED every statement
     // after it sees the seats taken before, so no tournament is overfilled and no player seated twice.
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        result = {};
-        if (!db.Run("lock_round", {request.FinishTime}).Ok()) return PgOutcome::Failed;
-        PgResult running = db.Run("running_membership", {request.UserId, request.Now});
-        if (!running.Ok()) return PgOutcome::Failed;
-        if (running.Rows() > 0) {
-            result = {StoreStatus::Ok, running.Text(0, 0)};
+    PgOutcome outcome = _pool->Transaction(
+        [&](PgConnection& db) {
+            result = {};
+            if (!db.Run("lock_round", {request.FinishTime}).Ok()) return PgOutcome::Failed;
+            PgResult running = db.Run("running_membership", {request.UserId, request.Now});
+            if (!running.Ok()) return PgOutcome::Failed;
+            if (running.Rows() > 0) {
+                result = {StoreStatus::Ok, running.Text(0, 0)};
+                return PgOutcome::Commit;
+            }
+            PgResult player = db.Run("select_player", {request.UserId});
+            if (!player.Ok()) return PgOutcome::Failed;
+            if (player.Rows() == 0) {
+                result.Status = StoreStatus::NotFound;
+                return PgOutcome::Rollback;
+            }
+            int64_t league = player.Int(0, 1);
+            PgResult open = db.Run("open_tournament", {league, request.FinishTime, request.Capacity});
+            if (!open.Ok()) return PgOutcome::Failed;
+            std::string tournamentId = open.Rows() > 0 ? open.Text(0, 0) : request.NewTournamentId;
+            if (open.Rows() == 0 &&
+                !db.Run("create_tournament", {tournamentId, league, request.FinishTime, request.Now}).Ok())
+                return PgOutcome::Failed;
+            PgResult count = db.Run("bump_member_count", {tournamentId});
+            if (!count.Ok() || count.Rows() == 0) return PgOutcome::Failed;
+            if (!db.Run("insert_member", {tournamentId, request.UserId, count.Int(0, 0)}).Ok())
+                return PgOutcome::Failed;
+            result = {StoreStatus::Ok, tournamentId};
             return PgOutcome::Commit;
-        }
-        PgResult player = db.Run("select_player", {request.UserId});
-        if (!player.Ok()) return PgOutcome::Failed;
-        if (player.Rows() == 0) {
-            result.Status = StoreStatus::NotFound;
-            return PgOutcome::Rollback;
-        }
-        int64_t league = player.Int(0, 1);
-        PgResult open = db.Run("open_tournament", {league, request.FinishTime, request.Capacity});
-        if (!open.Ok()) return PgOutcome::Failed;
-        std::string tournamentId = open.Rows() > 0 ? open.Text(0, 0) : request.NewTournamentId;
-        if (open.Rows() == 0 &&
-            !db.Run("create_tournament", {tournamentId, league, request.FinishTime, request.Now}).Ok())
-            return PgOutcome::Failed;
-        PgResult count = db.Run("bump_member_count", {tournamentId});
-        if (!count.Ok() || count.Rows() == 0) return PgOutcome::Failed;
-        if (!db.Run("insert_member", {tournamentId, request.UserId, count.Int(0, 0)}).Ok()) return PgOutcome::Failed;
-        result = {StoreStatus::Ok, tournamentId};
-        return PgOutcome::Commit;
-    }, PgIsolation::ReadCommitted);
+        },
+        PgIsolation::ReadCommitted);
     if (outcome == PgOutcome::Failed) result.Status = StoreStatus::Failed;
     return result;
 }
@@ -323,24 +341,27 @@ StoreResult<std::vector<TournamentRecord>> PostgresStorage::DueTournaments(int64
 }
 
 StoreStatus PostgresStorage::ApplySettlement(const Settlement& settlement) {
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        // Ranks and leagues have a guard each, as in the SQLite storage.
-        PgResult ranked = db.Run("mark_ranked", {settlement.TournamentId});
-        if (!ranked.Ok()) return PgOutcome::Failed;
-        if (ranked.Affected() > 0) {
-            for (const auto& r : settlement.Results) {
-                if (!db.Run("set_result", {settlement.TournamentId, r.UserId, r.Rank, r.PrizeGem, r.PrizePotion}).Ok())
-                    return PgOutcome::Failed;
+    PgOutcome outcome = _pool->Transaction(
+        [&](PgConnection& db) {
+            // Ranks and leagues have a guard each, as in the SQLite storage.
+            PgResult ranked = db.Run("mark_ranked", {settlement.TournamentId});
+            if (!ranked.Ok()) return PgOutcome::Failed;
+            if (ranked.Affected() > 0) {
+                for (const auto& r : settlement.Results) {
+                    if (!db.Run("set_result", {settlement.TournamentId, r.UserId, r.Rank, r.PrizeGem, r.PrizePotion})
+                             .Ok())
+                        return PgOutcome::Failed;
+                }
             }
-        }
-        PgResult mark = db.Run("mark_settled", {settlement.TournamentId});
-        if (!mark.Ok()) return PgOutcome::Failed;
-        if (mark.Affected() == 0) return ranked.Affected() > 0 ? PgOutcome::Commit : PgOutcome::Rollback;
-        for (const auto& [userId, league] : settlement.NewLeagues) {
-            if (!db.Run("set_league", {userId, league}).Ok()) return PgOutcome::Failed;
-        }
-        return PgOutcome::Commit;
-    }, PgIsolation::ReadCommitted);  // a racing settler waits on the row and then finds it settled
+            PgResult mark = db.Run("mark_settled", {settlement.TournamentId});
+            if (!mark.Ok()) return PgOutcome::Failed;
+            if (mark.Affected() == 0) return ranked.Affected() > 0 ? PgOutcome::Commit : PgOutcome::Rollback;
+            for (const auto& [userId, league] : settlement.NewLeagues) {
+                if (!db.Run("set_league", {userId, league}).Ok()) return PgOutcome::Failed;
+            }
+            return PgOutcome::Commit;
+        },
+        PgIsolation::ReadCommitted);  // a racing settler waits on the row and then finds it settled
     return outcome == PgOutcome::Failed ? StoreStatus::Failed : StoreStatus::Ok;
 }
 
@@ -363,8 +384,9 @@ StoreResult<ClaimRecord> PostgresStorage::ClaimPrize(const std::string& tourname
 StoreResult<bool> PostgresStorage::RecordRefusedScore(const RefusedScoreRecord& refused) {
     StoreResult<bool> result;
     _pool->Use([&](PgConnection& db) {
-        PgResult upsert = db.Run("record_refused_score", {refused.UserId, refused.TournamentId, refused.Point,
-                                                          refused.PowerLevel, refused.MostPlausible, refused.RefusedAt});
+        PgResult upsert =
+            db.Run("record_refused_score", {refused.UserId, refused.TournamentId, refused.Point, refused.PowerLevel,
+                                            refused.MostPlausible, refused.RefusedAt});
         if (!upsert.Ok()) return false;
         result = {StoreStatus::Ok, upsert.Affected() > 0};
         return true;
@@ -372,7 +394,8 @@ StoreResult<bool> PostgresStorage::RecordRefusedScore(const RefusedScoreRecord& 
     return result;
 }
 
-StoreResult<std::vector<RefusedScoreRecord>> PostgresStorage::RefusedScores(const std::string& tournamentId, int limit) {
+StoreResult<std::vector<RefusedScoreRecord>> PostgresStorage::RefusedScores(const std::string& tournamentId,
+                                                                            int limit) {
     StoreResult<std::vector<RefusedScoreRecord>> result;
     _pool->Use([&](PgConnection& db) {
         PgResult rows = tournamentId.empty() ? db.Run("refused_scores_latest", {limit})
@@ -386,13 +409,15 @@ StoreResult<std::vector<RefusedScoreRecord>> PostgresStorage::RefusedScores(cons
 }
 
 StoreStatus PostgresStorage::AppendEvents(const std::vector<EventRecord>& events) {
-    PgOutcome outcome = _pool->Transaction([&](PgConnection& db) {
-        for (const auto& event : events) {
-            if (!db.Run("insert_event", {event.UserId, event.Name, event.Body, event.ReceivedAt}).Ok())
-                return PgOutcome::Failed;
-        }
-        return PgOutcome::Commit;
-    }, PgIsolation::ReadCommitted);  // inserts only
+    PgOutcome outcome = _pool->Transaction(
+        [&](PgConnection& db) {
+            for (const auto& event : events) {
+                if (!db.Run("insert_event", {event.UserId, event.Name, event.Body, event.ReceivedAt}).Ok())
+                    return PgOutcome::Failed;
+            }
+            return PgOutcome::Commit;
+        },
+        PgIsolation::ReadCommitted);  // inserts only
     return outcome == PgOutcome::Commit ? StoreStatus::Ok : StoreStatus::Failed;
 }
 

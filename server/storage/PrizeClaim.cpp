@@ -11,8 +11,10 @@ ClaimRecord PrizeClaim::Classify(const StoreResult<TournamentRecord>& tournament
     for (const auto& member : tournament.Value.Users) {
         if (member.UserId != userId) continue;
         claim.Member = member;
-        if (!tournament.Value.Settled) claim.Outcome = ClaimOutcome::NotSettled;
-        else claim.Outcome = paid ? ClaimOutcome::Paid : ClaimOutcome::AlreadyClaimed;
+        if (!tournament.Value.Settled)
+            claim.Outcome = ClaimOutcome::NotSettled;
+        else
+            claim.Outcome = paid ? ClaimOutcome::Paid : ClaimOutcome::AlreadyClaimed;
     }
     return claim;
 }

@@ -40,7 +40,8 @@ StoreResult<std::vector<TournamentSummary>> SqliteOperatorQueries::ListTournamen
     });
 }
 
-StoreResult<std::vector<EventDay>> SqliteOperatorQueries::CountEventsByDay(int64_t since, int64_t until, int namesPerDay) {
+StoreResult<std::vector<EventDay>> SqliteOperatorQueries::CountEventsByDay(int64_t since, int64_t until,
+                                                                           int namesPerDay) {
     return Answer<std::vector<EventDay>>([&](SqliteConnection& db, std::vector<EventDay>& days) {
         auto select = db.Prepare(OperatorSql::SQLITE_EVENT_DAYS);
         select.Bind(1, since).Bind(2, namesPerDay).Bind(3, until);

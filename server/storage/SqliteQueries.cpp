@@ -41,7 +41,10 @@ bool SqliteQueries::ResetPassword(SqliteConnection& db, const std::string& codeH
     }
     // A reset spends every outstanding code of the account and signs out every device.
     bool ok = db.Prepare("DELETE FROM oob_codes WHERE user_id = ?").Bind(1, userId).Execute() &&
-              db.Prepare("UPDATE accounts SET password_hash = ? WHERE user_id = ?").Bind(1, newHash).Bind(2, userId).Execute() &&
+              db.Prepare("UPDATE accounts SET password_hash = ? WHERE user_id = ?")
+                  .Bind(1, newHash)
+                  .Bind(2, userId)
+                  .Execute() &&
               db.Prepare("UPDATE refresh_tokens SET revoked = 1 WHERE user_id = ?").Bind(1, userId).Execute();
     if (!ok) {
         result.Status = StoreStatus::Failed;
@@ -70,8 +73,12 @@ bool SqliteQueries::PutProfileIfNewer(SqliteConnection& db, const std::string& u
         "ON CONFLICT(user_id) DO UPDATE SET sync_version = excluded.sync_version, data = excluded.data, "
         "updated_at = excluded.updated_at, power_level = excluded.power_level "
         "WHERE excluded.sync_version > profiles.sync_version");
-    if (!upsert.Bind(1, userId).Bind(2, profile.SyncVersion).BindBlob(3, profile.Data).Bind(4, now)
-             .Bind(5, profile.PowerLevel).Execute())
+    if (!upsert.Bind(1, userId)
+             .Bind(2, profile.SyncVersion)
+             .BindBlob(3, profile.Data)
+             .Bind(4, now)
+             .Bind(5, profile.PowerLevel)
+             .Execute())
         return false;
     if (db.Changes() > 0) {
         result.Value = {true, profile};
@@ -126,16 +133,24 @@ bool SqliteQueries::JoinTournament(SqliteConnection& db, const JoinRequest& requ
     }
     if (tournamentId.empty()) {
         tournamentId = request.NewTournamentId;
-        auto create = db.Prepare(
-            "INSERT INTO tournaments(tournament_id, league, finish_time, created_at) VALUES(?, ?, ?, ?)");
-        if (!create.Bind(1, tournamentId).Bind(2, player.Value.League).Bind(3, request.FinishTime).Bind(4, request.Now).Execute())
+        auto create =
+            db.Prepare("INSERT INTO tournaments(tournament_id, league, finish_time, created_at) VALUES(?, ?, ?, ?)");
+        if (!create.Bind(1, tournamentId)
+                 .Bind(2, player.Value.League)
+                 .Bind(3, request.FinishTime)
+                 .Bind(4, request.Now)
+                 .Execute())
             return false;
     }
     bool ok = db.Prepare("UPDATE tournaments SET member_count = member_count + 1 WHERE tournament_id = ?")
-                  .Bind(1, tournamentId).Execute() &&
-              db.Prepare("INSERT INTO tournament_members(tournament_id, user_id, point, join_order) "
-                         "SELECT tournament_id, ?, 0, member_count FROM tournaments WHERE tournament_id = ?")
-                  .Bind(1, request.UserId).Bind(2, tournamentId).Execute();
+                  .Bind(1, tournamentId)
+                  .Execute() &&
+              db.Prepare(
+                    "INSERT INTO tournament_members(tournament_id, user_id, point, join_order) "
+                    "SELECT tournament_id, ?, 0, member_count FROM tournaments WHERE tournament_id = ?")
+                  .Bind(1, request.UserId)
+                  .Bind(2, tournamentId)
+                  .Execute();
     if (!ok) return false;
     result.Value = tournamentId;
     result.Status = StoreStatus::Ok;
@@ -181,8 +196,14 @@ bool SqliteQueries::SubmitScore(SqliteConnection& db, const std::string& tournam
         auto raise = db.Prepare(
             "UPDATE tournament_members SET point = ?, scored_at = ? WHERE tournament_id = ? AND user_id = ? "
             "AND point < ? AND (SELECT finish_time FROM tournaments WHERE tournament_id = ?) > ?");
-        if (!raise.Bind(1, point).Bind(2, now).Bind(3, tournamentId).Bind(4, userId).Bind(5, point).Bind(6, tournamentId)
-                 .Bind(7, now).Execute())
+        if (!raise.Bind(1, point)
+                 .Bind(2, now)
+                 .Bind(3, tournamentId)
+                 .Bind(4, userId)
+                 .Bind(5, point)
+                 .Bind(6, tournamentId)
+                 .Bind(7, now)
+                 .Execute())
             return false;
         if (db.Changes() > 0) {
             result = {StoreStatus::Ok, ScoreOutcome::Raised};
@@ -232,20 +253,26 @@ bool SqliteQueries::ApplySettlement(SqliteConnection& db, const Settlement& sett
     // Ranks and leagues have a guard each: a tournament settled before ranks were kept gets its
     // ranks now without its league changes being applied a second time.
     if (!db.Prepare("UPDATE tournaments SET ranked = 1 WHERE tournament_id = ? AND ranked = 0")
-             .Bind(1, settlement.TournamentId).Execute())
+             .Bind(1, settlement.TournamentId)
+             .Execute())
         return false;
     if (db.Changes() > 0) {
         for (const auto& result : settlement.Results) {
             auto update = db.Prepare(
                 "UPDATE tournament_members SET final_rank = ?, prize_gem = ?, prize_potion = ? "
                 "WHERE tournament_id = ? AND user_id = ?");
-            if (!update.Bind(1, result.Rank).Bind(2, result.PrizeGem).Bind(3, result.PrizePotion)
-                     .Bind(4, settlement.TournamentId).Bind(5, result.UserId).Execute())
+            if (!update.Bind(1, result.Rank)
+                     .Bind(2, result.PrizeGem)
+                     .Bind(3, result.PrizePotion)
+                     .Bind(4, settlement.TournamentId)
+                     .Bind(5, result.UserId)
+                     .Execute())
                 return false;
         }
     }
     if (!db.Prepare("UPDATE tournaments SET settled = 1 WHERE tournament_id = ? AND settled = 0")
-             .Bind(1, settlement.TournamentId).Execute())
+             .Bind(1, settlement.TournamentId)
+             .Execute())
         return false;
     if (db.Changes() == 0) return true;  // another instance settled it first
     for (const auto& [userId, league] : settlement.NewLeagues) {

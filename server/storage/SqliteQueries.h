@@ -35,8 +35,8 @@ public:
     static bool SelectTournament(SqliteConnection& db, const std::string& tournamentId,
                                  StoreResult<TournamentRecord>& result);
     /// Decides a score report; with write set, stores a raised score (Raised means stored).
-    static bool SubmitScore(SqliteConnection& db, const std::string& tournamentId, const std::string& userId,
-                            int point, int64_t now, bool write, StoreResult<ScoreOutcome>& result);
+    static bool SubmitScore(SqliteConnection& db, const std::string& tournamentId, const std::string& userId, int point,
+                            int64_t now, bool write, StoreResult<ScoreOutcome>& result);
     /// Selects finished, unsettled tournaments.
     static bool SelectDue(SqliteConnection& db, int64_t now, int limit,
                           StoreResult<std::vector<TournamentRecord>>& result);

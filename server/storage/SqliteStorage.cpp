@@ -36,7 +36,8 @@ SqliteStorage::SqliteStorage(const std::string& path, int readerCount) {
         _open = _open && writeConnection->Exec("PRAGMA wal_autocheckpoint=0");
         _readers = std::make_unique<SqliteReaderPool>(path, readerCount < 1 ? 1 : readerCount);
         _open = _open && _readers->IsOpen();
-        _checkpointer = std::make_unique<SqliteCheckpointer>(std::make_unique<SqliteConnection>(path), CHECKPOINT_MILLIS);
+        _checkpointer =
+            std::make_unique<SqliteCheckpointer>(std::make_unique<SqliteConnection>(path), CHECKPOINT_MILLIS);
     }
     _writer = std::make_unique<SqliteWriter>(std::move(writeConnection));
     _operator = std::make_unique<SqliteOperatorQueries>([this](const Reader& reader) { return Read(reader); });
@@ -78,14 +79,18 @@ StoreStatus SqliteStorage::CreateAccount(const AccountRecord& account) {
 
 StoreResult<AccountRecord> SqliteStorage::FindAccountByEmail(const std::string& email) {
     StoreResult<AccountRecord> result;
-    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::Email, email, result); }))
+    if (!Read([&](SqliteConnection& db) {
+            return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::Email, email, result);
+        }))
         result.Status = StoreStatus::Failed;
     return result;
 }
 
 StoreResult<AccountRecord> SqliteStorage::FindAccountById(const std::string& userId) {
     StoreResult<AccountRecord> result;
-    if (!Read([&](SqliteConnection& db) { return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::UserId, userId, result); }))
+    if (!Read([&](SqliteConnection& db) {
+            return SqliteQueries::SelectAccount(db, SqliteQueries::AccountKey::UserId, userId, result);
+        }))
         result.Status = StoreStatus::Failed;
     return result;
 }
@@ -93,7 +98,10 @@ StoreResult<AccountRecord> SqliteStorage::FindAccountById(const std::string& use
 StoreStatus SqliteStorage::StoreOobCode(const std::string& codeHash, const std::string& userId, int64_t expiresAt) {
     bool kept = Write([&](SqliteConnection& db) {
         return db.Prepare("INSERT INTO oob_codes(code_hash, user_id, expires_at) VALUES(?, ?, ?)")
-            .Bind(1, codeHash).Bind(2, userId).Bind(3, expiresAt).Execute();
+            .Bind(1, codeHash)
+            .Bind(2, userId)
+            .Bind(3, expiresAt)
+            .Execute();
     });
     return kept ? StoreStatus::Ok : StoreStatus::Failed;
 }
@@ -101,7 +109,8 @@ StoreStatus SqliteStorage::StoreOobCode(const std::string& codeHash, const std::
 StoreResult<AccountRecord> SqliteStorage::ResetPassword(const std::string& codeHash, const std::string& newHash,
                                                         int64_t now) {
     StoreResult<AccountRecord> result;
-    if (!Write([&](SqliteConnection& db) { return SqliteQueries::ResetPassword(db, codeHash, newHash, now, result); }) &&
+    if (!Write(
+            [&](SqliteConnection& db) { return SqliteQueries::ResetPassword(db, codeHash, newHash, now, result); }) &&
         result.Ok())
         result.Status = StoreStatus::Failed;
     return result;
@@ -111,7 +120,10 @@ StoreStatus SqliteStorage::StoreRefreshToken(const std::string& tokenHash, const
                                              int64_t createdAt) {
     bool kept = Write([&](SqliteConnection& db) {
         return db.Prepare("INSERT INTO refresh_tokens(token_hash, user_id, created_at) VALUES(?, ?, ?)")
-                   .Bind(1, tokenHash).Bind(2, userId).Bind(3, createdAt).Execute();
+            .Bind(1, tokenHash)
+            .Bind(2, userId)
+            .Bind(3, createdAt)
+            .Execute();
     });
     return kept ? StoreStatus::Ok : StoreStatus::Failed;
 }
@@ -151,10 +163,11 @@ StoreResult<ProfileRecord> SqliteStorage::GetProfile(const std::string& userId) 
     return result;
 }
 
-StoreResult<ProfilePutResult> SqliteStorage::PutProfileIfNewer(const std::string& userId,
-                                                               const ProfileRecord& profile, int64_t now) {
+StoreResult<ProfilePutResult> SqliteStorage::PutProfileIfNewer(const std::string& userId, const ProfileRecord& profile,
+                                                               int64_t now) {
     StoreResult<ProfilePutResult> result;
-    if (!Write([&](SqliteConnection& db) { return SqliteQueries::PutProfileIfNewer(db, userId, profile, now, result); }))
+    if (!Write(
+            [&](SqliteConnection& db) { return SqliteQueries::PutProfileIfNewer(db, userId, profile, now, result); }))
         result.Status = StoreStatus::Failed;
     return result;
 }
@@ -190,7 +203,10 @@ StoreResult<PlayerRecord> SqliteStorage::GetPlayer(const std::string& userId) {
 StoreStatus SqliteStorage::SetNickname(const std::string& userId, const std::string& nickname) {
     StoreStatus status = StoreStatus::Failed;
     bool kept = Write([&](SqliteConnection& db) {
-        if (!db.Prepare("UPDATE players SET nickname = ? WHERE user_id = ?").Bind(1, nickname).Bind(2, userId).Execute())
+        if (!db.Prepare("UPDATE players SET nickname = ? WHERE user_id = ?")
+                 .Bind(1, nickname)
+                 .Bind(2, userId)
+                 .Execute())
             return false;
         status = db.Changes() > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
         return true;
@@ -216,7 +232,9 @@ StoreResult<ScoreOutcome> SqliteStorage::SubmitScore(const std::string& tourname
                                                      int point, int64_t now) {
     StoreResult<ScoreOutcome> result;
     // Most reports do not beat the best: decide those on a reader and spare the writer.
-    bool ok = Read([&](SqliteConnection& db) { return SqliteQueries::SubmitScore(db, tournamentId, userId, point, now, false, result); });
+    bool ok = Read([&](SqliteConnection& db) {
+        return SqliteQueries::SubmitScore(db, tournamentId, userId, point, now, false, result);
+    });
     if (!ok) result.Status = StoreStatus::Failed;
     if (!result.Ok() || result.Value != ScoreOutcome::Raised) return result;
     bool kept = Write([&](SqliteConnection& db) {
@@ -234,8 +252,9 @@ StoreResult<std::vector<TournamentRecord>> SqliteStorage::DueTournaments(int64_t
 }
 
 StoreStatus SqliteStorage::ApplySettlement(const Settlement& settlement) {
-    return Write([&](SqliteConnection& db) { return SqliteQueries::ApplySettlement(db, settlement); }) ? StoreStatus::Ok
-                                                                                                    : StoreStatus::Failed;
+    return Write([&](SqliteConnection& db) { return SqliteQueries::ApplySettlement(db, settlement); })
+               ? StoreStatus::Ok
+               : StoreStatus::Failed;
 }
 
 StoreResult<ClaimRecord> SqliteStorage::ClaimPrize(const std::string& tournamentId, const std::string& userId,
@@ -256,8 +275,13 @@ StoreResult<bool> SqliteStorage::RecordRefusedScore(const RefusedScoreRecord& re
             "ON CONFLICT(user_id, tournament_id) DO UPDATE SET point = MAX(point, excluded.point), "
             "power_level = excluded.power_level, most_plausible = excluded.most_plausible, refusals = refusals + 1, "
             "refused_at = excluded.refused_at");
-        if (!upsert.Bind(1, refused.UserId).Bind(2, refused.TournamentId).Bind(3, refused.Point)
-                 .Bind(4, refused.PowerLevel).Bind(5, refused.MostPlausible).Bind(6, refused.RefusedAt).Execute())
+        if (!upsert.Bind(1, refused.UserId)
+                 .Bind(2, refused.TournamentId)
+                 .Bind(3, refused.Point)
+                 .Bind(4, refused.PowerLevel)
+                 .Bind(5, refused.MostPlausible)
+                 .Bind(6, refused.RefusedAt)
+                 .Execute())
             return false;
         result = {StoreStatus::Ok, db.Changes() > 0};
         return true;
@@ -286,7 +310,11 @@ StoreStatus SqliteStorage::AppendEvents(const std::vector<EventRecord>& events) 
     bool kept = Write([&](SqliteConnection& db) {
         for (const auto& event : events) {
             auto insert = db.Prepare("INSERT INTO events(user_id, name, body, received_at) VALUES(?, ?, ?, ?)");
-            if (!insert.Bind(1, event.UserId).Bind(2, event.Name).Bind(3, event.Body).Bind(4, event.ReceivedAt).Execute())
+            if (!insert.Bind(1, event.UserId)
+                     .Bind(2, event.Name)
+                     .Bind(3, event.Body)
+                     .Bind(4, event.ReceivedAt)
+                     .Execute())
                 return false;
         }
         return true;
@@ -298,8 +326,11 @@ StoreResult<long long> SqliteStorage::DeleteEventsBefore(int64_t cutoff, int lim
     StoreResult<long long> result;
     bool kept = Write([&](SqliteConnection& db) {
         // Ids grow with arrival, so the oldest rows come first without an index on the time.
-        if (!db.Prepare("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE received_at < ? ORDER BY id LIMIT ?)")
-                 .Bind(1, cutoff).Bind(2, int64_t{limit}).Execute())
+        if (!db.Prepare(
+                   "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE received_at < ? ORDER BY id LIMIT ?)")
+                 .Bind(1, cutoff)
+                 .Bind(2, int64_t{limit})
+                 .Execute())
             return false;
         result = {StoreStatus::Ok, db.Changes()};
         return true;

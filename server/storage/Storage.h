@@ -62,8 +62,8 @@ public:
     /// The tournament with its participants in join order.
     virtual StoreResult<TournamentRecord> GetTournament(const std::string& tournamentId) = 0;
     /// Keeps the better of the stored and submitted score while the tournament runs.
-    virtual StoreResult<ScoreOutcome> SubmitScore(const std::string& tournamentId, const std::string& userId,
-                                                  int point, int64_t now) = 0;
+    virtual StoreResult<ScoreOutcome> SubmitScore(const std::string& tournamentId, const std::string& userId, int point,
+                                                  int64_t now) = 0;
     /// Finished tournaments not settled yet, oldest first, at most limit.
     virtual StoreResult<std::vector<TournamentRecord>> DueTournaments(int64_t now, int limit) = 0;
     /// Marks the tournament settled and applies its league changes, final ranks and prizes, once.

@@ -6,10 +6,10 @@ using namespace ringfort;
 
 TEST(ProgramOptions, ReadsTheGameFlagsAndThePlatformFlags) {
     std::string error;
-    auto o = ProgramOptions::Parse({"--data-dir", "/tmp/d", "--size", "1080x1920", "--seed", "7", "--headless",
-                                    "--frames", "120", "--screenshot", "s.png", "--script", "run.txt", "--stats",
-                                    "--clock-offset", "172800"},
-                                   error);
+    auto o = ProgramOptions::Parse(
+        {"--data-dir", "/tmp/d", "--size", "1080x1920", "--seed", "7", "--headless", "--frames", "120", "--screenshot",
+         "s.png", "--script", "run.txt", "--stats", "--clock-offset", "172800"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->DataDir, "/tmp/d");
     EXPECT_EQ(o->Seed, 7u);
@@ -83,9 +83,9 @@ TEST(SimOptions, PlaysOnEveryCoreUnlessToldOtherwise) {
 }
 
 TEST(SimOptions, RefusesBadValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--runs", "0"}, {"--speed", "-1"}, {"--policy", "greedy"}, {"--max-waves", "x"}, {"--runs"}, {"stray"},
-        {"--jobs", "0"}, {"--jobs", "-2"}, {"--jobs", "many"}};
+    const std::vector<std::vector<std::string>> bad = {{"--runs", "0"},      {"--speed", "-1"}, {"--policy", "greedy"},
+                                                       {"--max-waves", "x"}, {"--runs"},        {"stray"},
+                                                       {"--jobs", "0"},      {"--jobs", "-2"},  {"--jobs", "many"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(SimOptions::Parse(args, error)) << args[0];
@@ -139,9 +139,9 @@ TEST(SimOptions, RefusesBadCareers) {
     const std::vector<std::vector<std::string>> bad = {
         {"--career", "0"},
         {"--career", "3", "--careers", "0"},
-        {"--career", "3", "--policy", "cheapest"},       // an in-run policy is not a career policy
-        {"--career", "3", "--policy", "workshop,"},      // an empty name
-        {"--policy", "workshop"},                       // a career policy outside a career
+        {"--career", "3", "--policy", "cheapest"},   // an in-run policy is not a career policy
+        {"--career", "3", "--policy", "workshop,"},  // an empty name
+        {"--policy", "workshop"},                    // a career policy outside a career
         {"--career", "3", "--plotter", "excel"},
         {"--plots"},
         {"--plots-from", "c.json"}};  // redrawn plots need a folder

@@ -245,8 +245,8 @@ TEST_P(SimCareerPlotters, WriteThreePngPlots) {
     if (GetParam() == SimPlotter::Gnuplot) {
         ASSERT_TRUE(SimGnuplot::IsInstalled()) << "gnuplot-nox is a listed package";
     }
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("ringfort-plots-" + std::to_string(::getpid()) + "-" + std::to_string(static_cast<int>(GetParam())));
+    const auto folder = std::filesystem::temp_directory_path() / ("ringfort-plots-" + std::to_string(::getpid()) + "-" +
+                                                                  std::to_string(static_cast<int>(GetParam())));
     std::filesystem::remove_all(folder);
     std::string error;
     ASSERT_TRUE(SimCareerPlots::Write(MadeUpCareers(), (folder / "made").string(), GetParam(), error)) << error;
@@ -371,7 +371,8 @@ TEST_F(SimCareerTest, AReportReadBackDrawsTheSameChartsAsTheCareersItCameFrom) {
     const Bad bad[] = {{"missing", nullptr},
                        {"not JSON", "{\"careers\": ["},
                        {"no careers", "{\"runsPerCareer\": 3}"},
-                       {"a run without its wave", "{\"careers\": [{\"policy\": \"workshop\", \"seed\": 1, \"runs\": [{\"seed\": 1000}]}]}"},
+                       {"a run without its wave",
+                        "{\"careers\": [{\"policy\": \"workshop\", \"seed\": 1, \"runs\": [{\"seed\": 1000}]}]}"},
                        {"a policy of the wrong kind", "{\"careers\": [{\"policy\": 3, \"seed\": 1, \"runs\": []}]}"}};
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.Name);

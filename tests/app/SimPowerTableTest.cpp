@@ -55,7 +55,8 @@ TEST_F(SimPowerTableTest, ANewProfilesGroupsComeFirstAndNoLevelPassesItsCap) {
     for (const auto& group : _resources.WorkshopUpgradeGroups) {
         if (group.WorkshopCategory != WorkshopCategory::Utility || group.Name.rfind("000", 0) == 0) continue;
         EXPECT_EQ(std::count(strong.UnlockedWorkshopUpgradeGroups.begin(), strong.UnlockedWorkshopUpgradeGroups.end(),
-                             group.Title), 0)
+                             group.Title),
+                  0)
             << "the combat plan unlocked " << group.Title;
     }
 }
@@ -65,8 +66,8 @@ TEST_F(SimPowerTableTest, TheLevelsOptionTakesRisingWholeNumbersOnly) {
         const char* Levels;
         bool Accepted;
     };
-    const Case cases[] = {{"40", true}, {"0,40,100", true}, {"40,40", false}, {"100,40", false},
-                          {"40,", false}, {"-5,40", false}, {"forty", false}, {"", false}};
+    const Case cases[] = {{"40", true},   {"0,40,100", true}, {"40,40", false}, {"100,40", false},
+                          {"40,", false}, {"-5,40", false},   {"forty", false}, {"", false}};
     for (const Case& c : cases) {
         std::string error;
         auto options = SimOptions::Parse({"--power-table", "t.json", "--power-levels", c.Levels}, error);

@@ -72,7 +72,8 @@ public:
     std::vector<SimPurchase> Spend(const std::string& policy, double crowns, int gems) {
         Profile().Crown = crowns;
         Profile().Gem = gems;
-        return SimProfileSpender(*SimCareerPolicy::FromName(policy)).Spend(_resources, *_users, *_economy, nullptr, NOW);
+        return SimProfileSpender(*SimCareerPolicy::FromName(policy))
+            .Spend(_resources, *_users, *_economy, nullptr, NOW);
     }
 
     Engine _engine{1};
@@ -82,7 +83,6 @@ public:
     EconomyController* _economy = nullptr;
 };
 
-
 struct SpendCase {
     const char* Policy;
     double Crowns;
@@ -90,7 +90,9 @@ struct SpendCase {
     std::function<void(const std::vector<SimPurchase>& bought, SimProfileSpenderTest& test)> Expect;
 };
 
-void PrintTo(const SpendCase& c, std::ostream* out) { *out << c.Policy << " with " << c.Crowns << " crowns and " << c.Gems << " gems"; }
+void PrintTo(const SpendCase& c, std::ostream* out) {
+    *out << c.Policy << " with " << c.Crowns << " crowns and " << c.Gems << " gems";
+}
 
 class SimProfileSpending : public SimProfileSpenderTest, public ::testing::WithParamInterface<SpendCase> {};
 
@@ -164,8 +166,9 @@ void ExpectWorkshopAndResearchByTurns(const std::vector<SimPurchase>& bought, Si
     ASSERT_GE(crownItems.size(), 3u);
     EXPECT_TRUE(StartsWith(crownItems[0], "workshop ") || StartsWith(crownItems[0], "unlock ")) << crownItems[0];
     EXPECT_TRUE(StartsWith(crownItems[1], "research ")) << crownItems[1];
-    EXPECT_EQ(std::count_if(crownItems.begin(), crownItems.end(), [](const auto& i) { return StartsWith(i, "research "); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(crownItems.begin(), crownItems.end(), [](const auto& i) { return StartsWith(i, "research "); }),
+        1);
     User& user = t.Profile();
     ASSERT_EQ(user.ResearchSlotDatas.size(), 1u);
     EXPECT_EQ(user.ResearchSlotDatas[0].Status, ResearchStatus::Active);

@@ -15,7 +15,8 @@ constexpr int64_t NOW = 1767225600;  // 2026-01-01
 const char* const KEY = "fuzzing-signing-key";
 
 std::string SignedWithPayload(std::string_view payload) {
-    std::string input = Crypto::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." + Crypto::Base64UrlEncode(payload);
+    std::string input =
+        Crypto::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." + Crypto::Base64UrlEncode(payload);
     return input + "." + Crypto::Base64UrlEncode(Crypto::HmacSha256(KEY, input));
 }
 

@@ -18,7 +18,8 @@ namespace {
 // run stay off the disk.
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         auto path = base / ("ringfort-prefs-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path;
@@ -28,7 +29,8 @@ std::filesystem::path Folder() {
 
 void Clear(const std::filesystem::path& folder) {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) std::filesystem::remove(entry, ignored);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        std::filesystem::remove(entry, ignored);
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Prefs reloaded(path);
     if (!reloaded.LastLoadProblem().empty()) fuzz::Broken("a saved preference file loads without a problem");
     for (const char* key : {"settings", "settings_hash", "volume", "tutorial", "fuzz_int"}) {
-        if (reloaded.GetString(key, "-") != prefs.GetString(key, "-") || reloaded.GetInt(key, -1) != prefs.GetInt(key, -1))
+        if (reloaded.GetString(key, "-") != prefs.GetString(key, "-") ||
+            reloaded.GetInt(key, -1) != prefs.GetInt(key, -1))
             fuzz::Broken("a saved preference file loads back the same values");
     }
     return 0;

@@ -29,10 +29,18 @@ using ringfort::HttpResponse;
 namespace {
 
 const char* const ROUTES[] = {
-    "/v1/accounts:signUp",         "/v1/accounts:signInWithPassword", "/v1/accounts:sendOobCode",
-    "/v1/accounts:resetPassword",  "/v1/token",                       "/v1/events",
-    "/v1/functions/syncData",      "/v1/functions/getTournament",     "/v1/functions/joinTournament",
-    "/v1/functions/updateTournament", "/v1/functions/userSetNickname", "/v1/functions/claimTournament",
+    "/v1/accounts:signUp",
+    "/v1/accounts:signInWithPassword",
+    "/v1/accounts:sendOobCode",
+    "/v1/accounts:resetPassword",
+    "/v1/token",
+    "/v1/events",
+    "/v1/functions/syncData",
+    "/v1/functions/getTournament",
+    "/v1/functions/joinTournament",
+    "/v1/functions/updateTournament",
+    "/v1/functions/userSetNickname",
+    "/v1/functions/claimTournament",
 };
 
 // A kept-alive connection that writes each request in one piece: a request written as headers
@@ -125,7 +133,8 @@ private:
 class Backend {
 public:
     Backend() {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         _folder = base / ("ringfort-server-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(_folder);
         ServerSettings settings;
@@ -162,7 +171,8 @@ public:
 
 private:
     void SignUp() {
-        nlohmann::json request{{"email", "fuzz@example.com"}, {"password", "fuzzing-password"}, {"returnSecureToken", true}};
+        nlohmann::json request{
+            {"email", "fuzz@example.com"}, {"password", "fuzzing-password"}, {"returnSecureToken", true}};
         HttpResponse answer = _client.Post(_base + "/v1/accounts:signUp", request.dump());
         auto parsed = nlohmann::json::parse(answer.Body, nullptr, false);
         if (parsed.is_object() && parsed.contains("idToken") && parsed["idToken"].is_string())

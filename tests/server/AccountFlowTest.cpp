@@ -45,7 +45,8 @@ std::string DatabaseBytes(const TestBackend& backend) {
 TEST_P(AccountFlow, SignUpAnswersTheIdentityShapeAndTheTokenWorks) {
     TestBackend backend;
     int status = 0;
-    json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "Ada@Example.com"}, {"password", "secret123"}}, &status);
+    json answer =
+        backend.PostJson("/v1/accounts:signUp", {{"email", "Ada@Example.com"}, {"password", "secret123"}}, &status);
     ASSERT_EQ(status, 200);
     EXPECT_EQ(answer["email"], "ada@example.com");
     EXPECT_EQ(answer["expiresIn"], "3600");
@@ -69,7 +70,8 @@ TEST_P(AccountFlow, SignUpRefusals) {
         {{{"email", "a@b.c"}, {"password", "secret123"}}, "INVALID_EMAIL"},
         {{{"password", "secret123"}}, "MISSING_EMAIL"},
         {{{"email", "new@example.com"}}, "MISSING_PASSWORD"},
-        {{{"email", "new@example.com"}, {"password", "12345"}}, "WEAK_PASSWORD : Password should be at least 6 characters"},
+        {{{"email", "new@example.com"}, {"password", "12345"}},
+         "WEAK_PASSWORD : Password should be at least 6 characters"},
         {{{"email", "new@example.com"}, {"password", 123456}}, "MISSING_PASSWORD"},
     };
     for (const auto& c : cases) {
@@ -85,15 +87,19 @@ TEST_P(AccountFlow, SignUpRefusals) {
 TEST_P(AccountFlow, SignInChecksThePassword) {
     TestBackend backend;
     TestSession created = backend.SignUp("bob@example.com", "hunter22");
-    json ok = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "BOB@example.com"}, {"password", "hunter22"}});
+    json ok =
+        backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "BOB@example.com"}, {"password", "hunter22"}});
     EXPECT_EQ(ok["localId"], created.UserId);
     EXPECT_EQ(ok["registered"], true);
     EXPECT_NE(ok["refreshToken"], created.RefreshToken);
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}, {"password", "hunter23"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "bob@example.com"}, {"password", "hunter23"}})),
               "INVALID_PASSWORD");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "nobody@example.com"}, {"password", "hunter22"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "nobody@example.com"}, {"password", "hunter22"}})),
               "EMAIL_NOT_FOUND");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}})), "MISSING_PASSWORD");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "bob@example.com"}})),
+              "MISSING_PASSWORD");
 }
 
 TEST_P(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
@@ -103,21 +109,27 @@ TEST_P(AccountFlow, RepeatedFailuresLockTheAccountUntilTheWindowPasses) {
     });
     backend.SignUp("carol@example.com", "rightpass");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "wrong!!"}})),
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                             {{"email", "carol@example.com"}, {"password", "wrong!!"}})),
                   "INVALID_PASSWORD");
     // Even the right password is refused while locked: guessing cannot continue.
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "rightpass"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "carol@example.com"}, {"password", "rightpass"}})),
               "TOO_MANY_ATTEMPTS_TRY_LATER");
     backend.Clock().Advance(601);
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "carol@example.com"}, {"password", "rightpass"}})), "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "carol@example.com"}, {"password", "rightpass"}})),
+              "");
 }
 
 TEST_P(AccountFlow, UnknownAccountsCountTowardsTheLimitLikeWrongPasswords) {
     TestBackend backend([](backend::ServerSettings& s) { s.SignInFailuresPerAccount = 2; });
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "ghost@example.com"}, {"password", "whatever"}})),
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                             {{"email", "ghost@example.com"}, {"password", "whatever"}})),
                   "EMAIL_NOT_FOUND");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "ghost@example.com"}, {"password", "whatever"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "ghost@example.com"}, {"password", "whatever"}})),
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
@@ -127,10 +139,12 @@ TEST_P(AccountFlow, OneAddressIsLimitedAcrossAccounts) {
     backend.SignUp("dave@example.com", "password1");
     for (int i = 0; i < 4; ++i) {
         std::string email = "user" + std::to_string(i) + "@example.com";
-        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", email}, {"password", "whatever"}})),
+        EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                             {{"email", email}, {"password", "whatever"}})),
                   "EMAIL_NOT_FOUND");
     }
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "dave@example.com"}, {"password", "password1"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "dave@example.com"}, {"password", "password1"}})),
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
@@ -140,13 +154,16 @@ TEST_P(AccountFlow, SignUpFloodsFromOneAddressAreLimited) {
     json answer = backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}});
     EXPECT_EQ(ErrorCode(answer), "TOO_MANY_ATTEMPTS_TRY_LATER");
     backend.Clock().Advance(600);
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signUp", {{"email", "flood9@example.com"}, {"password", "secret123"}})), "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signUp",
+                                         {{"email", "flood9@example.com"}, {"password", "secret123"}})),
+              "");
 }
 
 TEST_P(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
     TestBackend backend;
     TestSession session = backend.SignUp("erin@example.com", "oldpassword");
-    json sent = backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "erin@example.com"}});
+    json sent = backend.PostJson("/v1/accounts:sendOobCode",
+                                 {{"requestType", "PASSWORD_RESET"}, {"email", "erin@example.com"}});
     EXPECT_EQ(sent["email"], "erin@example.com");
     std::string code = LatestResetCode(backend);
     ASSERT_FALSE(code.empty());
@@ -157,19 +174,25 @@ TEST_P(AccountFlow, PasswordResetByMailedCodeRevokesRefreshTokens) {
     EXPECT_EQ(reset["email"], "erin@example.com");
     EXPECT_EQ(reset["requestType"], "PASSWORD_RESET");
     // The code is single use, the old password and the old refresh token are dead.
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "third-pass"}})),
-              "INVALID_OOB_CODE");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "erin@example.com"}, {"password", "oldpassword"}})),
+    EXPECT_EQ(
+        ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "third-pass"}})),
+        "INVALID_OOB_CODE");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "erin@example.com"}, {"password", "oldpassword"}})),
               "INVALID_PASSWORD");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "erin@example.com"}, {"password", "newpassword"}})), "");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:signInWithPassword",
+                                         {{"email", "erin@example.com"}, {"password", "newpassword"}})),
+              "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token",
+                                         {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}})),
               "TOKEN_EXPIRED");
 }
 
 TEST_P(AccountFlow, TwoDevicesStaySignedInUntilAPasswordReset) {
     TestBackend backend;
     TestSession first = backend.SignUp("gil@example.com", "password1");
-    json second = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "gil@example.com"}, {"password", "password1"}});
+    json second =
+        backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "gil@example.com"}, {"password", "password1"}});
     ASSERT_EQ(ErrorCode(second), "");
     const std::string tokens[] = {first.RefreshToken, second["refreshToken"].get<std::string>()};
     const auto refresh = [&backend](const std::string& token) {
@@ -180,7 +203,9 @@ TEST_P(AccountFlow, TwoDevicesStaySignedInUntilAPasswordReset) {
     backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gil@example.com"}});
     const std::string code = LatestResetCode(backend);
     ASSERT_FALSE(code.empty());
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "password2"}})), "");
+    EXPECT_EQ(
+        ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "password2"}})),
+        "");
     for (const std::string& token : tokens) EXPECT_EQ(refresh(token), "TOKEN_EXPIRED") << "a reset ends every session";
 }
 
@@ -190,21 +215,28 @@ TEST_P(AccountFlow, ResetCodesExpireAfterAnHour) {
     backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "fay@example.com"}});
     std::string code = LatestResetCode(backend);
     backend.Clock().Advance(3600);
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "newpassword"}})),
-              "INVALID_OOB_CODE");
+    EXPECT_EQ(
+        ErrorCode(backend.PostJson("/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "newpassword"}})),
+        "INVALID_OOB_CODE");
 }
 
 TEST_P(AccountFlow, SendOobCodeRefusals) {
     TestBackend backend([](backend::ServerSettings& s) { s.ResetMailsPerAccount = 1; });
     backend.SignUp("gus@example.com");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "VERIFY_EMAIL"}, {"email", "gus@example.com"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode",
+                                         {{"requestType", "VERIFY_EMAIL"}, {"email", "gus@example.com"}})),
               "INVALID_REQ_TYPE");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "bad"}})),
-              "INVALID_EMAIL");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "who@example.com"}})),
+    EXPECT_EQ(
+        ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "bad"}})),
+        "INVALID_EMAIL");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode",
+                                         {{"requestType", "PASSWORD_RESET"}, {"email", "who@example.com"}})),
               "EMAIL_NOT_FOUND");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})), "");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})),
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode",
+                                         {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})),
+              "");
+    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/accounts:sendOobCode",
+                                         {{"requestType", "PASSWORD_RESET"}, {"email", "gus@example.com"}})),
               "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
 
@@ -224,7 +256,8 @@ TEST_P(AccountFlow, RefreshGivesAFreshIdTokenInFormOrJson) {
     EXPECT_EQ(form["expires_in"], "3600");
     EXPECT_TRUE(backend.Call("userSetNickname", {{"nickname", "Hal"}}, form["id_token"]).Succeeded());
 
-    json viaJson = backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}});
+    json viaJson =
+        backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken}});
     EXPECT_EQ(viaJson["user_id"], session.UserId);
 }
 
@@ -233,8 +266,9 @@ TEST_P(AccountFlow, RefreshRefusals) {
     TestSession session = backend.SignUp("ida@example.com");
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", "made-up"}})),
               "INVALID_REFRESH_TOKEN");
-    EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "password"}, {"refresh_token", session.RefreshToken}})),
-              "INVALID_GRANT_TYPE");
+    EXPECT_EQ(
+        ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "password"}, {"refresh_token", session.RefreshToken}})),
+        "INVALID_GRANT_TYPE");
     EXPECT_EQ(ErrorCode(backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}})), "MISSING_REFRESH_TOKEN");
 }
 
@@ -258,7 +292,8 @@ TEST_P(AccountFlow, GeneratedSigningKeyIsOwnerOnlyAndSurvivesRestart) {
         TestBackend first(settingsFor);
         token = first.SignUp("jo@example.com").IdToken;
         auto perms = std::filesystem::status(dir.File("key")).permissions();
-        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(perms & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     TestBackend second(settingsFor);
     // Same key: the token is accepted (this database has no such player); another key refuses it.
@@ -305,11 +340,12 @@ TEST_P(AccountFlow, NoPasswordTokenCodeOrProfileReachesTheLog) {
     backend.PostJson("/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "lia@example.com"}});
     backend.PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session.RefreshToken + "x"}});
     backend.Call("syncData", {{"syncVersion", 1}, {"userData", Crypto::Base64Encode(profile)}}, session.IdToken);
-    backend.Call("syncData", {{"syncVersion", "bad"}, {"userData", Crypto::Base64Encode(profile)}}, session.IdToken + "x");
+    backend.Call("syncData", {{"syncVersion", "bad"}, {"userData", Crypto::Base64Encode(profile)}},
+                 session.IdToken + "x");
     std::string log = testing::internal::GetCapturedStderr();
     std::string code = LatestResetCode(backend);
-    for (const std::string& secret : {password, session.IdToken, session.RefreshToken, code, profile,
-                                      Crypto::Base64Encode(profile)})
+    for (const std::string& secret :
+         {password, session.IdToken, session.RefreshToken, code, profile, Crypto::Base64Encode(profile)})
         EXPECT_EQ(log.find(secret), std::string::npos) << log;
 }
 

@@ -21,14 +21,16 @@ class AuthAttack : public BackendSuite {};
 
 const char* const TOO_MANY = "TOO_MANY_ATTEMPTS_TRY_LATER";
 
-std::string PostFrom(const TestBackend& backend, const std::string& address, const std::string& path, const json& body) {
+std::string PostFrom(const TestBackend& backend, const std::string& address, const std::string& path,
+                     const json& body) {
     auto res = backend.ClientFrom(address)->Post(path, body.dump(), "application/json");
     if (!res) return "NO_ANSWER";
     json answer = json::parse(res->body, nullptr, false);
     return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : "";
 }
 
-std::string SignIn(const TestBackend& backend, const std::string& address, const std::string& email, const std::string& password) {
+std::string SignIn(const TestBackend& backend, const std::string& address, const std::string& email,
+                   const std::string& password) {
     return PostFrom(backend, address, "/v1/accounts:signInWithPassword", {{"email", email}, {"password", password}});
 }
 
@@ -75,8 +77,10 @@ TEST_P(AuthAttack, AStrangerHammeringAnAccountDoesNotLockTheOwnerOut) {
     for (const char* stranger : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
         for (int i = 0; i < 15; ++i) {
             std::string code = SignIn(backend, stranger, "owner@example.com", "guess" + std::to_string(i));
-            if (code == "INVALID_PASSWORD") ++checked;
-            else EXPECT_EQ(code, TOO_MANY);
+            if (code == "INVALID_PASSWORD")
+                ++checked;
+            else
+                EXPECT_EQ(code, TOO_MANY);
         }
     }
     EXPECT_EQ(checked, 25);
@@ -95,8 +99,9 @@ TEST_P(AuthAttack, AResetFloodIsLimitedPerAddressAndTheOwnersResetStillWorks) {
     backend.SignUp("reset-me@example.com", "old-password");
     int invalid = 0, limited = 0;
     for (int i = 0; i < 60; ++i) {
-        std::string code = PostFrom(backend, "127.0.0.7", "/v1/accounts:resetPassword",
-                                    {{"oobCode", "guessed-code-" + std::to_string(i)}, {"newPassword", "attacker-pass"}});
+        std::string code =
+            PostFrom(backend, "127.0.0.7", "/v1/accounts:resetPassword",
+                     {{"oobCode", "guessed-code-" + std::to_string(i)}, {"newPassword", "attacker-pass"}});
         invalid += code == "INVALID_OOB_CODE";
         limited += code == TOO_MANY;
     }
@@ -105,17 +110,21 @@ TEST_P(AuthAttack, AResetFloodIsLimitedPerAddressAndTheOwnersResetStillWorks) {
     // The flood of mail requests for unknown e-mails from one address stops the same way.
     int unknown = 0;
     for (int i = 0; i < 30; ++i) {
-        std::string code = PostFrom(backend, "127.0.0.8", "/v1/accounts:sendOobCode",
-                                    {{"requestType", "PASSWORD_RESET"}, {"email", "nobody" + std::to_string(i) + "@example.com"}});
+        std::string code =
+            PostFrom(backend, "127.0.0.8", "/v1/accounts:sendOobCode",
+                     {{"requestType", "PASSWORD_RESET"}, {"email", "nobody" + std::to_string(i) + "@example.com"}});
         unknown += code == "EMAIL_NOT_FOUND";
     }
     EXPECT_EQ(unknown, 20);
     // The owner, elsewhere, asks for a code and resets.
     EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:sendOobCode",
-                       {{"requestType", "PASSWORD_RESET"}, {"email", "reset-me@example.com"}}), "");
+                       {{"requestType", "PASSWORD_RESET"}, {"email", "reset-me@example.com"}}),
+              "");
     std::string code = ResetCodeIn(backend);
     ASSERT_FALSE(code.empty());
-    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:resetPassword", {{"oobCode", code}, {"newPassword", "new-password"}}), "");
+    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:resetPassword",
+                       {{"oobCode", code}, {"newPassword", "new-password"}}),
+              "");
     EXPECT_EQ(SignIn(backend, "127.0.0.1", "reset-me@example.com", "new-password"), "");
 }
 
@@ -128,7 +137,8 @@ TEST_P(AuthAttack, ResetsOfOneAccountAreLimitedEvenWithValidCodes) {
     std::vector<std::string> answers;
     for (int i = 0; i < 3; ++i) {
         std::filesystem::remove_all(backend.Directory().File("outbox"));
-        PostFrom(backend, "127.0.0.1", "/v1/accounts:sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", "many-resets@example.com"}});
+        PostFrom(backend, "127.0.0.1", "/v1/accounts:sendOobCode",
+                 {{"requestType", "PASSWORD_RESET"}, {"email", "many-resets@example.com"}});
         answers.push_back(PostFrom(backend, "127.0.0." + std::to_string(10 + i), "/v1/accounts:resetPassword",
                                    {{"oobCode", ResetCodeIn(backend)}, {"newPassword", "pass-" + std::to_string(i)}}));
     }
@@ -144,7 +154,8 @@ TEST_P(AuthAttack, RefreshTokensExpireAfterTheirLifetime) {
     EXPECT_EQ(refresh(first.RefreshToken), "");
     // A second device signs in a day later: each keeps its own session (a password reset ends both).
     backend.Clock().Advance(86400);
-    json session = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "leak@example.com"}, {"password", "pass-word"}});
+    json session =
+        backend.PostJson("/v1/accounts:signInWithPassword", {{"email", "leak@example.com"}, {"password", "pass-word"}});
     std::string second = session.value("refreshToken", "");
     EXPECT_EQ(refresh(first.RefreshToken), "");
     EXPECT_EQ(refresh(second), "");
@@ -167,7 +178,8 @@ TEST_P(AuthAttack, ARefreshTokenInTheUrlIsRefused) {
     };
     for (const Case& c : {Case{"/v1/token?" + query, "", "application/x-www-form-urlencoded"},
                           Case{"/v1/token?" + query, "{}", "application/json"},
-                          Case{"/v1/token?refresh_token=" + session.RefreshToken, "grant_type=refresh_token", "application/x-www-form-urlencoded"}}) {
+                          Case{"/v1/token?refresh_token=" + session.RefreshToken, "grant_type=refresh_token",
+                               "application/x-www-form-urlencoded"}}) {
         auto res = client->Post(c.Path, c.Body, c.ContentType);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400) << c.Path;
@@ -179,12 +191,15 @@ TEST_P(AuthAttack, TextWithANulIsRefusedAtTheDoor) {
     TestBackend backend;
     TestSession session = backend.SignUp("nul@example.com");
     const std::string nul("\0", 1);
-    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:signUp", {{"email", "a" + nul + "@example.com"}, {"password", "secret123"}}),
+    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:signUp",
+                       {{"email", "a" + nul + "@example.com"}, {"password", "secret123"}}),
               "TEXT_HOLDS_A_NUL");
-    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:signInWithPassword", {{"email", "nul@example.com"}, {"password", "secret123" + nul + "x"}}),
+    EXPECT_EQ(PostFrom(backend, "127.0.0.1", "/v1/accounts:signInWithPassword",
+                       {{"email", "nul@example.com"}, {"password", "secret123" + nul + "x"}}),
               "TEXT_HOLDS_A_NUL");
     // A function argument with a NUL suffix must not be read as the text before it.
-    for (const json& data : {json{{"nickname", "Nick" + nul}}, json{{"userId", session.UserId + nul}, {"nickname", "Nick"}}}) {
+    for (const json& data :
+         {json{{"nickname", "Nick" + nul}}, json{{"userId", session.UserId + nul}, {"nickname", "Nick"}}}) {
         FunctionAnswer answer = backend.Call("userSetNickname", data, session.IdToken);
         EXPECT_EQ(answer.HttpStatus, 400);
         EXPECT_EQ(answer.ErrorStatus, "INVALID_ARGUMENT");
@@ -261,9 +276,9 @@ TEST(ClientAddresses, ForwardedForIsBelievedFromTrustedProxiesOnly) {
         s.SignInAttemptsPerAddress = 3;
     });
     auto attempt = [&](const std::string& from, const std::string& forwardedFor) {
-        auto res = backend.ClientFrom(from)->Post("/v1/accounts:signInWithPassword", {{"X-Forwarded-For", forwardedFor}},
-                                                  json{{"email", "x@example.com"}, {"password", "whatever"}}.dump(),
-                                                  "application/json");
+        auto res = backend.ClientFrom(from)->Post(
+            "/v1/accounts:signInWithPassword", {{"X-Forwarded-For", forwardedFor}},
+            json{{"email", "x@example.com"}, {"password", "whatever"}}.dump(), "application/json");
         json answer = res ? json::parse(res->body, nullptr, false) : json();
         return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : "NO_ANSWER";
     };

@@ -40,14 +40,29 @@ TEST_P(CallableProtocol, TokensThatMustBeRefused) {
     TestSession session = backend.SignUp("lee@example.com");
     backend::TokenSigner foreign("a-key-that-is-not-the-servers-key", "ringfort", 3600);
     std::string foreignToken = foreign.Sign(session.UserId, session.Email, TestBackend::WEDNESDAY_10AM);
-    std::string payload = json{{"iss", "ringfort"}, {"aud", "ringfort"}, {"sub", session.UserId},
-                               {"iat", TestBackend::WEDNESDAY_10AM}, {"exp", TestBackend::WEDNESDAY_10AM + 3600}}.dump();
-    std::string unsignedToken = Crypto::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "." + Crypto::Base64UrlEncode(payload) + ".";
+    std::string payload = json{
+        {"iss", "ringfort"},
+        {"aud", "ringfort"},
+        {"sub", session.UserId},
+        {"iat", TestBackend::WEDNESDAY_10AM},
+        {"exp", TestBackend::WEDNESDAY_10AM +
+                    3600}}.dump();
+    std::string unsignedToken =
+        Crypto::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "." + Crypto::Base64UrlEncode(payload) + ".";
     std::string tampered = session.IdToken;
     tampered[tampered.size() / 2] = tampered[tampered.size() / 2] == 'A' ? 'B' : 'A';
-    const std::string cases[] = {"", "not-a-jwt", "a.b.c", session.IdToken + "x", tampered, foreignToken, unsignedToken,
-                                 ForgeToken(R"({"alg":"none"})", payload, ""), ForgeToken(R"({"alg":5})", payload, ""),
-                                 ForgeToken(R"([1,2])", payload, ""), "..", "a..b"};
+    const std::string cases[] = {"",
+                                 "not-a-jwt",
+                                 "a.b.c",
+                                 session.IdToken + "x",
+                                 tampered,
+                                 foreignToken,
+                                 unsignedToken,
+                                 ForgeToken(R"({"alg":"none"})", payload, ""),
+                                 ForgeToken(R"({"alg":5})", payload, ""),
+                                 ForgeToken(R"([1,2])", payload, ""),
+                                 "..",
+                                 "a..b"};
     for (const auto& token : cases) {
         FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", "Leroy"}}, token);
         EXPECT_EQ(answer.HttpStatus, 401) << token;
@@ -71,7 +86,8 @@ TEST_P(CallableProtocol, AnotherUsersIdIsPermissionDenied) {
     TestBackend backend;
     TestSession mine = backend.SignUp("ned@example.com");
     TestSession theirs = backend.SignUp("oli@example.com");
-    for (const char* function : {"syncData", "getTournament", "joinTournament", "updateTournament", "userSetNickname"}) {
+    for (const char* function :
+         {"syncData", "getTournament", "joinTournament", "updateTournament", "userSetNickname"}) {
         FunctionAnswer answer = backend.Call(function, {{"userId", theirs.UserId}}, mine.IdToken);
         EXPECT_EQ(answer.HttpStatus, 403) << function;
         EXPECT_EQ(answer.ErrorStatus, "PERMISSION_DENIED") << function;

@@ -135,8 +135,10 @@ TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
                 // Uploads and score reports in turn, each one a write that must be stored.
                 for (int n = 1; !killed; ++n) {
                     json answer = n % 2 == 0
-                        ? Call(client, *w, "updateTournament", Hashed(*w, n, {{"tournamentId", w->TournamentId}, {"point", n}}))
-                        : Call(client, *w, "syncData", {{"syncVersion", n}, {"userData", Crypto::Base64Encode(Profile(n))}});
+                                      ? Call(client, *w, "updateTournament",
+                                             Hashed(*w, n, {{"tournamentId", w->TournamentId}, {"point", n}}))
+                                      : Call(client, *w, "syncData",
+                                             {{"syncVersion", n}, {"userData", Crypto::Base64Encode(Profile(n))}});
                     if (!answer.is_object() || answer["success"] != true) break;
                     if (n % 2 == 0) {
                         if (answer["message"] != "SCORE_STORED") break;
@@ -162,7 +164,8 @@ TEST_P(CrashRecovery, NoAcknowledgedWriteIsLostToSigkill) {
     httplib::Client client("127.0.0.1", restarted.Port());
     for (const auto& writer : writers) {
         // Version 0 is older than anything stored, so the answer reports the stored version.
-        json synced = Call(client, *writer, "syncData", {{"syncVersion", 0}, {"userData", Crypto::Base64Encode("probe")}});
+        json synced =
+            Call(client, *writer, "syncData", {{"syncVersion", 0}, {"userData", Crypto::Base64Encode("probe")}});
         ASSERT_TRUE(synced.is_object());
         ASSERT_EQ(synced["responseCode"], 201);
         int stored = synced["syncVersion"];

@@ -65,7 +65,8 @@ TEST_F(DatabaseOutage, AFrozenDatabaseFailsCallsInTimeAndHealthAnswersAtOnce) {
     std::vector<std::thread> callers;
     for (size_t i = 0; i < answers.size(); ++i) {
         callers.emplace_back([&, i] {
-            FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", "Frozen" + std::to_string(i)}}, player.IdToken);
+            FunctionAnswer answer =
+                backend.Call("userSetNickname", {{"nickname", "Frozen" + std::to_string(i)}}, player.IdToken);
             answers[i] = answer.HttpStatus;
             errors[i] = answer.ErrorStatus;
         });
@@ -103,7 +104,8 @@ TEST_F(DatabaseOutage, AStoppedDatabaseLogsAFewLinesNotOnePerRequest) {
     _pg->Stop();
     int unavailable = 0;
     for (int i = 0; i < 300; ++i) {
-        FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", "Down" + std::to_string(i)}}, player.IdToken);
+        FunctionAnswer answer =
+            backend.Call("userSetNickname", {{"nickname", "Down" + std::to_string(i)}}, player.IdToken);
         unavailable += answer.HttpStatus == 503;
     }
     std::string log = testing::internal::GetCapturedStderr();

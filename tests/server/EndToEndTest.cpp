@@ -40,7 +40,8 @@ TEST_P(EndToEnd, AccountSyncTournamentAndSettlement) {
         ASSERT_TRUE(joined.Succeeded()) << joined.ErrorStatus;
         id = joined.Result["Tournament"]["tournamentId"];
     }
-    EXPECT_TRUE(backend.Call("updateTournament", Hashed(a, 42, {{"tournamentId", id}, {"point", 42}}), a.IdToken).Succeeded());
+    EXPECT_TRUE(
+        backend.Call("updateTournament", Hashed(a, 42, {{"tournamentId", id}, {"point", 42}}), a.IdToken).Succeeded());
     FunctionAnswer standings = backend.Call("getTournament", {{"tournamentId", id}}, b.IdToken);
     ASSERT_EQ(standings.Result["Tournament"]["users"].size(), 2u);
     EXPECT_EQ(standings.Result["Tournament"]["users"][0]["point"], 42);

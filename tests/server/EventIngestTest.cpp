@@ -79,7 +79,10 @@ TEST_P(EventIngest, OneSenderIsHeldToItsHourlyAllowance) {
     Sent refused;
     for (int i = 0; i < 10 && refused.Status != 429; ++i) {
         Sent sent = Send(*client, Batch(300), Key(flooder));
-        if (sent.Status == 200) ++taken; else refused = sent;
+        if (sent.Status == 200)
+            ++taken;
+        else
+            refused = sent;
     }
     EXPECT_EQ(taken, 3);  // 900 of 1000; the fourth batch would pass the allowance
     EXPECT_EQ(refused.Status, 429);
@@ -181,7 +184,8 @@ TEST_P(EventIngest, EventsPastTheRetentionAreDeleted) {
     ManualClock clock(TestBackend::WEDNESDAY_10AM);
     const int64_t day = 86400;
     std::vector<backend::EventRecord> old, recent;
-    for (int i = 0; i < backend::EventRetention::DELETE_CHUNK + 7; ++i) old.push_back({"", "Old", "{}", clock.NowSeconds() - 31 * day});
+    for (int i = 0; i < backend::EventRetention::DELETE_CHUNK + 7; ++i)
+        old.push_back({"", "Old", "{}", clock.NowSeconds() - 31 * day});
     for (int i = 0; i < 5; ++i) recent.push_back({"", "New", "{}", clock.NowSeconds() - 29 * day});
     ASSERT_EQ(storage.AppendEvents(old), backend::StoreStatus::Ok);
     ASSERT_EQ(storage.AppendEvents(recent), backend::StoreStatus::Ok);

@@ -10,8 +10,8 @@ TEST_P(NicknameFunction, ValidNamesShowInStandingsAndInvalidOnesAreRefusedAsResu
     TestBackend backend;
     TestSession s = backend.SignUp("nina@example.com");
     std::string salt = "99";
-    FunctionAnswer joined = backend.Call(
-        "joinTournament", {{"salt", salt}, {"hash", TestBackend::Hash(salt, s.UserId, 1)}}, s.IdToken);
+    FunctionAnswer joined =
+        backend.Call("joinTournament", {{"salt", salt}, {"hash", TestBackend::Hash(salt, s.UserId, 1)}}, s.IdToken);
     std::string id = joined.Result["Tournament"]["tournamentId"];
     EXPECT_EQ(joined.Result["Tournament"]["users"][0]["nickname"], "Player");  // until one is set
 
@@ -19,8 +19,12 @@ TEST_P(NicknameFunction, ValidNamesShowInStandingsAndInvalidOnesAreRefusedAsResu
         std::string Name;
         bool Accepted;
     };
-    const Case cases[] = {{"Nina2", true}, {"Ni", false}, {"Nina_2", false}, {"Robert'); DROP TABLE players;--", false},
-                          {std::string(17, 'n'), false}, {"NinaTheGreat", true}};
+    const Case cases[] = {{"Nina2", true},
+                          {"Ni", false},
+                          {"Nina_2", false},
+                          {"Robert'); DROP TABLE players;--", false},
+                          {std::string(17, 'n'), false},
+                          {"NinaTheGreat", true}};
     std::string shown = "Player";
     for (const auto& c : cases) {
         FunctionAnswer answer = backend.Call("userSetNickname", {{"nickname", c.Name}}, s.IdToken);

@@ -11,7 +11,8 @@ TEST(PasswordHasher, HashesAreSaltedArgon2idWithTheConfiguredCost) {
     PasswordHasher hasher(2, crypto_pwhash_MEMLIMIT_MIN * 2, 1);
     std::string first = hasher.Hash("open sesame");
     std::string second = hasher.Hash("open sesame");
-    const std::string expectedPrefix = "$argon2id$v=19$m=" + std::to_string(crypto_pwhash_MEMLIMIT_MIN * 2 / 1024) + ",t=2,p=1$";
+    const std::string expectedPrefix =
+        "$argon2id$v=19$m=" + std::to_string(crypto_pwhash_MEMLIMIT_MIN * 2 / 1024) + ",t=2,p=1$";
     EXPECT_EQ(first.rfind(expectedPrefix, 0), 0u) << first;
     EXPECT_NE(first, second);  // a fresh salt every time
     EXPECT_TRUE(hasher.Verify(first, "open sesame"));
@@ -37,6 +38,7 @@ TEST(PasswordHasher, TheDummyCheckNeverAdmitsAnyone) {
 TEST(PasswordHasher, CostBelowLibsodiumsMinimumIsRaisedToIt) {
     PasswordHasher hasher(0, 1, 0);
     std::string hash = hasher.Hash("pw123456");
-    EXPECT_EQ(hash.rfind("$argon2id$v=19$m=" + std::to_string(crypto_pwhash_MEMLIMIT_MIN / 1024) + ",t=1,p=1$", 0), 0u) << hash;
+    EXPECT_EQ(hash.rfind("$argon2id$v=19$m=" + std::to_string(crypto_pwhash_MEMLIMIT_MIN / 1024) + ",t=1,p=1$", 0), 0u)
+        << hash;
     EXPECT_TRUE(hasher.Verify(hash, "pw123456"));
 }

@@ -74,9 +74,10 @@ TEST(ServerSettings, HandlerThreadsAndDatabaseConnectionsFollowTheCoresUnlessSet
         int expectedThreads;
         int expectedConnections;
     };
-    for (const Case& c : {Case{1, 0, 0, 4, 4}, Case{2, 0, 0, 8, 8}, Case{8, 0, 0, 32, backend::ServerSettings::MAX_DEFAULT_POOL},
-                          Case{1, 3, 0, 3, 3}, Case{1, 100, 0, 100, backend::ServerSettings::MAX_DEFAULT_POOL},
-                          Case{2, 0, 5, 8, 5}, Case{1, 2, 64, 2, 64}}) {
+    for (const Case& c :
+         {Case{1, 0, 0, 4, 4}, Case{2, 0, 0, 8, 8}, Case{8, 0, 0, 32, backend::ServerSettings::MAX_DEFAULT_POOL},
+          Case{1, 3, 0, 3, 3}, Case{1, 100, 0, 100, backend::ServerSettings::MAX_DEFAULT_POOL}, Case{2, 0, 5, 8, 5},
+          Case{1, 2, 64, 2, 64}}) {
         if (AllowedCpus().size() < c.cpus) continue;
         backend::ServerSettings settings;
         settings.Http.WorkerThreads = c.workers;
@@ -88,6 +89,7 @@ TEST(ServerSettings, HandlerThreadsAndDatabaseConnectionsFollowTheCoresUnlessSet
             connections = settings.DatabaseConnections();
         });
         EXPECT_EQ(threads, c.expectedThreads) << "cpus " << c.cpus << ", workers " << c.workers;
-        EXPECT_EQ(connections, c.expectedConnections) << "cpus " << c.cpus << ", workers " << c.workers << ", pool " << c.pool;
+        EXPECT_EQ(connections, c.expectedConnections)
+            << "cpus " << c.cpus << ", workers " << c.workers << ", pool " << c.pool;
     }
 }

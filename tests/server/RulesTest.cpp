@@ -16,10 +16,13 @@ TEST(EmailRules, MatchesTheGamesSignUpRule) {
         bool Valid;
     };
     const Case cases[] = {
-        {"a@b.co", true},          {"first.last+tag@my-host.example.org", true}, {"x_y%z@domain.io", true},
-        {"a@b.c", false},          {"a@b.c1", false},  {"@b.co", false},       {"a@.co", false},
-        {"a@b", false},            {"a b@c.de", false}, {"a@b@c.de", false},   {"a@b_c.de", false},
-        {"", false},               {"ä@b.de", false},
+        {"a@b.co", true},          {"first.last+tag@my-host.example.org", true},
+        {"x_y%z@domain.io", true}, {"a@b.c", false},
+        {"a@b.c1", false},         {"@b.co", false},
+        {"a@.co", false},          {"a@b", false},
+        {"a b@c.de", false},       {"a@b@c.de", false},
+        {"a@b_c.de", false},       {"", false},
+        {"ä@b.de", false},
     };
     for (const auto& c : cases) EXPECT_EQ(EmailRules::IsValid(c.Email), c.Valid) << c.Email;
     EXPECT_FALSE(EmailRules::IsValid(std::string(250, 'a') + "@b.de"));
@@ -31,9 +34,17 @@ TEST(NicknameRules, LettersAndDigitsThreeToSixteen) {
         const char* Name;
         bool Valid;
     };
-    const Case cases[] = {{"Player", true}, {"abc", true},  {"A1b2C3", true},        {"ab", false},
-                          {"", false},      {"a_b", false}, {"with space", false},   {"Zoë", false},
-                          {"abcdefghijklmnop", true}, {"abcdefghijklmnopq", false}, {"1; DROP", false}};
+    const Case cases[] = {{"Player", true},
+                          {"abc", true},
+                          {"A1b2C3", true},
+                          {"ab", false},
+                          {"", false},
+                          {"a_b", false},
+                          {"with space", false},
+                          {"Zoë", false},
+                          {"abcdefghijklmnop", true},
+                          {"abcdefghijklmnopq", false},
+                          {"1; DROP", false}};
     for (const auto& c : cases) EXPECT_EQ(NicknameRules::IsValid(c.Name), c.Valid) << c.Name;
 }
 
@@ -89,8 +100,14 @@ TEST(TournamentRules, PromotionOrdersAndStandings) {
 
 TEST(TournamentRules, EqualPointsRankTheEarlierScoreFirstThenTheEarlierJoin) {
     // Fields: user, nickname, point, badge, join order, scored at.
-    TournamentRecord t{"t", 0, 0, {{"a", "", 41, -1, 1, 500}, {"b", "", 41, -1, 2, 300}, {"c", "", 0, -1, 3, 0},
-                                   {"d", "", 0, -1, 4, 0}, {"e", "", 41, -1, 5, 300}}};
+    TournamentRecord t{"t",
+                       0,
+                       0,
+                       {{"a", "", 41, -1, 1, 500},
+                        {"b", "", 41, -1, 2, 300},
+                        {"c", "", 0, -1, 3, 0},
+                        {"d", "", 0, -1, 4, 0},
+                        {"e", "", 41, -1, 5, 300}}};
     std::vector<std::string> order;
     for (const auto& member : TournamentRules::Standings(t)) order.push_back(member.UserId);
     EXPECT_EQ(order, (std::vector<std::string>{"b", "e", "a", "c", "d"}));
@@ -111,10 +128,10 @@ TEST(TournamentRules, PrizesAndPromotionByLeagueAndRank) {
         bool Promoted;
     };
     const Case cases[] = {
-        {0, 1, 10, 100, 16000, true},  {0, 8, 10, 40, 7200, true},   {0, 9, 10, 30, 5600, false},
-        {2, 13, 3, 40, 6400, false},   {3, 6, 3, 200, 15600, true},  {3, 7, 3, 150, 13200, false},
-        {4, 1, 99, 600, 24000, false}, {4, 23, 1, 75, 8000, false},  {4, 40, 1, 75, 8000, false},
-        {1, 22, 1, 20, 2800, false},   {0, 1, 0, 0, 0, false},       {5, 1, 10, 0, 0, false},
+        {0, 1, 10, 100, 16000, true},  {0, 8, 10, 40, 7200, true},  {0, 9, 10, 30, 5600, false},
+        {2, 13, 3, 40, 6400, false},   {3, 6, 3, 200, 15600, true}, {3, 7, 3, 150, 13200, false},
+        {4, 1, 99, 600, 24000, false}, {4, 23, 1, 75, 8000, false}, {4, 40, 1, 75, 8000, false},
+        {1, 22, 1, 20, 2800, false},   {0, 1, 0, 0, 0, false},      {5, 1, 10, 0, 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TournamentRules::GemPrize(c.League, c.Rank, c.Point), c.Gem) << c.League << " " << c.Rank;

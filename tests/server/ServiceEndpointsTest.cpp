@@ -19,14 +19,25 @@ TEST(TimeEndpoint, AnswersThePublicServicesShapeInUtc) {
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200);
     json body = json::parse(res->body);
-    EXPECT_EQ(body, (json{{"year", 2026}, {"month", 12}, {"day", 30}, {"hour", 11}, {"minute", 2}, {"seconds", 3},
-                          {"milliSeconds", 456}, {"dateTime", "2026-12-30T11:02:03.456"}, {"date", "12/30/2026"},
-                          {"time", "11:02"}, {"timeZone", "UTC"}, {"dayOfWeek", "Wednesday"}, {"dstActive", false}}));
+    EXPECT_EQ(body, (json{{"year", 2026},
+                          {"month", 12},
+                          {"day", 30},
+                          {"hour", 11},
+                          {"minute", 2},
+                          {"seconds", 3},
+                          {"milliSeconds", 456},
+                          {"dateTime", "2026-12-30T11:02:03.456"},
+                          {"date", "12/30/2026"},
+                          {"time", "11:02"},
+                          {"timeZone", "UTC"},
+                          {"dayOfWeek", "Wednesday"},
+                          {"dstActive", false}}));
 }
 
 TEST(TimeEndpoint, OtherZonesAreRefused) {
     TestBackend backend;
-    for (const char* path : {"/api/Time/current/zone?timeZone=Europe/Amsterdam", "/api/Time/current/zone", "/api/Time/current/zone?timeZone=utc"}) {
+    for (const char* path : {"/api/Time/current/zone?timeZone=Europe/Amsterdam", "/api/Time/current/zone",
+                             "/api/Time/current/zone?timeZone=utc"}) {
         auto res = backend.Client()->Get(path);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 400) << path;
@@ -43,12 +54,13 @@ TEST(Probe, Answers204WithAnEmptyBody) {
 
 TEST(RemoteConfig, ServesTheFiveKeysAsText) {
     TestBackend backend([](backend::ServerSettings& s) {
-        s.RemoteTuning = {{"EnemyHealthGrowth", 1.2},
-                          {"EnemyDamageGrowth", "1.05"},
-                          {"EnemyHealthDifficulty", {{"WaveDifficulty", json::array({{{"SW", 10}, {"S", 5}, {"M", 1.5}}})}}},
-                          {"EnemyDamageDifficulty", nullptr},
-                          {"IsTutorialEnabled", false},
-                          {"SomethingElse", 3}};
+        s.RemoteTuning = {
+            {"EnemyHealthGrowth", 1.2},
+            {"EnemyDamageGrowth", "1.05"},
+            {"EnemyHealthDifficulty", {{"WaveDifficulty", json::array({{{"SW", 10}, {"S", 5}, {"M", 1.5}}})}}},
+            {"EnemyDamageDifficulty", nullptr},
+            {"IsTutorialEnabled", false},
+            {"SomethingElse", 3}};
     });
     auto res = backend.Client()->Get("/v1/remote-config");
     ASSERT_TRUE(res);
@@ -64,8 +76,8 @@ TEST(RemoteConfig, ServesTheFiveKeysAsText) {
 TEST(RemoteConfig, ShippedTuningFileHoldsTheGamesDefaults) {
     backend::ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(backend::ServerSettingsFile::LoadTuningFile(std::string(RINGFORT_SOURCE_DIR) + "/data/remote_tuning.json",
-                                                            settings, error))
+    ASSERT_TRUE(backend::ServerSettingsFile::LoadTuningFile(
+        std::string(RINGFORT_SOURCE_DIR) + "/data/remote_tuning.json", settings, error))
         << error;
     EXPECT_DOUBLE_EQ(settings.RemoteTuning["EnemyHealthGrowth"].get<double>(), 1.13);
     EXPECT_DOUBLE_EQ(settings.RemoteTuning["EnemyDamageGrowth"].get<double>(), 1.07);
@@ -78,7 +90,9 @@ TEST_P(Events, BatchesAreStoredAndBadBatchesRefused) {
     TestBackend backend;
     httplib::Headers install{{"X-Install-Key", backend.InstallKey()}};
     int status = 0;
-    json answer = backend.PostJson("/v1/events", {{"events", json::array({{{"name", "Run"}, {"params", {{"wave", 3}}}}, {{"name", "Crown"}}})}}, &status, install);
+    json answer = backend.PostJson(
+        "/v1/events", {{"events", json::array({{{"name", "Run"}, {"params", {{"wave", 3}}}}, {{"name", "Crown"}}})}},
+        &status, install);
     EXPECT_EQ(status, 200);
     EXPECT_EQ(answer["accepted"], 2);
     backend.PostJson("/v1/events", json::array({{{"event", "Ad"}}}), &status, install);
@@ -91,7 +105,8 @@ TEST_P(Events, BatchesAreStoredAndBadBatchesRefused) {
         backend.PostJson("/v1/events", body, &status, install);
         EXPECT_EQ(status, 400) << body.dump();
     }
-    auto res = backend.Client()->Post("/v1/events", {{"Authorization", "Bearer forged"}}, R"([{"name":"x"}])", "application/json");
+    auto res = backend.Client()->Post("/v1/events", {{"Authorization", "Bearer forged"}}, R"([{"name":"x"}])",
+                                      "application/json");
     EXPECT_EQ(res->status, 401);
     EXPECT_EQ(backend.Server().GetStorage()->CountEvents().Value, 3);
 }
@@ -109,14 +124,16 @@ TEST_P(Ops, HealthAndMetrics) {
     EXPECT_NE(text.find("ringfort_http_requests_total{route=\"generate_204\",code=\"2xx\"} 1\n"), std::string::npos);
     EXPECT_NE(text.find("ringfort_http_errors_total{route=\"accounts:signInWithPassword\"} 1\n"), std::string::npos);
     EXPECT_NE(text.find("ringfort_http_request_duration_seconds_count{route=\"generate_204\"} 1\n"), std::string::npos);
-    EXPECT_NE(text.find("ringfort_http_request_duration_seconds_bucket{route=\"generate_204\",le=\"+Inf\"} 1\n"), std::string::npos);
+    EXPECT_NE(text.find("ringfort_http_request_duration_seconds_bucket{route=\"generate_204\",le=\"+Inf\"} 1\n"),
+              std::string::npos);
 }
 
 TEST(Settings, ConfigFileMembersAreApplied) {
     backend::ServerSettings settings;
     std::string error;
     ASSERT_TRUE(backend::ServerSettingsFile::Apply(
-        R"({"listen":"0.0.0.0:9000","db":"postgresql://db/ringfort","hashPrefix":"ABCDEFG","httpThreads":256})", settings, error))
+        R"({"listen":"0.0.0.0:9000","db":"postgresql://db/ringfort","hashPrefix":"ABCDEFG","httpThreads":256})",
+        settings, error))
         << error;
     EXPECT_EQ(settings.ListenHost, "0.0.0.0");
     EXPECT_EQ(settings.Port, 9000);
@@ -147,13 +164,14 @@ TEST(Settings, HashPrefixComesFromTheGamesBuildSettings) {
     }
     backend::ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(dir.File("build_settings.json"), settings, error)) << error;
+    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(dir.File("build_settings.json"), settings, error))
+        << error;
     EXPECT_EQ(settings.HashPrefix, "Ab3dEf9");
     EXPECT_FALSE(backend::ServerSettingsFile::LoadBuildSettings(dir.File("broken.json"), settings, error));
     EXPECT_NE(error.find("broken.json"), std::string::npos);
     backend::ServerSettings shipped;
-    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(std::string(RINGFORT_SOURCE_DIR) + "/data/build_settings.json",
-                                                               shipped, error));
+    ASSERT_TRUE(backend::ServerSettingsFile::LoadBuildSettings(
+        std::string(RINGFORT_SOURCE_DIR) + "/data/build_settings.json", shipped, error));
     EXPECT_EQ(shipped.HashPrefix.size(), 7u);
 }
 

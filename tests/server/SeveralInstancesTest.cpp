@@ -38,7 +38,8 @@ protected:
 
 int SignIn(const TestBackend& backend, const std::string& email, const std::string& password, std::string& error) {
     int status = 0;
-    json answer = backend.PostJson("/v1/accounts:signInWithPassword", {{"email", email}, {"password", password}}, &status);
+    json answer =
+        backend.PostJson("/v1/accounts:signInWithPassword", {{"email", email}, {"password", password}}, &status);
     error = answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : "";
     return status;
 }
@@ -95,11 +96,14 @@ TEST_F(SeveralInstances, ResetMailsPerAccountAreCountedOnceAcrossInstances) {
     first.SignUp("forgetful@example.com");
     auto askForCode = [](const TestBackend& backend) {
         int status = 0;
-        json answer = backend.PostJson("/v1/accounts:sendOobCode",
-                                       {{"requestType", "PASSWORD_RESET"}, {"email", "forgetful@example.com"}}, &status);
-        return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "") : std::to_string(status);
+        json answer =
+            backend.PostJson("/v1/accounts:sendOobCode",
+                             {{"requestType", "PASSWORD_RESET"}, {"email", "forgetful@example.com"}}, &status);
+        return answer.is_object() && answer.contains("error") ? answer["error"].value("message", "")
+                                                              : std::to_string(status);
     };
-    for (int mailed = 0; mailed < 5; ++mailed) EXPECT_EQ(askForCode(mailed % 2 == 0 ? first : *second), "200") << mailed;
+    for (int mailed = 0; mailed < 5; ++mailed)
+        EXPECT_EQ(askForCode(mailed % 2 == 0 ? first : *second), "200") << mailed;
     EXPECT_EQ(askForCode(first), "TOO_MANY_ATTEMPTS_TRY_LATER");
     EXPECT_EQ(askForCode(*second), "TOO_MANY_ATTEMPTS_TRY_LATER");
 }
@@ -123,7 +127,8 @@ TEST_F(SeveralInstances, RacingJoinsThroughBothInstancesSeatEveryoneOnceAndOverf
             const TestBackend& target = i % 2 == 0 ? first : *second;
             const TestSession& player = players[static_cast<size_t>(i / 2)];
             FunctionAnswer answer = target.Call("joinTournament", JoinArgs(player.UserId), player.IdToken);
-            EXPECT_TRUE(answer.Succeeded()) << answer.HttpStatus << " " << answer.ErrorStatus << " " << answer.Result.dump();
+            EXPECT_TRUE(answer.Succeeded())
+                << answer.HttpStatus << " " << answer.ErrorStatus << " " << answer.Result.dump();
             if (!answer.Succeeded()) return;
             std::string id = answer.Result["Tournament"].value("tournamentId", "");
             if (i % 2 == 0) seats[static_cast<size_t>(i / 2)] = id;
@@ -150,13 +155,17 @@ TEST_F(SeveralInstances, StandingsRaisedOnOneInstanceShowOnTheOtherWithinTheCach
     auto second = SecondOn(first);
     ASSERT_EQ(first.Settings().TournamentCacheMillis, 1000);
     TestSession player = first.SignUp("climber@example.com");
-    std::string id = first.Call("joinTournament", JoinArgs(player.UserId), player.IdToken).Result["Tournament"]["tournamentId"];
+    std::string id =
+        first.Call("joinTournament", JoinArgs(player.UserId), player.IdToken).Result["Tournament"]["tournamentId"];
     auto pointSeenBy = [&](const TestBackend& backend) {
         json get = {{"userId", player.UserId}, {"tournamentId", id}};
         return backend.Call("getTournament", get, player.IdToken).Result["Tournament"]["users"][0]["point"].get<int>();
     };
     EXPECT_EQ(pointSeenBy(*second), 0);  // now cached on the second instance
-    json update = {{"userId", player.UserId}, {"tournamentId", id}, {"point", 9}, {"salt", "1"},
+    json update = {{"userId", player.UserId},
+                   {"tournamentId", id},
+                   {"point", 9},
+                   {"salt", "1"},
                    {"hash", TestBackend::Hash("1", player.UserId, 9)}};
     ASSERT_EQ(first.Call("updateTournament", update, player.IdToken).Result["message"], "SCORE_STORED");
     EXPECT_EQ(pointSeenBy(first), 9);  // the instance that stored it shows it at once

@@ -34,8 +34,9 @@ public:
         for (char& c : _schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Admin("CREATE SCHEMA " + _schema);
         bool url = _admin.rfind("postgres", 0) == 0 && _admin.find("://") != std::string::npos;
-        _conninfo = url ? _admin + (_admin.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + _schema
-                        : _admin + " options='-c search_path=" + _schema + "'";
+        _conninfo =
+            url ? _admin + (_admin.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + _schema
+                : _admin + " options='-c search_path=" + _schema + "'";
     }
     ~PostgresUnderTest() override {
         _storage.reset();

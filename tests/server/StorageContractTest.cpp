@@ -105,7 +105,8 @@ TEST_P(StorageContract, ResetPasswordSpendsTheCodeAndRevokesTokens) {
     ASSERT_EQ(store->StoreOobCode("code", id, NOW + 3600), StoreStatus::Ok);
     ASSERT_EQ(store->StoreOobCode("second", id, NOW + 3600), StoreStatus::Ok);
     EXPECT_FALSE(store->FindRefreshToken("rt1").Value.Revoked);
-    EXPECT_EQ(store->ResetPassword("code", "new-hash", NOW + 3600).Status, StoreStatus::NotFound);  // expired at that second
+    EXPECT_EQ(store->ResetPassword("code", "new-hash", NOW + 3600).Status,
+              StoreStatus::NotFound);  // expired at that second
     auto reset = store->ResetPassword("code", "new-hash", NOW + 10);
     ASSERT_TRUE(reset.Ok());
     EXPECT_EQ(reset.Value.PasswordHash, "new-hash");
@@ -216,7 +217,7 @@ TEST_P(StorageContract, ConcurrentJoinsNeverOverfillATournament) {
     for (auto& thread : threads) thread.join();
     std::map<std::string, int> sizes;
     for (const auto& user : users) sizes[Join(user, 7)]++;  // a seated player gets their seat back
-    EXPECT_EQ(sizes.size(), 6u);  // 40 players, 7 per tournament
+    EXPECT_EQ(sizes.size(), 6u);                            // 40 players, 7 per tournament
     for (const auto& [id, count] : sizes) {
         EXPECT_LE(count, 7);
         EXPECT_EQ(store->GetTournament(id).Value.Users.size(), static_cast<size_t>(count));
@@ -234,9 +235,12 @@ TEST_P(StorageContract, ScoresKeepTheBestUntilTheFinish) {
         ScoreOutcome Outcome;
     };
     const Case cases[] = {
-        {id, "id-sc", 10, NOW, ScoreOutcome::Raised},      {id, "id-sc", 10, NOW, ScoreOutcome::Kept},
-        {id, "id-sc", 4, NOW, ScoreOutcome::Kept},         {id, "id-sc", 11, FINISH - 1, ScoreOutcome::Raised},
-        {id, "id-sc", 50, FINISH, ScoreOutcome::Finished}, {id, "id-outsider", 5, NOW, ScoreOutcome::NotMember},
+        {id, "id-sc", 10, NOW, ScoreOutcome::Raised},
+        {id, "id-sc", 10, NOW, ScoreOutcome::Kept},
+        {id, "id-sc", 4, NOW, ScoreOutcome::Kept},
+        {id, "id-sc", 11, FINISH - 1, ScoreOutcome::Raised},
+        {id, "id-sc", 50, FINISH, ScoreOutcome::Finished},
+        {id, "id-outsider", 5, NOW, ScoreOutcome::NotMember},
         {"missing", "id-sc", 5, NOW, ScoreOutcome::NotFound},
     };
     for (const auto& c : cases) {
@@ -367,7 +371,7 @@ TEST_P(StorageContract, RefusedScoresKeepOneRowPerMemberAndListTheLatestFirst) {
     };
     EXPECT_TRUE(record(ann, tournament, 500, 3, NOW));
     EXPECT_TRUE(record(bob, tournament, 90, -1, NOW + 5));
-    EXPECT_TRUE(record(ann, tournament, 300, 4, NOW + 10));  // lower: the highest point stays
+    EXPECT_TRUE(record(ann, tournament, 300, 4, NOW + 10));   // lower: the highest point stays
     EXPECT_FALSE(record(eve, tournament, 999, 1, NOW + 20));  // not a member
     EXPECT_FALSE(record(ann, "no-such-tournament", 999, 1, NOW + 20));
 
@@ -406,7 +410,8 @@ TEST_P(StorageContract, NicknamesAndEvents) {
 
 TEST_P(StorageContract, OldEventsAreDeletedOldestFirstInChunks) {
     std::vector<EventRecord> events;
-    for (int64_t at : {NOW - 30, NOW - 20, NOW - 10, NOW, NOW - 40}) events.push_back({"", "E" + std::to_string(at), "{}", at});
+    for (int64_t at : {NOW - 30, NOW - 20, NOW - 10, NOW, NOW - 40})
+        events.push_back({"", "E" + std::to_string(at), "{}", at});
     ASSERT_EQ(store->AppendEvents(events), StoreStatus::Ok);
     auto first = store->DeleteEventsBefore(NOW - 5, 2);
     ASSERT_TRUE(first.Ok());

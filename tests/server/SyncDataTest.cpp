@@ -37,7 +37,8 @@ TEST_P(SyncData, VersionRuleDecidesBetween200And201) {
     // Equal or older versions meet the stored copy; a newer one replaces it.
     const Case cases[] = {{5, 201, 5}, {4, 201, 5}, {1, 201, 5}, {6, 200, 6}, {6, 201, 6}};
     for (const auto& c : cases) {
-        FunctionAnswer answer = backend.Call("syncData", Upload(c.Version, "upload v" + std::to_string(c.Version)), session.IdToken);
+        FunctionAnswer answer =
+            backend.Call("syncData", Upload(c.Version, "upload v" + std::to_string(c.Version)), session.IdToken);
         EXPECT_EQ(answer.Result["responseCode"], c.Code) << c.Version;
         EXPECT_EQ(answer.Result["syncVersion"], c.AnsweredVersion) << c.Version;
         if (c.Code == 201) {
@@ -77,17 +78,22 @@ TEST_P(SyncData, ByteArrayFormIsAcceptedAndBinaryRoundTrips) {
     std::string bytes("\x00\x01\xff\x7f{}", 6);
     json array = json::array();
     for (unsigned char c : bytes) array.push_back(static_cast<int>(c));
-    EXPECT_EQ(backend.Call("syncData", {{"syncVersion", 2}, {"userData", array}}, session.IdToken).Result["responseCode"], 200);
+    EXPECT_EQ(
+        backend.Call("syncData", {{"syncVersion", 2}, {"userData", array}}, session.IdToken).Result["responseCode"],
+        200);
     FunctionAnswer answer = backend.Call("syncData", Upload(1, "x"), session.IdToken);
     EXPECT_EQ(Crypto::Base64Decode(answer.Result["userData"].get<std::string>()).value_or(""), bytes);
-    EXPECT_EQ(backend.Call("syncData", {{"syncVersion", 9}, {"userData", json::array({256})}}, session.IdToken).ErrorStatus,
-              "INVALID_ARGUMENT");
+    EXPECT_EQ(
+        backend.Call("syncData", {{"syncVersion", 9}, {"userData", json::array({256})}}, session.IdToken).ErrorStatus,
+        "INVALID_ARGUMENT");
 }
 
 TEST_P(SyncData, ProfileSizeLimitIsOneMebibyte) {
     TestBackend backend;
     TestSession session = backend.SignUp("yan@example.com");
-    EXPECT_EQ(backend.Call("syncData", Upload(1, std::string(1024 * 1024, 'p')), session.IdToken).Result["responseCode"], 200);
+    EXPECT_EQ(
+        backend.Call("syncData", Upload(1, std::string(1024 * 1024, 'p')), session.IdToken).Result["responseCode"],
+        200);
     FunctionAnswer tooBig = backend.Call("syncData", Upload(2, std::string(1024 * 1024 + 1, 'p')), session.IdToken);
     EXPECT_EQ(tooBig.ErrorStatus, "INVALID_ARGUMENT");
     FunctionAnswer empty = backend.Call("syncData", Upload(3, ""), session.IdToken);
@@ -103,7 +109,8 @@ TEST_P(SyncData, OversizedBodiesAreRefusedBeforeParsing) {
         size_t Bytes;
         int Status;
     };
-    const Case cases[] = {{"syncData", 1536 * 1024 + 1, 413}, {"getTournament", 4 * 1024 + 1, 413}, {"getTournament", 4 * 1024, 400}};
+    const Case cases[] = {
+        {"syncData", 1536 * 1024 + 1, 413}, {"getTournament", 4 * 1024 + 1, 413}, {"getTournament", 4 * 1024, 400}};
     for (const auto& c : cases) {
         auto res = backend.Client()->Post((std::string("/v1/functions/") + c.Function).c_str(), headers,
                                           std::string(c.Bytes, ' '), "application/json");

@@ -32,7 +32,7 @@ TestBackend::TestBackend(const std::function<void(backend::ServerSettings&)>& ad
     settings.SigningKeyFile = _dir.File("signing.key");
     settings.MailOutbox = _dir.File("outbox");
     settings.HashPrefix = TEST_HASH_PREFIX;
-    settings.PasswordOpsLimit = 1;   // libsodium's minimum: tests check behaviour, not cost
+    settings.PasswordOpsLimit = 1;  // libsodium's minimum: tests check behaviour, not cost
     settings.PasswordMemLimit = 8192;
     settings.Http.WorkerThreads = 8;
     settings.TimeSource = _clock;
@@ -69,7 +69,8 @@ std::string TestBackend::InstallKey(const std::string& sourceAddress) const {
     return answer.is_object() ? answer.value("installKey", "") : "";
 }
 
-json TestBackend::PostJson(const std::string& path, const json& body, int* status, const httplib::Headers& headers) const {
+json TestBackend::PostJson(const std::string& path, const json& body, int* status,
+                           const httplib::Headers& headers) const {
     auto res = Client()->Post(path.c_str(), headers, body.dump(), "application/json");
     if (status) *status = res ? res->status : -1;
     if (!res) return nullptr;
@@ -79,7 +80,8 @@ json TestBackend::PostJson(const std::string& path, const json& body, int* statu
 
 TestSession TestBackend::SignUp(const std::string& email, const std::string& password) const {
     int status = 0;
-    json answer = PostJson("/v1/accounts:signUp", {{"email", email}, {"password", password}, {"returnSecureToken", true}}, &status);
+    json answer = PostJson("/v1/accounts:signUp",
+                           {{"email", email}, {"password", password}, {"returnSecureToken", true}}, &status);
     EXPECT_EQ(status, 200) << answer.dump();
     return {answer.value("localId", ""), answer.value("email", ""), answer.value("idToken", ""),
             answer.value("refreshToken", "")};
@@ -88,8 +90,8 @@ TestSession TestBackend::SignUp(const std::string& email, const std::string& pas
 FunctionAnswer TestBackend::Call(const std::string& function, const json& data, const std::string& idToken) const {
     httplib::Headers headers;
     if (!idToken.empty()) headers.emplace("Authorization", "Bearer " + idToken);
-    auto res = Client()->Post(("/v1/functions/" + function).c_str(), headers, json{{"data", data}}.dump(),
-                              "application/json");
+    auto res =
+        Client()->Post(("/v1/functions/" + function).c_str(), headers, json{{"data", data}}.dump(), "application/json");
     FunctionAnswer answer;
     if (!res) return answer;
     answer.HttpStatus = res->status;
@@ -107,7 +109,8 @@ std::string TestBackend::Hash(const std::string& salt, const std::string& userId
 void TestBackend::JumpTo(int64_t seconds, std::vector<TestSession*> sessions) {
     _clock->SetSeconds(seconds);
     for (TestSession* session : sessions) {
-        json answer = PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session->RefreshToken}});
+        json answer =
+            PostJson("/v1/token", {{"grant_type", "refresh_token"}, {"refresh_token", session->RefreshToken}});
         ASSERT_TRUE(answer.contains("id_token")) << answer.dump();
         session->IdToken = answer["id_token"];
     }

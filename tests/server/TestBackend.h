@@ -98,6 +98,6 @@ protected:
 };
 
 /// Names the instances of a BackendSuite after the storage ("Backends/AccountFlow.X/postgresql").
-#define INSTANTIATE_BACKEND_SUITE(Suite)                                                          \
+#define INSTANTIATE_BACKEND_SUITE(Suite)                                                         \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::ValuesIn(StorageBackends::Available()), \
                              [](const auto& info) { return info.param; })

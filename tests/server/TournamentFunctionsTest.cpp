@@ -22,8 +22,12 @@ json JoinArgs(const std::string& userId, const std::string& salt = "12345") {
     return {{"userId", userId}, {"league", 1}, {"salt", salt}, {"hash", TestBackend::Hash(salt, userId, 1)}};
 }
 
-json UpdateArgs(const std::string& userId, const std::string& tournamentId, int point, const std::string& salt = "777") {
-    return {{"userId", userId}, {"tournamentId", tournamentId}, {"point", point}, {"salt", salt},
+json UpdateArgs(const std::string& userId, const std::string& tournamentId, int point,
+                const std::string& salt = "777") {
+    return {{"userId", userId},
+            {"tournamentId", tournamentId},
+            {"point", point},
+            {"salt", salt},
             {"hash", TestBackend::Hash(salt, userId, point)}};
 }
 
@@ -50,11 +54,11 @@ TEST_P(TournamentJoin, OpenOnlyOnWednesdayAndSaturdayUntil2330) {
         {WEDNESDAY, true},
         {WEDNESDAY + 23 * 3600 + 30 * 60 + 59, true},
         {WEDNESDAY + 23 * 3600 + 31 * 60, false},
-        {WEDNESDAY - 1, false},             // Tuesday 23:59:59
-        {WEDNESDAY + DAY, false},           // Thursday
+        {WEDNESDAY - 1, false},                // Tuesday 23:59:59
+        {WEDNESDAY + DAY, false},              // Thursday
         {WEDNESDAY + 2 * DAY + 43200, false},  // Friday noon
         {SATURDAY + 3600, true},
-        {SATURDAY + DAY + 3600, false},     // Sunday
+        {SATURDAY + DAY + 3600, false},  // Sunday
     };
     TestBackend backend;
     for (const auto& c : cases) {
@@ -130,7 +134,8 @@ TEST_P(TournamentScores, BestScoreIsKeptAndNothingAfterTheFinish) {
         std::string Message;
         int Stored;
     };
-    const Step steps[] = {{12, "SCORE_STORED", 12}, {9, "BEST_SCORE_KEPT", 12}, {12, "BEST_SCORE_KEPT", 12}, {30, "SCORE_STORED", 30}};
+    const Step steps[] = {
+        {12, "SCORE_STORED", 12}, {9, "BEST_SCORE_KEPT", 12}, {12, "BEST_SCORE_KEPT", 12}, {30, "SCORE_STORED", 30}};
     for (const auto& step : steps) {
         FunctionAnswer answer = backend.Call("updateTournament", UpdateArgs(s.UserId, id, step.Point), s.IdToken);
         EXPECT_TRUE(answer.Succeeded());
@@ -142,7 +147,8 @@ TEST_P(TournamentScores, BestScoreIsKeptAndNothingAfterTheFinish) {
     FunctionAnswer late = backend.Call("updateTournament", UpdateArgs(s.UserId, id, 99), s.IdToken);
     EXPECT_EQ(late.Result["success"], false);
     EXPECT_EQ(late.Result["message"], "TOURNAMENT_FINISHED");
-    EXPECT_EQ(backend.Call("getTournament", {{"tournamentId", id}}, s.IdToken).Result["Tournament"]["users"][0]["point"], 30);
+    EXPECT_EQ(
+        backend.Call("getTournament", {{"tournamentId", id}}, s.IdToken).Result["Tournament"]["users"][0]["point"], 30);
 }
 
 TEST_P(TournamentScores, RefusedReports) {
@@ -166,7 +172,8 @@ TEST_P(TournamentGet, PlayerOutsideTheTournamentGetsIsRemoved) {
     std::string id = Join(backend, member);
     FunctionAnswer own = backend.Call("getTournament", {{"tournamentId", id}}, member.IdToken);
     EXPECT_EQ(own.Result["isRemoved"], false);
-    for (const auto& [token, tournamentId] : {std::pair{outsider.IdToken, id}, std::pair{member.IdToken, std::string("gone")}}) {
+    for (const auto& [token, tournamentId] :
+         {std::pair{outsider.IdToken, id}, std::pair{member.IdToken, std::string("gone")}}) {
         FunctionAnswer answer = backend.Call("getTournament", {{"tournamentId", tournamentId}}, token);
         EXPECT_TRUE(answer.Succeeded());
         EXPECT_EQ(answer.Result["isRemoved"], true);
@@ -180,7 +187,8 @@ TEST_P(TournamentLeagues, TopRanksArePromotedAndIdlePlayersRelegatedWhenTheRound
     std::string id;
     for (const auto& p : players) id = Join(backend, p);
     // Points 10..1 for players 0..8 (player 9 never reports): ranks follow the points.
-    for (int i = 0; i < 9; ++i) backend.Call("updateTournament", UpdateArgs(players[i].UserId, id, 10 - i), players[i].IdToken);
+    for (int i = 0; i < 9; ++i)
+        backend.Call("updateTournament", UpdateArgs(players[i].UserId, id, 10 - i), players[i].IdToken);
 
     std::vector<TestSession*> all;
     for (auto& p : players) all.push_back(&p);
@@ -207,8 +215,12 @@ TEST_P(TournamentLeagues, TiesRankByJoinOrder) {
     // Everyone scores 5: the first eight to join are promoted, the ninth is not.
     for (const auto& p : players) backend.Call("updateTournament", UpdateArgs(p.UserId, id, 5), p.IdToken);
     backend.JumpTo(SATURDAY + 60, {&players[7], &players[8]});
-    EXPECT_EQ(backend.Call("joinTournament", JoinArgs(players[7].UserId), players[7].IdToken).Result["Tournament"]["league"], 1);
-    EXPECT_EQ(backend.Call("joinTournament", JoinArgs(players[8].UserId), players[8].IdToken).Result["Tournament"]["league"], 0);
+    EXPECT_EQ(
+        backend.Call("joinTournament", JoinArgs(players[7].UserId), players[7].IdToken).Result["Tournament"]["league"],
+        1);
+    EXPECT_EQ(
+        backend.Call("joinTournament", JoinArgs(players[8].UserId), players[8].IdToken).Result["Tournament"]["league"],
+        0);
 }
 
 TEST_P(TournamentClaims, TheServerRanksTiesByTheEarlierScoreAndPaysEachPrizeOnce) {
@@ -217,9 +229,11 @@ TEST_P(TournamentClaims, TheServerRanksTiesByTheEarlierScoreAndPaysEachPrizeOnce
     std::string id;
     for (const auto& p : players) id = Join(backend, p);
     // Player 1 reaches wave 41 first; player 0 equals it later; player 2 never plays.
-    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[1].UserId, id, 41), players[1].IdToken).Succeeded());
+    ASSERT_TRUE(
+        backend.Call("updateTournament", UpdateArgs(players[1].UserId, id, 41), players[1].IdToken).Succeeded());
     backend.JumpTo(TestBackend::WEDNESDAY_10AM + 600, {&players[0], &players[1], &players[2]});
-    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[0].UserId, id, 41), players[0].IdToken).Succeeded());
+    ASSERT_TRUE(
+        backend.Call("updateTournament", UpdateArgs(players[0].UserId, id, 41), players[0].IdToken).Succeeded());
 
     json running = backend.Call("getTournament", {{"tournamentId", id}}, players[0].IdToken).Result;
     EXPECT_FALSE(running.contains("Result"));
@@ -246,8 +260,8 @@ TEST_P(TournamentClaims, TheServerRanksTiesByTheEarlierScoreAndPaysEachPrizeOnce
         EXPECT_EQ(ended["Result"]["claimed"], false) << i;
         EXPECT_EQ(ended["playerLeague"], expected[i].League) << i;
     }
-    FunctionAnswer paid = backend.Call("claimTournament", {{"userId", players[1].UserId}, {"tournamentId", id}},
-                                       players[1].IdToken);
+    FunctionAnswer paid =
+        backend.Call("claimTournament", {{"userId", players[1].UserId}, {"tournamentId", id}}, players[1].IdToken);
     EXPECT_TRUE(paid.Succeeded());
     EXPECT_EQ(paid.Result["message"], "PRIZE_PAID");
     EXPECT_EQ(paid.Result["Result"]["gem"], 100);
@@ -257,9 +271,11 @@ TEST_P(TournamentClaims, TheServerRanksTiesByTheEarlierScoreAndPaysEachPrizeOnce
     FunctionAnswer again = backend.Call("claimTournament", {{"tournamentId", id}}, players[1].IdToken);
     EXPECT_EQ(again.Result["success"], false);
     EXPECT_EQ(again.Result["message"], "ALREADY_CLAIMED");
-    EXPECT_EQ(backend.Call("getTournament", {{"tournamentId", id}}, players[1].IdToken).Result["Result"]["claimed"], true);
+    EXPECT_EQ(backend.Call("getTournament", {{"tournamentId", id}}, players[1].IdToken).Result["Result"]["claimed"],
+              true);
     TestSession outsider = backend.SignUp("claim-outsider@example.com");
-    EXPECT_EQ(backend.Call("claimTournament", {{"tournamentId", id}}, outsider.IdToken).ErrorStatus, "PERMISSION_DENIED");
+    EXPECT_EQ(backend.Call("claimTournament", {{"tournamentId", id}}, outsider.IdToken).ErrorStatus,
+              "PERMISSION_DENIED");
     EXPECT_EQ(backend.Call("claimTournament", {{"tournamentId", "gone"}}, outsider.IdToken).ErrorStatus, "NOT_FOUND");
 }
 

@@ -37,8 +37,8 @@ public:
     ScriptedIngest() {
         _server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(_mutex);
-            Received received{request.path, request.get_header_value("X-Install-Key"),
-                              request.get_header_value("Authorization"), {}};
+            Received received{
+                request.path, request.get_header_value("X-Install-Key"), request.get_header_value("Authorization"), {}};
             auto body = nlohmann::json::parse(request.body, nullptr, false);
             if (body.is_object() && body.contains("events"))
                 for (const auto& event : body["events"]) received.Names.push_back(event.value("name", ""));
@@ -51,10 +51,12 @@ public:
             if (!_script.empty()) _script.pop_front();
             response.status = answer.Status;
             if (!answer.RetryAfter.empty()) response.set_header("Retry-After", answer.RetryAfter);
-            if (answer.Status == 200) response.set_content(R"({"accepted":1})", "application/json");
-            else response.set_content(R"({"error":{"code":)" + std::to_string(answer.Status) + R"(,"message":")" +
-                                          answer.Message + "\"}}",
-                                      "application/json");
+            if (answer.Status == 200)
+                response.set_content(R"({"accepted":1})", "application/json");
+            else
+                response.set_content(R"({"error":{"code":)" + std::to_string(answer.Status) + R"(,"message":")" +
+                                         answer.Message + "\"}}",
+                                     "application/json");
         });
         _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
@@ -108,7 +110,8 @@ protected:
         engine.Tick(0.25f);
     }
     void SendEvents(BackendEventSender& sender, int count, const std::string& prefix = "e") {
-        for (int i = 0; i < count; ++i) sender.Send(AnalyticsEvent{"Firebase", prefix + std::to_string(i), {{"k", "v"}}});
+        for (int i = 0; i < count; ++i)
+            sender.Send(AnalyticsEvent{"Firebase", prefix + std::to_string(i), {{"k", "v"}}});
     }
 
     Engine engine;
@@ -145,8 +148,8 @@ TEST_F(BackendEventSenderTest, AnsweredRefusalsAreHandledAsTheBackendAsks) {
     struct Case {
         const char* Name;
         ScriptedIngest::Answer Refusal;
-        double WaitBeforeResend;     // no resend before this many seconds
-        std::size_t ResentEvents;    // events in the next request
+        double WaitBeforeResend;   // no resend before this many seconds
+        std::size_t ResentEvents;  // events in the next request
         std::size_t FinallyAccepted;
     };
     const Case cases[] = {

@@ -75,7 +75,8 @@ TEST_F(BackendRemoteConfigServiceTest, AnUnusableAnswerDeliversNothingAndKeepsTh
         {"too large", 200, R"({"entries":{"Big":")" + std::string(300 * 1024, 'x') + R"("}})"},
         {"a value nested 60,000 deep", 200,
          R"({"entries":{"Deep":)" + std::string(60000, '[') + std::string(60000, ']') + "}}"},
-        {"more entries than an object may hold", 200, [] {
+        {"more entries than an object may hold", 200,
+         [] {
              std::string body = R"({"entries":{)";
              for (int i = 0; i < 2000; ++i) body += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
              return body + "}}";

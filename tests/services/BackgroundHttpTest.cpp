@@ -26,7 +26,8 @@ namespace {
 struct Request {
     const char* Name;
     int Status;  // of the answer; 0 when no request left (offline)
-    std::function<void(std::shared_ptr<HttpClient>, const std::string& base, ComponentHandle<>, BackgroundHttp::Completion)>
+    std::function<void(std::shared_ptr<HttpClient>, const std::string& base, ComponentHandle<>,
+                       BackgroundHttp::Completion)>
         Send;
 };
 

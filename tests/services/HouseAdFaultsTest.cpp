@@ -16,12 +16,9 @@ struct FaultCase {
 
 TEST(HouseAdFaults, ParsesTheFlagsList) {
     const FaultCase cases[] = {
-        {"none", true, 0, false, false},
-        {"fail-load", true, HouseAdFaults::ALWAYS, false, false},
-        {"fail-load=3", true, 3, false, false},
-        {"fail-show,close-early", true, 0, true, true},
-        {"fail-load=x", false, 0, false, false},
-        {"explode", false, 0, false, false},
+        {"none", true, 0, false, false},         {"fail-load", true, HouseAdFaults::ALWAYS, false, false},
+        {"fail-load=3", true, 3, false, false},  {"fail-show,close-early", true, 0, true, true},
+        {"fail-load=x", false, 0, false, false}, {"explode", false, 0, false, false},
     };
     for (const FaultCase& c : cases) {
         std::string error;

@@ -26,16 +26,18 @@ TEST(JsonLinesAnalyticsSink, AppendsOneLinePerEventAndReadsThemBackInOrder) {
     std::ifstream in(folder / "events.jsonl");
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first, R"({"service":"ByteBrew","name":"Run","parameters":{"RunCount":"1","Wave":"1","Status":"Started"}})");
+    EXPECT_EQ(first,
+              R"({"service":"ByteBrew","name":"Run","parameters":{"RunCount":"1","Wave":"1","Status":"Started"}})");
 }
 
 TEST(JsonLinesAnalyticsSink, ReadingSkipsLinesThatAreNoEvent) {
     TempFolder folder;
-    folder.Put("events.jsonl", "{\"service\":\"ByteBrew\",\"name\":\"A\",\"parameters\":{}}\n"
-                               "not json\n"
-                               "{\"name\":\"no service\"}\n"
-                               "{\"service\":\"ByteBrew\",\"name\":\"B\",\"parameters\":{\"n\":\"1\"}}\n"
-                               "{\"service\":\"ByteBrew\",\"name\":\"C\",\"param");
+    folder.Put("events.jsonl",
+               "{\"service\":\"ByteBrew\",\"name\":\"A\",\"parameters\":{}}\n"
+               "not json\n"
+               "{\"name\":\"no service\"}\n"
+               "{\"service\":\"ByteBrew\",\"name\":\"B\",\"parameters\":{\"n\":\"1\"}}\n"
+               "{\"service\":\"ByteBrew\",\"name\":\"C\",\"param");
     auto events = JsonLinesAnalyticsSink::ReadAll(folder / "events.jsonl");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].Name, "A");

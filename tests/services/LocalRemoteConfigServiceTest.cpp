@@ -29,8 +29,14 @@ TEST_F(LocalRemoteConfigServiceTest, HandsOutFileValuesAsTheServiceTexts) {
     LocalRemoteConfigService service(File(), std::nullopt);
     ASSERT_TRUE(service.Deliver());
     const std::pair<const char*, const char*> cases[] = {
-        {"Text", "1.07"}, {"Number", "1.13"}, {"Whole", "3"}, {"On", "1"}, {"Off", "0"},
-        {"Unset", "fallback"}, {"Curve", R"({"WaveDifficulty":[]})"}, {"Absent", "fallback"},
+        {"Text", "1.07"},
+        {"Number", "1.13"},
+        {"Whole", "3"},
+        {"On", "1"},
+        {"Off", "0"},
+        {"Unset", "fallback"},
+        {"Curve", R"({"WaveDifficulty":[]})"},
+        {"Absent", "fallback"},
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(service.GetValue(key, "fallback"), text) << key;
 }

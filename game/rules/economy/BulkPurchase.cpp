@@ -32,12 +32,16 @@ BulkQuote AsManyAsCovered(int room, int level, const BigNumber& funds, const Bul
 
 }  // namespace
 
-BulkQuote BulkPurchase::Quote(BuyAmount amount, int level, int maxLevel, const BigNumber& funds, const LevelPrice& price) {
+BulkQuote BulkPurchase::Quote(BuyAmount amount, int level, int maxLevel, const BigNumber& funds,
+                              const LevelPrice& price) {
     int room = std::max(maxLevel - level, 0);
     switch (amount) {
-    case BuyAmount::Ten: return Fixed(std::min(room, TEN_LEVELS), level, funds, price);
-    case BuyAmount::Max: return AsManyAsCovered(room, level, funds, price);
-    case BuyAmount::One: break;
+        case BuyAmount::Ten:
+            return Fixed(std::min(room, TEN_LEVELS), level, funds, price);
+        case BuyAmount::Max:
+            return AsManyAsCovered(room, level, funds, price);
+        case BuyAmount::One:
+            break;
     }
     return Fixed(std::min(room, 1), level, funds, price);
 }

@@ -5,16 +5,14 @@
 namespace ringfort {
 
 /// How many levels one tap of an upgrade's buy button asks for.
-enum class BuyAmount
-{
+enum class BuyAmount {
     One = 0,
     Ten = 1,
     Max = 2,
 };
 
 template <>
-struct EnumNames<BuyAmount>
-{
+struct EnumNames<BuyAmount> {
     static constexpr std::array<std::pair<BuyAmount, std::string_view>, 3> Entries{{
         {BuyAmount::One, "One"},
         {BuyAmount::Ten, "Ten"},

@@ -18,19 +18,18 @@ namespace ringfort {
 class GameResources;
 
 /// The stateless formulas and fixed tables of the economy.
-class GameUtilities
-{
+class GameUtilities {
 public:
     /// Copies needed for each next star.
     static constexpr std::array<int, 6> CardLevelCounts{3, 5, 8, 12, 20, 32};
     /// Running totals of CardLevelCounts.
     static constexpr std::array<int, 6> CardLevelTotalCounts{3, 8, 16, 28, 48, 80};
     /// Gems for the next card slot, by slots already unlocked.
-    static constexpr std::array<int, 17> NewCardSlotCosts{
-        0, 50, 100, 200, 300, 400, 500, 600, 750, 1000, 1200, 1400, 1600, 1800, 2500, 3500, 4500};
+    static constexpr std::array<int, 17> NewCardSlotCosts{0,    50,   100,  200,  300,  400,  500,  600, 750,
+                                                          1000, 1200, 1400, 1600, 1800, 2500, 3500, 4500};
     /// Crown factor by tier for display (entry t - 1 for tier t); rewards use the formula.
-    static constexpr std::array<float, 13> TierCrownMultiplier{
-        1.0f, 1.8f, 2.6f, 3.4f, 4.2f, 5.0f, 5.8f, 6.6f, 7.5f, 8.7f, 10.3f, 12.2f, 14.7f};
+    static constexpr std::array<float, 13> TierCrownMultiplier{1.0f, 1.8f, 2.6f, 3.4f,  4.2f,  5.0f, 5.8f,
+                                                               6.6f, 7.5f, 8.7f, 10.3f, 12.2f, 14.7f};
     /// A cost the player cannot pay.
     static constexpr ringfort::Color RedTextColor{246 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1.0f};
     /// Opaque white.

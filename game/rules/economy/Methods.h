@@ -17,8 +17,7 @@ namespace ringfort {
 /// device's language: by default scaled by a power of 1000 and given a suffix, or with a power of
 /// ten (scientific, engineering). Apart from three constant tables its only state is that choice,
 /// one per thread like the device's number format; callable anywhere.
-class Methods
-{
+class Methods {
 public:
     /// Suffix of 10^(3k) .. below 10^(3k+3) for entry k; entry 101 is never chosen.
     static const std::array<std::string_view, 102> StandardNotation;
@@ -44,12 +43,7 @@ public:
     static void SetNotation(NumberNotation notation);
 
 private:
-    enum class SmallStyle
-    {
-        Whole,
-        Decimals,
-        Floored
-    };
+    enum class SmallStyle { Whole, Decimals, Floored };
 
     static std::string Format(BigNumber number, int fractions, SmallStyle style);
     static void AppendSmall(std::string& out, BigNumber number, int fractions, SmallStyle style);

@@ -6,43 +6,41 @@
 
 namespace ringfort {
 
-namespace
-{
+namespace {
 
 // What a behaviour class lets the data set.
-struct BehaviorFields
-{
+struct BehaviorFields {
     std::vector<std::string_view> Numbers;
     std::vector<std::string_view> Switches;
     bool Filtered = false;
     bool HasCenter = false;
 };
 
-BehaviorFields FieldsOf(FlockBehaviorKind kind)
-{
-    switch (kind)
-    {
-    case FlockBehaviorKind::AlignmentBehavior:
-        return {{"friendRadius"}, {}, true, false};
-    case FlockBehaviorKind::AvoidanceBehavior:
-        return {{"crowdRadius"}, {}, true, false};
-    case FlockBehaviorKind::CohesionBehavior:
-        return {{"coheseRadius", "cohesionMagnitude"}, {}, true, false};
-    case FlockBehaviorKind::SteeredCohesionBehavior:
-        return {{"cohesionRadius", "cohesionMagnitude"}, {}, true, false};
-    case FlockBehaviorKind::RangedBehavior:
-        return {{"retreatStrength", "jitterAmount", "chaseStrength"},
-                {"useDistanceWeightingOnRetreat", "addJitter", "useDistanceWeightingOnApproach"},
-                true,
-                false};
-    case FlockBehaviorKind::NoiseBehavior:
-        return {{"noiseStrength"}, {}, false, false};
-    case FlockBehaviorKind::StayInRadiusBehavior:
-        return {{"radius", "boundaryBuffer", "minPushStrength", "maxPushStrength", "pushExponent"}, {}, false, true};
-    case FlockBehaviorKind::TargetFollowBehavior:
-        return {{"chaseStrength", "chaseJitterAmount"}, {"addChaseJitter", "useDistanceWeighting"}, false, false};
-    case FlockBehaviorKind::WanderingBehavior:
-        return {{"directionChangeInterval", "wanderStrength", "maxWanderRadius", "intervalVariance", "jitterAmount"},
+BehaviorFields FieldsOf(FlockBehaviorKind kind) {
+    switch (kind) {
+        case FlockBehaviorKind::AlignmentBehavior:
+            return {{"friendRadius"}, {}, true, false};
+        case FlockBehaviorKind::AvoidanceBehavior:
+            return {{"crowdRadius"}, {}, true, false};
+        case FlockBehaviorKind::CohesionBehavior:
+            return {{"coheseRadius", "cohesionMagnitude"}, {}, true, false};
+        case FlockBehaviorKind::SteeredCohesionBehavior:
+            return {{"cohesionRadius", "cohesionMagnitude"}, {}, true, false};
+        case FlockBehaviorKind::RangedBehavior:
+            return {{"retreatStrength", "jitterAmount", "chaseStrength"},
+                    {"useDistanceWeightingOnRetreat", "addJitter", "useDistanceWeightingOnApproach"},
+                    true,
+                    false};
+        case FlockBehaviorKind::NoiseBehavior:
+            return {{"noiseStrength"}, {}, false, false};
+        case FlockBehaviorKind::StayInRadiusBehavior:
+            return {
+                {"radius", "boundaryBuffer", "minPushStrength", "maxPushStrength", "pushExponent"}, {}, false, true};
+        case FlockBehaviorKind::TargetFollowBehavior:
+            return {{"chaseStrength", "chaseJitterAmount"}, {"addChaseJitter", "useDistanceWeighting"}, false, false};
+        case FlockBehaviorKind::WanderingBehavior:
+            return {
+                {"directionChangeInterval", "wanderStrength", "maxWanderRadius", "intervalVariance", "jitterAmount"},
                 {},
                 false,
                 false};
@@ -50,41 +48,35 @@ BehaviorFields FieldsOf(FlockBehaviorKind kind)
     return {};
 }
 
-bool Contains(const std::vector<std::string_view>& names, std::string_view name)
-{
+bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-constexpr std::array<std::string_view, 9> SLOT_NAMES{
-    "alignment", "avoidance", "obstacleAvoidance", "noise", "cohesion", "stayInRadius", "targetFollow", "ranged", "wandering"};
+constexpr std::array<std::string_view, 9> SLOT_NAMES{"alignment",    "avoidance", "obstacleAvoidance",
+                                                     "noise",        "cohesion",  "stayInRadius",
+                                                     "targetFollow", "ranged",    "wandering"};
 
-} // namespace
+}  // namespace
 
-FlockBehaviorData FlockDataParser::ReadBehavior(const Json& record, const std::string& label)
-{
+FlockBehaviorData FlockDataParser::ReadBehavior(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     FlockBehaviorData behavior;
-    if (!record.is_object())
-    {
+    if (!record.is_object()) {
         _reader.AddError("", "a behaviour must be an object");
         return behavior;
     }
     behavior.Kind = _parser.ReadEnum(record, "Kind", FlockBehaviorKind::NoiseBehavior);
     BehaviorFields fields = FieldsOf(behavior.Kind);
-    for (const auto& [key, value] : record.items())
-    {
-        if (key == "Kind")
-            continue;
+    for (const auto& [key, value] : record.items()) {
+        if (key == "Kind") continue;
         if (key == "Filter" && fields.Filtered)
             behavior.Filter = ReadFilter(value);
-        else if (key == "center" && fields.HasCenter)
-        {
+        else if (key == "center" && fields.HasCenter) {
             if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
                 _reader.AddError(key, "expected [x, y]");
             else
                 behavior.Center = {value[0].get<float>(), value[1].get<float>()};
-        }
-        else if (Contains(fields.Numbers, key))
+        } else if (Contains(fields.Numbers, key))
             behavior.Values[key] = _reader.Require<float>(record, key);
         else if (Contains(fields.Switches, key))
             behavior.Switches[key] = _reader.Require<bool>(record, key);
@@ -94,8 +86,7 @@ FlockBehaviorData FlockDataParser::ReadBehavior(const Json& record, const std::s
     return behavior;
 }
 
-ContextFilterData FlockDataParser::ReadFilter(const Json& record)
-{
+ContextFilterData FlockDataParser::ReadFilter(const Json& record) {
     ContextFilterData filter;
     _parser.CheckFields(record, {"Kind", "Mask"});
     filter.Kind = _parser.ReadEnum(record, "Kind", ContextFilterKind::SameFlockFilter);
@@ -107,29 +98,24 @@ ContextFilterData FlockDataParser::ReadFilter(const Json& record)
 }
 
 void FlockDataParser::ReadSlot(const Json& slots, std::string_view slot, const std::string& label,
-                               std::optional<FlockBehaviorData>& behavior, float& weight)
-{
+                               std::optional<FlockBehaviorData>& behavior, float& weight) {
     auto found = slots.find(slot);
-    if (found == slots.end())
-        return;
+    if (found == slots.end()) return;
     std::string slotLabel = label + "." + std::string(slot);
     _reader.SetRecord(slotLabel);
     _parser.CheckFields(*found, {"Weight", "Behavior"});
     weight = _reader.Optional<float>(*found, "Weight", weight);
     const Json* body = _reader.RequireObject(*found, "Behavior");
-    if (body)
-        behavior = ReadBehavior(*body, slotLabel);
+    if (body) behavior = ReadBehavior(*body, slotLabel);
 }
 
-CompositeBehaviorData FlockDataParser::ReadCompositeBehavior(const Json& record, const std::string& label)
-{
+CompositeBehaviorData FlockDataParser::ReadCompositeBehavior(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     _parser.CheckFields(record, {"Name", "Slots"});
     CompositeBehaviorData composite;
     composite.Name = _reader.Require<std::string>(record, "Name");
     const Json* slots = _reader.RequireObject(record, "Slots");
-    if (!slots)
-        return composite;
+    if (!slots) return composite;
     for (const auto& [key, value] : slots->items())
         if (std::find(SLOT_NAMES.begin(), SLOT_NAMES.end(), key) == SLOT_NAMES.end())
             _reader.AddError("Slots", "unknown slot \"" + key + "\"");
@@ -145,8 +131,7 @@ CompositeBehaviorData FlockDataParser::ReadCompositeBehavior(const Json& record,
     return composite;
 }
 
-FlockControllerData FlockDataParser::ReadFlockController(const Json& record, const std::string& label)
-{
+FlockControllerData FlockDataParser::ReadFlockController(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     _parser.CheckFields(record, {"NeighborRadius", "MovementSmoothing", "AgentLayer", "WanderingBehavior"});
     FlockControllerData flock;
@@ -156,8 +141,7 @@ FlockControllerData FlockDataParser::ReadFlockController(const Json& record, con
     if (flock.AgentLayer < 0 || flock.AgentLayer > 31)
         _reader.AddError("AgentLayer", "must be a physics layer from 0 to 31");
     auto wandering = record.find("WanderingBehavior");
-    if (wandering != record.end())
-    {
+    if (wandering != record.end()) {
         flock.WanderingBehavior = ReadBehavior(*wandering, label + ".WanderingBehavior");
         if (flock.WanderingBehavior->Kind != FlockBehaviorKind::WanderingBehavior)
             _reader.AddError("Kind", "the fallback must be a WanderingBehavior");

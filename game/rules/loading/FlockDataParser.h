@@ -10,8 +10,7 @@ namespace ringfort {
 
 /// Turns the JSON form of the flock steering data into records, checking every parameter name
 /// against the behaviour class it belongs to.
-class FlockDataParser
-{
+class FlockDataParser {
 public:
     using Json = nlohmann::ordered_json;
 

@@ -11,19 +11,16 @@
 
 namespace ringfort {
 
-namespace
-{
+namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
 // Reads one file and hands its top-level object to `read`; collects every problem. False when the
 // file could not be read as JSON at all.
 bool ReadFile(const std::filesystem::path& path, std::initializer_list<std::string_view> sections,
-              std::vector<std::string>& problems, const std::function<void(const JsonValue&, GameDataParser&)>& read)
-{
+              std::vector<std::string>& problems, const std::function<void(const JsonValue&, GameDataParser&)>& read) {
     Json::Result document = Json::ReadFile(path, Json::Keys::RejectDuplicates);
-    if (!document.Ok)
-    {
+    if (!document.Ok) {
         problems.push_back(document.Error);
         return false;
     }
@@ -31,8 +28,7 @@ bool ReadFile(const std::filesystem::path& path, std::initializer_list<std::stri
     GameDataParser parser(reader);
     if (!document.Value.is_object())
         reader.AddError("", "the file must hold one JSON object");
-    else
-    {
+    else {
         parser.CheckFields(document.Value, sections);
         read(document.Value, parser);
     }
@@ -41,38 +37,29 @@ bool ReadFile(const std::filesystem::path& path, std::initializer_list<std::stri
 }
 
 // "List[i] <identity>", or "List[i]" when the record has no readable identity.
-std::string LabelOf(const JsonValue& record, std::string_view identity, std::string_view list, size_t index)
-{
+std::string LabelOf(const JsonValue& record, std::string_view identity, std::string_view list, size_t index) {
     std::string label = std::string(list) + "[" + std::to_string(index) + "]";
-    if (!record.is_object())
-        return label;
+    if (!record.is_object()) return label;
     auto found = record.find(identity);
-    if (found == record.end())
-        return label;
-    if (found->is_string())
-        return label + " " + found->get<std::string>();
-    if (found->is_number_integer())
-        return label + " " + std::to_string(found->get<long long>());
+    if (found == record.end()) return label;
+    if (found->is_string()) return label + " " + found->get<std::string>();
+    if (found->is_number_integer()) return label + " " + std::to_string(found->get<long long>());
     return label;
 }
 
 // Calls `read` for every element of the array `field` of `document`.
 void ForEach(const JsonValue& document, std::string_view field, std::string_view identity, GameDataParser& parser,
-             const std::function<void(const JsonValue&, const std::string&)>& read)
-{
+             const std::function<void(const JsonValue&, const std::string&)>& read) {
     parser.Reader().SetRecord("");
     const JsonValue* list = parser.Reader().RequireArray(document, field);
-    if (!list)
-        return;
-    for (size_t i = 0; i < list->size(); ++i)
-        read((*list)[i], LabelOf((*list)[i], identity, field, i));
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) read((*list)[i], LabelOf((*list)[i], identity, field, i));
     parser.Reader().SetRecord("");
 }
 
-} // namespace
+}  // namespace
 
-bool GameDataLoader::Load(const std::filesystem::path& folder, GameResources& resources, std::string& error)
-{
+bool GameDataLoader::Load(const std::filesystem::path& folder, GameResources& resources, std::string& error) {
     std::vector<std::string> problems;
     GameResources loaded;
     LoadFlocking(folder, loaded, problems);
@@ -80,16 +67,12 @@ bool GameDataLoader::Load(const std::filesystem::path& folder, GameResources& re
     LoadWorkshop(folder, loaded, problems);
     LoadProgression(folder, loaded, problems);
     LoadLooks(folder, loaded, problems);
-    if (problems.empty())
-        GameDataValidator::Check(loaded, folder, problems);
+    if (problems.empty()) GameDataValidator::Check(loaded, folder, problems);
     std::string tableError;
-    if (problems.empty() && !loaded.BuildLookupTables(tableError))
-        problems.push_back(tableError);
-    if (!problems.empty())
-    {
+    if (problems.empty() && !loaded.BuildLookupTables(tableError)) problems.push_back(tableError);
+    if (!problems.empty()) {
         error.clear();
-        for (const std::string& problem : problems)
-            error += problem + "\n";
+        for (const std::string& problem : problems) error += problem + "\n";
         return false;
     }
     resources = std::move(loaded);
@@ -97,27 +80,25 @@ bool GameDataLoader::Load(const std::filesystem::path& folder, GameResources& re
 }
 
 void GameDataLoader::LoadFlocking(const std::filesystem::path& folder, GameResources& resources,
-                                  std::vector<std::string>& problems)
-{
+                                  std::vector<std::string>& problems) {
     ReadFile(folder / FLOCKING_FILE, {"FlockController", "Behaviors"}, problems,
              [&](const JsonValue& document, GameDataParser& parser) {
                  FlockDataParser flock(parser);
                  const JsonValue* controller = parser.Reader().RequireObject(document, "FlockController");
-                 if (controller)
-                     resources.FlockController = flock.ReadFlockController(*controller, "FlockController");
+                 if (controller) resources.FlockController = flock.ReadFlockController(*controller, "FlockController");
                  ForEach(document, "Behaviors", "Name", parser, [&](const JsonValue& record, const std::string& label) {
-                     auto behavior = std::make_shared<CompositeBehaviorData>(flock.ReadCompositeBehavior(record, label));
+                     auto behavior =
+                         std::make_shared<CompositeBehaviorData>(flock.ReadCompositeBehavior(record, label));
                      parser.Reader().SetRecord(label);
                      if (!resources.FlockBehaviors.emplace(behavior->Name, behavior).second)
-                         parser.Reader().AddError("Name", "a flock behaviour named \"" + behavior->Name +
-                                                              "\" already exists");
+                         parser.Reader().AddError("Name",
+                                                  "a flock behaviour named \"" + behavior->Name + "\" already exists");
                  });
              });
 }
 
 void GameDataLoader::LoadUnits(const std::filesystem::path& folder, GameResources& resources,
-                               std::vector<std::string>& problems)
-{
+                               std::vector<std::string>& problems) {
     ReadFile(folder / UNITS_FILE, {"UnitDatas", "EnemyUnitDatas", "BossUnitData"}, problems,
              [&](const JsonValue& document, GameDataParser& parser) {
                  ForEach(document, "UnitDatas", "Name", parser, [&](const JsonValue& record, const std::string& label) {
@@ -128,25 +109,23 @@ void GameDataLoader::LoadUnits(const std::filesystem::path& folder, GameResource
                              resources.EnemyUnitDatas.push_back(parser.ReadUnit(record, label, resources));
                          });
                  const JsonValue* boss = parser.Reader().RequireObject(document, "BossUnitData");
-                 if (boss)
-                     resources.BossUnitData = parser.ReadUnit(*boss, "BossUnitData", resources);
+                 if (boss) resources.BossUnitData = parser.ReadUnit(*boss, "BossUnitData", resources);
              });
 }
 
 void GameDataLoader::LoadWorkshop(const std::filesystem::path& folder, GameResources& resources,
-                                  std::vector<std::string>& problems)
-{
-    bool upgradesRead = ReadFile(folder / WORKSHOP_UPGRADES_FILE, {"WorkshopUpgradeDatas"}, problems,
-             [&](const JsonValue& document, GameDataParser& parser) {
-                 ForEach(document, "WorkshopUpgradeDatas", "WorkshopUpgrade", parser,
-                         [&](const JsonValue& record, const std::string& label) {
-                             resources.WorkshopUpgradeDatas.push_back(parser.ReadWorkshopUpgrade(record, label));
-                         });
-             });
+                                  std::vector<std::string>& problems) {
+    bool upgradesRead =
+        ReadFile(folder / WORKSHOP_UPGRADES_FILE, {"WorkshopUpgradeDatas"}, problems,
+                 [&](const JsonValue& document, GameDataParser& parser) {
+                     ForEach(document, "WorkshopUpgradeDatas", "WorkshopUpgrade", parser,
+                             [&](const JsonValue& record, const std::string& label) {
+                                 resources.WorkshopUpgradeDatas.push_back(parser.ReadWorkshopUpgrade(record, label));
+                             });
+                 });
     // Groups point into the upgrade list, which is complete from here on; without it every
     // reference would fail and bury the one problem that matters.
-    if (!upgradesRead)
-        return;
+    if (!upgradesRead) return;
     ReadFile(folder / WORKSHOP_GROUPS_FILE, {"WorkshopUpgradeGroups"}, problems,
              [&](const JsonValue& document, GameDataParser& parser) {
                  ForEach(document, "WorkshopUpgradeGroups", "Name", parser,
@@ -158,13 +137,14 @@ void GameDataLoader::LoadWorkshop(const std::filesystem::path& folder, GameResou
 }
 
 void GameDataLoader::LoadProgression(const std::filesystem::path& folder, GameResources& resources,
-                                     std::vector<std::string>& problems)
-{
-    ReadFile(folder / RESEARCH_FILE, {"ResearchDatas"}, problems, [&](const JsonValue& document, GameDataParser& parser) {
-        ForEach(document, "ResearchDatas", "ResearchType", parser, [&](const JsonValue& record, const std::string& label) {
-            resources.ResearchDatas.push_back(parser.ReadResearch(record, label));
-        });
-    });
+                                     std::vector<std::string>& problems) {
+    ReadFile(folder / RESEARCH_FILE, {"ResearchDatas"}, problems,
+             [&](const JsonValue& document, GameDataParser& parser) {
+                 ForEach(document, "ResearchDatas", "ResearchType", parser,
+                         [&](const JsonValue& record, const std::string& label) {
+                             resources.ResearchDatas.push_back(parser.ReadResearch(record, label));
+                         });
+             });
     ReadFile(folder / CARDS_FILE, {"CardDatas"}, problems, [&](const JsonValue& document, GameDataParser& parser) {
         ForEach(document, "CardDatas", "Card", parser, [&](const JsonValue& record, const std::string& label) {
             resources.CardDatas.push_back(parser.ReadCard(record, label));
@@ -189,8 +169,7 @@ void GameDataLoader::LoadProgression(const std::filesystem::path& folder, GameRe
 }
 
 void GameDataLoader::LoadLooks(const std::filesystem::path& folder, GameResources& resources,
-                               std::vector<std::string>& problems)
-{
+                               std::vector<std::string>& problems) {
     ReadFile(folder / RESOURCES_FILE,
              {"HomeColor", "AwayColor", "DefaultButtonColor", "DisabledButtonColor", "DefaultButtonSprite",
               "DefaultButtonPressedSprite", "CrownSpriteAsset", "BadgeSprites", "TournamentLeagueSprites",
@@ -203,7 +182,8 @@ void GameDataLoader::LoadLooks(const std::filesystem::path& folder, GameResource
                  resources.DefaultButtonColor = parser.ReadColor(document, "DefaultButtonColor");
                  resources.DisabledButtonColor = parser.ReadColor(document, "DisabledButtonColor");
                  resources.DefaultButtonSprite = reader.Require<std::string>(document, "DefaultButtonSprite");
-                 resources.DefaultButtonPressedSprite = reader.Require<std::string>(document, "DefaultButtonPressedSprite");
+                 resources.DefaultButtonPressedSprite =
+                     reader.Require<std::string>(document, "DefaultButtonPressedSprite");
                  resources.CrownSpriteAsset = reader.Require<std::string>(document, "CrownSpriteAsset");
                  resources.BadgeSprites = parser.ReadStrings(document, "BadgeSprites");
                  resources.TournamentLeagueSprites = parser.ReadStrings(document, "TournamentLeagueSprites");
@@ -211,8 +191,8 @@ void GameDataLoader::LoadLooks(const std::filesystem::path& folder, GameResource
                  const JsonValue* colors = reader.RequireArray(document, "TournamentLeagueColors");
                  if (colors)
                      for (size_t i = 0; i < colors->size(); ++i)
-                         resources.TournamentLeagueColors.push_back(
-                             parser.ReadColor(JsonValue{{"TournamentLeagueColors", (*colors)[i]}}, "TournamentLeagueColors"));
+                         resources.TournamentLeagueColors.push_back(parser.ReadColor(
+                             JsonValue{{"TournamentLeagueColors", (*colors)[i]}}, "TournamentLeagueColors"));
                  if (resources.TournamentLeagueColors.size() != resources.TournamentLeagueNames.size() ||
                      resources.TournamentLeagueSprites.size() != resources.TournamentLeagueNames.size())
                      reader.AddError("TournamentLeagueNames", "every league needs a name, a sprite and a colour");

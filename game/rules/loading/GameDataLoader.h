@@ -12,8 +12,7 @@ class GameResources;
 /// Reads the data folder into GameResources at start-up. Each record kind has its own JSON file;
 /// every problem names the file, the record and the field, and any problem (a duplicate key
 /// included) fails the whole load so the program can print the message and stop.
-class GameDataLoader
-{
+class GameDataLoader {
 public:
     /// Player units, enemy types and the boss.
     static constexpr std::string_view UNITS_FILE = "units.json";

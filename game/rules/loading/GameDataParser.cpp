@@ -7,64 +7,50 @@
 
 namespace ringfort {
 
-namespace
-{
+namespace {
 
 // One hexadecimal digit, or -1.
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // "#RRGGBB" or "#RRGGBBAA"; nullopt for anything else.
-std::optional<ringfort::Color> ParseHexColor(std::string_view text)
-{
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        return std::nullopt;
+std::optional<ringfort::Color> ParseHexColor(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c)
-    {
+    for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
         int high = HexDigit(text[i]);
         int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
+        if (high < 0 || low < 0) return std::nullopt;
         channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return ringfort::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 // True when `field` holds a number, so a range check does not repeat a type problem.
-bool HoldsNumber(const nlohmann::ordered_json& record, std::string_view field)
-{
+bool HoldsNumber(const nlohmann::ordered_json& record, std::string_view field) {
     auto found = record.find(field);
     return found != record.end() && found->is_number();
 }
 
-} // namespace
+}  // namespace
 
-void GameDataParser::CheckFields(const Json& record, std::initializer_list<std::string_view> known)
-{
-    if (!record.is_object())
-        return;
+void GameDataParser::CheckFields(const Json& record, std::initializer_list<std::string_view> known) {
+    if (!record.is_object()) return;
     for (const auto& [key, value] : record.items())
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            _reader.AddError(key, "unknown field");
+        if (std::find(known.begin(), known.end(), key) == known.end()) _reader.AddError(key, "unknown field");
 }
 
-PolynomialData GameDataParser::ReadPolynomial(const Json& owner, std::string_view field, const std::string& label)
-{
+PolynomialData GameDataParser::ReadPolynomial(const Json& owner, std::string_view field, const std::string& label) {
     PolynomialData data;
     const Json* object = _reader.RequireObject(owner, field);
-    if (!object)
-        return data;
+    if (!object) return data;
     _reader.SetRecord(label + "." + std::string(field));
-    CheckFields(*object, {"Base", "GrowthRate", "Exponent", "PolynomialOption", "Fractions", "IsInteger", "Level", "Value"});
+    CheckFields(*object,
+                {"Base", "GrowthRate", "Exponent", "PolynomialOption", "Fractions", "IsInteger", "Level", "Value"});
     data.Base = _reader.Require<float>(*object, "Base");
     data.GrowthRate = _reader.Optional<float>(*object, "GrowthRate", 0.0f);
     data.Exponent = _reader.Optional<float>(*object, "Exponent", 1.0f);
@@ -73,49 +59,39 @@ PolynomialData GameDataParser::ReadPolynomial(const Json& owner, std::string_vie
     data.IsInteger = _reader.Optional<bool>(*object, "IsInteger", false);
     data.Level = _reader.Optional<int>(*object, "Level", 0);
     data.Value = _reader.Optional<double>(*object, "Value", 0.0);
-    if (data.Fractions < 0 || data.Fractions > 9)
-        _reader.AddError("Fractions", "must be between 0 and 9");
+    if (data.Fractions < 0 || data.Fractions > 9) _reader.AddError("Fractions", "must be between 0 and 9");
     _reader.SetRecord(label);
     return data;
 }
 
 ringfort::Color GameDataParser::ReadColor(const Json& owner, std::string_view field, bool required,
-                                          ringfort::Color fallback)
-{
+                                          ringfort::Color fallback) {
     std::string text = required ? _reader.Require<std::string>(owner, field)
                                 : _reader.Optional<std::string>(owner, field, std::string());
-    if (text.empty())
-        return fallback;
+    if (text.empty()) return fallback;
     auto color = ParseHexColor(text);
-    if (!color)
-    {
+    if (!color) {
         _reader.AddError(field, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
         return fallback;
     }
     return *color;
 }
 
-std::vector<std::string> GameDataParser::ReadStrings(const Json& owner, std::string_view field, bool required)
-{
+std::vector<std::string> GameDataParser::ReadStrings(const Json& owner, std::string_view field, bool required) {
     std::vector<std::string> result;
     auto found = owner.is_object() ? owner.find(field) : owner.end();
-    if (found == owner.end())
-    {
-        if (required)
-            _reader.AddError(field, "missing");
+    if (found == owner.end()) {
+        if (required) _reader.AddError(field, "missing");
         return result;
     }
-    if (!found->is_array())
-    {
+    if (!found->is_array()) {
         _reader.AddError(field, "expected an array of strings, found " + std::string(found->type_name()));
         return result;
     }
-    for (const auto& item : *found)
-    {
-        if (!item.is_string())
-        {
-            _reader.AddError(field, "expected an array of strings, found an element of type " +
-                                        std::string(item.type_name()));
+    for (const auto& item : *found) {
+        if (!item.is_string()) {
+            _reader.AddError(field,
+                             "expected an array of strings, found an element of type " + std::string(item.type_name()));
             continue;
         }
         result.push_back(item.get<std::string>());
@@ -123,13 +99,32 @@ std::vector<std::string> GameDataParser::ReadStrings(const Json& owner, std::str
     return result;
 }
 
-UnitData GameDataParser::ReadUnit(const Json& record, const std::string& label, const GameResources& resources)
-{
+UnitData GameDataParser::ReadUnit(const Json& record, const std::string& label, const GameResources& resources) {
     _reader.SetRecord(label);
-    CheckFields(record, {"UnitId", "Name", "Description", "Radius", "BasePower", "BaseHealth", "BaseAttackSpeed",
-                         "MoveSpeed", "RotateSpeed", "AttackDistance", "ProjectileSpeed", "AreaDamageRadius", "Sprite",
-                         "Template", "ProjectileTemplate", "DataType", "HitAudios", "SpawnPercentage", "SpawnLevel",
-                         "SpawnChangePerLevel", "FlockBehavior", "FindTargetRadius", "DespawnDelay", "Mass"});
+    CheckFields(record, {"UnitId",
+                         "Name",
+                         "Description",
+                         "Radius",
+                         "BasePower",
+                         "BaseHealth",
+                         "BaseAttackSpeed",
+                         "MoveSpeed",
+                         "RotateSpeed",
+                         "AttackDistance",
+                         "ProjectileSpeed",
+                         "AreaDamageRadius",
+                         "Sprite",
+                         "Template",
+                         "ProjectileTemplate",
+                         "DataType",
+                         "HitAudios",
+                         "SpawnPercentage",
+                         "SpawnLevel",
+                         "SpawnChangePerLevel",
+                         "FlockBehavior",
+                         "FindTargetRadius",
+                         "DespawnDelay",
+                         "Mass"});
     UnitData unit;
     unit.UnitId = _reader.Require<int>(record, "UnitId");
     unit.Name = _reader.Require<std::string>(record, "Name");
@@ -155,23 +150,19 @@ UnitData GameDataParser::ReadUnit(const Json& record, const std::string& label, 
     unit.DespawnDelay = _reader.Optional<float>(record, "DespawnDelay", 2.5f);
     unit.Mass = _reader.Optional<float>(record, "Mass", 1.0f);
     std::string flock = _reader.Optional<std::string>(record, "FlockBehavior", "");
-    if (!flock.empty())
-    {
+    if (!flock.empty()) {
         auto found = resources.FlockBehaviors.find(flock);
         if (found == resources.FlockBehaviors.end())
             _reader.AddError("FlockBehavior", "no flock behaviour named \"" + flock + "\"");
         else
             unit.FlockBehavior = found->second;
     }
-    if (HoldsNumber(record, "Mass") && unit.Mass <= 0.0f)
-        _reader.AddError("Mass", "must be above 0");
-    if (HoldsNumber(record, "BaseHealth") && unit.BaseHealth <= 0.0f)
-        _reader.AddError("BaseHealth", "must be above 0");
+    if (HoldsNumber(record, "Mass") && unit.Mass <= 0.0f) _reader.AddError("Mass", "must be above 0");
+    if (HoldsNumber(record, "BaseHealth") && unit.BaseHealth <= 0.0f) _reader.AddError("BaseHealth", "must be above 0");
     return unit;
 }
 
-WorkshopUpgradeData GameDataParser::ReadWorkshopUpgrade(const Json& record, const std::string& label)
-{
+WorkshopUpgradeData GameDataParser::ReadWorkshopUpgrade(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     CheckFields(record, {"WorkshopUpgrade", "WorkshopGroup", "Title", "Description", "Prefix", "Suffix",
                          "CostPolynomailData", "RunCostPolynomailData", "ValuePolynomialData", "Sprite", "MaxLevel"});
@@ -187,14 +178,12 @@ WorkshopUpgradeData GameDataParser::ReadWorkshopUpgrade(const Json& record, cons
     data.ValuePolynomialData = ReadPolynomial(record, "ValuePolynomialData", label);
     data.Sprite = _reader.Optional<std::string>(record, "Sprite", "");
     data.MaxLevel = _reader.Optional<int>(record, "MaxLevel", 25);
-    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1)
-        _reader.AddError("MaxLevel", "must be at least 1");
+    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1) _reader.AddError("MaxLevel", "must be at least 1");
     return data;
 }
 
 WorkshopUpgradeGroupData GameDataParser::ReadWorkshopUpgradeGroup(const Json& record, const std::string& label,
-                                                                  const GameResources& resources)
-{
+                                                                  const GameResources& resources) {
     _reader.SetRecord(label);
     CheckFields(record, {"Name", "WorkshopCategory", "Title", "Cost", "WorkshopUpgradeDatas", "Sprite"});
     WorkshopUpgradeGroupData group;
@@ -203,10 +192,8 @@ WorkshopUpgradeGroupData GameDataParser::ReadWorkshopUpgradeGroup(const Json& re
     group.Title = _reader.Require<std::string>(record, "Title");
     group.Cost = _reader.Require<double>(record, "Cost");
     group.Sprite = _reader.Optional<std::string>(record, "Sprite", "");
-    if (HoldsNumber(record, "Cost") && group.Cost < BigNumber(0))
-        _reader.AddError("Cost", "must not be negative");
-    for (const std::string& name : ReadStrings(record, "WorkshopUpgradeDatas"))
-    {
+    if (HoldsNumber(record, "Cost") && group.Cost < BigNumber(0)) _reader.AddError("Cost", "must not be negative");
+    for (const std::string& name : ReadStrings(record, "WorkshopUpgradeDatas")) {
         const WorkshopUpgradeData* upgrade = resources.GetWorkshopUpgradeData(name);
         if (!upgrade)
             _reader.AddError("WorkshopUpgradeDatas", "no upgrade record \"" + name + "\"");
@@ -216,8 +203,7 @@ WorkshopUpgradeGroupData GameDataParser::ReadWorkshopUpgradeGroup(const Json& re
     return group;
 }
 
-ResearchData GameDataParser::ReadResearch(const Json& record, const std::string& label)
-{
+ResearchData GameDataParser::ReadResearch(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     CheckFields(record, {"ResearchType", "ResearchCategory", "Name", "Description", "CostPolynomialData",
                          "ValuePolynomialData", "TimePolynomialData", "MaxLevel", "Prefix", "Suffix"});
@@ -234,13 +220,11 @@ ResearchData GameDataParser::ReadResearch(const Json& record, const std::string&
     data.Suffix = _reader.Optional<std::string>(record, "Suffix", "");
     if (data.ResearchType == ResearchType::None && record.contains("ResearchType"))
         _reader.AddError("ResearchType", "None is not a research");
-    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1)
-        _reader.AddError("MaxLevel", "must be at least 1");
+    if (HoldsNumber(record, "MaxLevel") && data.MaxLevel < 1) _reader.AddError("MaxLevel", "must be at least 1");
     return data;
 }
 
-CardData GameDataParser::ReadCard(const Json& record, const std::string& label)
-{
+CardData GameDataParser::ReadCard(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     CheckFields(record, {"Card", "Title", "Description", "Rarity", "ValuePolynomialData", "ValueFraction", "Sprite"});
     CardData card;
@@ -259,8 +243,7 @@ CardData GameDataParser::ReadCard(const Json& record, const std::string& label)
     return card;
 }
 
-TierData GameDataParser::ReadTier(const Json& record, const std::string& label)
-{
+TierData GameDataParser::ReadTier(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     CheckFields(record, {"EnemyColor", "Sprite"});
     TierData tier;
@@ -269,8 +252,7 @@ TierData GameDataParser::ReadTier(const Json& record, const std::string& label)
     return tier;
 }
 
-EventData GameDataParser::ReadEvent(const Json& record, const std::string& label)
-{
+EventData GameDataParser::ReadEvent(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     CheckFields(record, {"EventType", "Color", "Sprite", "Title", "MaxLevel", "EventDays"});
     EventData event;
@@ -279,21 +261,18 @@ EventData GameDataParser::ReadEvent(const Json& record, const std::string& label
     event.Sprite = _reader.Optional<std::string>(record, "Sprite", "");
     event.Title = _reader.Require<std::string>(record, "Title");
     event.MaxLevel = _reader.Optional<int>(record, "MaxLevel", 10);
-    for (const std::string& day : ReadStrings(record, "EventDays"))
-    {
+    for (const std::string& day : ReadStrings(record, "EventDays")) {
         auto value = EnumFromName<DayOfWeek>(day);
         if (!value)
             _reader.AddError("EventDays", "unknown day \"" + day + "\"");
         else
             event.EventDays.push_back(*value);
     }
-    if (HoldsNumber(record, "MaxLevel") && event.MaxLevel < 1)
-        _reader.AddError("MaxLevel", "must be at least 1");
+    if (HoldsNumber(record, "MaxLevel") && event.MaxLevel < 1) _reader.AddError("MaxLevel", "must be at least 1");
     return event;
 }
 
-OfflineEarningsData GameDataParser::ReadOfflineEarnings(const Json& record, const std::string& label)
-{
+OfflineEarningsData GameDataParser::ReadOfflineEarnings(const Json& record, const std::string& label) {
     _reader.SetRecord(label);
     OfflineEarningsData rule;
     rule.Share = _reader.Require<float>(record, "Share");

@@ -24,8 +24,7 @@ class GameResources;
 /// Turns the JSON form of the data records into records. Every problem goes to the reader and
 /// names the file, the record and the field; a record with problems still comes back complete
 /// (with defaults), so one pass finds every problem of a file.
-class GameDataParser
-{
+class GameDataParser {
 public:
     using Json = nlohmann::ordered_json;
 
@@ -60,23 +59,18 @@ public:
 
     /// An enumeration member given by name; `fallback` when absent and optional.
     template <class E>
-    E ReadEnum(const Json& owner, std::string_view field, E fallback, bool required = true)
-    {
+    E ReadEnum(const Json& owner, std::string_view field, E fallback, bool required = true) {
         auto found = owner.is_object() ? owner.find(field) : owner.end();
-        if (found == owner.end())
-        {
-            if (required)
-                _reader.AddError(field, "missing");
+        if (found == owner.end()) {
+            if (required) _reader.AddError(field, "missing");
             return fallback;
         }
-        if (!found->is_string())
-        {
+        if (!found->is_string()) {
             _reader.AddError(field, "expected a name, found " + std::string(found->type_name()));
             return fallback;
         }
         auto value = EnumFromName<E>(found->get_ref<const std::string&>());
-        if (!value)
-        {
+        if (!value) {
             _reader.AddError(field, "unknown name \"" + found->get<std::string>() + "\"");
             return fallback;
         }

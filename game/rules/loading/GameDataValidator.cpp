@@ -10,21 +10,16 @@
 
 namespace ringfort {
 
-namespace
-{
+namespace {
 
 // Problems of one file in the loader's format.
-class FileProblems
-{
+class FileProblems {
 public:
     FileProblems(const std::filesystem::path& folder, std::string_view file, std::vector<std::string>& problems)
-        : _reader((folder / file).string()), _problems(problems)
-    {
-    }
+        : _reader((folder / file).string()), _problems(problems) {}
     ~FileProblems() { _problems.insert(_problems.end(), _reader.Errors().begin(), _reader.Errors().end()); }
 
-    void Add(const std::string& record, std::string_view field, const std::string& message)
-    {
+    void Add(const std::string& record, std::string_view field, const std::string& message) {
         _reader.SetRecord(record);
         _reader.AddError(field, message);
     }
@@ -34,35 +29,30 @@ private:
     std::vector<std::string>& _problems;
 };
 
-const UnitData* FindUnit(const std::vector<UnitData>& units, int id)
-{
+const UnitData* FindUnit(const std::vector<UnitData>& units, int id) {
     for (const UnitData& unit : units)
-        if (unit.UnitId == id)
-            return &unit;
+        if (unit.UnitId == id) return &unit;
     return nullptr;
 }
 
 // The free-upgrade draw an upgrade's number block belongs to.
-WorkshopGroup GroupOfBlock(WorkshopUpgrade upgrade)
-{
-    switch (static_cast<int>(upgrade) / 100)
-    {
-    case 1:
-        return WorkshopGroup::Attack;
-    case 2:
-        return WorkshopGroup::Base;
-    case 3:
-        return WorkshopGroup::Utility;
-    default:
-        return WorkshopGroup::Character;
+WorkshopGroup GroupOfBlock(WorkshopUpgrade upgrade) {
+    switch (static_cast<int>(upgrade) / 100) {
+        case 1:
+            return WorkshopGroup::Attack;
+        case 2:
+            return WorkshopGroup::Base;
+        case 3:
+            return WorkshopGroup::Utility;
+        default:
+            return WorkshopGroup::Character;
     }
 }
 
-} // namespace
+}  // namespace
 
 void GameDataValidator::Check(const GameResources& resources, const std::filesystem::path& folder,
-                              std::vector<std::string>& problems)
-{
+                              std::vector<std::string>& problems) {
     CheckUnits(resources, folder, problems);
     CheckUpgrades(resources, folder, problems);
     CheckGroups(resources, folder, problems);
@@ -70,20 +60,17 @@ void GameDataValidator::Check(const GameResources& resources, const std::filesys
 }
 
 void GameDataValidator::CheckUnits(const GameResources& resources, const std::filesystem::path& folder,
-                                   std::vector<std::string>& problems)
-{
+                                   std::vector<std::string>& problems) {
     FileProblems file(folder, GameDataLoader::UNITS_FILE, problems);
     std::set<int> seen;
-    for (const UnitData& unit : resources.UnitDatas)
-    {
+    for (const UnitData& unit : resources.UnitDatas) {
         if (!seen.insert(unit.UnitId).second)
             file.Add("UnitDatas " + unit.Name, "UnitId", "unit id " + std::to_string(unit.UnitId) + " is taken twice");
         if (unit.DataType != UnitType::Player)
             file.Add("UnitDatas " + unit.Name, "DataType", "a player-side unit must be of type Player");
     }
     for (int id : {GameResources::UNIT_ID_RANGED, GameResources::UNIT_ID_ROCKET, GameResources::UNIT_ID_BOMBER,
-                   GameResources::UNIT_ID_LASER, GameResources::TOWER_UNIT_ID})
-    {
+                   GameResources::UNIT_ID_LASER, GameResources::TOWER_UNIT_ID}) {
         const UnitData* unit = FindUnit(resources.UnitDatas, id);
         if (!unit)
             file.Add("UnitDatas", "UnitId", "no unit with id " + std::to_string(id));
@@ -95,14 +82,14 @@ void GameDataValidator::CheckUnits(const GameResources& resources, const std::fi
                             GameResources::UNIT_ID_FAST_ENEMY, GameResources::UNIT_ID_TANK_ENEMY};
     if (resources.EnemyUnitDatas.size() != 4)
         file.Add("EnemyUnitDatas", "", "expected the four enemy types basic, ranged, fast and tank in this order");
-    for (size_t i = 0; i < resources.EnemyUnitDatas.size() && i < 4; ++i)
-    {
+    for (size_t i = 0; i < resources.EnemyUnitDatas.size() && i < 4; ++i) {
         const UnitData& enemy = resources.EnemyUnitDatas[i];
         if (enemy.UnitId != enemyIds[i])
             file.Add("EnemyUnitDatas[" + std::to_string(i) + "] " + enemy.Name, "UnitId",
                      "entry " + std::to_string(i) + " must have the id " + std::to_string(enemyIds[i]));
         if (enemy.DataType != UnitType::Enemy)
-            file.Add("EnemyUnitDatas[" + std::to_string(i) + "] " + enemy.Name, "DataType", "an enemy must be of type Enemy");
+            file.Add("EnemyUnitDatas[" + std::to_string(i) + "] " + enemy.Name, "DataType",
+                     "an enemy must be of type Enemy");
     }
     if (resources.BossUnitData.UnitId != GameResources::BOSS_UNIT_ID)
         file.Add("BossUnitData", "UnitId", "the boss must have the id " + std::to_string(GameResources::BOSS_UNIT_ID));
@@ -111,12 +98,10 @@ void GameDataValidator::CheckUnits(const GameResources& resources, const std::fi
 }
 
 void GameDataValidator::CheckUpgrades(const GameResources& resources, const std::filesystem::path& folder,
-                                      std::vector<std::string>& problems)
-{
+                                      std::vector<std::string>& problems) {
     FileProblems file(folder, GameDataLoader::WORKSHOP_UPGRADES_FILE, problems);
     std::set<WorkshopUpgrade> seen;
-    for (const WorkshopUpgradeData& data : resources.WorkshopUpgradeDatas)
-    {
+    for (const WorkshopUpgradeData& data : resources.WorkshopUpgradeDatas) {
         std::string label(EnumName(data.WorkshopUpgrade));
         if (!seen.insert(data.WorkshopUpgrade).second)
             file.Add(label, "WorkshopUpgrade", "a second record for the same upgrade");
@@ -130,17 +115,14 @@ void GameDataValidator::CheckUpgrades(const GameResources& resources, const std:
 }
 
 void GameDataValidator::CheckGroups(const GameResources& resources, const std::filesystem::path& folder,
-                                    std::vector<std::string>& problems)
-{
+                                    std::vector<std::string>& problems) {
     FileProblems file(folder, GameDataLoader::WORKSHOP_GROUPS_FILE, problems);
     std::set<std::string> names;
     std::set<std::string> titles;
     std::set<const WorkshopUpgradeData*> listed;
     bool hasStartingGroup = false;
-    for (const WorkshopUpgradeGroupData& group : resources.WorkshopUpgradeGroups)
-    {
-        if (!names.insert(group.Name).second)
-            file.Add(group.Name, "Name", "a second group with this name");
+    for (const WorkshopUpgradeGroupData& group : resources.WorkshopUpgradeGroups) {
+        if (!names.insert(group.Name).second) file.Add(group.Name, "Name", "a second group with this name");
         if (!titles.insert(group.Title).second)
             file.Add(group.Name, "Title", "the title \"" + group.Title + "\" is taken twice");
         hasStartingGroup = hasStartingGroup || group.Name.starts_with("000");
@@ -153,38 +135,35 @@ void GameDataValidator::CheckGroups(const GameResources& resources, const std::f
     }
     if (!hasStartingGroup)
         file.Add("WorkshopUpgradeGroups", "Name", "no group whose name begins with \"000\" (owned from the start)");
-    for (int id = 0; id < GameResources::TOTAL_UNIT - 1; ++id)
-    {
+    for (int id = 0; id < GameResources::TOTAL_UNIT - 1; ++id) {
         std::string name = "Character" + std::to_string(id);
         const WorkshopUpgradeGroupData* group = resources.GetWorkshopUpgradeGroupDataByName(name);
-        if (!group)
-        {
+        if (!group) {
             file.Add("WorkshopUpgradeGroups", "Name", "no group named \"" + name + "\"");
             continue;
         }
         if (group->WorkshopCategory != WorkshopCategory::Characters)
             file.Add(name, "WorkshopCategory", "a unit's group belongs to Characters");
-        for (const WorkshopUpgradeData* upgrade : group->WorkshopUpgradeDatas)
-        {
+        for (const WorkshopUpgradeData* upgrade : group->WorkshopUpgradeDatas) {
             int code = static_cast<int>(upgrade->WorkshopUpgrade);
             if (code < 400 + id * 4 || code >= 404 + id * 4)
                 file.Add(name, "WorkshopUpgradeDatas",
-                         std::string(EnumName(upgrade->WorkshopUpgrade)) + " is not an upgrade of unit " + std::to_string(id));
+                         std::string(EnumName(upgrade->WorkshopUpgrade)) + " is not an upgrade of unit " +
+                             std::to_string(id));
         }
     }
 }
 
 void GameDataValidator::CheckProgression(const GameResources& resources, const std::filesystem::path& folder,
-                                         std::vector<std::string>& problems)
-{
+                                         std::vector<std::string>& problems) {
     {
         FileProblems file(folder, GameDataLoader::RESEARCH_FILE, problems);
         std::set<ResearchType> seen;
         for (const ResearchData& data : resources.ResearchDatas)
             if (!seen.insert(data.ResearchType).second)
-                file.Add(std::string(EnumName(data.ResearchType)), "ResearchType", "a second record for the same research");
-        if (resources.ResearchDatas.empty())
-            file.Add("ResearchDatas", "", "the research list offers nothing");
+                file.Add(std::string(EnumName(data.ResearchType)), "ResearchType",
+                         "a second record for the same research");
+        if (resources.ResearchDatas.empty()) file.Add("ResearchDatas", "", "the research list offers nothing");
     }
     {
         // The limit of paid time away is raised by a research the player can actually start.
@@ -209,8 +188,9 @@ void GameDataValidator::CheckProgression(const GameResources& resources, const s
     {
         FileProblems file(folder, GameDataLoader::TIERS_FILE, problems);
         if (resources.TierDatas.size() != GameUtilities::TierCrownMultiplier.size())
-            file.Add("TierDatas", "", "expected " + std::to_string(GameUtilities::TierCrownMultiplier.size()) +
-                                          " tiers, found " + std::to_string(resources.TierDatas.size()));
+            file.Add("TierDatas", "",
+                     "expected " + std::to_string(GameUtilities::TierCrownMultiplier.size()) + " tiers, found " +
+                         std::to_string(resources.TierDatas.size()));
     }
     {
         FileProblems file(folder, GameDataLoader::EVENTS_FILE, problems);

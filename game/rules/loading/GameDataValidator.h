@@ -11,8 +11,7 @@ class GameResources;
 /// Checks the loaded records against each other and against what the code expects of them:
 /// every unit id the battle asks for, one record per upgrade, card, event type and research
 /// offered, the starting and unit groups, unique keys. Content is checked like code.
-class GameDataValidator
-{
+class GameDataValidator {
 public:
     /// Appends one message per problem (naming file, record and field) to `problems`.
     static void Check(const GameResources& resources, const std::filesystem::path& folder,

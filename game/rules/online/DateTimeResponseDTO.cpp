@@ -45,8 +45,8 @@ std::optional<int> DateTimeResponseDTO::ToUnixSeconds() const {
     year_month_day date{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
     if (!date.ok()) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || seconds < 0 || seconds > 59) return std::nullopt;
-    std::int64_t total = std::int64_t(sys_days(date).time_since_epoch().count()) * 86400 + hour * 3600 +
-                         minute * 60 + seconds;
+    std::int64_t total =
+        std::int64_t(sys_days(date).time_since_epoch().count()) * 86400 + hour * 3600 + minute * 60 + seconds;
     // Before the epoch is no answer of a time service, and -1 would read as "not known".
     if (total < 0 || total > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(total);

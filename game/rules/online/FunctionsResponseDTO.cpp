@@ -126,7 +126,8 @@ template std::optional<GetTournamentResponseDTO> ReadFunctionsResponse<GetTourna
 template std::optional<JoinTournamentResponseDTO> ReadFunctionsResponse<JoinTournamentResponseDTO>(std::string_view);
 template std::optional<ClaimTournamentResponseDTO> ReadFunctionsResponse<ClaimTournamentResponseDTO>(std::string_view);
 
-template std::optional<UpdateTournamentResponseDTO> ReadFunctionsResponse<UpdateTournamentResponseDTO>(std::string_view);
+template std::optional<UpdateTournamentResponseDTO> ReadFunctionsResponse<UpdateTournamentResponseDTO>(
+    std::string_view);
 template std::optional<SetNicknameResponseDTO> ReadFunctionsResponse<SetNicknameResponseDTO>(std::string_view);
 
 }  // namespace ringfort

@@ -62,7 +62,7 @@ bool TournamentRules::IsTournamentActive(int finishTime, int now) { return finis
 
 std::string TournamentRules::GetLeagueName(int league) {
     static const std::array<const char*, LEAGUE_COUNT> names{"Bronze League", "Silver League", "Gold League",
-                                                            "Champion League", "Legend League"};
+                                                             "Champion League", "Legend League"};
     return IsLeague(league) ? names[league] : "";
 }
 
@@ -77,8 +77,7 @@ std::optional<std::array<int, TournamentRules::PRIZE_ROW_COUNT>> TournamentRules
     return GEM_PRIZES[league];
 }
 
-std::optional<std::array<int, TournamentRules::PRIZE_ROW_COUNT>> TournamentRules::GetPotionPrizesForLeague(
-    int league) {
+std::optional<std::array<int, TournamentRules::PRIZE_ROW_COUNT>> TournamentRules::GetPotionPrizesForLeague(int league) {
     if (!IsLeague(league)) return std::nullopt;
     return POTION_PRIZES[league];
 }
@@ -115,10 +114,14 @@ std::string TournamentRules::NextInText(int now) {
 
 std::string TournamentRules::PlaceText(int rank) {
     switch (rank) {
-        case 1: return "1ST PLACE";
-        case 2: return "2ND PLACE";
-        case 3: return "3RD PLACE";
-        default: return std::to_string(rank) + "TH PLACE";
+        case 1:
+            return "1ST PLACE";
+        case 2:
+            return "2ND PLACE";
+        case 3:
+            return "3RD PLACE";
+        default:
+            return std::to_string(rank) + "TH PLACE";
     }
 }
 

@@ -24,7 +24,7 @@ public:
     /// As above; an absent text stays absent. (A template so that plain texts never find this
     /// overload as an equally good match.)
     template <class Text>
-        requires std::same_as<Text, std::optional<std::string>>
+    requires std::same_as<Text, std::optional<std::string>>
     static std::optional<std::string> LimitTo(const Text& data, int length) {
         if (!data) return std::nullopt;
         return LimitTo(std::string_view(*data), length);

@@ -12,7 +12,8 @@ constexpr std::string_view BACKUP_MARK = "-backup-";
 constexpr std::size_t DAY_LENGTH = 10;  // YYYY-MM-DD
 
 bool IsDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 bool IsDay(std::string_view day) {
@@ -57,8 +58,10 @@ std::vector<std::string> BackupSchedule::ToRemove(std::vector<Entry> entries) {
     std::vector<std::string> removed;
     int good = 0;
     for (const Entry& entry : entries) {
-        if (good >= KEPT) removed.push_back(entry.Day);
-        else if (entry.Good) ++good;
+        if (good >= KEPT)
+            removed.push_back(entry.Day);
+        else if (entry.Good)
+            ++good;
     }
     return removed;
 }

@@ -59,8 +59,10 @@ namespace {
 
 std::optional<BigNumber> ReadCrowns(const ordered_json& json) {
     std::optional<BigNumber> value;
-    if (json.is_string()) value = BigNumber::Parse(json.get<std::string>());
-    else if (json.is_number()) value = BigNumber(json.get<double>());
+    if (json.is_string())
+        value = BigNumber::Parse(json.get<std::string>());
+    else if (json.is_number())
+        value = BigNumber(json.get<double>());
     if (value && value->IsNegative()) value = BigNumber(0);
     return value;
 }
@@ -88,8 +90,9 @@ std::optional<OfflineEarningsRecord> OfflineEarningsRecord::FromJson(const order
     if (auto it = json.find("LastSeenTime"); it != json.end()) {
         if (!it->is_number_integer()) return std::nullopt;
         constexpr std::int64_t LATEST = std::numeric_limits<int>::max();
-        std::int64_t time = it->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(it->get<std::uint64_t>(), LATEST))
-                                                     : it->get<std::int64_t>();
+        std::int64_t time = it->is_number_unsigned()
+                                ? static_cast<std::int64_t>(std::min<std::uint64_t>(it->get<std::uint64_t>(), LATEST))
+                                : it->get<std::int64_t>();
         record.LastSeenTime = static_cast<int>(std::clamp<std::int64_t>(time, -1, LATEST));
     }
     if (auto it = json.find("Minutes"); it != json.end()) {

@@ -17,7 +17,8 @@ namespace {
 // from a save or a cloud profile, so a count there is not trusted to be one a run can replay.
 std::optional<int> ReadWhole(const nlohmann::ordered_json& value, int low, int high) {
     if (!value.is_number_integer()) return std::nullopt;
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() > std::uint64_t(high) ? high : std::max(low, value.get<int>());
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() > std::uint64_t(high) ? high : std::max(low, value.get<int>());
     return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), low, high));
 }
 
@@ -33,8 +34,7 @@ std::optional<BigNumber> ReadBig(const nlohmann::ordered_json& json, const char*
 
 // The run's statistics: an unreadable value keeps the default rather than losing the run.
 void ReadStatistics(const nlohmann::ordered_json& json, RunModel& model) {
-    if (auto it = json.find("Tier"); it != json.end())
-        model.Tier = ReadWhole(*it, 0, INT_MOST).value_or(0);
+    if (auto it = json.find("Tier"); it != json.end()) model.Tier = ReadWhole(*it, 0, INT_MOST).value_or(0);
     if (auto it = json.find("Kills"); it != json.end()) model.Kills = KillTable::FromJson(*it);
     if (auto cash = ReadBig(json, "EarnedCash")) model.EarnedCash = BigNumber::Max(*cash, BigNumber(0));
     if (auto it = json.find("PlaySeconds"); it != json.end() && it->is_number())

@@ -29,8 +29,8 @@ std::optional<int> ReadWhole(const ordered_json& json, const char* field, int lo
     auto it = json.find(field);
     if (it == json.end() || !it->is_number_integer()) return std::nullopt;
     if (it->is_number_unsigned())
-        return static_cast<int>(std::clamp<std::uint64_t>(it->get<std::uint64_t>(), std::uint64_t(std::max(low, 0)),
-                                                          std::uint64_t(high)));
+        return static_cast<int>(
+            std::clamp<std::uint64_t>(it->get<std::uint64_t>(), std::uint64_t(std::max(low, 0)), std::uint64_t(high)));
     return static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), low, high));
 }
 

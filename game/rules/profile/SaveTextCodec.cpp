@@ -19,7 +19,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::string VersionPrefix() { return std::string(SaveTextCodec::PREFIX) + std::to_string(SaveTextCodec::VERSION) + ":"; }
+std::string VersionPrefix() {
+    return std::string(SaveTextCodec::PREFIX) + std::to_string(SaveTextCodec::VERSION) + ":";
+}
 
 }  // namespace
 
@@ -60,12 +62,18 @@ SaveTextCodec::Decoded SaveTextCodec::Decode(std::string_view text) {
 
 std::string SaveTextCodec::Describe(SaveTextProblem problem) {
     switch (problem) {
-        case SaveTextProblem::None: return "";
-        case SaveTextProblem::Empty: return "There is no save to import.";
-        case SaveTextProblem::TooLong: return "This text is too long to be a save.";
-        case SaveTextProblem::NotASave: return "This is not a Ringfort save.";
-        case SaveTextProblem::NewerVersion: return "This save is from a newer version of the game.";
-        case SaveTextProblem::Damaged: return "This save is damaged or incomplete.";
+        case SaveTextProblem::None:
+            return "";
+        case SaveTextProblem::Empty:
+            return "There is no save to import.";
+        case SaveTextProblem::TooLong:
+            return "This text is too long to be a save.";
+        case SaveTextProblem::NotASave:
+            return "This is not a Ringfort save.";
+        case SaveTextProblem::NewerVersion:
+            return "This save is from a newer version of the game.";
+        case SaveTextProblem::Damaged:
+            return "This save is damaged or incomplete.";
     }
     return "This is not a Ringfort save.";
 }

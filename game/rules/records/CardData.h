@@ -8,16 +8,14 @@
 namespace ringfort {
 
 /// How rare a card is; its name is shown.
-enum class CardRarity
-{
+enum class CardRarity {
     Common = 0,
     Rare = 1,
     Epic = 2,
 };
 
 template <>
-struct EnumNames<CardRarity>
-{
+struct EnumNames<CardRarity> {
     static constexpr std::array<std::pair<CardRarity, std::string_view>, 3> Entries{{
         {CardRarity::Common, "Common"},
         {CardRarity::Rare, "Rare"},
@@ -26,8 +24,7 @@ struct EnumNames<CardRarity>
 };
 
 /// One collectible card.
-struct CardData
-{
+struct CardData {
     /// Identity; its name keys the card counts and the selected cards.
     CardEnum Card = CardEnum::None;
     /// Shown.

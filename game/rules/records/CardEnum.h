@@ -6,8 +6,7 @@ namespace ringfort {
 
 /// The cards; names are the keys of the card counts and the entries of the selected cards.
 /// MaxCardCount is the number of real cards, not a card.
-enum class CardEnum
-{
+enum class CardEnum {
     None = -1,
     Power = 0,
     AttackSpeed = 1,
@@ -33,8 +32,7 @@ enum class CardEnum
 };
 
 template <>
-struct EnumNames<CardEnum>
-{
+struct EnumNames<CardEnum> {
     static constexpr std::array<std::pair<CardEnum, std::string_view>, 22> Entries{{
         {CardEnum::None, "None"},
         {CardEnum::Power, "Power"},

@@ -9,8 +9,7 @@ namespace ringfort {
 
 /// A unit type's flock steering: nine behaviour slots with one weight each. The move is the
 /// weighted sum of the first eight present slots; Wandering is the flock's fallback, not summed.
-struct CompositeBehaviorData
-{
+struct CompositeBehaviorData {
     /// Name the unit records refer to.
     std::string Name;
     /// Slot `alignment`.

@@ -8,8 +8,7 @@ namespace ringfort {
 
 /// The remote-tuned enemy growth the economy reads at every call; the defaults are the values in
 /// force until the remote tuning arrives.
-struct EnemyTuning
-{
+struct EnemyTuning {
     /// Health factor per wave.
     float EnemyHealthGrowth = 1.13f;
     /// Damage factor per wave.

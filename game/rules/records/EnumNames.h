@@ -14,21 +14,17 @@ struct EnumNames;
 
 /// The member's name; empty for a value outside the table.
 template <class E>
-std::string_view EnumName(E value)
-{
+std::string_view EnumName(E value) {
     for (const auto& [member, name] : EnumNames<E>::Entries)
-        if (member == value)
-            return name;
+        if (member == value) return name;
     return {};
 }
 
 /// The member whose name is exactly `name`, if any.
 template <class E>
-std::optional<E> EnumFromName(std::string_view name)
-{
+std::optional<E> EnumFromName(std::string_view name) {
     for (const auto& [member, text] : EnumNames<E>::Entries)
-        if (text == name)
-            return member;
+        if (text == name) return member;
     return std::nullopt;
 }
 

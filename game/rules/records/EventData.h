@@ -9,15 +9,13 @@
 namespace ringfort {
 
 /// The live event types.
-enum class EventTypeEnum
-{
+enum class EventTypeEnum {
     Boss = 0,
     Dungeon = 1,
 };
 
 template <>
-struct EnumNames<EventTypeEnum>
-{
+struct EnumNames<EventTypeEnum> {
     static constexpr std::array<std::pair<EventTypeEnum, std::string_view>, 2> Entries{{
         {EventTypeEnum::Boss, "Boss"},
         {EventTypeEnum::Dungeon, "Dungeon"},
@@ -25,8 +23,7 @@ struct EnumNames<EventTypeEnum>
 };
 
 /// Days of the week, Sunday first (0), as the clock's weekday numbers.
-enum class DayOfWeek
-{
+enum class DayOfWeek {
     Sunday = 0,
     Monday = 1,
     Tuesday = 2,
@@ -37,8 +34,7 @@ enum class DayOfWeek
 };
 
 template <>
-struct EnumNames<DayOfWeek>
-{
+struct EnumNames<DayOfWeek> {
     static constexpr std::array<std::pair<DayOfWeek, std::string_view>, 7> Entries{{
         {DayOfWeek::Sunday, "Sunday"},
         {DayOfWeek::Monday, "Monday"},
@@ -51,8 +47,7 @@ struct EnumNames<DayOfWeek>
 };
 
 /// One live event type.
-struct EventData
-{
+struct EventData {
     /// Identity.
     EventTypeEnum EventType = EventTypeEnum::Boss;
     /// Panel and title tint.

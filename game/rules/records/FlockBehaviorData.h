@@ -10,8 +10,7 @@
 namespace ringfort {
 
 /// The steering behaviour classes a flock can use, named as the classes that compute them.
-enum class FlockBehaviorKind
-{
+enum class FlockBehaviorKind {
     AlignmentBehavior,
     AvoidanceBehavior,
     CohesionBehavior,
@@ -24,8 +23,7 @@ enum class FlockBehaviorKind
 };
 
 template <>
-struct EnumNames<FlockBehaviorKind>
-{
+struct EnumNames<FlockBehaviorKind> {
     static constexpr std::array<std::pair<FlockBehaviorKind, std::string_view>, 9> Entries{{
         {FlockBehaviorKind::AlignmentBehavior, "AlignmentBehavior"},
         {FlockBehaviorKind::AvoidanceBehavior, "AvoidanceBehavior"},
@@ -40,15 +38,13 @@ struct EnumNames<FlockBehaviorKind>
 };
 
 /// Neighbour filters of the filtered behaviours.
-enum class ContextFilterKind
-{
+enum class ContextFilterKind {
     PhysicsLayerFilter,
     SameFlockFilter,
 };
 
 template <>
-struct EnumNames<ContextFilterKind>
-{
+struct EnumNames<ContextFilterKind> {
     static constexpr std::array<std::pair<ContextFilterKind, std::string_view>, 2> Entries{{
         {ContextFilterKind::PhysicsLayerFilter, "PhysicsLayerFilter"},
         {ContextFilterKind::SameFlockFilter, "SameFlockFilter"},
@@ -56,8 +52,7 @@ struct EnumNames<ContextFilterKind>
 };
 
 /// A neighbour filter as data.
-struct ContextFilterData
-{
+struct ContextFilterData {
     /// Which filter.
     ContextFilterKind Kind = ContextFilterKind::SameFlockFilter;
     /// Layer mask of a PhysicsLayerFilter (bit i = physics layer i).
@@ -66,8 +61,7 @@ struct ContextFilterData
 
 /// One steering behaviour as data: its class and the parameters its data sets. A parameter the
 /// data leaves out keeps the class's own default, so readers ask with that default.
-struct FlockBehaviorData
-{
+struct FlockBehaviorData {
     /// Which behaviour class.
     FlockBehaviorKind Kind = FlockBehaviorKind::NoiseBehavior;
     /// Numeric parameters by field name ("friendRadius", "noiseStrength", ...).
@@ -80,14 +74,12 @@ struct FlockBehaviorData
     std::optional<ContextFilterData> Filter;
 
     /// The numeric parameter `name`, or `fallback` when the data does not set it.
-    float Value(std::string_view name, float fallback) const
-    {
+    float Value(std::string_view name, float fallback) const {
         auto found = Values.find(name);
         return found == Values.end() ? fallback : found->second;
     }
     /// The on/off parameter `name`, or `fallback` when the data does not set it.
-    bool Switch(std::string_view name, bool fallback) const
-    {
+    bool Switch(std::string_view name, bool fallback) const {
         auto found = Switches.find(name);
         return found == Switches.end() ? fallback : found->second;
     }

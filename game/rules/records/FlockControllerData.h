@@ -7,8 +7,7 @@
 namespace ringfort {
 
 /// The settings of the flock template every unit type's flock is made from.
-struct FlockControllerData
-{
+struct FlockControllerData {
     /// Radius of the neighbour search.
     float NeighborRadius = 1.5f;
     /// Weight of the previous heading, clamped to [0, 1] when used.

@@ -2,17 +2,13 @@
 
 namespace ringfort {
 
-namespace
-{
+namespace {
 
 // Adds every record of `records` under its key; false at the first key taken twice.
 template <class Key, class Record, class KeyOf>
-bool FillTable(std::map<Key, const Record*>& table, const std::vector<Record>& records, KeyOf keyOf, Key& duplicate)
-{
-    for (const Record& record : records)
-    {
-        if (!table.emplace(keyOf(record), &record).second)
-        {
+bool FillTable(std::map<Key, const Record*>& table, const std::vector<Record>& records, KeyOf keyOf, Key& duplicate) {
+    for (const Record& record : records) {
+        if (!table.emplace(keyOf(record), &record).second) {
             duplicate = keyOf(record);
             return false;
         }
@@ -21,16 +17,14 @@ bool FillTable(std::map<Key, const Record*>& table, const std::vector<Record>& r
 }
 
 template <class Key, class Record>
-const Record* Find(const std::map<Key, const Record*>& table, Key key)
-{
+const Record* Find(const std::map<Key, const Record*>& table, Key key) {
     auto found = table.find(key);
     return found == table.end() ? nullptr : found->second;
 }
 
-} // namespace
+}  // namespace
 
-bool GameResources::BuildLookupTables(std::string& error)
-{
+bool GameResources::BuildLookupTables(std::string& error) {
     _unitDataTable.clear();
     _enemyUnitDataTable.clear();
     _cardDataTable.clear();
@@ -38,14 +32,18 @@ bool GameResources::BuildLookupTables(std::string& error)
     int unitId = 0;
     CardEnum card = CardEnum::None;
     ringfort::ResearchType research = ringfort::ResearchType::None;
-    if (!FillTable(_unitDataTable, UnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
+    if (!FillTable(
+            _unitDataTable, UnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
         error = "UnitDatas: the unit id " + std::to_string(unitId) + " is taken twice";
-    else if (!FillTable(_enemyUnitDataTable, EnemyUnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
+    else if (!FillTable(
+                 _enemyUnitDataTable, EnemyUnitDatas, [](const UnitData& unit) { return unit.UnitId; }, unitId))
         error = "EnemyUnitDatas: the unit id " + std::to_string(unitId) + " is taken twice";
-    else if (!FillTable(_cardDataTable, CardDatas, [](const CardData& data) { return data.Card; }, card))
+    else if (!FillTable(
+                 _cardDataTable, CardDatas, [](const CardData& data) { return data.Card; }, card))
         error = "CardDatas: the card " + std::string(EnumName(card)) + " is taken twice";
-    else if (!FillTable(_researchDataTable, ResearchDatas, [](const ResearchData& data) { return data.ResearchType; },
-                        research))
+    else if (!FillTable(
+                 _researchDataTable, ResearchDatas, [](const ResearchData& data) { return data.ResearchType; },
+                 research))
         error = "ResearchDatas: the research " + std::string(EnumName(research)) + " is taken twice";
     else
         return true;
@@ -56,71 +54,49 @@ bool GameResources::BuildLookupTables(std::string& error)
     return false;
 }
 
-const UnitData* GameResources::GetUnitData(int characterId) const
-{
-    return Find(_unitDataTable, characterId);
-}
+const UnitData* GameResources::GetUnitData(int characterId) const { return Find(_unitDataTable, characterId); }
 
-const UnitData* GameResources::GetEnemyUnitData(int unitId) const
-{
-    return Find(_enemyUnitDataTable, unitId);
-}
+const UnitData* GameResources::GetEnemyUnitData(int unitId) const { return Find(_enemyUnitDataTable, unitId); }
 
-const CardData* GameResources::GetCardData(CardEnum cardEnum) const
-{
-    return Find(_cardDataTable, cardEnum);
-}
+const CardData* GameResources::GetCardData(CardEnum cardEnum) const { return Find(_cardDataTable, cardEnum); }
 
-const ResearchData* GameResources::GetResearchData(ringfort::ResearchType researchType) const
-{
+const ResearchData* GameResources::GetResearchData(ringfort::ResearchType researchType) const {
     return Find(_researchDataTable, researchType);
 }
 
-const EventData* GameResources::GetEventData(EventTypeEnum eventType) const
-{
+const EventData* GameResources::GetEventData(EventTypeEnum eventType) const {
     for (const EventData& event : EventDatas)
-        if (event.EventType == eventType)
-            return &event;
+        if (event.EventType == eventType) return &event;
     return nullptr;
 }
 
-CardEnum GameResources::GetCardEnum(std::string_view cardKey) const
-{
+CardEnum GameResources::GetCardEnum(std::string_view cardKey) const {
     for (const CardData& card : CardDatas)
-        if (EnumName(card.Card) == cardKey)
-            return card.Card;
+        if (EnumName(card.Card) == cardKey) return card.Card;
     return CardEnum::None;
 }
 
-const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(std::string_view key) const
-{
+const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(std::string_view key) const {
     for (const WorkshopUpgradeData& data : WorkshopUpgradeDatas)
-        if (EnumName(data.WorkshopUpgrade) == key)
-            return &data;
+        if (EnumName(data.WorkshopUpgrade) == key) return &data;
     return nullptr;
 }
 
-const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(ringfort::WorkshopUpgrade upgrade) const
-{
+const WorkshopUpgradeData* GameResources::GetWorkshopUpgradeData(ringfort::WorkshopUpgrade upgrade) const {
     for (const WorkshopUpgradeData& data : WorkshopUpgradeDatas)
-        if (data.WorkshopUpgrade == upgrade)
-            return &data;
+        if (data.WorkshopUpgrade == upgrade) return &data;
     return nullptr;
 }
 
-const WorkshopUpgradeGroupData* GameResources::GetWorkshopUpgradeGroupData(std::string_view key) const
-{
+const WorkshopUpgradeGroupData* GameResources::GetWorkshopUpgradeGroupData(std::string_view key) const {
     for (const WorkshopUpgradeGroupData& group : WorkshopUpgradeGroups)
-        if (group.Title == key)
-            return &group;
+        if (group.Title == key) return &group;
     return nullptr;
 }
 
-const WorkshopUpgradeGroupData* GameResources::GetWorkshopUpgradeGroupDataByName(std::string_view name) const
-{
+const WorkshopUpgradeGroupData* GameResources::GetWorkshopUpgradeGroupDataByName(std::string_view name) const {
     for (const WorkshopUpgradeGroupData& group : WorkshopUpgradeGroups)
-        if (group.Name == name)
-            return &group;
+        if (group.Name == name) return &group;
     return nullptr;
 }
 

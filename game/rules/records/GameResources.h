@@ -24,8 +24,7 @@ namespace ringfort {
 /// The registry of the game data records, loaded once at start-up from the data folder
 /// (GameDataLoader) and read by every controller. Groups point at the upgrade records held here,
 /// so the registry moves but never copies.
-class GameResources
-{
+class GameResources {
 public:
     /// Unit id of the ranged unit.
     static constexpr int UNIT_ID_RANGED = 0;

@@ -5,8 +5,7 @@
 namespace ringfort {
 
 /// The rule of the crowns paid for time away from the game (data/offline_earnings.json).
-struct OfflineEarningsData
-{
+struct OfflineEarningsData {
     /// Longest window of recent battle a rule may ask for (the profile keeps a minute per entry).
     static constexpr int MOST_RECENT_BATTLE_MINUTES = 1000;
 

@@ -6,15 +6,13 @@
 namespace ringfort {
 
 /// Which formula a polynomial record applies.
-enum class PolynomialOption
-{
+enum class PolynomialOption {
     BaseLevel = 0,
     BaseLevelSumLevel = 1,
 };
 
 template <>
-struct EnumNames<PolynomialOption>
-{
+struct EnumNames<PolynomialOption> {
     static constexpr std::array<std::pair<PolynomialOption, std::string_view>, 2> Entries{{
         {PolynomialOption::BaseLevel, "BaseLevel"},
         {PolynomialOption::BaseLevelSumLevel, "BaseLevelSumLevel"},
@@ -22,8 +20,7 @@ struct EnumNames<PolynomialOption>
 };
 
 /// A value that grows with a level: Base + GrowthRate * level^Exponent (see GameUtilities).
-struct PolynomialData
-{
+struct PolynomialData {
     /// Constant term.
     float Base = 0.0f;
     /// Factor of the level term.

@@ -8,8 +8,7 @@
 namespace ringfort {
 
 /// Tab of the research list.
-enum class ResearchCategory
-{
+enum class ResearchCategory {
     Character = 0,
     Attack = 1,
     Defense = 2,
@@ -18,8 +17,7 @@ enum class ResearchCategory
 };
 
 template <>
-struct EnumNames<ResearchCategory>
-{
+struct EnumNames<ResearchCategory> {
     static constexpr std::array<std::pair<ResearchCategory, std::string_view>, 5> Entries{{
         {ResearchCategory::Character, "Character"},
         {ResearchCategory::Attack, "Attack"},
@@ -30,8 +28,7 @@ struct EnumNames<ResearchCategory>
 };
 
 /// One research of the labs.
-struct ResearchData
-{
+struct ResearchData {
     /// Identity; its name keys the research level in saves.
     ringfort::ResearchType ResearchType = ringfort::ResearchType::None;
     /// Tab of the research list.

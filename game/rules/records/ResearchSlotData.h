@@ -6,16 +6,14 @@
 namespace ringfort {
 
 /// State of a research lab.
-enum class ResearchStatus
-{
+enum class ResearchStatus {
     Locked = 0,
     Available = 1,
     Active = 2,
 };
 
 template <>
-struct EnumNames<ResearchStatus>
-{
+struct EnumNames<ResearchStatus> {
     static constexpr std::array<std::pair<ResearchStatus, std::string_view>, 3> Entries{{
         {ResearchStatus::Locked, "Locked"},
         {ResearchStatus::Available, "Available"},
@@ -24,8 +22,7 @@ struct EnumNames<ResearchStatus>
 };
 
 /// One research lab, stored in the profile.
-struct ResearchSlotData
-{
+struct ResearchSlotData {
     /// Lab state.
     ResearchStatus Status = ResearchStatus::Available;
     /// Server time in seconds when the running research started; -1 when none.

@@ -5,8 +5,7 @@
 namespace ringfort {
 
 /// The researches; names are save keys of the research levels.
-enum class ResearchType
-{
+enum class ResearchType {
     None = 0,
     Damage = 1,
     AttackSpeed = 2,
@@ -32,8 +31,7 @@ enum class ResearchType
 };
 
 template <>
-struct EnumNames<ResearchType>
-{
+struct EnumNames<ResearchType> {
     static constexpr std::array<std::pair<ResearchType, std::string_view>, 22> Entries{{
         {ResearchType::None, "None"},
         {ResearchType::Damage, "Damage"},

@@ -7,8 +7,7 @@
 namespace ringfort {
 
 /// The look of one difficulty tier.
-struct TierData
-{
+struct TierData {
     /// Tint of the enemies in this tier.
     ringfort::Color EnemyColor;
     /// Name of the tier picture.

@@ -10,15 +10,13 @@
 namespace ringfort {
 
 /// Which side a unit record fights for.
-enum class UnitType
-{
+enum class UnitType {
     Player = 0,
     Enemy = 1,
 };
 
 template <>
-struct EnumNames<UnitType>
-{
+struct EnumNames<UnitType> {
     static constexpr std::array<std::pair<UnitType, std::string_view>, 2> Entries{{
         {UnitType::Player, "Player"},
         {UnitType::Enemy, "Enemy"},
@@ -26,8 +24,7 @@ struct EnumNames<UnitType>
 };
 
 /// One unit type: a player unit, the base, an enemy type or the boss.
-struct UnitData
-{
+struct UnitData {
     /// Identity (GameResources' unit ids).
     int UnitId = 0;
     /// Shown when the unit is unlocked.

@@ -7,8 +7,7 @@
 namespace ringfort {
 
 /// One step rule of the enemy growth: from wave SW on, M percent more every S waves.
-struct DifficultyMilestoneDTO
-{
+struct DifficultyMilestoneDTO {
     /// First wave the milestone applies to.
     int SW = 0;
     /// Waves per step (0: no steps).
@@ -18,8 +17,7 @@ struct DifficultyMilestoneDTO
 };
 
 /// A remote-configured enemy growth curve: milestones in array order, the last matching one wins.
-struct WaveDifficultyDTO
-{
+struct WaveDifficultyDTO {
     /// The milestones.
     std::vector<DifficultyMilestoneDTO> WaveDifficulty;
 

@@ -6,8 +6,7 @@ namespace ringfort {
 
 /// The permanent and in-run upgrades, numbered by hundreds: 1xx attack, 2xx base, 3xx utility,
 /// 4xx per unit (quantity, spawn rate, damage, health of units 0 to 3). Names are save keys.
-enum class WorkshopUpgrade
-{
+enum class WorkshopUpgrade {
     Damage = 100,
     AttackSpeed = 101,
     CriticalChance = 102,
@@ -55,8 +54,7 @@ enum class WorkshopUpgrade
 };
 
 template <>
-struct EnumNames<WorkshopUpgrade>
-{
+struct EnumNames<WorkshopUpgrade> {
     static constexpr std::array<std::pair<WorkshopUpgrade, std::string_view>, 44> Entries{{
         {WorkshopUpgrade::Damage, "Damage"},
         {WorkshopUpgrade::AttackSpeed, "AttackSpeed"},

@@ -8,8 +8,7 @@
 namespace ringfort {
 
 /// Which random free-upgrade draw an upgrade belongs to.
-enum class WorkshopGroup
-{
+enum class WorkshopGroup {
     Character = 0,
     Attack = 1,
     Base = 2,
@@ -17,8 +16,7 @@ enum class WorkshopGroup
 };
 
 template <>
-struct EnumNames<WorkshopGroup>
-{
+struct EnumNames<WorkshopGroup> {
     static constexpr std::array<std::pair<WorkshopGroup, std::string_view>, 4> Entries{{
         {WorkshopGroup::Character, "Character"},
         {WorkshopGroup::Attack, "Attack"},
@@ -28,8 +26,7 @@ struct EnumNames<WorkshopGroup>
 };
 
 /// One upgrade; the same record serves the permanent level (crowns) and the in-run level (cash).
-struct WorkshopUpgradeData
-{
+struct WorkshopUpgradeData {
     /// Identity; its name keys the upgrade's level in saves.
     ringfort::WorkshopUpgrade WorkshopUpgrade = ringfort::WorkshopUpgrade::Damage;
     /// Free-upgrade draw it belongs to.

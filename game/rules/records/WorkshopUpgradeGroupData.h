@@ -9,8 +9,7 @@
 namespace ringfort {
 
 /// Workshop tab of a group.
-enum class WorkshopCategory
-{
+enum class WorkshopCategory {
     Characters = 0,
     Attack = 1,
     Defense = 2,
@@ -18,8 +17,7 @@ enum class WorkshopCategory
 };
 
 template <>
-struct EnumNames<WorkshopCategory>
-{
+struct EnumNames<WorkshopCategory> {
     static constexpr std::array<std::pair<WorkshopCategory, std::string_view>, 4> Entries{{
         {WorkshopCategory::Characters, "Characters"},
         {WorkshopCategory::Attack, "Attack"},
@@ -29,8 +27,7 @@ struct EnumNames<WorkshopCategory>
 };
 
 /// A set of upgrades unlocked together in the workshop.
-struct WorkshopUpgradeGroupData
-{
+struct WorkshopUpgradeGroupData {
     /// Asset name: "000..." marks a group every player owns; "Character<id>" is a unit's group.
     std::string Name;
     /// Workshop tab.

@@ -8,9 +8,9 @@ namespace ringfort {
 
 EventProfile EventProfile::Of(User& user, EventTypeEnum type) {
     if (type == EventTypeEnum::Boss)
-        return {user.LastJoinedEventBossId, user.EventBossLevel,   user.HasEventBossFreeJoin,
+        return {user.LastJoinedEventBossId, user.EventBossLevel,         user.HasEventBossFreeJoin,
                 user.HighestEventBossTier,  user.HighestEventBossLevels, user.IsBossEventUnlocked};
-    return {user.LastJoinedEventDungeonId, user.EventDungeonLevel,   user.HasEventDungeonFreeJoin,
+    return {user.LastJoinedEventDungeonId, user.EventDungeonLevel,         user.HasEventDungeonFreeJoin,
             user.HighestEventDungeonTier,  user.HighestEventDungeonLevels, user.IsDungeonEventUnlocked};
 }
 

@@ -99,6 +99,8 @@ std::string EventSchedule::RemainingText(long long moment) const {
     return "Event ends in " + SpanText(OccurrenceEnd(moment) - moment);
 }
 
-std::string EventSchedule::NextInText(long long moment) const { return "Next in " + SpanText(NextStart(moment) - moment); }
+std::string EventSchedule::NextInText(long long moment) const {
+    return "Next in " + SpanText(NextStart(moment) - moment);
+}
 
 }  // namespace ringfort

@@ -35,8 +35,6 @@ int FreeGemRules::CountVideo(User& user) {
     return VIDEO_GEMS;
 }
 
-int FreeGemRules::VideosLeft(const User& user) {
-    return std::max(0, VIDEOS_PER_WINDOW - user.RewardedGemWatchCount);
-}
+int FreeGemRules::VideosLeft(const User& user) { return std::max(0, VIDEOS_PER_WINDOW - user.RewardedGemWatchCount); }
 
 }  // namespace ringfort

@@ -11,9 +11,9 @@ namespace {
 constexpr Color DITCH{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color WALL_SHADOW{0.0f, 0.0f, 0.0f, 0.30f};
 constexpr Color HIGHLIGHT{1.0f, 1.0f, 1.0f, 0.10f};
-constexpr int LIGHT_STEPS = 4;   // discs stacked towards the centre, each a little lighter
-constexpr int SEAM_COUNT = 12;   // radial joints between the flagstones
-constexpr float WALL = 0.16f;    // wall thickness, world units
+constexpr int LIGHT_STEPS = 4;         // discs stacked towards the centre, each a little lighter
+constexpr int SEAM_COUNT = 12;         // radial joints between the flagstones
+constexpr float WALL = 0.16f;          // wall thickness, world units
 constexpr float BAND_OVERLAP = 0.04f;  // world units, a few pixels at any window size
 
 Color Lighter(Color c, float by) { return Color::Lerp(c, Color::White().WithAlpha(c.a), by); }

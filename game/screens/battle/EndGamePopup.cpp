@@ -79,10 +79,10 @@ void EndGamePopup::Build(Node& root, const GameContext& context) {
     popup->TierText = &Line(body, "TierText", -173.0f, LINE.y, UiPalette::SmallSize, UiPalette::TextMuted);
     // Named apart from the battle screen's wave text, which stays behind the popup.
     popup->WaveText = &Line(body, "EndWaveText", -249.0f, 96.0f, WAVE_SIZE, UiPalette::Text, true);
-    popup->TierHighestWaveText = &Line(body, "TierHighestWaveText", -325.0f, LINE.y, UiPalette::BodySize,
-                                       UiPalette::TextMuted);
-    popup->RewardCrownText = &Line(body, "RewardCrownText", -390.0f, 72.0f, UiPalette::HeadingSize,
-                                   UiPalette::Accent, true);
+    popup->TierHighestWaveText =
+        &Line(body, "TierHighestWaveText", -325.0f, LINE.y, UiPalette::BodySize, UiPalette::TextMuted);
+    popup->RewardCrownText =
+        &Line(body, "RewardCrownText", -390.0f, 72.0f, UiPalette::HeadingSize, UiPalette::Accent, true);
     popup->RewardCrownText->IconSet = {IconId::Crown};
     popup->PermaCrownText = &Line(body, "PermaCrownText", -453.0f, 52.0f, UiPalette::SmallSize, UiPalette::Cash, true);
     popup->PermaCrownText->IconSet = {IconId::Crown};
@@ -97,8 +97,8 @@ void EndGamePopup::Build(Node& root, const GameContext& context) {
     Image& summary = UiFactory::Panel(root, "SummaryPanel", {0.5f, 0.5f}, {BODY_WIDTH, 90.0f}, {0.0f, -445.0f},
                                       UiPalette::Panel, UiPalette::CornerRadius);
     summary.RaycastTarget = true;
-    popup->SummaryText = &UiFactory::Label(summary.GetNode(), "SummaryText", "", {0.5f, 0.5f}, {BODY_WIDTH - 40.0f, 70.0f},
-                                           {}, UiPalette::SmallSize, UiPalette::Text);
+    popup->SummaryText = &UiFactory::Label(summary.GetNode(), "SummaryText", "", {0.5f, 0.5f},
+                                           {BODY_WIDTH - 40.0f, 70.0f}, {}, UiPalette::SmallSize, UiPalette::Text);
     popup->HomeButton = &UiFactory::LabelButton(body, "HomeButton", "Home", TOP, HOME_SIZE, {0.0f, -460.0f},
                                                 UiPalette::Accent, UiPalette::ButtonText);
     popup->HomeButtonRectTransfrom = popup->HomeButton->GetNode().GetComponent<RectTransform>();
@@ -136,8 +136,8 @@ void EndGamePopup::Init(std::function<void()> onComplete) {
     BigNumber earned = EarnedCrown();
     if (RewardCrownText) RewardCrownText->SetText("<sprite=0>" + Methods::Notate(earned, 2));
     if (SummaryText && _runController)
-        SummaryText->SetText(Summary(_runController->Kills, _runController->EarnedCash, earned, wave,
-                                     _runController->PlaySeconds));
+        SummaryText->SetText(
+            Summary(_runController->Kills, _runController->EarnedCash, earned, wave, _runController->PlaySeconds));
     UnlockNextTier(*user, tier, wave);
     PayPermanentCrown(*user, earned);
     if (_trackingController) _trackingController->SendAdjustEvent("achieve_level");

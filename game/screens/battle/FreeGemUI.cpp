@@ -46,7 +46,8 @@ void FreeGemUI::Init(GameController&) {
     if (Gem) _clicked = Gem->OnClick.Subscribe([this] { Claim(); });
     _showCount = 0;
     _nextShowTime = Time::RealtimeSinceStartup() + InitialShowDelay;
-    _check = Scheduler::Main().Every(1.0, [this] { Check(); }, &GetNode());
+    _check = Scheduler::Main().Every(
+        1.0, [this] { Check(); }, &GetNode());
 }
 
 void FreeGemUI::OnDestroy() {
@@ -65,7 +66,8 @@ void FreeGemUI::ShowGem() {
     Node& gem = Gem->GetNode();
     gem.SetLocalRotation(0.0f);
     if (auto* rect = gem.GetComponent<RectTransform>())
-        rect->AnchoredPosition = {Random::Range(-AREA_HALF_WIDTH, AREA_HALF_WIDTH), Random::Range(AREA_LOW_Y, AREA_HIGH_Y)};
+        rect->AnchoredPosition = {Random::Range(-AREA_HALF_WIDTH, AREA_HALF_WIDTH),
+                                  Random::Range(AREA_LOW_Y, AREA_HIGH_Y)};
     gem.SetActive(true);
     if (RewardText) RewardText->GetNode().SetActive(false);
 }
@@ -105,7 +107,8 @@ void FreeGemUI::PlayRewardText() {
     sequence->Append(NodeTweens::Scale(text, 1.6f, TextScaleUpDuration));
     sequence->Append(NodeTweens::Scale(text, 0.8f, TextScaleDownDuration));
     sequence->Insert(TextScaleUpDuration, UiTweens::AnchorPosition(*rect, target, TextMoveDuration));
-    sequence->Insert(TextScaleUpDuration + TextMoveDuration, UiTweens::Fade(*RewardText, 0.0f, LastTextScaleDownDuration));
+    sequence->Insert(TextScaleUpDuration + TextMoveDuration,
+                     UiTweens::Fade(*RewardText, 0.0f, LastTextScaleDownDuration));
     sequence->OnComplete([&text] { text.SetActive(false); });
     _textSequence = sequence;
 }

@@ -24,27 +24,36 @@ constexpr float BOOSTED_SPEED = 1.5f;
 
 float SpeedOf(GameSpeedButtonUI::Speed3State state) {
     switch (state) {
-        case GameSpeedButtonUI::Speed3State::Fast: return 1.5f;
-        case GameSpeedButtonUI::Speed3State::Faster: return 3.0f;
-        case GameSpeedButtonUI::Speed3State::Default: break;
+        case GameSpeedButtonUI::Speed3State::Fast:
+            return 1.5f;
+        case GameSpeedButtonUI::Speed3State::Faster:
+            return 3.0f;
+        case GameSpeedButtonUI::Speed3State::Default:
+            break;
     }
     return 1.0f;
 }
 
 const char* LabelOf(GameSpeedButtonUI::Speed3State state) {
     switch (state) {
-        case GameSpeedButtonUI::Speed3State::Fast: return "x1.5";
-        case GameSpeedButtonUI::Speed3State::Faster: return "x3.0";
-        case GameSpeedButtonUI::Speed3State::Default: break;
+        case GameSpeedButtonUI::Speed3State::Fast:
+            return "x1.5";
+        case GameSpeedButtonUI::Speed3State::Faster:
+            return "x3.0";
+        case GameSpeedButtonUI::Speed3State::Default:
+            break;
     }
     return "x1.0";
 }
 
 GameSpeedButtonUI::Speed3State Next(GameSpeedButtonUI::Speed3State state) {
     switch (state) {
-        case GameSpeedButtonUI::Speed3State::Default: return GameSpeedButtonUI::Speed3State::Fast;
-        case GameSpeedButtonUI::Speed3State::Fast: return GameSpeedButtonUI::Speed3State::Faster;
-        case GameSpeedButtonUI::Speed3State::Faster: break;
+        case GameSpeedButtonUI::Speed3State::Default:
+            return GameSpeedButtonUI::Speed3State::Fast;
+        case GameSpeedButtonUI::Speed3State::Fast:
+            return GameSpeedButtonUI::Speed3State::Faster;
+        case GameSpeedButtonUI::Speed3State::Faster:
+            break;
     }
     return GameSpeedButtonUI::Speed3State::Default;
 }
@@ -52,7 +61,7 @@ GameSpeedButtonUI::Speed3State Next(GameSpeedButtonUI::Speed3State state) {
 }  // namespace
 
 GameSpeedButtonUI& GameSpeedButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, User* user,
-                                           CreativeController* creative) {
+                                            CreativeController* creative) {
     Button& button = UiFactory::IconButton(parent, "GameSpeedButton", IconId::FastForward, anchor, SIDE, position,
                                            UiPalette::PanelLight, UiPalette::Accent);
     Node& node = button.GetNode();
@@ -66,7 +75,8 @@ GameSpeedButtonUI& GameSpeedButtonUI::Build(Node& parent, Vec2 anchor, Vec2 posi
     ui->SpeedGroup = group;
     ui->SpeedText = &UiFactory::Label(*group, "SpeedText", "x1.0", {0.5f, 0.0f}, {SIDE, 44.0f}, {0.0f, -26.0f},
                                       UiPalette::SmallSize, UiPalette::Text, true);
-    ui->SlowedImage = &UiFactory::Panel(node, "SlowedImage", {0.5f, 0.5f}, {SIDE, SIDE}, {}, UiPalette::TextMuted, 0.0f);
+    ui->SlowedImage =
+        &UiFactory::Panel(node, "SlowedImage", {0.5f, 0.5f}, {SIDE, SIDE}, {}, UiPalette::TextMuted, 0.0f);
     ui->SlowedImage->Icon = IconId::Play;
     ui->SlowedImage->IconScale = 0.5f;
     ui->SlowedImage->RaycastTarget = false;
@@ -113,8 +123,10 @@ void GameSpeedButtonUI::OnPauseButtonClicked() {
 }
 
 void GameSpeedButtonUI::OnStateChanged(GameState state) {
-    if (state == GameState::Playing) _isGamePaused = false;
-    else if (state == GameState::Paused || state == GameState::EndGame) _isGamePaused = true;
+    if (state == GameState::Playing)
+        _isGamePaused = false;
+    else if (state == GameState::Paused || state == GameState::EndGame)
+        _isGamePaused = true;
 }
 
 void GameSpeedButtonUI::Update() {

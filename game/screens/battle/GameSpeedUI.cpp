@@ -101,7 +101,8 @@ void GameSpeedUI::RefreshButton(Button* button, bool enabled) {
     if (!_gameResources) return;
     // The data's button colours tint the button's own colour, white leaving it as drawn.
     if (auto* image = button->GetNode().GetComponent<Image>())
-        image->Colour = BUTTON_COLOUR * (enabled ? _gameResources->DefaultButtonColor : _gameResources->DisabledButtonColor);
+        image->Colour =
+            BUTTON_COLOUR * (enabled ? _gameResources->DefaultButtonColor : _gameResources->DisabledButtonColor);
 }
 
 }  // namespace ringfort

@@ -43,7 +43,7 @@ namespace {
 
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr float MARGIN = 14.0f;
-constexpr float ROW_TOP = 118.0f;      // the wave and health panels start here below the top
+constexpr float ROW_TOP = 118.0f;  // the wave and health panels start here below the top
 constexpr float ROW_HEIGHT = 170.0f;
 constexpr float BOSS_BAR_Y = -322.0f;  // under the panels, above the arena's rim
 constexpr float BOSS_BAR_WIDTH = 760.0f;
@@ -138,7 +138,8 @@ void GameplayUI::Awake() {
 void GameplayUI::Start() {
     if (SettingsButton) _settingsClicked = SettingsButton->OnClick.Subscribe([this] { OnSettingsButtonClicked(); });
     // Back with nothing open pauses into the settings, as the gear does.
-    if (_popupController) _backPressed = _popupController->BackWithoutPopup.Subscribe([this] { OnSettingsButtonClicked(); });
+    if (_popupController)
+        _backPressed = _popupController->BackWithoutPopup.Subscribe([this] { OnSettingsButtonClicked(); });
 }
 
 void GameplayUI::OnDestroy() {

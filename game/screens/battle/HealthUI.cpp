@@ -35,12 +35,13 @@ std::string UnitStat(const BigNumber& average) {
 }  // namespace
 
 HealthUI& HealthUI::Build(Node& parent, Vec2 anchor, Vec2 size, Vec2 position) {
-    Image& panel = UiFactory::Panel(parent, "HealthUI", anchor, size, position, UiPalette::Panel, UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(parent, "HealthUI", anchor, size, position, UiPalette::Panel, UiPalette::CornerRadius);
     Node& node = panel.GetNode();
     auto* ui = node.AddComponent<HealthUI>();
     float inner = size.x - 2.0f * INSET;
-    Image& fill = UiFactory::Bar(node, "HealthBar", {0.5f, 1.0f}, {inner, BAR_HEIGHT}, {0.0f, -22.0f - BAR_HEIGHT * 0.5f},
-                                 UiPalette::BackgroundDeep, UiPalette::Cash, 6.5f);
+    Image& fill = UiFactory::Bar(node, "HealthBar", {0.5f, 1.0f}, {inner, BAR_HEIGHT},
+                                 {0.0f, -22.0f - BAR_HEIGHT * 0.5f}, UiPalette::BackgroundDeep, UiPalette::Cash, 6.5f);
     ui->HealthFill = fill.GetNode().GetComponent<RectTransform>();
     Node& bar = *fill.GetNode().Parent();
     ui->HealthParentRectTransform = bar.GetComponent<RectTransform>();
@@ -117,7 +118,8 @@ void HealthUI::UpdateBar() {
     _shownMaximum = maximum;
     float progress = maximum > BigNumber(0) ? (health / maximum).ToFloat() : 0.0f;
     if (HealthFill) HealthFill->SizeDelta.x = std::max(MIN_WIDTH, std::clamp(progress, 0.0f, 1.0f) * _maxFillWidth);
-    if (HealthText) HealthText->SetText(Methods::NotateInt(health.Ceil(), 2) + " / " + Methods::NotateInt(maximum.Ceil(), 2));
+    if (HealthText)
+        HealthText->SetText(Methods::NotateInt(health.Ceil(), 2) + " / " + Methods::NotateInt(maximum.Ceil(), 2));
 }
 
 void HealthUI::UpdateCrownMultiplier() {
@@ -135,7 +137,8 @@ void HealthUI::UpdateCharacterTexts() {
     BigNumber health = 0;
     int count = 0;
     for (const Character* unit : _spawnController->HomeCharacters) {
-        if (unit == _baseCharacter || unit->IsDead || unit == static_cast<Character*>(_spawnController->BaseCharacter()))
+        if (unit == _baseCharacter || unit->IsDead ||
+            unit == static_cast<Character*>(_spawnController->BaseCharacter()))
             continue;
         power += unit->AttackPower;
         health += unit->Health;

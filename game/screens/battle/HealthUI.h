@@ -19,7 +19,6 @@ class RectTransform;
 class SpawnController;
 class Text;
 
-
 /// The base's health bar with the average strength of the player's units and the crown
 /// multiplier of the run.
 class HealthUI : public Component {

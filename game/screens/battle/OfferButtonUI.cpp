@@ -60,10 +60,13 @@ void OfferButtonUI::Init(GameController& gameController) {
 }
 
 void OfferButtonUI::WaitThenOffer(double seconds) {
-    _wait = Scheduler::Main().After(seconds, [this] {
-        _wait = 0;
-        Offer();
-    }, &GetNode());
+    _wait = Scheduler::Main().After(
+        seconds,
+        [this] {
+            _wait = 0;
+            Offer();
+        },
+        &GetNode());
 }
 
 void OfferButtonUI::Offer() {
@@ -86,10 +89,9 @@ void OfferButtonUI::OnButtonClicked() {
     _offered = false;
     if (_gameController) _gameController->PauseGame(true);
     Grow(0.0f);
-    bool asked = _ads->ShowRewardedVideo(RewardedType::OfferGem,
-                                         ComponentHandle(*this).Guard([this](RewardedOutcome outcome) {
-                                             OnVideoFinished(outcome);
-                                         }));
+    bool asked = _ads->ShowRewardedVideo(
+        RewardedType::OfferGem,
+        ComponentHandle(*this).Guard([this](RewardedOutcome outcome) { OnVideoFinished(outcome); }));
     if (!asked) OnVideoFinished(RewardedOutcome::FailedToShow);
 }
 
@@ -100,10 +102,11 @@ void OfferButtonUI::OnVideoFinished(RewardedOutcome outcome) {
         if (_popupController) _popupController->ShowWarning(AdvertisementController::SHOW_FAILED_MESSAGE);
         // The offer was not used: it comes back as soon as the next video is ready.
         if (_ads && _ads->IsRewardedVideoLoaded()) return Offer();
-        if (_ads) _nextVideo = _ads->OnRewardedAdLoaded.Subscribe([this] {
-            _nextVideo.Reset();
-            if (!_offered) Offer();
-        });
+        if (_ads)
+            _nextVideo = _ads->OnRewardedAdLoaded.Subscribe([this] {
+                _nextVideo.Reset();
+                if (!_offered) Offer();
+            });
         return;
     }
     if (user) user->LastGemOfferTime = Util::GetUTCNow();

@@ -36,8 +36,8 @@ void ResumePopup::Build(Node& root, const GameContext& context) {
     auto* popup = root.AddComponent<ResumePopup>();
     popup->_userController = context.Users;
     popup->_scenes = context.Scenes;
-    Image& panel = UiFactory::Panel(root, "Content", {0.5f, 0.5f}, BODY_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "Content", {0.5f, 0.5f}, BODY_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the body stay off the backdrop
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::PanelLight;

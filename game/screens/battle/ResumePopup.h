@@ -36,7 +36,6 @@ public:
     void Awake() override;
 
 private:
-
     UserController* _userController = nullptr;
     SceneLoadingController* _scenes = nullptr;
     Subscription _resumeClicked;

@@ -26,8 +26,8 @@ constexpr Vec2 SIZE{720.0f, 230.0f};
 WaveBannerUI& WaveBannerUI::Build(Node& parent, Vec2 position) {
     Node* holder = parent.CreateChild("WaveBannerUI");
     auto* ui = holder->AddComponent<WaveBannerUI>();
-    Image& panel = UiFactory::Panel(parent, "WaveBanner", {0.5f, 1.0f}, SIZE, position, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(parent, "WaveBanner", {0.5f, 1.0f}, SIZE, position, UiPalette::Panel, UiPalette::CornerRadius);
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::Accent;
     panel.RaycastTarget = false;  // the arena and the upgrade pages stay tappable beneath it

@@ -24,7 +24,8 @@ constexpr float MIN_WIDTH = 0.05f;
 }  // namespace
 
 WaveUI& WaveUI::Build(Node& parent, Vec2 anchor, Vec2 size, Vec2 position) {
-    Image& panel = UiFactory::Panel(parent, "WaveUI", anchor, size, position, UiPalette::Panel, UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(parent, "WaveUI", anchor, size, position, UiPalette::Panel, UiPalette::CornerRadius);
     Node& node = panel.GetNode();
     auto* ui = node.AddComponent<WaveUI>();
     ui->WaveActiveColor = UiPalette::Danger;

@@ -50,8 +50,8 @@ Image& Icon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, flo
 
 // A small round badge in the face's bottom-right corner (clear of the name) holding an icon.
 Node& Badge(Node& face, const std::string& name, IconId icon, float side, Color colour) {
-    Image& badge = UiFactory::Panel(face, name, {1.0f, 0.0f}, {side, side}, {-side * 0.7f, side * 0.7f}, colour,
-                                    side * 0.5f);
+    Image& badge =
+        UiFactory::Panel(face, name, {1.0f, 0.0f}, {side, side}, {-side * 0.7f, side * 0.7f}, colour, side * 0.5f);
     Icon(badge.GetNode(), name + "Icon", icon, CENTRE, side * 0.7f, {}, UiPalette::BackgroundDeep);
     return badge.GetNode();
 }
@@ -79,9 +79,11 @@ CardElementUI& CardElementUI::Build(Node& parent, const std::string& name, Vec2 
     float pictureSide = std::min(size.x * 0.62f, faceHeight * 0.42f);
     view->Picture = &CardPictureView::Build(body, "CardImage", CENTRE, pictureSide, {0.0f, faceHeight * 0.07f});
     view->LockImage = &Icon(body, "CardLockImage", IconId::Lock, CENTRE, pictureSide * 0.55f,
-                            {0.0f, faceHeight * 0.07f}, UiPalette::Text).GetNode();
+                            {0.0f, faceHeight * 0.07f}, UiPalette::Text)
+                           .GetNode();
     view->EmptyImage = &Icon(body, "CardEmptyImage", IconId::Plus, CENTRE, pictureSide * 0.5f, {},
-                             UiPalette::TextMuted.WithAlpha(0.5f)).GetNode();
+                             UiPalette::TextMuted.WithAlpha(0.5f))
+                            .GetNode();
 
     float starSide = std::min(faceHeight * 0.085f, width / MAX_STARS);
     view->Stars = CardStarRow::Build(body, "CardStar", BOTTOM, {0.0f, faceHeight * 0.27f}, starSide);

@@ -33,12 +33,12 @@ void CardHelpPopup::Build(Node& root) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<CardHelpPopup>();
-    Image& panel = UiFactory::Panel(root, "CardHelpPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "CardHelpPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
-    UiFactory::Label(body, "CardHelpTitleText", "CARDS", TOP, {700.0f, 110.0f}, {0.0f, -100.0f},
-                     UiPalette::HeadingSize, UiPalette::Text, true);
+    UiFactory::Label(body, "CardHelpTitleText", "CARDS", TOP, {700.0f, 110.0f}, {0.0f, -100.0f}, UiPalette::HeadingSize,
+                     UiPalette::Text, true);
     Text& help = UiFactory::Label(body, "CardHelpText", HELP_TEXT, TOP, {780.0f, 520.0f}, {0.0f, -440.0f},
                                   UiPalette::BodySize, UiPalette::TextMuted);
     help.AutoSize = true;

@@ -46,8 +46,8 @@ void CardInfoPopup::Build(Node& root) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<CardInfoPopup>();
-    Image& panel = UiFactory::Panel(root, "CardInfoPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "CardInfoPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
     popup->CloseButton = &UiFactory::IconButton(body, "CardInfoCloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f,
@@ -61,13 +61,13 @@ void CardInfoPopup::Build(Node& root) {
                                     UiPalette::PanelLight, UiPalette::CornerRadius);
     popup->Picture = &CardPictureView::Build(frame.GetNode(), "CardInfoImage", CENTRE, 240.0f, {});
     popup->Stars = CardStarRow::Build(body, "CardInfoStars", TOP, {0.0f, -575.0f}, 56.0f);
-    popup->CountText = &Line(body, "CardInfoCountText", -645.0f, 56.0f, UiPalette::SmallSize, UiPalette::TextMuted, true);
-    popup->DescriptionText = &Line(body, "CardInfoDescriptionText", -755.0f, 130.0f, UiPalette::BodySize,
-                                   UiPalette::Text, false);
-    Image& table = UiFactory::Panel(body, "CardInfoLevels", TOP,
-                                    {TEXT_WIDTH, ROW_HEIGHT * CardElementUI::MAX_STARS + 24.0f},
-                                    {0.0f, TABLE_TOP - (ROW_HEIGHT * CardElementUI::MAX_STARS + 24.0f) / 2},
-                                    UiPalette::PanelLight, 24.0f);
+    popup->CountText =
+        &Line(body, "CardInfoCountText", -645.0f, 56.0f, UiPalette::SmallSize, UiPalette::TextMuted, true);
+    popup->DescriptionText =
+        &Line(body, "CardInfoDescriptionText", -755.0f, 130.0f, UiPalette::BodySize, UiPalette::Text, false);
+    Image& table = UiFactory::Panel(
+        body, "CardInfoLevels", TOP, {TEXT_WIDTH, ROW_HEIGHT * CardElementUI::MAX_STARS + 24.0f},
+        {0.0f, TABLE_TOP - (ROW_HEIGHT * CardElementUI::MAX_STARS + 24.0f) / 2}, UiPalette::PanelLight, 24.0f);
     for (int i = 0; i < CardElementUI::MAX_STARS; ++i) {
         float y = -12.0f - ROW_HEIGHT * (i + 0.5f);
         std::string row = std::to_string(i + 1);
@@ -90,10 +90,13 @@ void CardInfoPopup::Register(PopupController& controller) {
 void CardInfoPopup::Open(PWPopupController& controller, ringfort::CardEnum card, const MenuPageSources& sources,
                          std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowPopup<CardInfoPopup>(TEMPLATE_NAME, [card, sources](CardInfoPopup& popup) {
-        popup.CardEnum = card;
-        popup.SetSources(sources);
-    }, std::move(onComplete));
+    controller.ShowPopup<CardInfoPopup>(
+        TEMPLATE_NAME,
+        [card, sources](CardInfoPopup& popup) {
+            popup.CardEnum = card;
+            popup.SetSources(sources);
+        },
+        std::move(onComplete));
 }
 
 void CardInfoPopup::Awake() {

@@ -51,8 +51,8 @@ std::string CardName(CardEnum card) { return std::string(EnumName(card)); }
 Text& Header(Node& content, const std::string& name, const std::string& title) {
     Node* row = content.CreateChild(name);
     row->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {ROW_WIDTH, HEADER_HEIGHT});
-    Text& heading = UiFactory::Label(*row, name + "Title", title, {0.0f, 0.5f}, {600.0f, HEADER_HEIGHT},
-                                     {300.0f, 0.0f}, UiPalette::BodySize, UiPalette::TextMuted, true);
+    Text& heading = UiFactory::Label(*row, name + "Title", title, {0.0f, 0.5f}, {600.0f, HEADER_HEIGHT}, {300.0f, 0.0f},
+                                     UiPalette::BodySize, UiPalette::TextMuted, true);
     heading.AlignH = TextAlignH::Left;
     Text& side = UiFactory::Label(*row, name + "Value", "", {1.0f, 0.5f}, {360.0f, HEADER_HEIGHT}, {-180.0f, 0.0f},
                                   UiPalette::BodySize, UiPalette::Text, true);
@@ -72,11 +72,11 @@ CardGridLayout& Grid(Node& content, const std::string& name, int columns, Vec2 c
 
 // The new-slot button: a cell of the slot row with a plus over its gem price.
 PressButtonUI& NewSlotCell(Node& grid) {
-    PressButtonUI& press = PressButtonUI::Build(grid, "NewSlotButton", "", {0.5f, 0.5f}, SLOT_SIZE, {},
-                                                UiPalette::Gem, UiPalette::ButtonText);
+    PressButtonUI& press = PressButtonUI::Build(grid, "NewSlotButton", "", {0.5f, 0.5f}, SLOT_SIZE, {}, UiPalette::Gem,
+                                                UiPalette::ButtonText);
     Node& face = *press.GetNode().Children().front();
-    Image& plus = UiFactory::Panel(face, "NewSlotPlus", {0.5f, 0.5f}, {90.0f, 90.0f}, {0.0f, 30.0f},
-                                   UiPalette::ButtonText, 0.0f);
+    Image& plus =
+        UiFactory::Panel(face, "NewSlotPlus", {0.5f, 0.5f}, {90.0f, 90.0f}, {0.0f, 30.0f}, UiPalette::ButtonText, 0.0f);
     plus.Icon = IconId::Plus;
     auto* price = face.Children().front()->GetComponent<RectTransform>();
     price->SetAnchor({0.5f, 0.0f}, {SLOT_SIZE.x - 24.0f, 60.0f}, {0.0f, 50.0f});
@@ -103,9 +103,9 @@ CardPageUI& CardPageUI::Build(Node& parent, const MenuPageSources& sources) {
     page->NewSlotPriceText->GetNode().SetName("NewSlotPriceText");
     page->NewSlotPriceText->IconSet = {IconId::Gem};
 
-    PressButtonUI& newCard = PressButtonUI::Build(*content, "NewCardButton",
-                                                  "DRAW A CARD  " + Number(NEW_CARD_PRICE) + "<sprite=0>", {0.5f, 0.5f},
-                                                  NEW_CARD_SIZE, {}, UiPalette::Gem, UiPalette::ButtonText);
+    PressButtonUI& newCard =
+        PressButtonUI::Build(*content, "NewCardButton", "DRAW A CARD  " + Number(NEW_CARD_PRICE) + "<sprite=0>",
+                             {0.5f, 0.5f}, NEW_CARD_SIZE, {}, UiPalette::Gem, UiPalette::ButtonText);
     newCard.GetNode().Children().front()->Children().front()->GetComponent<Text>()->IconSet = {IconId::Gem};
     page->NewCardButton = newCard.GetNode().GetComponent<Button>();
 
@@ -116,7 +116,8 @@ CardPageUI& CardPageUI::Build(Node& parent, const MenuPageSources& sources) {
 
 void CardPageUI::Awake() {
     _cardSelected = CardElementUI::CardSelected.Subscribe([this](CardElementUI& view) { OnCardSelected(view); });
-    _cardLongPressed = CardElementUI::CardLongPressed.Subscribe([this](CardElementUI& view) { OnCardLongPressed(view); });
+    _cardLongPressed =
+        CardElementUI::CardLongPressed.Subscribe([this](CardElementUI& view) { OnCardLongPressed(view); });
     if (NewCardButton) _newCardClicked = NewCardButton->OnClick.Subscribe([this] { OnNewCardButtonClicked(); });
     if (NewSlotButton) _newSlotClicked = NewSlotButton->OnClick.Subscribe([this] { OnUnlockNewSlotButtonClicked(); });
     _tabSelected = TabBarUI::OnTabBarSelected.Subscribe([this](int page) {
@@ -333,7 +334,8 @@ void CardPageUI::OnNewCardButtonClicked() {
     ++user->CardCounts[CardName(card)];
     if (CardElementUI* view = CollectionView(card)) RefreshCollectionView(*view);
     if (int slot = SlotOf(card); slot >= 0) ShowSlot(slot);
-    if (const CardData* data = Data(card); data && _sources.Popups) NewCardPopup::Open(*_sources.Popups, *data, _sources);
+    if (const CardData* data = Data(card); data && _sources.Popups)
+        NewCardPopup::Open(*_sources.Popups, *data, _sources);
     UpdateButtons();
 }
 

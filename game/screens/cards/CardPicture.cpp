@@ -16,8 +16,11 @@ struct Inks {
     Color Main, Light, Dark, Gold, Fire, Red;
 
     explicit Inks(Color c)
-        : Main(c), Light(Color::Lerp(c, Color(1, 1, 1, c.a), 0.55f)), Dark(Color::Lerp(c, Color(0, 0, 0, c.a), 0.55f)),
-          Gold(Soft(Color::FromHex(0xFACC15), c)), Fire(Soft(Color::FromHex(0xFB923C), c)),
+        : Main(c),
+          Light(Color::Lerp(c, Color(1, 1, 1, c.a), 0.55f)),
+          Dark(Color::Lerp(c, Color(0, 0, 0, c.a), 0.55f)),
+          Gold(Soft(Color::FromHex(0xFACC15), c)),
+          Fire(Soft(Color::FromHex(0xFB923C), c)),
           Red(Soft(Color::FromHex(0xF87171), c)) {}
 
     static Color Soft(Color accent, Color c) { return Color::Lerp(accent, c, 0.3f).WithAlpha(c.a); }
@@ -36,7 +39,8 @@ void Sword(PicturePen& p, const Inks& k, Vec2 from, Vec2 to, float width) {
 void Heart(PicturePen& p, Color c, Vec2 at, float s) {
     p.Circle({at.x - 0.1f * s, at.y + 0.06f * s}, 0.12f * s, c);
     p.Circle({at.x + 0.1f * s, at.y + 0.06f * s}, 0.12f * s, c);
-    p.Polygon({{at.x - 0.215f * s, at.y + 0.02f * s}, {at.x + 0.215f * s, at.y + 0.02f * s}, {at.x, at.y - 0.22f * s}}, c);
+    p.Polygon({{at.x - 0.215f * s, at.y + 0.02f * s}, {at.x + 0.215f * s, at.y + 0.02f * s}, {at.x, at.y - 0.22f * s}},
+              c);
 }
 
 void Coin(PicturePen& p, const Inks& k, Vec2 at, float r) {
@@ -55,7 +59,8 @@ void CrownShape(PicturePen& p, Color c, Vec2 at, float s) {
 
 void Bolt(PicturePen& p, Color c, Vec2 at, float s) {
     auto q = [at, s](float x, float y) { return Vec2{at.x + x * s, at.y + y * s}; };
-    p.Polygon({q(0.06f, 0.36f), q(-0.2f, -0.02f), q(-0.02f, -0.02f), q(-0.08f, -0.36f), q(0.2f, 0.06f), q(0.02f, 0.06f)}, c);
+    p.Polygon(
+        {q(0.06f, 0.36f), q(-0.2f, -0.02f), q(-0.02f, -0.02f), q(-0.08f, -0.36f), q(0.2f, 0.06f), q(0.02f, 0.06f)}, c);
 }
 
 void Flame(PicturePen& p, Color outer, Color inner, Vec2 at, float s) {
@@ -63,8 +68,9 @@ void Flame(PicturePen& p, Color outer, Color inner, Vec2 at, float s) {
     p.Polygon({q(0.0f, 0.36f), q(0.1f, 0.16f), q(0.2f, 0.2f), q(0.21f, -0.02f), q(0.13f, -0.2f), q(0.0f, -0.26f),
                q(-0.13f, -0.2f), q(-0.21f, -0.02f), q(-0.17f, 0.16f), q(-0.08f, 0.08f)},
               outer);
-    p.Polygon({q(0.0f, 0.1f), q(0.09f, -0.04f), q(0.07f, -0.16f), q(0.0f, -0.21f), q(-0.07f, -0.16f), q(-0.09f, -0.04f)},
-              inner);
+    p.Polygon(
+        {q(0.0f, 0.1f), q(0.09f, -0.04f), q(0.07f, -0.16f), q(0.0f, -0.21f), q(-0.07f, -0.16f), q(-0.09f, -0.04f)},
+        inner);
 }
 
 void Fort(PicturePen& p, const Inks& k, Vec2 at, float s) {
@@ -83,7 +89,9 @@ void Power(PicturePen& p, const Inks& k) {
 
 void AttackSpeed(PicturePen& p, const Inks& k) {
     for (float x : {-0.2f, 0.08f})
-        p.Polygon({{x, 0.26f}, {x + 0.24f, 0.0f}, {x, -0.26f}, {x - 0.08f, -0.18f}, {x + 0.1f, 0.0f}, {x - 0.08f, 0.18f}}, k.Light);
+        p.Polygon(
+            {{x, 0.26f}, {x + 0.24f, 0.0f}, {x, -0.26f}, {x - 0.08f, -0.18f}, {x + 0.1f, 0.0f}, {x - 0.08f, 0.18f}},
+            k.Light);
     for (float y : {-0.12f, 0.0f, 0.12f}) p.Line({-0.42f, y}, {-0.3f, y}, 0.035f, k.Main);
 }
 
@@ -106,8 +114,14 @@ void BaseHealthRegen(PicturePen& p, const Inks& k) {
 }
 
 void Range(PicturePen& p, const Inks& k) {
-    p.Polygon({{-0.42f, 0.0f}, {-0.22f, 0.16f}, {0.0f, 0.22f}, {0.22f, 0.16f}, {0.42f, 0.0f}, {0.22f, -0.16f},
-               {0.0f, -0.22f}, {-0.22f, -0.16f}},
+    p.Polygon({{-0.42f, 0.0f},
+               {-0.22f, 0.16f},
+               {0.0f, 0.22f},
+               {0.22f, 0.16f},
+               {0.42f, 0.0f},
+               {0.22f, -0.16f},
+               {0.0f, -0.22f},
+               {-0.22f, -0.16f}},
               k.Light);
     p.Circle({0.0f, 0.0f}, 0.16f, k.Main);
     p.Circle({0.0f, 0.0f}, 0.08f, k.Dark);
@@ -134,7 +148,13 @@ void CriticalChance(PicturePen& p, const Inks& k) {
 }
 
 void ExtraDefense(PicturePen& p, const Inks& k) {
-    p.Polygon({{-0.3f, 0.34f}, {0.3f, 0.34f}, {0.3f, 0.02f}, {0.16f, -0.22f}, {0.0f, -0.36f}, {-0.16f, -0.22f}, {-0.3f, 0.02f}},
+    p.Polygon({{-0.3f, 0.34f},
+               {0.3f, 0.34f},
+               {0.3f, 0.02f},
+               {0.16f, -0.22f},
+               {0.0f, -0.36f},
+               {-0.16f, -0.22f},
+               {-0.3f, 0.02f}},
               k.Main);
     p.Polygon({{-0.3f, 0.34f}, {0.0f, 0.34f}, {0.0f, -0.36f}, {-0.16f, -0.22f}, {-0.3f, 0.02f}}, k.Light);
     Fort(p, k, {0.0f, 0.02f}, 0.75f);
@@ -148,7 +168,8 @@ void Shield(PicturePen& p, const Inks& k) {
 }
 
 void ProjectileLifetime(PicturePen& p, const Inks& k) {
-    for (int i = 0; i < 4; ++i) p.Circle({-0.4f + 0.1f * static_cast<float>(i), -0.3f + 0.1f * static_cast<float>(i)}, 0.025f, k.Main);
+    for (int i = 0; i < 4; ++i)
+        p.Circle({-0.4f + 0.1f * static_cast<float>(i), -0.3f + 0.1f * static_cast<float>(i)}, 0.025f, k.Main);
     p.Line({-0.04f, 0.04f}, {0.3f, 0.3f}, 0.06f, k.Light);
     p.Polygon({{0.38f, 0.38f}, {0.16f, 0.32f}, {0.32f, 0.16f}}, k.Light);
     p.Polygon({{-0.04f, 0.04f}, {-0.14f, 0.08f}, {-0.08f, -0.02f}}, k.Main);
@@ -186,7 +207,8 @@ void StunChance(PicturePen& p, const Inks& k) {
     p.Circle({-0.07f, -0.06f}, 0.035f, k.Dark);
     p.Circle({0.07f, -0.06f}, 0.035f, k.Dark);
     p.Arc({0.0f, 0.2f}, 0.3f, 0.03f, 10.0f, 160.0f, k.Light.WithAlpha(k.Light.a * 0.6f));
-    for (Vec2 at : {Vec2{-0.26f, 0.26f}, Vec2{0.0f, 0.38f}, Vec2{0.26f, 0.26f}}) p.Star(at, 5, 0.08f, 0.035f, 90.0f, k.Gold);
+    for (Vec2 at : {Vec2{-0.26f, 0.26f}, Vec2{0.0f, 0.38f}, Vec2{0.26f, 0.26f}})
+        p.Star(at, 5, 0.08f, 0.035f, 90.0f, k.Gold);
 }
 
 void Resurrection(PicturePen& p, const Inks& k) {
@@ -237,13 +259,26 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 20> PICTURES{{
-    {"card_Power", Power}, {"card_AttackSpeed", AttackSpeed}, {"card_BaseHealth", BaseHealth},
-    {"card_BaseHealthRegen", BaseHealthRegen}, {"card_Range", Range}, {"card_Cash", Cash},
-    {"card_Crowns", Crowns}, {"card_CriticalChance", CriticalChance}, {"card_ExtraDefense", ExtraDefense},
-    {"card_Shield", Shield}, {"card_ProjectileLifetime", ProjectileLifetime}, {"card_FreeUpgrades", FreeUpgrades},
-    {"card_CriticalCrown", CriticalCrown}, {"card_Accelerator", Accelerator}, {"card_StunChance", StunChance},
-    {"card_Resurrection", Resurrection}, {"card_DeathRay", DeathRay}, {"card_SuperUnit", SuperUnit},
-    {"card_Inferno", Inferno}, {"card_HeroMode", HeroMode},
+    {"card_Power", Power},
+    {"card_AttackSpeed", AttackSpeed},
+    {"card_BaseHealth", BaseHealth},
+    {"card_BaseHealthRegen", BaseHealthRegen},
+    {"card_Range", Range},
+    {"card_Cash", Cash},
+    {"card_Crowns", Crowns},
+    {"card_CriticalChance", CriticalChance},
+    {"card_ExtraDefense", ExtraDefense},
+    {"card_Shield", Shield},
+    {"card_ProjectileLifetime", ProjectileLifetime},
+    {"card_FreeUpgrades", FreeUpgrades},
+    {"card_CriticalCrown", CriticalCrown},
+    {"card_Accelerator", Accelerator},
+    {"card_StunChance", StunChance},
+    {"card_Resurrection", Resurrection},
+    {"card_DeathRay", DeathRay},
+    {"card_SuperUnit", SuperUnit},
+    {"card_Inferno", Inferno},
+    {"card_HeroMode", HeroMode},
 }};
 
 Drawer Find(const std::string& sprite) {
@@ -264,13 +299,13 @@ void CardPicture::Draw(DrawList& list, const std::string& sprite, Rect area, Col
 
 Color CardPicture::RarityColour(CardRarity rarity) {
     switch (rarity) {
-    case CardRarity::Rare:
-        return Color::FromHex(0x4FC3F7);
-    case CardRarity::Epic:
-        return Color::FromHex(0xC084FC);
-    case CardRarity::Common:
-    default:
-        return Color::FromHex(0xE2E8F0);
+        case CardRarity::Rare:
+            return Color::FromHex(0x4FC3F7);
+        case CardRarity::Epic:
+            return Color::FromHex(0xC084FC);
+        case CardRarity::Common:
+        default:
+            return Color::FromHex(0xE2E8F0);
     }
 }
 

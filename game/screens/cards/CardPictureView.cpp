@@ -13,7 +13,8 @@ CardPictureView& CardPictureView::Build(Node& parent, const std::string& name, V
 }
 
 void CardPictureView::OnDraw(DrawList& list) {
-    if (auto* rect = GetNode().GetComponent<RectTransform>()) CardPicture::Draw(list, Sprite, rect->CanvasRect(), Colour);
+    if (auto* rect = GetNode().GetComponent<RectTransform>())
+        CardPicture::Draw(list, Sprite, rect->CanvasRect(), Colour);
 }
 
 }  // namespace ringfort

@@ -8,14 +8,13 @@
 
 namespace ringfort {
 
-std::vector<Image*> CardStarRow::Build(Node& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                                       float side) {
+std::vector<Image*> CardStarRow::Build(Node& parent, const std::string& name, Vec2 anchor, Vec2 position, float side) {
     Node* row = parent.CreateChild(name);
     row->AddComponent<RectTransform>()->SetAnchor(anchor, {side * MAX_STARS, side}, position);
     std::vector<Image*> stars;
     for (int i = 0; i < MAX_STARS; ++i) {
-        Image& star = UiFactory::Panel(*row, name + std::to_string(i), {0.5f, 0.5f}, {side, side}, {}, STAR_COLOUR,
-                                       0.0f);
+        Image& star =
+            UiFactory::Panel(*row, name + std::to_string(i), {0.5f, 0.5f}, {side, side}, {}, STAR_COLOUR, 0.0f);
         star.Icon = IconId::Star;
         stars.push_back(&star);
     }

@@ -47,8 +47,8 @@ void NewCardPopup::Build(Node& root) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<NewCardPopup>();
-    Image& panel = UiFactory::Panel(root, "NewCardPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "NewCardPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
 
@@ -57,8 +57,8 @@ void NewCardPopup::Build(Node& root) {
     Node* card = body.CreateChild("NewCardCard");
     card->AddComponent<RectTransform>()->SetAnchor(TOP, CARD_SIZE, {0.0f, CARD_Y});
     popup->CardGroup = card->AddComponent<CanvasGroup>();
-    Image& face = UiFactory::Panel(*card, "NewCardFace", CENTRE, CARD_SIZE, {}, UiPalette::PanelLight,
-                                   UiPalette::CornerRadius);
+    Image& face =
+        UiFactory::Panel(*card, "NewCardFace", CENTRE, CARD_SIZE, {}, UiPalette::PanelLight, UiPalette::CornerRadius);
     face.OutlineWidth = 6.0f;
     Node& cardBody = face.GetNode();
     popup->TitleText = &UiFactory::Label(cardBody, "NewCardTitleText", "", TOP, {CARD_SIZE.x - 40.0f, 90.0f},
@@ -68,15 +68,15 @@ void NewCardPopup::Build(Node& root) {
     popup->Picture = &CardPictureView::Build(cardBody, "NewCardImage", CENTRE, 260.0f, {0.0f, 10.0f});
     popup->Stars = CardStarRow::Build(cardBody, "NewCardStars", {0.5f, 0.0f}, {0.0f, 80.0f}, 52.0f);
 
-    popup->RarityText = &UiFactory::Label(body, "NewCardRarityText", "", TOP, {500.0f, 70.0f},
-                                          {0.0f, RarityTextEndY}, UiPalette::HeadingSize, UiPalette::Text, true);
+    popup->RarityText = &UiFactory::Label(body, "NewCardRarityText", "", TOP, {500.0f, 70.0f}, {0.0f, RarityTextEndY},
+                                          UiPalette::HeadingSize, UiPalette::Text, true);
     popup->RarityText->AutoSize = true;
     popup->NewText = &UiFactory::Label(body, "NewCardNewText", NEW_TEXT, TOP, {240.0f, 60.0f}, {0.0f, NEW_LABEL_Y},
                                        UiPalette::BodySize, NEW_LABEL_COLOUR, true);
     popup->NewText->Shadow = true;
-    popup->DescriptionText = &UiFactory::Label(body, "NewCardDescriptionText", "", TOP, {760.0f, 150.0f},
-                                               {0.0f, CARD_Y - CARD_SIZE.y / 2 - 110.0f}, UiPalette::BodySize,
-                                               UiPalette::Text);
+    popup->DescriptionText =
+        &UiFactory::Label(body, "NewCardDescriptionText", "", TOP, {760.0f, 150.0f},
+                          {0.0f, CARD_Y - CARD_SIZE.y / 2 - 110.0f}, UiPalette::BodySize, UiPalette::Text);
     popup->DescriptionText->AutoSize = true;
     popup->DescriptionText->MinFontSize = 24.0f;
     PressButtonUI& claim = PressButtonUI::Build(body, "NewCardClaimButton", "CLAIM", {0.5f, 0.0f}, CLAIM_SIZE,
@@ -93,10 +93,13 @@ void NewCardPopup::Register(PopupController& controller) {
 void NewCardPopup::Open(PWPopupController& controller, const CardData& card, const MenuPageSources& sources,
                         std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowPopup<NewCardPopup>(TEMPLATE_NAME, [&card, sources](NewCardPopup& popup) {
-        popup.Card = card;
-        popup.SetSources(sources);
-    }, std::move(onComplete));
+    controller.ShowPopup<NewCardPopup>(
+        TEMPLATE_NAME,
+        [&card, sources](NewCardPopup& popup) {
+            popup.Card = card;
+            popup.SetSources(sources);
+        },
+        std::move(onComplete));
 }
 
 void NewCardPopup::Awake() {

@@ -46,8 +46,8 @@ CreativeUI& CreativeUI::Build(Node& parent) {
     auto* row = buttons->AddComponent<HorizontalLayout>();
     row->Spacing = 20.0f;
     ui->ButtonsContainer = buttons;
-    Image& cash = UiFactory::Panel(root, "CashGroup", {0.5f, 0.0f}, {420.0f, 96.0f}, {0.0f, 960.0f}, UiPalette::Panel,
-                                   48.0f);
+    Image& cash =
+        UiFactory::Panel(root, "CashGroup", {0.5f, 0.0f}, {420.0f, 96.0f}, {0.0f, 960.0f}, UiPalette::Panel, 48.0f);
     ui->CashGroup = &cash.GetNode();
     ui->CashText = &UiFactory::Label(cash.GetNode(), "CreativeCashText", "$0", {0.5f, 0.5f}, {380.0f, 80.0f}, {},
                                      UiPalette::HeadingSize, UiPalette::Cash, true);
@@ -96,7 +96,8 @@ void CreativeUI::Init() {
     if (_creativeController->IsButtonsEnabled() && ButtonsContainer) {
         const auto& ids = _creativeController->ButtonUnitIds;
         for (size_t i = 0; i < ids.size(); ++i) {
-            auto& button = CreativeUpgradeButtonUI::Build(*ButtonsContainer, ButtonTemplateName + std::to_string(i + 1));
+            auto& button =
+                CreativeUpgradeButtonUI::Build(*ButtonsContainer, ButtonTemplateName + std::to_string(i + 1));
             button.SetSources(_runController, _spawnController, _creativeController);
             button.SetData(ids[i], static_cast<int>(i));
         }
@@ -125,8 +126,10 @@ void CreativeUI::FollowPointer() {
     bool pressed = Input::PointerPressedThisFrame();
     if ((pressed && _creativeController->IsHandParticleEnabled()) || Input::GetKeyDown(Key::T)) Tap();
     if (!_creativeController->IsHandFadeEnabled()) return;
-    if (pressed) FadeHand(true);
-    else if (Input::PointerReleasedThisFrame()) FadeHand(false);
+    if (pressed)
+        FadeHand(true);
+    else if (Input::PointerReleasedThisFrame())
+        FadeHand(false);
 }
 
 void CreativeUI::Tap() {

@@ -31,8 +31,8 @@ constexpr float PULSE_TIME = 0.1f;
 }  // namespace
 
 CreativeUpgradeButtonUI& CreativeUpgradeButtonUI::Build(Node& parent, const std::string& name) {
-    ringfort::Button& button = UiFactory::LabelButton(parent, name, "", {0.5f, 0.5f}, SIZE, {}, UiPalette::Accent,
-                                            UiPalette::ButtonText);
+    ringfort::Button& button =
+        UiFactory::LabelButton(parent, name, "", {0.5f, 0.5f}, SIZE, {}, UiPalette::Accent, UiPalette::ButtonText);
     Node& node = button.GetNode();
     auto* ui = node.AddComponent<CreativeUpgradeButtonUI>();
     ui->Button = &button;
@@ -40,7 +40,8 @@ CreativeUpgradeButtonUI& CreativeUpgradeButtonUI::Build(Node& parent, const std:
     ui->ButtonActiveColor = UiPalette::Accent;
     ui->ButtonDisabledColor = UiPalette::PanelLight;
     ui->TitleText = node.FindChild(name + "Text")->GetComponent<Text>();
-    ui->TitleText->GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {SIZE.x - 24.0f, 60.0f}, {0.0f, 28.0f});
+    ui->TitleText->GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {SIZE.x - 24.0f, 60.0f},
+                                                                      {0.0f, 28.0f});
     ui->TitleText->IconSet = {ui->ButtonSprites[0]};
     ui->CostText = &UiFactory::Label(node, name + "CostText", "", {0.5f, 0.5f}, {SIZE.x - 24.0f, 54.0f}, {0.0f, -34.0f},
                                      UiPalette::BodySize, GameUtilities::WhiteColor, true);
@@ -82,9 +83,7 @@ void CreativeUpgradeButtonUI::SetData(int unitId, int index) {
     EnableButton(Affordable());
 }
 
-bool CreativeUpgradeButtonUI::Affordable() const {
-    return _runController && _runController->Cash >= BigNumber(_cost);
-}
+bool CreativeUpgradeButtonUI::Affordable() const { return _runController && _runController->Cash >= BigNumber(_cost); }
 
 void CreativeUpgradeButtonUI::Refresh() {
     int set = static_cast<int>(_type);

@@ -36,8 +36,8 @@ MainPageUI& MainPageUI::Build(Node& page, const GameContext& context) {
     main->_popupController = context.Popups;
     main->_scenes = context.Scenes;
     main->TierUI = &TierUI::Build(page, 30.0f, context);
-    Image& ring = UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel,
-                                   260.0f);
+    Image& ring =
+        UiFactory::Panel(page, "ArenaPreview", {0.5f, 0.5f}, {520.0f, 520.0f}, {0.0f, 20.0f}, UiPalette::Panel, 260.0f);
     ring.OutlineWidth = 10.0f;
     ring.OutlineColour = UiPalette::Accent;
     // The arena shows the emblem of the tier the next run is played in.
@@ -126,7 +126,8 @@ void MainPageUI::OnPlayButtonClicked() {
         // An ordinary run counts for no event, whatever was entered before.
         user.EventRunType = -1;
         int highestWave = user.HighestWaves.empty() ? 0 : user.HighestWaves.front();
-        if (_byteBrewController) _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
+        if (_byteBrewController)
+            _byteBrewController->SendRunEvent(user.RunCount, 1, RUN_STATUS_STARTED, user.Crown, highestWave);
     }
     RunController::IsRunNeedsToLoad = false;
     if (_scenes) _scenes->OpenScene("GameplayScene", SceneTransition::Black);

@@ -19,7 +19,8 @@ void OfflineEarningsNotice::Update() {
     if (!_earnings || !_popups || !_earnings->PendingReport() || _popups->IsPopupActive()) return;
     if (!_popups->HasTemplate(TEMPLATE)) return;
     OfflineEarningsResult result = *_earnings->TakeReport();
-    _popups->ShowPopup<OfflineEarningsPopup>(TEMPLATE, [result](OfflineEarningsPopup& popup) { popup.Result = result; });
+    _popups->ShowPopup<OfflineEarningsPopup>(TEMPLATE,
+                                             [result](OfflineEarningsPopup& popup) { popup.Result = result; });
 }
 
 }  // namespace ringfort

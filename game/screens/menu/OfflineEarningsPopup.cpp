@@ -30,9 +30,9 @@ void OfflineEarningsPopup::BuildTemplate(Node& root) {
     popup->LimitText = &UiFactory::Label(body, "OfflineEarningsLimitText", "", {0.5f, 0.5f}, {760.0f, 110.0f},
                                          {0.0f, -80.0f}, UiPalette::SmallSize, UiPalette::TextMuted);
     popup->LimitText->Wrap = true;
-    popup->CollectButton = &UiFactory::LabelButton(body, "OfflineEarningsCollectButton", "COLLECT", {0.5f, 0.0f},
-                                                   {420.0f, 120.0f}, {0.0f, 110.0f}, UiPalette::Accent,
-                                                   UiPalette::ButtonText);
+    popup->CollectButton =
+        &UiFactory::LabelButton(body, "OfflineEarningsCollectButton", "COLLECT", {0.5f, 0.0f}, {420.0f, 120.0f},
+                                {0.0f, 110.0f}, UiPalette::Accent, UiPalette::ButtonText);
 }
 
 std::string OfflineEarningsPopup::AwayLine(const OfflineEarningsResult& result) {

@@ -33,7 +33,8 @@ constexpr float TITLE_MARGIN = 14.0f;
 constexpr float TITLE_SIZE = 26.0f;
 
 Image& TabIcon(Node& parent, const std::string& name, IconId icon) {
-    Image& image = UiFactory::Panel(parent, name, CENTRE, {ICON_SIDE, ICON_SIDE}, {0.0f, 24.0f}, UiPalette::TextMuted, 0.0f);
+    Image& image =
+        UiFactory::Panel(parent, name, CENTRE, {ICON_SIDE, ICON_SIDE}, {0.0f, 24.0f}, UiPalette::TextMuted, 0.0f);
     image.Icon = icon;
     return image;
 }
@@ -89,7 +90,8 @@ TabBarUI& TabBarUI::Build(Node& parent, PWPopupController* popups) {
         bar->Tabs.push_back(&tab);
         bar->Items.push_back(tab.Rect);
     }
-    Image& highlight = UiFactory::Panel(*node, "TabHighlight", {0.5f, 1.0f}, {0.0f, 10.0f}, {}, UiPalette::Accent, 5.0f);
+    Image& highlight =
+        UiFactory::Panel(*node, "TabHighlight", {0.5f, 1.0f}, {0.0f, 10.0f}, {}, UiPalette::Accent, 5.0f);
     auto* highlightRect = highlight.GetNode().GetComponent<RectTransform>();
     highlightRect->AnchorMin = {0.22f, 1.0f};
     highlightRect->AnchorMax = {0.78f, 1.0f};

@@ -22,10 +22,18 @@ struct TierRank {
 
 // One rank per tier record: each family counts up to three before the next begins.
 constexpr std::array<TierRank, 13> RANKS{{
-    {"tier_1", Rank::Chevrons, 1}, {"tier_2", Rank::Chevrons, 2}, {"tier_3", Rank::Chevrons, 3},
-    {"tier_4", Rank::Stars, 1},    {"tier_5", Rank::Stars, 2},    {"tier_6", Rank::Stars, 3},
-    {"tier_7", Rank::Crown, 1},    {"tier_8", Rank::Crown, 2},    {"tier_9", Rank::Crown, 3},
-    {"tier_10", Rank::Laurel, 1},  {"tier_11", Rank::Laurel, 2},  {"tier_12", Rank::Laurel, 3},
+    {"tier_1", Rank::Chevrons, 1},
+    {"tier_2", Rank::Chevrons, 2},
+    {"tier_3", Rank::Chevrons, 3},
+    {"tier_4", Rank::Stars, 1},
+    {"tier_5", Rank::Stars, 2},
+    {"tier_6", Rank::Stars, 3},
+    {"tier_7", Rank::Crown, 1},
+    {"tier_8", Rank::Crown, 2},
+    {"tier_9", Rank::Crown, 3},
+    {"tier_10", Rank::Laurel, 1},
+    {"tier_11", Rank::Laurel, 2},
+    {"tier_12", Rank::Laurel, 3},
     {"tier_13", Rank::Flame, 1},
 }};
 
@@ -49,8 +57,9 @@ void Shield(PicturePen& pen, float s, Vec2 at, Color colour) {
 void Chevrons(PicturePen& pen, int count, Color ink) {
     for (int i = 0; i < count; ++i) {
         const float y = 0.14f - 0.15f * static_cast<float>(i) + 0.07f * static_cast<float>(count - 1);
-        pen.Polygon({{-0.25f, y}, {0.0f, y - 0.16f}, {0.25f, y}, {0.25f, y + 0.09f}, {0.0f, y - 0.07f}, {-0.25f, y + 0.09f}},
-                    ink);
+        pen.Polygon(
+            {{-0.25f, y}, {0.0f, y - 0.16f}, {0.25f, y}, {0.25f, y + 0.09f}, {0.0f, y - 0.07f}, {-0.25f, y + 0.09f}},
+            ink);
     }
 }
 
@@ -64,7 +73,12 @@ void Stars(PicturePen& pen, int count, float y, float radius, Color ink) {
 }
 
 void Crown(PicturePen& pen, int gems, Color ink, Color gem) {
-    pen.Polygon({{-0.26f, -0.12f}, {0.26f, -0.12f}, {0.29f, 0.2f}, {0.13f, 0.06f}, {0.0f, 0.26f}, {-0.13f, 0.06f},
+    pen.Polygon({{-0.26f, -0.12f},
+                 {0.26f, -0.12f},
+                 {0.29f, 0.2f},
+                 {0.13f, 0.06f},
+                 {0.0f, 0.26f},
+                 {-0.13f, 0.06f},
                  {-0.29f, 0.2f}},
                 ink);
     pen.Box({-0.26f, -0.2f}, {0.26f, -0.1f}, 0.02f, ink);
@@ -82,7 +96,8 @@ void Laurel(PicturePen& pen, int stars, Color ink) {
             const float a = (side < 0 ? 205.0f : -25.0f) + side * -28.0f * static_cast<float>(i);
             const Vec2 at = Mathf::AngleToDirection(a) * 0.27f;
             const Vec2 out = Mathf::AngleToDirection(a + side * -60.0f) * 0.08f;
-            pen.Polygon({at, at + out * 0.5f + Vec2{-out.y, out.x} * 0.3f, at + out, at + out * 0.5f - Vec2{-out.y, out.x} * 0.3f},
+            pen.Polygon({at, at + out * 0.5f + Vec2{-out.y, out.x} * 0.3f, at + out,
+                         at + out * 0.5f - Vec2{-out.y, out.x} * 0.3f},
                         ink);
         }
     }
@@ -90,8 +105,16 @@ void Laurel(PicturePen& pen, int stars, Color ink) {
 }
 
 void Flame(PicturePen& pen, Color ink, Color core) {
-    pen.Polygon({{0.0f, 0.3f}, {0.1f, 0.12f}, {0.2f, 0.18f}, {0.2f, -0.02f}, {0.12f, -0.18f}, {0.0f, -0.24f},
-                 {-0.12f, -0.18f}, {-0.2f, -0.02f}, {-0.17f, 0.14f}, {-0.08f, 0.06f}},
+    pen.Polygon({{0.0f, 0.3f},
+                 {0.1f, 0.12f},
+                 {0.2f, 0.18f},
+                 {0.2f, -0.02f},
+                 {0.12f, -0.18f},
+                 {0.0f, -0.24f},
+                 {-0.12f, -0.18f},
+                 {-0.2f, -0.02f},
+                 {-0.17f, 0.14f},
+                 {-0.08f, 0.06f}},
                 ink);
     pen.Polygon({{0.0f, 0.08f}, {0.08f, -0.04f}, {0.06f, -0.15f}, {0.0f, -0.19f}, {-0.06f, -0.15f}, {-0.08f, -0.04f}},
                 core);
@@ -106,7 +129,8 @@ void TierPictureView::Draw(DrawList& list, const std::string& sprite, Rect area,
     const TierRank* rank = Find(sprite);
     const bool gilded = rank && (rank->Kind == Rank::Laurel || rank->Kind == Rank::Flame);
     // Ink that reads on the tier's colour: white or near black, whichever stands out more.
-    const Color ink = Color::Contrast(Color::White(), colour) >= Color::Contrast(OUTLINE, colour) ? Color::White() : OUTLINE;
+    const Color ink =
+        Color::Contrast(Color::White(), colour) >= Color::Contrast(OUTLINE, colour) ? Color::White() : OUTLINE;
     Shield(pen, 1.06f, {0.015f, -0.03f}, Color{0.0f, 0.0f, 0.0f, 0.35f * colour.a});
     Shield(pen, 1.06f, {}, gilded ? GOLD.WithAlpha(colour.a) : OUTLINE.WithAlpha(colour.a));
     Shield(pen, 0.94f, {}, colour);
@@ -117,11 +141,21 @@ void TierPictureView::Draw(DrawList& list, const std::string& sprite, Rect area,
     if (!rank) return;
     const Color shownInk = ink.WithAlpha(colour.a);
     switch (rank->Kind) {
-        case Rank::Chevrons: Chevrons(pen, rank->Count, shownInk); break;
-        case Rank::Stars: Stars(pen, rank->Count, 0.0f, rank->Count == 1 ? 0.17f : 0.1f, shownInk); break;
-        case Rank::Crown: Crown(pen, rank->Count, shownInk, Color::Lerp(colour, OUTLINE, 0.3f)); break;
-        case Rank::Laurel: Laurel(pen, rank->Count, shownInk); break;
-        case Rank::Flame: Flame(pen, GOLD.WithAlpha(colour.a), Color::White().WithAlpha(colour.a)); break;
+        case Rank::Chevrons:
+            Chevrons(pen, rank->Count, shownInk);
+            break;
+        case Rank::Stars:
+            Stars(pen, rank->Count, 0.0f, rank->Count == 1 ? 0.17f : 0.1f, shownInk);
+            break;
+        case Rank::Crown:
+            Crown(pen, rank->Count, shownInk, Color::Lerp(colour, OUTLINE, 0.3f));
+            break;
+        case Rank::Laurel:
+            Laurel(pen, rank->Count, shownInk);
+            break;
+        case Rank::Flame:
+            Flame(pen, GOLD.WithAlpha(colour.a), Color::White().WithAlpha(colour.a));
+            break;
     }
 }
 

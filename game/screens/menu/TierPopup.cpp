@@ -39,11 +39,12 @@ void TierPopup::Build(Node& root, UserController* users, const GameResources* re
     auto* popup = root.AddComponent<TierPopup>();
     popup->_userController = users;
     popup->_gameResources = resources;
-    Image& panel = UiFactory::Panel(root, "TierPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "TierPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
-    popup->TierTitleText = &UiFactory::Label(body, "TierTitleText", "", {0.5f, 1.0f}, {600.0f, 110.0f},
-                                             {0.0f, -100.0f}, UiPalette::HeadingSize, UiPalette::Text, true);
+    popup->TierTitleText = &UiFactory::Label(body, "TierTitleText", "", {0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -100.0f},
+                                             UiPalette::HeadingSize, UiPalette::Text, true);
     popup->CloseButton = &UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f,
                                                 {-85.0f, -85.0f}, UiPalette::PanelLight, UiPalette::Text);
 
@@ -52,7 +53,8 @@ void TierPopup::Build(Node& root, UserController* users, const GameResources* re
     Node* picture = body.CreateChild("TierPicture");
     picture->AddComponent<RectTransform>()->SetAnchor(CENTRE, {400.0f, 400.0f}, {0.0f, 170.0f});
     popup->TierPicture = picture->AddComponent<TierPictureView>();
-    Image& badge = UiFactory::Panel(body, "TierBadge", CENTRE, {130.0f, 130.0f}, {150.0f, 20.0f}, UiPalette::Accent, 0.0f);
+    Image& badge =
+        UiFactory::Panel(body, "TierBadge", CENTRE, {130.0f, 130.0f}, {150.0f, 20.0f}, UiPalette::Accent, 0.0f);
     badge.Icon = IconId::Star;
     popup->TierBadge = &badge;
     // The lock is only the padlock: a locked tier's picture is dimmed instead of veiled.
@@ -64,8 +66,9 @@ void TierPopup::Build(Node& root, UserController* users, const GameResources* re
 
     popup->TierLeftButton = &UiFactory::IconButton(body, "TierLeftButton", IconId::ArrowLeft, {0.0f, 0.5f}, ARROW_SIDE,
                                                    {100.0f, 170.0f}, UiPalette::PanelLight, UiPalette::Text);
-    popup->TierRightButton = &UiFactory::IconButton(body, "TierRightButton", IconId::ArrowRight, {1.0f, 0.5f},
-                                                    ARROW_SIDE, {-100.0f, 170.0f}, UiPalette::PanelLight, UiPalette::Text);
+    popup->TierRightButton =
+        &UiFactory::IconButton(body, "TierRightButton", IconId::ArrowRight, {1.0f, 0.5f}, ARROW_SIDE, {-100.0f, 170.0f},
+                               UiPalette::PanelLight, UiPalette::Text);
     Text& level = UiFactory::Label(body, "TierLevelText", "", CENTRE, {800.0f, 140.0f}, {0.0f, -160.0f},
                                    UiPalette::BodySize, UiPalette::Text);
     level.AutoSize = true;
@@ -134,8 +137,7 @@ void TierPopup::ShowLocked() {
     if (TierBadge) TierBadge->GetNode().SetActive(false);
     if (SelectButton) SelectButton->GetNode().SetActive(false);
     if (TierCrownText) TierCrownText->GetNode().SetActive(false);
-    if (TierLevelText)
-        TierLevelText->SetText("Reach Tier " + std::to_string(_cursor - 1) + " Level 100 to Unlock");
+    if (TierLevelText) TierLevelText->SetText("Reach Tier " + std::to_string(_cursor - 1) + " Level 100 to Unlock");
 }
 
 void TierPopup::ShowUnlocked() {
@@ -146,9 +148,11 @@ void TierPopup::ShowUnlocked() {
     const std::vector<int>& levels = _userController->GetUser()->HighestTiers;
     int level = _cursor - 1 < static_cast<int>(levels.size()) ? levels[_cursor - 1] : 0;
     if (TierLevelText) TierLevelText->SetText("Highest Level: " + Methods::NotateInt(BigNumber(level)));
-    EconomyController* economy = MenuSceneController::Instance ? MenuSceneController::Instance->EconomyController : nullptr;
+    EconomyController* economy =
+        MenuSceneController::Instance ? MenuSceneController::Instance->EconomyController : nullptr;
     if (TierCrownText && economy)
-        TierCrownText->SetText("<sprite=0> x " + Methods::NotateFloat(BigNumber(economy->GetTierCrownMultiplier(_cursor)), 2));
+        TierCrownText->SetText("<sprite=0> x " +
+                               Methods::NotateFloat(BigNumber(economy->GetTierCrownMultiplier(_cursor)), 2));
 }
 
 }  // namespace ringfort

@@ -81,7 +81,8 @@ void TierUI::Refresh() {
     int wave = user.HighestWaves.empty() ? 0 : user.HighestWaves.back();
     if (HighestWaveText) HighestWaveText->SetText("Highest Wave: " + std::to_string(wave));
     if (CrownMultiplierText && _economyController)
-        CrownMultiplierText->SetText("<sprite=0> x " + FixedTwoDecimals(_economyController->GetTierCrownMultiplier(tier)));
+        CrownMultiplierText->SetText("<sprite=0> x " +
+                                     FixedTwoDecimals(_economyController->GetTierCrownMultiplier(tier)));
     if (LeftButton) LeftButton->GetNode().SetActive(tier > 1);
     if (RightButton) RightButton->GetNode().SetActive(tier < user.HighestTier);
     ShowPicture(tier);

@@ -32,7 +32,8 @@ Node& BuildBlocker(Node& mainPage) {
 
 }  // namespace
 
-TutorialController& TutorialController::Build(Node& node, Node& mainPage, TabBarUI& tabBar, const GameContext& context) {
+TutorialController& TutorialController::Build(Node& node, Node& mainPage, TabBarUI& tabBar,
+                                              const GameContext& context) {
     auto* controller = node.AddComponent<TutorialController>();
     controller->_userController = context.Users;
     controller->_byteBrewController = context.ByteBrew;
@@ -44,14 +45,14 @@ TutorialController& TutorialController::Build(Node& node, Node& mainPage, TabBar
 
 int TutorialController::TabOf(ringfort::TutorialType step) {
     switch (step) {
-    case TutorialType::Workshop:
-        return static_cast<int>(PagesEnum::WorkshopPage);
-    case TutorialType::Cards:
-        return static_cast<int>(PagesEnum::CardsPage);
-    case TutorialType::Research:
-        return static_cast<int>(PagesEnum::ResearchPage);
-    case TutorialType::Count:
-        break;
+        case TutorialType::Workshop:
+            return static_cast<int>(PagesEnum::WorkshopPage);
+        case TutorialType::Cards:
+            return static_cast<int>(PagesEnum::CardsPage);
+        case TutorialType::Research:
+            return static_cast<int>(PagesEnum::ResearchPage);
+        case TutorialType::Count:
+            break;
     }
     return -1;
 }
@@ -79,17 +80,17 @@ bool TutorialController::ChooseStep(ringfort::TutorialType& step) const {
     if (!_userController) return false;
     const User& user = *_userController->GetUser();
     switch (user.TutorialLevel) {
-    case 0:
-        step = TutorialType::Workshop;
-        return true;
-    case 1:
-        step = TutorialType::Cards;
-        return user.RunCount > CARDS_STEP_RUNS;
-    case 2:
-        step = TutorialType::Research;
-        return !user.HighestWaves.empty() && user.HighestWaves.front() >= RESEARCH_STEP_WAVE;
-    default:
-        return false;
+        case 0:
+            step = TutorialType::Workshop;
+            return true;
+        case 1:
+            step = TutorialType::Cards;
+            return user.RunCount > CARDS_STEP_RUNS;
+        case 2:
+            step = TutorialType::Research;
+            return !user.HighestWaves.empty() && user.HighestWaves.front() >= RESEARCH_STEP_WAVE;
+        default:
+            return false;
     }
 }
 

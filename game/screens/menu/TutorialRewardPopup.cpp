@@ -40,14 +40,12 @@ void TutorialRewardPopup::BuildTemplate(Node& root, const GameContext& context) 
     Image& panel = UiFactory::PopupPanel(root, "TutorialRewardPanel", PANEL_SIZE, "");
     Node& body = panel.GetNode();
     if (Node* title = body.FindDescendant("TutorialRewardPanelTitle")) popup->TitleText = title->GetComponent<Text>();
-    popup->DescriptionText = &UiFactory::Label(body, "TutorialRewardDescription", "", {0.5f, 1.0f},
-                                               {740.0f, 200.0f}, {0.0f, -250.0f}, UiPalette::BodySize,
-                                               UiPalette::TextMuted);
+    popup->DescriptionText = &UiFactory::Label(body, "TutorialRewardDescription", "", {0.5f, 1.0f}, {740.0f, 200.0f},
+                                               {0.0f, -250.0f}, UiPalette::BodySize, UiPalette::TextMuted);
     popup->RewardText = &UiFactory::Label(body, "TutorialRewardText", "", {0.5f, 0.5f}, {600.0f, 100.0f},
                                           {0.0f, -60.0f}, UiPalette::HeadingSize, UiPalette::Accent, true);
-    popup->ClaimButton = &UiFactory::LabelButton(body, "TutorialClaimButton", "CLAIM", {0.5f, 0.0f},
-                                                 {420.0f, 120.0f}, {0.0f, 110.0f}, UiPalette::Accent,
-                                                 UiPalette::ButtonText);
+    popup->ClaimButton = &UiFactory::LabelButton(body, "TutorialClaimButton", "CLAIM", {0.5f, 0.0f}, {420.0f, 120.0f},
+                                                 {0.0f, 110.0f}, UiPalette::Accent, UiPalette::ButtonText);
 }
 
 void TutorialRewardPopup::Awake() {

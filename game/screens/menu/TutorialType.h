@@ -16,14 +16,14 @@ enum class RewardType { Crown = 0, Gem = 1 };
 /// The member's name, as reported to analytics.
 inline std::string TutorialTypeName(TutorialType type) {
     switch (type) {
-    case TutorialType::Workshop:
-        return "Workshop";
-    case TutorialType::Cards:
-        return "Cards";
-    case TutorialType::Research:
-        return "Research";
-    case TutorialType::Count:
-        return "Count";
+        case TutorialType::Workshop:
+            return "Workshop";
+        case TutorialType::Cards:
+            return "Cards";
+        case TutorialType::Research:
+            return "Research";
+        case TutorialType::Count:
+            return "Count";
     }
     return "";
 }

@@ -57,8 +57,9 @@ void CloudSaveFoundPopup::BuildTemplate(Node& root, const GameContext& context) 
     popup->_scenes = context.Scenes;
     Image& panel = UiFactory::PopupPanel(root, "CloudSaveFoundPanel", SIZE, "Cloud Save Found");
     Node& body = panel.GetNode();
-    UiFactory::Label(body, "CloudSaveFoundMessage", "Another save of this account is in the cloud. Which one do you keep?",
-                     TOP, {780, 130}, {0, -230}, UiPalette::BodySize, UiPalette::Text);
+    UiFactory::Label(body, "CloudSaveFoundMessage",
+                     "Another save of this account is in the cloud. Which one do you keep?", TOP, {780, 130}, {0, -230},
+                     UiPalette::BodySize, UiPalette::Text);
     // One column per save: where it is, its best wave and its gems, and the button that keeps it.
     UiFactory::Label(body, "LocalTitle", "This Device", TOP, {400, 80}, {-210, -360}, UiPalette::BodySize,
                      UiPalette::Text, true);
@@ -70,16 +71,16 @@ void CloudSaveFoundPopup::BuildTemplate(Node& root, const GameContext& context) 
                                          UiPalette::TextMuted, true);
     popup->LocalGemText = &UiFactory::Label(body, "LocalGemText", "", TOP, {400, 70}, {-210, -510},
                                             UiPalette::SmallSize, UiPalette::Gem, true);
-    popup->CloudGemText = &UiFactory::Label(body, "CloudGemText", "", TOP, {400, 70}, {210, -510},
-                                            UiPalette::SmallSize, UiPalette::Gem, true);
+    popup->CloudGemText = &UiFactory::Label(body, "CloudGemText", "", TOP, {400, 70}, {210, -510}, UiPalette::SmallSize,
+                                            UiPalette::Gem, true);
     popup->LocalGemText->IconSet = {IconId::Gem};
     popup->CloudGemText->IconSet = {IconId::Gem};
     UiFactory::LabelButton(body, "UseLocalButton", "Keep", TOP, ACTION, {-210, -630}, UiPalette::PanelLight,
                            UiPalette::Text);
     UiFactory::LabelButton(body, "UseCloudButton", "Use", TOP, ACTION, {210, -630}, UiPalette::Accent,
                            UiPalette::ButtonText);
-    Image& confirm = UiFactory::Panel(body, "OverridePanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel,
-                                      UiPalette::CornerRadius);
+    Image& confirm =
+        UiFactory::Panel(body, "OverridePanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     confirm.RaycastTarget = true;
     popup->OverridePanel = &confirm.GetNode();
     UiFactory::Label(confirm.GetNode(), "OverrideQuestion", "Erase the cloud save and keep this device's progress?",
@@ -88,8 +89,8 @@ void CloudSaveFoundPopup::BuildTemplate(Node& root, const GameContext& context) 
                            UiPalette::Danger, UiPalette::Text);
     UiFactory::LabelButton(confirm.GetNode(), "CloseOverrideButton", "Back", TOP, {520, 120}, {0, -580},
                            UiPalette::PanelLight, UiPalette::Text);
-    popup->ErrorText = &UiFactory::Label(body, "ErrorText", "", {0.5f, 0.0f}, {800, 70}, {0, 80},
-                                         UiPalette::SmallSize, UiPalette::Danger, true);
+    popup->ErrorText = &UiFactory::Label(body, "ErrorText", "", {0.5f, 0.0f}, {800, 70}, {0, 80}, UiPalette::SmallSize,
+                                         UiPalette::Danger, true);
     Image& spinner = UiFactory::Panel(body, "Loading", {0.5f, 0.0f}, {70, 70}, {0, 80}, UiPalette::Gem, 0.0f);
     spinner.Icon = IconId::Clock;
     popup->Loading = &spinner.GetNode();
@@ -122,8 +123,7 @@ void CloudSaveFoundPopup::Init(std::function<void()> onComplete) {
 void CloudSaveFoundPopup::OnUseCloudButtonClicked() {
     User* user = _userController ? _userController->GetUser() : nullptr;
     // A copy that cannot be read leaves this device's profile exactly as it was.
-    if (!user || !_userController->SetUserData(SyncResponseDTO.userData))
-        return ShowError(UNREADABLE_CLOUD_SAVE);
+    if (!user || !_userController->SetUserData(SyncResponseDTO.userData)) return ShowError(UNREADABLE_CLOUD_SAVE);
     // The copy carries the version it had before the cloud stored it; the cloud's version is
     // what the next upload must pass, or it would be refused as another conflict.
     user->SyncVersion = User::NextCount(std::max(0, SyncResponseDTO.syncVersion));

@@ -47,8 +47,8 @@ Node& Stretched(Node& parent, const std::string& name) {
 }
 
 Button& Link(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 position) {
-    Button& button = UiFactory::LabelButton(parent, name, label, anchor, LINK, position, UiPalette::Panel,
-                                            UiPalette::Gem);
+    Button& button =
+        UiFactory::LabelButton(parent, name, label, anchor, LINK, position, UiPalette::Panel, UiPalette::Gem);
     button.GetNode().FindChild(name + "Text")->GetComponent<Text>()->FontSize = UiPalette::SmallSize;
     return button;
 }
@@ -99,8 +99,8 @@ void BuildLoggedIn(CloudSavePopup& popup, Node& body) {
     popup.LoggedInPanel = &panel;
     popup.EmailText = &UiFactory::Label(panel, "EmailText", "", TOP, {780, 80}, {0, -230}, UiPalette::BodySize,
                                         UiPalette::Text, true);
-    popup.LastSyncText = &UiFactory::Label(panel, "LastSyncText", "", TOP, {780, 70}, {0, -320},
-                                           UiPalette::SmallSize, UiPalette::TextMuted);
+    popup.LastSyncText = &UiFactory::Label(panel, "LastSyncText", "", TOP, {780, 70}, {0, -320}, UiPalette::SmallSize,
+                                           UiPalette::TextMuted);
     Action(panel, "LogOutButton", "Log Out", -480, UiPalette::Danger);
     Node& confirm = Stretched(body, "LogOutPanel");
     popup.LogOutPanel = &confirm;
@@ -325,9 +325,8 @@ void CloudSavePopup::OnForgotPasswordButtonClicked() {
     if (!AccountRules::IsValidEmail(email)) return ShowError("Email is not valid!");
     if (!_accounts) return;
     ShowLoading(true);
-    _accounts->SendPasswordReset(email, ComponentHandle(*this).Guard([this](bool ok, const std::string& code) {
-        OnResetMailAnswer(ok, code);
-    }));
+    _accounts->SendPasswordReset(
+        email, ComponentHandle(*this).Guard([this](bool ok, const std::string& code) { OnResetMailAnswer(ok, code); }));
 }
 
 void CloudSavePopup::OnResetMailAnswer(bool ok, const std::string& code) {

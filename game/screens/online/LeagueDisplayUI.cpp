@@ -12,7 +12,8 @@ namespace ringfort {
 
 namespace {
 const GameResources* Resources() {
-    if (auto* registry = ControllerManager::Instance; registry && registry->GameResources) return registry->GameResources;
+    if (auto* registry = ControllerManager::Instance; registry && registry->GameResources)
+        return registry->GameResources;
     return ControllerManager::LoadedGameResources;
 }
 }  // namespace

@@ -24,7 +24,8 @@ void NicknamePopup::BuildTemplate(Node& root, const GameContext& context) {
     Image& panel = UiFactory::PopupPanel(root, "NicknamePanel", {860.0f, 500.0f}, "Nickname");
     Node& body = panel.GetNode();
     popup->ContentRectTransform = body.GetComponent<RectTransform>();
-    popup->NicknameInput = &UiFactory::TextField(body, "NicknameInput", "Your name", {0.5f, 1.0f}, {640, 110}, {0, -220});
+    popup->NicknameInput =
+        &UiFactory::TextField(body, "NicknameInput", "Your name", {0.5f, 1.0f}, {640, 110}, {0, -220});
     popup->NicknameInput->CharacterLimit = 16;
     UiFactory::LabelButton(body, "DoneButton", "Done", {0.5f, 1.0f}, {400, 120}, {0, -360}, UiPalette::Accent,
                            UiPalette::ButtonText);

@@ -40,9 +40,7 @@ void NoConnectionPopup::OnDestroy() {
     Popup::OnDestroy();
 }
 
-void NoConnectionPopup::Init(std::function<void()> onComplete) {
-    Callback = std::move(onComplete);
-}
+void NoConnectionPopup::Init(std::function<void()> onComplete) { Callback = std::move(onComplete); }
 
 void NoConnectionPopup::CheckButtonClicked() {
     if (_checking || !_network) return;

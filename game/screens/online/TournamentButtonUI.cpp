@@ -16,7 +16,7 @@ constexpr float BUTTON_SIZE = 110.0f;
 }  // namespace
 
 TournamentButtonUI& TournamentButtonUI::Build(Node& parent, Vec2 position, const TournamentAttemptController& attempt,
-                                             PWPopupController* popups) {
+                                              PWPopupController* popups) {
     // The holder stays active so that its update can show and hide the button.
     Image& holder = UiFactory::Panel(parent, "TournamentBattleButtonHolder", {1.0f, 1.0f}, {BUTTON_SIZE, BUTTON_SIZE},
                                      position, Color{0, 0, 0, 0}, 0.0f);

@@ -55,8 +55,8 @@ void TournamentClaimPopup::BuildTemplate(Node& root, const GameContext& context)
     popup->LeaderboardPanel = &board.GetNode();
     popup->LeaderboardLeague = &LeagueDisplayUI::Build(board.GetNode(), "LeaderboardLeague", {0.0f, -120.0f});
     popup->Leaderboard = &TournamentListUI::Build(board.GetNode(), "LeaderboardList", {840.0f, 760.0f}, {0, -240});
-    UiFactory::IconButton(board.GetNode(), "LeaderboardCloseButton", IconId::Close, {1.0f, 1.0f}, 100.0f,
-                          {-75, -75}, UiPalette::PanelLight, UiPalette::Text);
+    UiFactory::IconButton(board.GetNode(), "LeaderboardCloseButton", IconId::Close, {1.0f, 1.0f}, 100.0f, {-75, -75},
+                          UiPalette::PanelLight, UiPalette::Text);
 }
 
 void TournamentClaimPopup::Awake() {
@@ -95,14 +95,14 @@ void TournamentClaimPopup::OnClaimClicked() {
     // The backend pays: one claim in flight, and only what it answers is credited.
     if (_claimButton && !_claimButton->Interactable) return;
     if (_claimButton) _claimButton->Interactable = false;
-    _functions->ClaimTournamentRequest(user->TournamentId,
-                                       ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
-                                           OnClaimAnswered(ok, answer);
-                                       }));
+    _functions->ClaimTournamentRequest(
+        user->TournamentId,
+        ComponentHandle(*this).Guard([this](bool ok, const auto& answer) { OnClaimAnswered(ok, answer); }));
 }
 
 void TournamentClaimPopup::OnClaimAnswered(bool ok, const std::optional<ClaimTournamentResponseDTO>& answer) {
-    if (ok && answer && answer->success) return FinishClaim(answer->Result ? answer->Result->gem : 0, answer->playerLeague);
+    if (ok && answer && answer->success)
+        return FinishClaim(answer->Result ? answer->Result->gem : 0, answer->playerLeague);
     if (ok && answer && answer->message == "ALREADY_CLAIMED") {
         Warn(ALREADY_CLAIMED_TEXT);
         return FinishClaim(0, answer->playerLeague);
@@ -134,11 +134,11 @@ void TournamentClaimPopup::OnLeaderboardClicked() {
     int league = TournamentMenuButtonUI::TournamentDTO.league;
     if (LeaderboardLeague) LeaderboardLeague->Show(league);
     if (Leaderboard)
-        Leaderboard->Fill(TournamentStandings::Lines(TournamentMenuButtonUI::TournamentDTO,
-                                                     {.UserId = user->UserId,
-                                                      .Nickname = user->Nickname,
-                                                      .BadgeIndex = user->SelectedBadgeIndex,
-                                                      .League = league}));
+        Leaderboard->Fill(
+            TournamentStandings::Lines(TournamentMenuButtonUI::TournamentDTO, {.UserId = user->UserId,
+                                                                               .Nickname = user->Nickname,
+                                                                               .BadgeIndex = user->SelectedBadgeIndex,
+                                                                               .League = league}));
     NodeTweens::Scale(*LeaderboardPanel, Popup::SHOW_PULSE_SCALE, Popup::SHOW_PULSE_DURATION)
         ->SetLoops(2, LoopType::Yoyo)
         .SetOwner(LeaderboardPanel);

@@ -12,15 +12,15 @@
 namespace ringfort {
 
 TournamentElementUI& TournamentElementUI::Build(Node& parent, const std::string& name, float width, Vec2 position) {
-    Image& background = UiFactory::Panel(parent, name, {0.5f, 1.0f}, {width, HEIGHT - 8.0f}, position,
-                                         UiPalette::Panel, 14.0f);
+    Image& background =
+        UiFactory::Panel(parent, name, {0.5f, 1.0f}, {width, HEIGHT - 8.0f}, position, UiPalette::Panel, 14.0f);
     Node& row = background.GetNode();
     auto* ui = row.AddComponent<TournamentElementUI>();
     ui->Background = &background;
     ui->OrderText = &UiFactory::Label(row, "OrderText", "", {0.0f, 0.5f}, {90.0f, 60.0f}, {60.0f, 0.0f},
                                       UiPalette::SmallSize, UiPalette::Text, true);
-    Image& badge = UiFactory::Panel(row, "BadgeImage", {0.0f, 0.5f}, {56.0f, 56.0f}, {145.0f, 0.0f},
-                                    UiPalette::Gem, 28.0f);
+    Image& badge =
+        UiFactory::Panel(row, "BadgeImage", {0.0f, 0.5f}, {56.0f, 56.0f}, {145.0f, 0.0f}, UiPalette::Gem, 28.0f);
     badge.Icon = IconId::Star;
     ui->BadgeImage = &badge;
     ui->NameText = &UiFactory::Label(row, "NameText", "", {0.0f, 0.5f}, {width - 400.0f, 60.0f},

@@ -29,8 +29,8 @@ void TournamentJoinPopup::BuildTemplate(Node& root, const GameContext& context) 
     Image& panel = UiFactory::PopupPanel(root, "TournamentJoinPanel", {860.0f, 1000.0f}, "Tournament");
     Node& body = panel.GetNode();
     popup->League = &LeagueDisplayUI::Build(body, "JoinLeague", {0.0f, -260.0f});
-    UiFactory::Label(body, "JoinInfoText", "Reach the highest wave you can before the tournament ends.",
-                     {0.5f, 1.0f}, {760, 120}, {0, -470}, UiPalette::BodySize, UiPalette::TextMuted);
+    UiFactory::Label(body, "JoinInfoText", "Reach the highest wave you can before the tournament ends.", {0.5f, 1.0f},
+                     {760, 120}, {0, -470}, UiPalette::BodySize, UiPalette::TextMuted);
     UiFactory::Label(body, "EntryFeeLabel", "Entry fee", {0.5f, 0.0f}, {300, 60}, {-150, 330}, UiPalette::BodySize,
                      UiPalette::TextMuted);
     popup->EntryFeeText = &UiFactory::Label(body, "EntryFeeText", "FREE", {0.5f, 0.0f}, {300, 60}, {150, 330},
@@ -79,7 +79,8 @@ void TournamentJoinPopup::ShowSpinner(bool shown) {
     Loading->SetLocalRotation(0.0f);
     if (!shown) return;
     Node* loading = Loading;
-    _spin = Tween::Float(0.0f, -360.0f, SPINNER_TURN_SECONDS, [loading](float angle) { loading->SetLocalRotation(angle); });
+    _spin =
+        Tween::Float(0.0f, -360.0f, SPINNER_TURN_SECONDS, [loading](float angle) { loading->SetLocalRotation(angle); });
     _spin->SetEase(Ease::Linear).SetLoops(-1).SetOwner(Loading);
 }
 
@@ -88,9 +89,8 @@ void TournamentJoinPopup::OnEnterClicked() {
     if (ErrorText) ErrorText->GetNode().SetActive(false);
     ShowSpinner(true);
     if (!_functions) return OnJoined(false, std::nullopt);
-    _functions->JoinTournamentRequest(ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
-        OnJoined(ok, answer);
-    }));
+    _functions->JoinTournamentRequest(
+        ComponentHandle(*this).Guard([this](bool ok, const auto& answer) { OnJoined(ok, answer); }));
 }
 
 void TournamentJoinPopup::OnJoined(bool ok, const std::optional<JoinTournamentResponseDTO>& answer) {

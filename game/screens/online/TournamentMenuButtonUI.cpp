@@ -31,9 +31,9 @@ constexpr float BADGE_OVERSHOOT = 1.1f;
 }  // namespace
 
 TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position,
-                                                     const GameContext& context) {
-    Image& holder = UiFactory::Panel(parent, "TournamentMenuButton", anchor, {200.0f, 230.0f}, position,
-                                     Color{0, 0, 0, 0}, 0.0f);
+                                                      const GameContext& context) {
+    Image& holder =
+        UiFactory::Panel(parent, "TournamentMenuButton", anchor, {200.0f, 230.0f}, position, Color{0, 0, 0, 0}, 0.0f);
     Node& node = holder.GetNode();
     auto* ui = node.AddComponent<TournamentMenuButtonUI>();
     ui->_functions = context.Functions;
@@ -48,8 +48,8 @@ TournamentMenuButtonUI& TournamentMenuButtonUI::Build(Node& parent, Vec2 anchor,
                                     {-10.0f, -10.0f}, UiPalette::Danger, 22.0f);
     ui->NotificationBadge = &badge.GetNode();
     // Under the button's label, so the countdown never sits on the trophy.
-    ui->NextInText = &UiFactory::Label(node, "TournamentNextInText", "", {0.5f, 1.0f}, {240.0f, 84.0f},
-                                       {0.0f, -258.0f}, UiPalette::SmallSize, UiPalette::Text, true);
+    ui->NextInText = &UiFactory::Label(node, "TournamentNextInText", "", {0.5f, 1.0f}, {240.0f, 84.0f}, {0.0f, -258.0f},
+                                       UiPalette::SmallSize, UiPalette::Text, true);
     return *ui;
 }
 
@@ -92,10 +92,9 @@ void TournamentMenuButtonUI::InitUI() {
         ShowState();
         return;
     }
-    _functions->GetTournamentRequest(user->TournamentId,
-                                     ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
-                                         OnFetched(ok, answer);
-                                     }));
+    _functions->GetTournamentRequest(
+        user->TournamentId,
+        ComponentHandle(*this).Guard([this](bool ok, const auto& answer) { OnFetched(ok, answer); }));
 }
 
 void TournamentMenuButtonUI::OnFetched(bool ok, const std::optional<GetTournamentResponseDTO>& answer) {
@@ -123,14 +122,17 @@ void TournamentMenuButtonUI::OnFetched(bool ok, const std::optional<GetTournamen
             _state = TournamentButtonState::Inactive;
             TournamentRules::ResetTournament(*user);
             break;
-        case TournamentRules::Ended: _state = TournamentButtonState::Claim; break;
+        case TournamentRules::Ended:
+            _state = TournamentButtonState::Claim;
+            break;
         default: {
             _state = TournamentButtonState::Active;
             int left = answer->Tournament.finishTime - Now();
             if (left > 0 && left < END_WAIT_WINDOW_SECONDS) {
                 CancelEndWait();
                 _endWait = Engine::Instance().GetScheduler().After(
-                    left, [this] {
+                    left,
+                    [this] {
                         _endWait = 0;
                         InitUI();
                     },
@@ -184,7 +186,8 @@ void TournamentMenuButtonUI::OnTournamentButtonClicked() {
     HideBadge();
     User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user || !_popupController) return;
-    if (_state == TournamentButtonState::Active && !TournamentRules::IsTournamentActive(user->TournamentFinishTime, Now()))
+    if (_state == TournamentButtonState::Active &&
+        !TournamentRules::IsTournamentActive(user->TournamentFinishTime, Now()))
         return InitUI();
     if (!AnalyticsController::IsFirebaseUserLoggedIn) return _popupController->ShowPopup("CloudSaveWarningPopup");
     if (!user->IsNicknameSet) {
@@ -200,10 +203,17 @@ void TournamentMenuButtonUI::OnTournamentButtonClicked() {
 void TournamentMenuButtonUI::OpenForState() {
     if (!_popupController) return;
     switch (_state) {
-        case TournamentButtonState::Active: _popupController->ShowTournamentPopup(true); break;
-        case TournamentButtonState::Join: _popupController->ShowTournamentJoinPopup(); break;
-        case TournamentButtonState::Claim: _popupController->ShowPopup("TournamentClaimPopup"); break;
-        case TournamentButtonState::Inactive: break;
+        case TournamentButtonState::Active:
+            _popupController->ShowTournamentPopup(true);
+            break;
+        case TournamentButtonState::Join:
+            _popupController->ShowTournamentJoinPopup();
+            break;
+        case TournamentButtonState::Claim:
+            _popupController->ShowPopup("TournamentClaimPopup");
+            break;
+        case TournamentButtonState::Inactive:
+            break;
     }
 }
 

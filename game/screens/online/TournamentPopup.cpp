@@ -80,7 +80,8 @@ void TournamentPopup::Init(std::function<void()> onComplete) {
     if (IsJoinEnabled && ContentRectTransform) ContentRectTransform->SizeDelta.y = JOIN_CONTENT_HEIGHT;
     if (Loading) Loading->SetActive(false);
     RefreshTimeText();
-    _ticker = Engine::Instance().GetScheduler().Every(1.0, [this] { RefreshTimeText(); }, ComponentHandle(*this));
+    _ticker = Engine::Instance().GetScheduler().Every(
+        1.0, [this] { RefreshTimeText(); }, ComponentHandle(*this));
     Fetch();
 }
 
@@ -101,10 +102,9 @@ void TournamentPopup::Fetch() {
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!_functions || !user) return;
     if (Loading) Loading->SetActive(true);
-    _functions->GetTournamentRequest(user->TournamentId,
-                                     ComponentHandle(*this).Guard([this](bool ok, const auto& answer) {
-                                         OnFetched(ok, answer);
-                                     }));
+    _functions->GetTournamentRequest(
+        user->TournamentId,
+        ComponentHandle(*this).Guard([this](bool ok, const auto& answer) { OnFetched(ok, answer); }));
 }
 
 void TournamentPopup::OnFetched(bool ok, const std::optional<GetTournamentResponseDTO>& answer) {
@@ -186,7 +186,9 @@ void TournamentPopup::OnEnterClicked() {
 
 void TournamentPopup::OnRewardsClicked() {
     const User* user = _userController ? _userController->GetUser() : nullptr;
-    if (RewardsPanel && user) RewardsPanel->Open(user->TournamentLeague, _playerIndex >= 0 ? TournamentRules::GetPrizeElementIndexForRankIndex(_playerIndex) : -1);
+    if (RewardsPanel && user)
+        RewardsPanel->Open(user->TournamentLeague,
+                           _playerIndex >= 0 ? TournamentRules::GetPrizeElementIndexForRankIndex(_playerIndex) : -1);
 }
 
 }  // namespace ringfort

@@ -23,8 +23,8 @@ std::string TournamentPrizeElementUI::RankLabel(int row) {
 }
 
 TournamentPrizeElementUI& TournamentPrizeElementUI::Build(Node& parent, int row, float width, Vec2 position) {
-    Image& background = UiFactory::Panel(parent, "PrizeRow" + std::to_string(row), {0.5f, 1.0f},
-                                         {width, HEIGHT - 6.0f}, position, UiPalette::Panel, 12.0f);
+    Image& background = UiFactory::Panel(parent, "PrizeRow" + std::to_string(row), {0.5f, 1.0f}, {width, HEIGHT - 6.0f},
+                                         position, UiPalette::Panel, 12.0f);
     Node& node = background.GetNode();
     auto* ui = node.AddComponent<TournamentPrizeElementUI>();
     ui->Background = &background;

@@ -13,8 +13,7 @@ TournamentPromoteUI& TournamentPromoteUI::Build(Node& parent, const std::string&
                                    Color{0.36f, 0.82f, 0.43f, 0.18f}, 10.0f);
     Node& node = line.GetNode();
     auto* ui = node.AddComponent<TournamentPromoteUI>();
-    UiFactory::Label(node, "PromoteText", TEXT, {0.5f, 0.5f}, {width, HEIGHT - 8.0f}, {}, 30.0f,
-                                  UiPalette::Cash, true);
+    UiFactory::Label(node, "PromoteText", TEXT, {0.5f, 0.5f}, {width, HEIGHT - 8.0f}, {}, 30.0f, UiPalette::Cash, true);
     return *ui;
 }
 

@@ -36,10 +36,9 @@ TournamentRewardsPanelUI& TournamentRewardsPanelUI::Build(Node& parent) {
                      UiPalette::Text, true);
     for (int league = 0; league < TournamentRules::LEAGUE_COUNT; ++league) {
         float x = (league - 2) * (LEAGUE_BUTTON_WIDTH + 12.0f);
-        Button& button = UiFactory::LabelButton(node, "LeagueButton" + std::to_string(league),
-                                                ShortLeagueName(league), {0.5f, 1.0f},
-                                                {LEAGUE_BUTTON_WIDTH, 70}, {x, -190}, UiPalette::PanelLight,
-                                                LeagueDisplayUI::LeagueColor(league));
+        Button& button = UiFactory::LabelButton(node, "LeagueButton" + std::to_string(league), ShortLeagueName(league),
+                                                {0.5f, 1.0f}, {LEAGUE_BUTTON_WIDTH, 70}, {x, -190},
+                                                UiPalette::PanelLight, LeagueDisplayUI::LeagueColor(league));
         if (Node* label = button.GetNode().FindDescendant("LeagueButton" + std::to_string(league) + "Text"))
             if (auto* text = label->GetComponent<Text>()) {
                 text->FontSize = 28.0f;

@@ -20,15 +20,15 @@ struct ToldResearch {
 
 }  // namespace
 
-std::set<std::pair<size_t, int>>& ResearchFinishedToast::Told() { return Engine::Instance().Local<ToldResearch>().Labs; }
+std::set<std::pair<size_t, int>>& ResearchFinishedToast::Told() {
+    return Engine::Instance().Local<ToldResearch>().Labs;
+}
 
 std::string ResearchFinishedToast::Message(const std::string& researchName, int level) {
     return "Research complete: " + researchName + " Lvl." + std::to_string(level);
 }
 
-void ResearchFinishedToast::Start() {
-    Check();
-}
+void ResearchFinishedToast::Start() { Check(); }
 
 void ResearchFinishedToast::Update() {
     _sinceCheck += Time::DeltaTime();
@@ -62,8 +62,8 @@ bool ResearchFinishedToast::HasRunOut(const ResearchSlotData& slot, int serverTi
 }
 
 bool ResearchFinishedToast::WasFinishedMeanwhile(const User& user, const SeenLab& seen) const {
-    const bool stillRunning = seen.Index < user.ResearchSlotDatas.size() &&
-                              user.ResearchSlotDatas[seen.Index].StartTime == seen.StartTime;
+    const bool stillRunning =
+        seen.Index < user.ResearchSlotDatas.size() && user.ResearchSlotDatas[seen.Index].StartTime == seen.StartTime;
     return !stillRunning && ResearchProgress::Level(user, seen.Type) > seen.Level;
 }
 

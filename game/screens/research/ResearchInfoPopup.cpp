@@ -51,8 +51,8 @@ void ResearchInfoPopup::Build(Node& root) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<ResearchInfoPopup>();
-    Image& panel = UiFactory::Panel(root, "ResearchInfoPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "ResearchInfoPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
     UiFactory::Label(body, "ResearchInfoTitleText", "RESEARCH", {0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -95.0f},

@@ -44,8 +44,8 @@ void BuildHeader(ResearchPageUI& page, Node& node) {
     ResearchWidgets::AddText(*header, "ResearchHeaderText", {0.0f, 0.5f}, {820, 60}, {MARGIN + 30 + 410, -10},
                              UiPalette::SmallSize, UiPalette::TextMuted, false, true)
         .SetText("Labs keep researching while you are away.");
-    page.InformationButton = &ResearchWidgets::AddInformationButton(*header, "ResearchInfoButton", {1.0f, 0.5f},
-                                                                    {-MARGIN - 50.0f, -10.0f});
+    page.InformationButton =
+        &ResearchWidgets::AddInformationButton(*header, "ResearchInfoButton", {1.0f, 0.5f}, {-MARGIN - 50.0f, -10.0f});
 }
 
 void BuildList(ResearchPageUI& page, Node& node) {
@@ -64,13 +64,16 @@ void BuildNoConnection(ResearchPageUI& page, Node& node) {
     Image& panel = UiFactory::Panel(*parent, "NoConnectionPanel", CENTRE, {900.0f, 700.0f}, {0.0f, 80.0f},
                                     UiPalette::Panel, UiPalette::CornerRadius);
     Node& body = panel.GetNode();
-    UiFactory::Panel(body, "NoConnectionIcon", {0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -140.0f}, UiPalette::TextMuted, 0.0f)
+    UiFactory::Panel(body, "NoConnectionIcon", {0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -140.0f}, UiPalette::TextMuted,
+                     0.0f)
         .Icon = IconId::Clock;
     UiFactory::Label(body, "NoConnectionTitleText", "NO CONNECTION", CENTRE, {800.0f, 90.0f}, {0.0f, 50.0f},
                      UiPalette::HeadingSize, UiPalette::Text, true);
-    Text& message = UiFactory::Label(body, "NoConnectionMessageText", "Research runs on the server clock. Connect to "
-                                     "the internet to see your labs.", CENTRE, {760.0f, 130.0f}, {0.0f, -60.0f},
-                                     UiPalette::SmallSize, UiPalette::TextMuted);
+    Text& message =
+        UiFactory::Label(body, "NoConnectionMessageText",
+                         "Research runs on the server clock. Connect to "
+                         "the internet to see your labs.",
+                         CENTRE, {760.0f, 130.0f}, {0.0f, -60.0f}, UiPalette::SmallSize, UiPalette::TextMuted);
     message.AutoSize = true;
     PressButtonUI& retry = PressButtonUI::Build(body, "RetryButton", "RETRY", {0.5f, 0.0f}, {420.0f, 130.0f},
                                                 {0.0f, 120.0f}, UiPalette::Accent, UiPalette::ButtonText);
@@ -125,7 +128,8 @@ void ResearchPageUI::Init(MenuSceneController& menuSceneController) {
     if (!_sources.Economy) _sources.Economy = menuSceneController.EconomyController;
     if (_sources.ServerTime() == -1 && _retry == 0) {
         ShowNoConnection(true);
-        _retry = Scheduler::Main().Every(RETRY_INTERVAL, [this] { OnRetryTick(); }, &GetNode());
+        _retry = Scheduler::Main().Every(
+            RETRY_INTERVAL, [this] { OnRetryTick(); }, &GetNode());
     }
     Rebuild();
 }

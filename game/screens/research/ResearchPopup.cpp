@@ -45,8 +45,8 @@ void ResearchPopup::Build(Node& root) {
     root.AddComponent<RectTransform>()->SetStretch();
     root.AddComponent<CanvasGroup>();
     auto* popup = root.AddComponent<ResearchPopup>();
-    Image& panel = UiFactory::Panel(root, "ResearchPopupPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "ResearchPopupPanel", CENTRE, PANEL_SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel stay on the panel
     Node& body = panel.GetNode();
     Text& title = UiFactory::Label(body, "ResearchPopupTitleText", "", {0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -95.0f},
@@ -66,10 +66,13 @@ void ResearchPopup::Register(PopupController& controller) {
 void ResearchPopup::Open(PWPopupController& controller, int slot, const MenuPageSources& sources,
                          std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowPopup<ResearchPopup>(TEMPLATE_NAME, [slot, sources](ResearchPopup& popup) {
-        popup.Slot = slot;
-        popup.SetSources(sources);
-    }, std::move(onComplete));
+    controller.ShowPopup<ResearchPopup>(
+        TEMPLATE_NAME,
+        [slot, sources](ResearchPopup& popup) {
+            popup.Slot = slot;
+            popup.SetSources(sources);
+        },
+        std::move(onComplete));
 }
 
 void ResearchPopup::Awake() {

@@ -57,9 +57,9 @@ ResearchSelectElementUI& ResearchSelectElementUI::Build(Node& parent, const std:
     entry->DurationText = &ResearchWidgets::AddText(*node, name + "DurationText", TOP, TEXT_SIZE, {0, -165},
                                                     UiPalette::SmallSize, UiPalette::TextMuted, false);
     entry->DurationText->IconSet = {IconId::Clock};
-    ResearchWidgets::PriceButton start = ResearchWidgets::AddPriceButton(*node, name + "StartButton", BOTTOM, START_SIZE,
-                                                                         {0, START_SIZE.y / 2.0f + 20.0f}, UiPalette::CrownPriceFace, UiPalette::Accent,
-                                                                         IconId::Crown);
+    ResearchWidgets::PriceButton start = ResearchWidgets::AddPriceButton(
+        *node, name + "StartButton", BOTTOM, START_SIZE, {0, START_SIZE.y / 2.0f + 20.0f}, UiPalette::CrownPriceFace,
+        UiPalette::Accent, IconId::Crown);
     entry->StartButton = start.Button;
     entry->CostText = start.Label;
     BuildActiveMarker(*entry, *node, name);
@@ -112,7 +112,8 @@ void ResearchSelectElementUI::Refresh() {
         CostText->Colour = user->Crown >= cost ? GameUtilities::WhiteColor : NotEnoughCrownColor;
     }
     if (DurationText)
-        DurationText->SetText("<sprite=0> " + Util::GetDaysHoursMinutesFromSeconds(ResearchProgress::BaseDuration(*_data, level)));
+        DurationText->SetText("<sprite=0> " +
+                              Util::GetDaysHoursMinutesFromSeconds(ResearchProgress::BaseDuration(*_data, level)));
     if (ValueChangeText) ValueChangeText->SetText(ResearchProgress::ValueChange(*_data, level));
 }
 

@@ -57,17 +57,19 @@ Text& ActionPill(Node& view, const std::string& name, Color colour, Color textCo
 void BuildLockedView(ResearchSlotElementUI& lab, Node& content, const std::string& name) {
     Node& view = View(content, name + "LockedView");
     lab.LockedView = &view;
-    ResearchWidgets::AddIcon(view, name + "LockIcon", IconId::Lock, LEFT, ICON_SIDE, {100.0f, -20.0f}, UiPalette::TextMuted);
+    ResearchWidgets::AddIcon(view, name + "LockIcon", IconId::Lock, LEFT, ICON_SIDE, {100.0f, -20.0f},
+                             UiPalette::TextMuted);
     lab.UnlockText = &ResearchWidgets::AddText(view, name + "UnlockText", LEFT, {420, 80}, {TEXT_LEFT + 210, -20},
                                                UiPalette::HeadingSize, UiPalette::Text, true, true);
-    lab.UnlockCostText = &ActionPill(view, name + "UnlockCost", ResearchWidgets::GemButtonColour, UiPalette::Text,
-                                     IconId::Gem);
+    lab.UnlockCostText =
+        &ActionPill(view, name + "UnlockCost", ResearchWidgets::GemButtonColour, UiPalette::Text, IconId::Gem);
 }
 
 void BuildAvailableView(ResearchSlotElementUI& lab, Node& content, const std::string& name) {
     Node& view = View(content, name + "AvailableView");
     lab.AvailableView = &view;
-    ResearchWidgets::AddIcon(view, name + "FlaskIcon", IconId::Flask, LEFT, ICON_SIDE, {100.0f, -20.0f}, UiPalette::Accent);
+    ResearchWidgets::AddIcon(view, name + "FlaskIcon", IconId::Flask, LEFT, ICON_SIDE, {100.0f, -20.0f},
+                             UiPalette::Accent);
     lab.SlotText = &ResearchWidgets::AddText(view, name + "SlotText", LEFT, {420, 80}, {TEXT_LEFT + 210, 5},
                                              UiPalette::HeadingSize, UiPalette::Text, true, true);
     ResearchWidgets::AddText(view, name + "IdleText", LEFT, {420, 50}, {TEXT_LEFT + 210, -60}, UiPalette::SmallSize,
@@ -89,11 +91,13 @@ void BuildActiveView(ResearchSlotElementUI& lab, Node& content, const std::strin
     lab.ProgressFill = fill.GetNode().GetComponent<RectTransform>();
     lab.ProgressFillWidth = BAR_SIZE.x - 2.0f * BAR_PADDING;
     Node& bar = *fill.GetNode().Parent();
-    lab.RemainingTimeText = &ResearchWidgets::AddText(bar, name + "RemainingTimeText", {0.5f, 0.5f}, BAR_SIZE - Vec2{20, 8},
-                                                      {}, UiPalette::SmallSize, UiPalette::Text, true);
+    lab.RemainingTimeText =
+        &ResearchWidgets::AddText(bar, name + "RemainingTimeText", {0.5f, 0.5f}, BAR_SIZE - Vec2{20, 8}, {},
+                                  UiPalette::SmallSize, UiPalette::Text, true);
     lab.RemainingTimeText->Shadow = true;
-    ResearchWidgets::PriceButton finish = ResearchWidgets::AddPriceButton(view, name + "FinishButton", RIGHT, ACTION_SIZE,
-                                                                          ACTION_POSITION, ResearchWidgets::GemButtonColour, UiPalette::Gem, IconId::Gem);
+    ResearchWidgets::PriceButton finish =
+        ResearchWidgets::AddPriceButton(view, name + "FinishButton", RIGHT, ACTION_SIZE, ACTION_POSITION,
+                                        ResearchWidgets::GemButtonColour, UiPalette::Gem, IconId::Gem);
     lab.FinishButton = finish.Button;
     lab.FinishCostText = finish.Label;
     lab.FinishCostText->FontSize = UiPalette::SmallSize;
@@ -124,7 +128,8 @@ ResearchSlotElementUI& ResearchSlotElementUI::Build(Node& parent, const std::str
 }
 
 void ResearchSlotElementUI::Awake() {
-    _researchStarted = ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) { RefreshStatus(); });
+    _researchStarted =
+        ResearchSelectElementUI::ResearchStarted.Subscribe([this](const ResearchData&, int) { RefreshStatus(); });
 }
 
 void ResearchSlotElementUI::OnDestroy() {

@@ -29,7 +29,8 @@ void ResearchWidgets::AddIcon(Node& parent, const std::string& name, IconId icon
 }
 
 ResearchWidgets::PriceButton ResearchWidgets::AddPriceButton(Node& parent, const std::string& name, Vec2 anchor,
-                                                             Vec2 size, Vec2 position, Color colour, Color rim, IconId icon) {
+                                                             Vec2 size, Vec2 position, Color colour, Color rim,
+                                                             IconId icon) {
     PressButtonUI& press =
         PressButtonUI::Build(parent, name, "", anchor, size, position, colour, GameUtilities::WhiteColor);
     PriceButton button;

@@ -26,8 +26,8 @@ public:
     };
 
     /// A one-line text that shrinks to fit, its pivot at anchor + position of parent.
-    static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                         float fontSize, Color colour, bool bold, bool alignLeft = false);
+    static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
+                         Color colour, bool bold, bool alignLeft = false);
     /// An icon drawn in colour, side long.
     static void AddIcon(Node& parent, const std::string& name, IconId icon, Vec2 anchor, float side, Vec2 position,
                         Color colour);

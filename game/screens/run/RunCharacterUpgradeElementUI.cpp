@@ -13,7 +13,7 @@
 namespace ringfort {
 
 RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, const std::string& name,
-                                                                   PWPopupController* popups, UserController* users) {
+                                                                  PWPopupController* popups, UserController* users) {
     Image* picture = nullptr;
     Text* title = nullptr;
     Node* node = &UnitBlockFrame::Build(parent, name, SIZE, picture, title);
@@ -24,7 +24,8 @@ RunCharacterUpgradeElementUI& RunCharacterUpgradeElementUI::Build(Node& parent, 
     for (int i = 0; i < LINE_COUNT; ++i) {
         RunUpgradeElementUI& line = RunUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i), popups, users);
         auto* rect = line.GetNode().GetComponent<RectTransform>();
-        rect->SetAnchor({0.5f, 1.0f}, RunUpgradeElementUI::SIZE, UnitBlockFrame::LinePosition(i, RunUpgradeElementUI::SIZE));
+        rect->SetAnchor({0.5f, 1.0f}, RunUpgradeElementUI::SIZE,
+                        UnitBlockFrame::LinePosition(i, RunUpgradeElementUI::SIZE));
         block->UpgradeElements.push_back(&line);
     }
     return *block;
@@ -37,7 +38,8 @@ void RunCharacterUpgradeElementUI::Awake() {
     }
 }
 
-void RunCharacterUpgradeElementUI::SetControllers(const ringfort::GameResources* resources, RunController* runController,
+void RunCharacterUpgradeElementUI::SetControllers(const ringfort::GameResources* resources,
+                                                  RunController* runController,
                                                   ringfort::EconomyController* economyController) {
     _gameResources = resources;
     _runController = runController;
@@ -47,7 +49,8 @@ void RunCharacterUpgradeElementUI::SetControllers(const ringfort::GameResources*
 void RunCharacterUpgradeElementUI::SetData(int unitId, ScrollView* scrollRect) {
     _unitId = unitId;
     const WorkshopUpgradeGroupData* group =
-        _gameResources ? _gameResources->GetWorkshopUpgradeGroupDataByName("Character" + std::to_string(unitId)) : nullptr;
+        _gameResources ? _gameResources->GetWorkshopUpgradeGroupDataByName("Character" + std::to_string(unitId))
+                       : nullptr;
     if (TitleText) TitleText->SetText(group ? group->Title : "");
     for (std::size_t i = 0; i < UpgradeElements.size(); ++i) {
         RunUpgradeElementUI* line = UpgradeElements[i];

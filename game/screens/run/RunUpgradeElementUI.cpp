@@ -32,7 +32,8 @@ constexpr Color DISABLED_COLOUR = UiPalette::Panel;
 // A one-line text whose rectangle's pivot sits at anchor + position of its parent.
 Text* AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
               TextAlignH align, Color colour, bool bold) {
-    return &UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold, align == TextAlignH::Left);
+    return &UiFactory::FittedLabel(parent, name, anchor, size, position, fontSize, colour, bold,
+                                   align == TextAlignH::Left);
 }
 
 Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, Color colour) {
@@ -46,8 +47,8 @@ Button* AddButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size,
 
 }  // namespace
 
-RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName,
-                                                 PWPopupController* popups, UserController* users) {
+RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string& upgradeName, PWPopupController* popups,
+                                                UserController* users) {
     Node* node = parent.CreateChild(upgradeName);
     node->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, SIZE);
     auto* background = node->AddComponent<Image>();
@@ -62,10 +63,10 @@ RunUpgradeElementUI& RunUpgradeElementUI::Build(Node& parent, const std::string&
                               UiPalette::SmallSize, TextAlignH::Left, UiPalette::Text, true);
     // A long name takes two lines rather than shrinking below a readable size.
     line->TitleText->Wrap = true;
-    line->ValueText = AddText(*node, upgradeName + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40},
-                              UiPalette::BodySize, TextAlignH::Left, UiPalette::Accent, true);
-    line->InformationButton = AddButton(*node, upgradeName + "InformationButton", {0.0f, 0.0f}, {48, 48},
-                                        {290, 40}, UiPalette::Panel);
+    line->ValueText = AddText(*node, upgradeName + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40}, UiPalette::BodySize,
+                              TextAlignH::Left, UiPalette::Accent, true);
+    line->InformationButton =
+        AddButton(*node, upgradeName + "InformationButton", {0.0f, 0.0f}, {48, 48}, {290, 40}, UiPalette::Panel);
     AddText(line->InformationButton->GetNode(), upgradeName + "InformationText", {0.5f, 0.5f}, {48, 48}, {}, 30.0f,
             TextAlignH::Center, UiPalette::TextMuted, true)
         ->SetText("i");
@@ -113,8 +114,8 @@ void RunUpgradeElementUI::NameAfter(const std::string& upgradeName) {
     // Automation finds a line's parts by the upgrade's name, whichever block made the line.
     GetNode().SetName(upgradeName);
     const std::pair<Component*, const char*> parts[] = {
-        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"}, {LevelsText, "LevelsText"},
-        {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
+        {TitleText, "TitleText"},   {ValueText, "ValueText"}, {CostText, "CostText"},
+        {LevelsText, "LevelsText"}, {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
     for (const auto& [part, suffix] : parts)
         if (part) part->GetNode().SetName(upgradeName + suffix);
 }
@@ -141,14 +142,16 @@ void RunUpgradeElementUI::Refresh() {
     if (!_data || !_runController || !_economyController) return;
     _level = _runController->GetRunLevel(*_data);
     if (TitleText) TitleText->SetText(_data->Title);
-    if (ValueText) ValueText->SetText(_economyController->GetRunWorkshopUpgradeValueAsString(_data->WorkshopUpgrade, 0.0f, -1));
+    if (ValueText)
+        ValueText->SetText(_economyController->GetRunWorkshopUpgradeValueAsString(_data->WorkshopUpgrade, 0.0f, -1));
     bool maxed = _level >= _data->MaxLevel;
     BulkQuote quote = _runController->QuoteRunUpgrade(*_data, _amount);
     bool affordable = !maxed && quote.IsAffordable;
     ShowCost(maxed, affordable, quote);
     if (BuyButton) {
         BuyButton->Interactable = affordable;
-        if (auto* image = BuyButton->GetNode().GetComponent<Image>()) image->Colour = affordable ? BUY_COLOUR : DISABLED_COLOUR;
+        if (auto* image = BuyButton->GetNode().GetComponent<Image>())
+            image->Colour = affordable ? BUY_COLOUR : DISABLED_COLOUR;
     }
 }
 

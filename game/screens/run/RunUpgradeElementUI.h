@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 namespace ringfort {
 struct BulkQuote;
 class EconomyController;

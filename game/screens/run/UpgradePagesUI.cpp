@@ -92,7 +92,8 @@ UpgradePagesUI& UpgradePagesUI::Build(Node& canvas, const GameContext& context) 
     BuildTitle(*pages, *panel);
     pages->BuyAmountSelector = &BuyAmountSelectorUI::Build(pages->TitleImage->GetNode(), "Run", {1.0f, 0.5f},
                                                            {-BuyAmountSelectorUI::SIZE.x / 2.0f - MARGIN, 0.0f});
-    pages->_amountChanged = pages->BuyAmountSelector->AmountChanged.Subscribe([pages](BuyAmount) { pages->ApplyBuyAmount(); });
+    pages->_amountChanged =
+        pages->BuyAmountSelector->AmountChanged.Subscribe([pages](BuyAmount) { pages->ApplyBuyAmount(); });
     Node* area = panel->CreateChild("UpgradePages");
     AddRect(*area)->SetStretch(0, TAB_BAR_HEIGHT, 0, TITLE_HEIGHT);
     for (int page = 0; page < PAGE_COUNT; ++page) BuildPage(*pages, *area, page);
@@ -156,8 +157,8 @@ void UpgradePagesUI::LoadPage(WorkshopCategory category) {
     User* user = _userController ? _userController->GetUser() : nullptr;
     std::vector<const WorkshopUpgradeGroupData*> groups;
     if (_gameResources && user)
-        groups = GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(*_gameResources,
-                                                                           user->UnlockedWorkshopUpgradeGroups, category);
+        groups = GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(
+            *_gameResources, user->UnlockedWorkshopUpgradeGroups, category);
     if (groups.empty()) {
         NoUpgradeElementUI::Build(content.GetNode(), "No" + CategoryName(static_cast<int>(page)) + "Upgrade")
             .SetData(category);
@@ -191,8 +192,8 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
         if (!data) continue;
         if (i % 2 == 0) {
             row = content.CreateChild(group.Name + "Row" + std::to_string(i / 2));
-            row->AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, {2 * RunUpgradeElementUI::SIZE.x + SPACING,
-                                                                         RunUpgradeElementUI::SIZE.y});
+            row->AddComponent<RectTransform>()->SetAnchor(
+                {0.5f, 0.5f}, {2 * RunUpgradeElementUI::SIZE.x + SPACING, RunUpgradeElementUI::SIZE.y});
             row->AddComponent<HorizontalLayout>()->Spacing = SPACING;
         }
         std::string upgradeName(EnumName(data->WorkshopUpgrade));
@@ -204,8 +205,8 @@ void UpgradePagesUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
 }
 
 void UpgradePagesUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
-    auto& block = RunCharacterUpgradeElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId),
-                                                      _popupController, _userController);
+    auto& block = RunCharacterUpgradeElementUI::Build(
+        content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId), _popupController, _userController);
     block.SetControllers(_gameResources, _runController, _economyController);
     block.SetData(unitId, scrollRect);
 }

@@ -27,8 +27,8 @@ constexpr float ROW_STEP = 145.0f;
 std::string RowName(int row) { return "BackupRow" + std::to_string(row); }
 
 void BuildConfirmPanel(Node& body, BackupsPopup& popup, SaveSummaryUI& summary) {
-    Image& confirm = UiFactory::Panel(body, "BackupConfirmPanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel,
-                                      UiPalette::CornerRadius);
+    Image& confirm =
+        UiFactory::Panel(body, "BackupConfirmPanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     confirm.RaycastTarget = true;
     Node& panel = confirm.GetNode();
     popup.ConfirmPanel = &panel;
@@ -106,7 +106,9 @@ std::string BackupsPopup::RowText(const ProfileBackup& backup) {
     return backup.Day + ": best wave " + std::to_string(SaveSummary::Of(backup.Profile).BestWave);
 }
 
-std::string BackupsPopup::QuestionFor(const ProfileBackup& backup) { return "Restore the backup of " + backup.Day + "?"; }
+std::string BackupsPopup::QuestionFor(const ProfileBackup& backup) {
+    return "Restore the backup of " + backup.Day + "?";
+}
 
 void BackupsPopup::OnBackupClicked(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= _backups.size()) return;

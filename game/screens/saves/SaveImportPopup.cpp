@@ -31,8 +31,8 @@ void SourceButton(Node& body, const std::string& name, const std::string& label,
 }
 
 void BuildConfirmPanel(Node& body, SaveImportPopup& popup, SaveSummaryUI& summary) {
-    Image& confirm = UiFactory::Panel(body, "ImportConfirmPanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel,
-                                      UiPalette::CornerRadius);
+    Image& confirm =
+        UiFactory::Panel(body, "ImportConfirmPanel", {0.5f, 0.5f}, SIZE, {}, UiPalette::Panel, UiPalette::CornerRadius);
     confirm.RaycastTarget = true;
     Node& panel = confirm.GetNode();
     popup.ConfirmPanel = &panel;

@@ -38,7 +38,9 @@ std::string SaveSummaryUI::BestWaveText(const SaveSummary& summary) {
     return "Best wave: " + std::to_string(summary.BestWave);
 }
 
-std::string SaveSummaryUI::CrownsText(const SaveSummary& summary) { return "Crowns: " + Methods::Notate(summary.Crowns); }
+std::string SaveSummaryUI::CrownsText(const SaveSummary& summary) {
+    return "Crowns: " + Methods::Notate(summary.Crowns);
+}
 
 std::string SaveSummaryUI::GemsText(const SaveSummary& summary) { return "Gems: " + std::to_string(summary.Gems); }
 

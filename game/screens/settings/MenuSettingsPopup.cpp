@@ -44,9 +44,9 @@ Button& Row(Node& body, const std::string& name, const std::string& label, int r
 Button& HalfRow(Node& body, const std::string& name, const std::string& label, int row, float side) {
     constexpr float GAP = 20.0f;
     Vec2 size{(ROW.x - GAP) / 2.0f, ROW.y};
-    Button& button = UiFactory::LabelButton(body, name, label, TOP, size,
-                                            {side * (size.x + GAP) / 2.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)},
-                                            UiPalette::PanelLight, UiPalette::Text);
+    Button& button = UiFactory::LabelButton(
+        body, name, label, TOP, size, {side * (size.x + GAP) / 2.0f, FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)},
+        UiPalette::PanelLight, UiPalette::Text);
     OneLineLabel(button, name);
     return button;
 }
@@ -67,16 +67,16 @@ void MenuSettingsPopup::BuildTemplate(Node& root, const GameContext& context) {
     popup->FxText = fx.GetNode().FindChild("FxButtonText")->GetComponent<Text>();
     Row(body, "SetNicknameButton", "Nickname", 1);
     Button& cloud = Row(body, "CloudSaveButton", "Cloud Save", 2);
-    Image& badge = UiFactory::Panel(cloud.GetNode(), "BadgeGroup", {1.0f, 1.0f}, {44, 44}, {-10, -10},
-                                    UiPalette::Danger, 22.0f);
+    Image& badge =
+        UiFactory::Panel(cloud.GetNode(), "BadgeGroup", {1.0f, 1.0f}, {44, 44}, {-10, -10}, UiPalette::Danger, 22.0f);
     popup->BadgeGroup = &badge.GetNode();
     Row(body, "DiscordButton", "Community Chat", 3);
-    popup->ShareUsageDataText = OneLineLabel(Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4),
-                                             "ShareUsageDataButton");
-    popup->NotationText = OneLineLabel(Row(body, "NotationButton", NotationLabel(NumberNotation::Short), 5),
-                                       "NotationButton");
-    popup->BatterySaverText = OneLineLabel(Row(body, "BatterySaverButton", "Battery Saver: OFF", 6),
-                                           "BatterySaverButton");
+    popup->ShareUsageDataText =
+        OneLineLabel(Row(body, "ShareUsageDataButton", SHARE_USAGE_DATA_TEXT, 4), "ShareUsageDataButton");
+    popup->NotationText =
+        OneLineLabel(Row(body, "NotationButton", NotationLabel(NumberNotation::Short), 5), "NotationButton");
+    popup->BatterySaverText =
+        OneLineLabel(Row(body, "BatterySaverButton", "Battery Saver: OFF", 6), "BatterySaverButton");
     HalfRow(body, "ExportSaveButton", "Export Save", 7, -1.0f);
     HalfRow(body, "ImportSaveButton", "Import Save", 7, 1.0f);
     Row(body, "BackupsButton", "Backups", 8);
@@ -84,9 +84,12 @@ void MenuSettingsPopup::BuildTemplate(Node& root, const GameContext& context) {
 
 std::string MenuSettingsPopup::NotationLabel(NumberNotation notation) {
     switch (notation) {
-        case NumberNotation::Scientific: return "Numbers: 1.23e45";
-        case NumberNotation::Engineering: return "Numbers: 12.3e45";
-        case NumberNotation::Short: break;
+        case NumberNotation::Scientific:
+            return "Numbers: 1.23e45";
+        case NumberNotation::Engineering:
+            return "Numbers: 12.3e45";
+        case NumberNotation::Short:
+            break;
     }
     return "Numbers: 1.23K";
 }
@@ -130,7 +133,8 @@ void MenuSettingsPopup::RefreshDeviceSettings() {
     const Settings defaults;
     const Settings& settings = _settingsController ? _settingsController->GetSettings() : defaults;
     if (NotationText) NotationText->SetText(NotationLabel(settings.Notation));
-    if (BatterySaverText) BatterySaverText->SetText(settings.IsBatterySaverOn ? "Battery Saver: ON" : "Battery Saver: OFF");
+    if (BatterySaverText)
+        BatterySaverText->SetText(settings.IsBatterySaverOn ? "Battery Saver: ON" : "Battery Saver: OFF");
 }
 
 void MenuSettingsPopup::OnShareUsageDataClicked() {

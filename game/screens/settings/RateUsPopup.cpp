@@ -33,7 +33,8 @@ void RateUsPopup::BuildTemplate(Node& root, const GameContext& context) {
     UiFactory::Label(body, "RateUsText", "Tap the stars to rate the game", {0.5f, 1.0f}, {760, 80}, {0, -200},
                      UiPalette::BodySize, UiPalette::TextMuted);
     for (int i = 0; i < STAR_COUNT; ++i)
-        popup->Stars[i] = &RateUsStarBehaviour::Build(body, i + 1, STAR_SIDE, STAR_STEP * static_cast<float>(i - 2), -10.0f);
+        popup->Stars[i] =
+            &RateUsStarBehaviour::Build(body, i + 1, STAR_SIDE, STAR_STEP * static_cast<float>(i - 2), -10.0f);
     popup->LaterButton = &UiFactory::LabelButton(body, "LaterButton", "Later", {0.5f, 0.0f}, BUTTON_SIZE, {-170, 100},
                                                  UiPalette::PanelLight, UiPalette::Text);
     popup->RateButton = &UiFactory::LabelButton(body, "RateButton", "Rate", {0.5f, 0.0f}, BUTTON_SIZE, {170, 100},

@@ -12,8 +12,8 @@ namespace ringfort {
 
 RateUsStarBehaviour& RateUsStarBehaviour::Build(Node& parent, int id, float side, float x, float y) {
     std::string name = "Star" + std::to_string(id);
-    Button& button = UiFactory::IconButton(parent, name, IconId::Star, {0.5f, 0.5f}, side, {x, y}, UiPalette::PanelLight,
-                                           UiPalette::TextMuted);
+    Button& button = UiFactory::IconButton(parent, name, IconId::Star, {0.5f, 0.5f}, side, {x, y},
+                                           UiPalette::PanelLight, UiPalette::TextMuted);
     auto* star = button.GetNode().AddComponent<RateUsStarBehaviour>();
     star->StarId = id;
     star->StarButton = &button;

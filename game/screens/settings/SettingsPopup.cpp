@@ -38,7 +38,8 @@ Button& Switch(Node& body, const std::string& name, int row, Text*& label) {
 void ShowSwitch(Button* button, Text* label, const char* on, const char* off, bool isOn) {
     if (label) label->SetText(isOn ? on : off);
     if (!button) return;
-    if (auto* image = button->GetNode().GetComponent<Image>()) image->Colour = isOn ? UiPalette::PanelLight : UiPalette::Background;
+    if (auto* image = button->GetNode().GetComponent<Image>())
+        image->Colour = isOn ? UiPalette::PanelLight : UiPalette::Background;
     if (label) label->Colour = isOn ? UiPalette::Text : UiPalette::TextMuted;
 }
 
@@ -51,8 +52,8 @@ void SettingsPopup::BuildTemplate(Node& root, SettingsController* settings, User
     Vec2 size{PANEL_WIDTH, popup->ContentHeightDefault};
     root.AddComponent<RectTransform>()->SetAnchor({0.5f, 0.5f}, size);
     root.AddComponent<CanvasGroup>();
-    Image& panel = UiFactory::Panel(root, "SettingsPanel", {0.5f, 0.5f}, size, {}, UiPalette::Panel,
-                                    UiPalette::CornerRadius);
+    Image& panel =
+        UiFactory::Panel(root, "SettingsPanel", {0.5f, 0.5f}, size, {}, UiPalette::Panel, UiPalette::CornerRadius);
     panel.RaycastTarget = true;  // taps on the panel must not reach the backdrop
     panel.OutlineWidth = 4.0f;
     panel.OutlineColour = UiPalette::PanelLight;
@@ -68,17 +69,17 @@ void SettingsPopup::BuildTemplate(Node& root, SettingsController* settings, User
     // Rating and chat share the row under the switches.
     Vec2 half{BUTTON_SIZE.x / 2.0f - 10.0f, BUTTON_SIZE.y};
     float linksY = FIRST_SWITCH_Y - SWITCH_STEP * 3.0f;
-    popup->RateButton = &UiFactory::LabelButton(body, "RateUsButton", "Rate Us", TOP, half,
-                                                {-BUTTON_SIZE.x / 4.0f - 5.0f, linksY}, UiPalette::PanelLight,
-                                                UiPalette::Text);
-    popup->ChatButton = &UiFactory::LabelButton(body, "ChatButton", "Chat", TOP, half,
-                                                {BUTTON_SIZE.x / 4.0f + 5.0f, linksY}, UiPalette::PanelLight,
-                                                UiPalette::Text);
+    popup->RateButton =
+        &UiFactory::LabelButton(body, "RateUsButton", "Rate Us", TOP, half, {-BUTTON_SIZE.x / 4.0f - 5.0f, linksY},
+                                UiPalette::PanelLight, UiPalette::Text);
+    popup->ChatButton =
+        &UiFactory::LabelButton(body, "ChatButton", "Chat", TOP, half, {BUTTON_SIZE.x / 4.0f + 5.0f, linksY},
+                                UiPalette::PanelLight, UiPalette::Text);
     popup->EndRoundButton = &UiFactory::LabelButton(body, "EndRoundButton", "End Run", {0.5f, 0.0f}, BUTTON_SIZE,
                                                     {0, 250}, UiPalette::Danger, UiPalette::Text);
     popup->EndRoundText = popup->EndRoundButton->GetNode().FindDescendant("EndRoundButtonText")->GetComponent<Text>();
-    popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE,
-                                                  {0, 100}, UiPalette::Accent, UiPalette::ButtonText);
+    popup->ResumeButton = &UiFactory::LabelButton(body, "ResumeButton", "Resume", {0.5f, 0.0f}, BUTTON_SIZE, {0, 100},
+                                                  UiPalette::Accent, UiPalette::ButtonText);
 }
 
 void SettingsPopup::Awake() {

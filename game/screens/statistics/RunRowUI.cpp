@@ -42,12 +42,14 @@ RunRowUI& RunRowUI::Build(Node& parent, int number, float width) {
     Node& row = panel.GetNode();
     auto* ui = row.AddComponent<RunRowUI>();
     float half = width * 0.5f - INSET;
-    ui->NumberText = &Cell(row, "RunNumberText" + n, TOP_LEFT, half, -45.0f, UiPalette::BodySize, UiPalette::Text, true);
+    ui->NumberText =
+        &Cell(row, "RunNumberText" + n, TOP_LEFT, half, -45.0f, UiPalette::BodySize, UiPalette::Text, true);
     ui->NumberText->SetText("Run " + n);
     ui->EndText = &Cell(row, "RunEndText" + n, TOP_RIGHT, half, -45.0f, UiPalette::SmallSize, UiPalette::TextMuted);
     ui->WaveText = &Cell(row, "RunWaveText" + n, TOP_LEFT, half, -100.0f, UiPalette::SmallSize, UiPalette::Text, true);
     ui->TimeText = &Cell(row, "RunTimeText" + n, TOP_RIGHT, half, -100.0f, UiPalette::SmallSize, UiPalette::TextMuted);
-    ui->CrownsText = &Cell(row, "RunCrownsText" + n, TOP_LEFT, half, -155.0f, UiPalette::SmallSize, UiPalette::Accent, true);
+    ui->CrownsText =
+        &Cell(row, "RunCrownsText" + n, TOP_LEFT, half, -155.0f, UiPalette::SmallSize, UiPalette::Accent, true);
     ui->CrownsText->IconSet = {IconId::Crown};
     ui->CashText = &Cell(row, "RunCashText" + n, TOP_RIGHT, half, -155.0f, UiPalette::SmallSize, UiPalette::Cash, true);
     ui->KillsText = &Cell(row, "RunKillsText" + n, TOP_LEFT, width - 2.0f * INSET, -210.0f, UiPalette::SmallSize,

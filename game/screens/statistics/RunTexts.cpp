@@ -28,9 +28,15 @@ std::string UnitName(int unitId, const GameResources* resources) {
 std::string RunTexts::EndText(RunEnd end, bool resumed) {
     std::string text;
     switch (end) {
-        case RunEnd::BaseDestroyed: text = "Base destroyed"; break;
-        case RunEnd::EndRun: text = "Ended by player"; break;
-        case RunEnd::Abandoned: text = "Abandoned"; break;
+        case RunEnd::BaseDestroyed:
+            text = "Base destroyed";
+            break;
+        case RunEnd::EndRun:
+            text = "Ended by player";
+            break;
+        case RunEnd::Abandoned:
+            text = "Abandoned";
+            break;
     }
     return resumed ? text + " (resumed)" : text;
 }

@@ -11,8 +11,8 @@
 namespace ringfort {
 
 StatisticsButtonUI& StatisticsButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, PWPopupController* popups) {
-    Image& holder = UiFactory::Panel(parent, "StatisticsMenuButton", anchor, {200.0f, 230.0f}, position,
-                                     Color{0, 0, 0, 0}, 0.0f);
+    Image& holder =
+        UiFactory::Panel(parent, "StatisticsMenuButton", anchor, {200.0f, 230.0f}, position, Color{0, 0, 0, 0}, 0.0f);
     Node& node = holder.GetNode();
     auto* ui = node.AddComponent<StatisticsButtonUI>();
     Button& button = UiFactory::IconButton(node, "StatisticsButton", IconId::Chart, {0.5f, 1.0f}, 160.0f,

@@ -62,7 +62,8 @@ void StatisticsPopup::BuildTemplate(Node& root, const GameContext& context) {
     Node& column = scroll.Content->GetNode();
 
     Node& totals = Block(column, "TotalsBlock", 270.0f, UiPalette::PanelLight);
-    popup->TotalPlayTimeText = &Line(totals, "TotalPlayTimeText", -50.0f, 60.0f, UiPalette::BodySize, UiPalette::Text, true);
+    popup->TotalPlayTimeText =
+        &Line(totals, "TotalPlayTimeText", -50.0f, 60.0f, UiPalette::BodySize, UiPalette::Text, true);
     popup->RunsPlayedText = &Line(totals, "RunsPlayedText", -110.0f, 50.0f, UiPalette::SmallSize, UiPalette::TextMuted);
     Line(totals, "BestWavesTitle", -165.0f, 50.0f, UiPalette::SmallSize, UiPalette::TextMuted).SetText("Best waves");
     popup->BestWavesText = &Line(totals, "BestWavesText", -220.0f, 50.0f, UiPalette::SmallSize, UiPalette::Text, true);
@@ -84,7 +85,9 @@ void StatisticsPopup::BuildTemplate(Node& root, const GameContext& context) {
     popup->RunsHeading = &heading.GetNode();
 }
 
-void StatisticsPopup::Awake() { OnButtonClick("CloseButton", [this] { Close(); }); }
+void StatisticsPopup::Awake() {
+    OnButtonClick("CloseButton", [this] { Close(); });
+}
 
 void StatisticsPopup::Init(std::function<void()> onComplete) {
     if (PopupController* controller = Controller()) controller->LeaveBreadcrumb("StatisticsPopup Opened");
@@ -101,10 +104,12 @@ void StatisticsPopup::Init(std::function<void()> onComplete) {
 }
 
 void StatisticsPopup::FillTotals(const User& user) {
-    std::int64_t seconds = std::int64_t{user.TotalPlaySeconds} + (_sessionController ? _sessionController->OpenSessionSeconds() : 0);
+    std::int64_t seconds =
+        std::int64_t{user.TotalPlaySeconds} + (_sessionController ? _sessionController->OpenSessionSeconds() : 0);
     seconds = std::min<std::int64_t>(seconds, std::numeric_limits<int>::max());
     if (TotalPlayTimeText)
-        TotalPlayTimeText->SetText("Total play time: " + Util::GetDaysHoursMinutesFromSeconds(static_cast<int>(seconds)));
+        TotalPlayTimeText->SetText("Total play time: " +
+                                   Util::GetDaysHoursMinutesFromSeconds(static_cast<int>(seconds)));
     if (RunsPlayedText) RunsPlayedText->SetText("Runs played: " + std::to_string(user.RunCount));
     if (BestWavesText) BestWavesText->SetText(RunTexts::BestWavesText(user.HighestWaves));
 }

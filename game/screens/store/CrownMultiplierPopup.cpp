@@ -47,14 +47,14 @@ void CrownMultiplierPopup::BuildTemplate(Node& root, const GameContext& context)
     Node& body = panel.GetNode();
     Image& crown = UiFactory::Panel(body, "CrownIcon", TOP, {160, 160}, {0, -230}, UiPalette::Accent, 0.0f);
     crown.Icon = IconId::Crown;
-    UiFactory::Label(body, "CrownBoostLine", "Each video adds 10 minutes of x2 crowns (up to 1 hour).", TOP,
-                     {760, 110}, {0, -380}, UiPalette::BodySize, UiPalette::TextMuted);
+    UiFactory::Label(body, "CrownBoostLine", "Each video adds 10 minutes of x2 crowns (up to 1 hour).", TOP, {760, 110},
+                     {0, -380}, UiPalette::BodySize, UiPalette::TextMuted);
     popup->BarFill = &UiFactory::Bar(body, "CrownTimeBar", TOP, {FULL_BAR_WIDTH + 16, 56}, {0, -480},
                                      UiPalette::PanelLight, UiPalette::Accent, 8.0f);
     popup->TimeText = &UiFactory::Label(body, "CrownTimeText", "", TOP, {FULL_BAR_WIDTH, 56}, {0, -480},
                                         UiPalette::SmallSize, UiPalette::Text, true);
-    popup->RewardedButton = &UiFactory::LabelButton(body, "CrownRewardedButton", "+10 MIN", TOP, {420, 130},
-                                                    {0, -620}, UiPalette::Accent, UiPalette::ButtonText);
+    popup->RewardedButton = &UiFactory::LabelButton(body, "CrownRewardedButton", "+10 MIN", TOP, {420, 130}, {0, -620},
+                                                    UiPalette::Accent, UiPalette::ButtonText);
     Button& loading = UiFactory::LabelButton(body, "CrownLoadingButton", "Loading...", TOP, {420, 130}, {0, -620},
                                              UiPalette::PanelLight, UiPalette::TextMuted);
     loading.Interactable = false;
@@ -118,10 +118,9 @@ void CrownMultiplierPopup::UpdateBar() {
 
 void CrownMultiplierPopup::OnRewardedButtonClicked() {
     if (!_ads) return;
-    _ads->ShowRewardedVideo(RewardedType::CrownMultiplierPopup,
-                            ComponentHandle(*this).Guard([this](RewardedOutcome outcome) {
-                                OnVideoFinished(outcome);
-                            }));
+    _ads->ShowRewardedVideo(
+        RewardedType::CrownMultiplierPopup,
+        ComponentHandle(*this).Guard([this](RewardedOutcome outcome) { OnVideoFinished(outcome); }));
     Refresh();
 }
 

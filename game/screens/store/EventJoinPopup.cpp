@@ -55,8 +55,8 @@ void EventJoinPopup::BuildTemplate(Node& root, const GameContext& context) {
     popup->EntryFeeText = &UiFactory::Label(body, "EventEntryFeeText", "", {0.5f, 0.0f}, {300, 60}, {150, 330},
                                             UiPalette::HeadingSize, UiPalette::Cash, true);
     popup->EntryFeeText->IconSet = {IconId::Gem};
-    popup->EnterButton = &UiFactory::LabelButton(body, "EventEnterButton", "Enter", {0.5f, 0.0f}, {460, 140},
-                                                 {0, 170}, UiPalette::Accent, UiPalette::ButtonText);
+    popup->EnterButton = &UiFactory::LabelButton(body, "EventEnterButton", "Enter", {0.5f, 0.0f}, {460, 140}, {0, 170},
+                                                 UiPalette::Accent, UiPalette::ButtonText);
     UiFactory::IconButton(body, "CloseButton", IconId::Close, {1.0f, 1.0f}, 110.0f, {-85, -85}, UiPalette::PanelLight,
                           UiPalette::Text);
     UiFactory::IconButton(body, "EventRewardsButton", IconId::Gift, {0.0f, 1.0f}, 110.0f, {85, -85},

@@ -31,7 +31,8 @@ EventRewardUI& EventRewardUI::Build(Node& parent, int level, float y, float widt
     ui->GemText = &UiFactory::Label(*group, "EventRewardGems", "", {1.0f, 0.5f}, {200, 70}, {-110, 0},
                                     UiPalette::BodySize, UiPalette::Gem, true);
     ui->GemText->IconSet = {IconId::Gem};
-    Image& check = UiFactory::Panel(node, "EventRewardCompleted", {1.0f, 0.5f}, {64, 64}, {-110, 0}, UiPalette::Cash, 0.0f);
+    Image& check =
+        UiFactory::Panel(node, "EventRewardCompleted", {1.0f, 0.5f}, {64, 64}, {-110, 0}, UiPalette::Cash, 0.0f);
     check.Icon = IconId::Check;
     ui->CompletedMarker = &check.GetNode();
     return *ui;

@@ -37,7 +37,9 @@ void EventsAreaPopup::BuildTemplate(Node& root, const GameContext& context) {
                           UiPalette::Text);
 }
 
-void EventsAreaPopup::Awake() { OnButtonClick("CloseButton", [this] { Close(); }); }
+void EventsAreaPopup::Awake() {
+    OnButtonClick("CloseButton", [this] { Close(); });
+}
 
 void EventsAreaPopup::Init(std::function<void()> onComplete) {
     Callback = std::move(onComplete);

@@ -14,7 +14,8 @@
 namespace ringfort {
 
 EventsButtonUI& EventsButtonUI::Build(Node& parent, Vec2 anchor, Vec2 position, const GameContext& context) {
-    Image& holder = UiFactory::Panel(parent, "EventsMenuButton", anchor, {200.0f, 230.0f}, position, Color{0, 0, 0, 0}, 0.0f);
+    Image& holder =
+        UiFactory::Panel(parent, "EventsMenuButton", anchor, {200.0f, 230.0f}, position, Color{0, 0, 0, 0}, 0.0f);
     Node& node = holder.GetNode();
     auto* ui = node.AddComponent<EventsButtonUI>();
     ui->_userController = context.Users;

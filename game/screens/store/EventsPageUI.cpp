@@ -47,8 +47,8 @@ EventsPageUI::Panel BuildPanel(Node& parent, int index) {
     Node* active = node.CreateChild("EventActiveLook");
     active->AddComponent<RectTransform>()->SetStretch();
     panel.ActiveLook = active;
-    panel.RemainingText = &UiFactory::Label(*active, "EventRemainingText", "", {0.0f, 1.0f}, {TEXT_WIDTH, 60}, {TEXT_X, -130},
-                                            UiPalette::BodySize, UiPalette::TextMuted);
+    panel.RemainingText = &UiFactory::Label(*active, "EventRemainingText", "", {0.0f, 1.0f}, {TEXT_WIDTH, 60},
+                                            {TEXT_X, -130}, UiPalette::BodySize, UiPalette::TextMuted);
     panel.RemainingText->AlignH = TextAlignH::Left;
     panel.ProgressText = &UiFactory::Label(*active, "EventPanelProgress", "", {0.0f, 0.0f}, {220, 60}, {150, 60},
                                            UiPalette::BodySize, UiPalette::Text, true);
@@ -87,7 +87,8 @@ void EventsPageUI::Init() {
             _clicks.push_back(Panels[i].EventButton->OnClick.Subscribe([this, type] { OnEventButtonClicked(type); }));
     }
     Refresh();
-    _minute = Scheduler::Main().Every(REFRESH_SECONDS, [this] { Refresh(); }, &GetNode());
+    _minute = Scheduler::Main().Every(
+        REFRESH_SECONDS, [this] { Refresh(); }, &GetNode());
 }
 
 void EventsPageUI::OnDestroy() {
@@ -114,8 +115,9 @@ void EventsPageUI::Refresh() {
     bool changed = false;
     for (Panel& panel : Panels) {
         if (user && panel.Data && panel.ActiveToday)
-            changed |= EventRules::UpdateOccurrence(*user, panel.Data->EventType,
-                                                    EventSchedule(panel.Data->EventDays).OccurrenceId(panel.Data->EventType, now));
+            changed |= EventRules::UpdateOccurrence(
+                *user, panel.Data->EventType,
+                EventSchedule(panel.Data->EventDays).OccurrenceId(panel.Data->EventType, now));
         UpdatePanel(panel, now);
     }
     if (changed) _userController->SaveUser();

@@ -13,8 +13,8 @@ EventsTabBar& EventsTabBar::Build(Node& parent) {
     auto* bar = parent.AddComponent<EventsTabBar>();
     bar->Tabs.push_back(&UiFactory::LabelButton(parent, "EventsTab", "EVENTS", {0.5f, 1.0f}, {380, 110}, {-200, -200},
                                                 UiPalette::PanelLight, UiPalette::Text));
-    bar->Tabs.push_back(&UiFactory::LabelButton(parent, "PotionsTab", "POTIONS", {0.5f, 1.0f}, {380, 110},
-                                                {200, -200}, UiPalette::PanelLight, UiPalette::Text));
+    bar->Tabs.push_back(&UiFactory::LabelButton(parent, "PotionsTab", "POTIONS", {0.5f, 1.0f}, {380, 110}, {200, -200},
+                                                UiPalette::PanelLight, UiPalette::Text));
     return *bar;
 }
 

@@ -56,12 +56,12 @@ HouseAdUI& HouseAdUI::Build(Node& parent) {
     auto* ui = node->AddComponent<HouseAdUI>();
     UiFactory::Label(*node, "HouseAdTag", "AD", {0.0f, 1.0f}, {120, 60}, {100, -80}, UiPalette::SmallSize,
                      UiPalette::TextMuted, true);
-    Image& card = UiFactory::Panel(*node, "HouseAdCard", CENTRE, {880, 1100}, {0, 80}, UiPalette::Panel,
-                                   UiPalette::CornerRadius);
+    Image& card =
+        UiFactory::Panel(*node, "HouseAdCard", CENTRE, {880, 1100}, {0, 80}, UiPalette::Panel, UiPalette::CornerRadius);
     card.OutlineWidth = 6.0f;
     card.OutlineColour = UiPalette::Accent;
-    ui->FeatureIcon = &UiFactory::Panel(card.GetNode(), "HouseAdIcon", {0.5f, 1.0f}, {ICON_SIDE, ICON_SIDE},
-                                        {0, -300}, UiPalette::Accent, 0.0f);
+    ui->FeatureIcon = &UiFactory::Panel(card.GetNode(), "HouseAdIcon", {0.5f, 1.0f}, {ICON_SIDE, ICON_SIDE}, {0, -300},
+                                        UiPalette::Accent, 0.0f);
     ui->FeatureTitle = &UiFactory::Label(card.GetNode(), "HouseAdTitle", "", CENTRE, {800, 120}, {0, -40},
                                          UiPalette::TitleSize * 0.7f, UiPalette::Text, true);
     ui->FeatureLine = &UiFactory::Label(card.GetNode(), "HouseAdLine", "", CENTRE, {760, 200}, {0, -200},
@@ -71,8 +71,8 @@ HouseAdUI& HouseAdUI::Build(Node& parent) {
     ui->ProgressWidth = PROGRESS_WIDTH;
     ui->CountdownText = &UiFactory::Label(*node, "HouseAdCountdown", "", {0.5f, 0.0f}, {800, 70}, {0, 380},
                                           UiPalette::BodySize, UiPalette::Text, true);
-    ui->CloseButton = &UiFactory::IconButton(*node, "AdCloseButton", IconId::Close, {1.0f, 1.0f}, 120.0f,
-                                             {-100, -100}, UiPalette::PanelLight, UiPalette::Text);
+    ui->CloseButton = &UiFactory::IconButton(*node, "AdCloseButton", IconId::Close, {1.0f, 1.0f}, 120.0f, {-100, -100},
+                                             UiPalette::PanelLight, UiPalette::Text);
     return *ui;
 }
 

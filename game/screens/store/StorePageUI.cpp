@@ -64,16 +64,16 @@ void BuildGemPanel(StorePageUI& ui, Node& content) {
     ui.InfoText->IconSet = {IconId::Video};
     ui.FreeGiftButton = &UiFactory::LabelButton(available, "FreeGiftButton", "CLAIM", {1.0f, 0.5f}, {280, 140},
                                                 {-180, 0}, UiPalette::Cash, UiPalette::ButtonText);
-    ui.RewardedGemButton = &UiFactory::LabelButton(available, "RewardedGemButton", "WATCH", {1.0f, 0.5f},
-                                                   {280, 140}, {-180, 0}, UiPalette::Accent, UiPalette::ButtonText);
+    ui.RewardedGemButton = &UiFactory::LabelButton(available, "RewardedGemButton", "WATCH", {1.0f, 0.5f}, {280, 140},
+                                                   {-180, 0}, UiPalette::Accent, UiPalette::ButtonText);
     Node& completed = Group(body, "CompletedGroup");
     ui.CompletedGroup = &completed;
     UiFactory::Label(completed, "FreeGemDoneText", "All taken for today", {0.5f, 0.5f}, {600, 70}, {90, 40},
                      UiPalette::BodySize, UiPalette::Text, true);
     ui.NextGiftText = &UiFactory::Label(completed, "NextGiftText", "", {0.5f, 0.5f}, {600, 70}, {90, -40},
                                         UiPalette::BodySize, UiPalette::TextMuted);
-    Image& dot = UiFactory::Panel(body, "FreeGemNotification", {1.0f, 1.0f}, {48, 48}, {-30, -30},
-                                  UiPalette::Danger, 24.0f);
+    Image& dot =
+        UiFactory::Panel(body, "FreeGemNotification", {1.0f, 1.0f}, {48, 48}, {-30, -30}, UiPalette::Danger, 24.0f);
     ui.NotificationDot = &dot.GetNode();
 }
 
@@ -107,7 +107,8 @@ StorePageUI& StorePageUI::Build(Node& content, const GameContext& context) {
 }
 
 void StorePageUI::Awake() {
-    if (FreeGiftButton) _subscriptions.push_back(FreeGiftButton->OnClick.Subscribe([this] { OnFreeGiftButtonClicked(); }));
+    if (FreeGiftButton)
+        _subscriptions.push_back(FreeGiftButton->OnClick.Subscribe([this] { OnFreeGiftButtonClicked(); }));
     if (RewardedGemButton)
         _subscriptions.push_back(RewardedGemButton->OnClick.Subscribe([this] { RewardedGemButtonClicked(); }));
     if (CrownMultiplierButton)

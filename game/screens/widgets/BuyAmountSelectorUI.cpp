@@ -20,9 +20,12 @@ constexpr float GAP = 8.0f;
 
 const char* BuyAmountSelectorUI::Label(BuyAmount amount) {
     switch (amount) {
-    case BuyAmount::Ten: return "\u00D710";
-    case BuyAmount::Max: return "MAX";
-    case BuyAmount::One: break;
+        case BuyAmount::Ten:
+            return "\u00D710";
+        case BuyAmount::Max:
+            return "MAX";
+        case BuyAmount::One:
+            break;
     }
     return "\u00D71";
 }
@@ -70,7 +73,8 @@ BuyAmountSelectorUI& BuyAmountSelectorUI::Build(Node& parent, const std::string&
         float x = -SIZE.x / 2.0f + width / 2.0f + static_cast<float>(i) * (width + GAP);
         Button& button = UiFactory::LabelButton(*row, prefix + NAMES[i], Label(AMOUNTS[i]), {0.5f, 0.5f},
                                                 {width, SIZE.y}, {x, 0.0f}, UiPalette::PanelLight, UiPalette::Text);
-        if (Node* text = row->FindDescendant(prefix + NAMES[i] + "Text")) selector->_labels[i] = text->GetComponent<Text>();
+        if (Node* text = row->FindDescendant(prefix + NAMES[i] + "Text"))
+            selector->_labels[i] = text->GetComponent<Text>();
         if (selector->_labels[i]) selector->_labels[i]->FontSize = UiPalette::SmallSize;
         selector->_buttons[i] = &button;
         selector->_faces[i] = button.GetNode().GetComponent<Image>();

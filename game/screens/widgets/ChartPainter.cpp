@@ -26,7 +26,9 @@ TextStyle LabelStyle(const ChartStyle& style, TextAlignH align) {
     return text;
 }
 
-float CategoryWidth(Rect plot, std::size_t count) { return plot.width / static_cast<float>(std::max<std::size_t>(count, 1)); }
+float CategoryWidth(Rect plot, std::size_t count) {
+    return plot.width / static_cast<float>(std::max<std::size_t>(count, 1));
+}
 
 float CategoryCentre(Rect plot, std::size_t count, std::size_t index) {
     return plot.x + CategoryWidth(plot, count) * (static_cast<float>(index) + 0.5f);
@@ -81,7 +83,8 @@ void ChartPainter::DrawCategoryLabels(DrawList& list, Rect plot, const ChartData
     float boxWidth = width * static_cast<float>(stride);
     for (std::size_t i = 0; i < count && i < data.Labels.size(); i += stride) {
         float centre = CategoryCentre(plot, count, i);
-        Rect box{centre - boxWidth * 0.5f, plot.y - style.CategoryLabelHeight, boxWidth, style.CategoryLabelHeight - 4.0f};
+        Rect box{centre - boxWidth * 0.5f, plot.y - style.CategoryLabelHeight, boxWidth,
+                 style.CategoryLabelHeight - 4.0f};
         list.Text(data.Labels[i], box, text);
     }
 }

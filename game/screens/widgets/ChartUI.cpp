@@ -6,7 +6,8 @@
 namespace ringfort {
 
 void ChartUI::OnDraw(DrawList& list) {
-    if (auto* rect = GetNode().GetComponent<RectTransform>()) ChartPainter::Draw(list, rect->CanvasRect(), _data, Style);
+    if (auto* rect = GetNode().GetComponent<RectTransform>())
+        ChartPainter::Draw(list, rect->CanvasRect(), _data, Style);
 }
 
 }  // namespace ringfort

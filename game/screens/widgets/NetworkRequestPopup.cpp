@@ -38,8 +38,8 @@ void NetworkRequestPopup::Build(Node& root) {
     Node* loading = body.CreateChild("LoadingPart");
     loading->AddComponent<RectTransform>()->SetStretch();
     popup->LoadingPart = loading;
-    Image& spinner = UiFactory::Panel(*loading, "Spinner", CENTRE, {150.0f, 150.0f}, {0.0f, -40.0f},
-                                      UiPalette::Accent, 0.0f);
+    Image& spinner =
+        UiFactory::Panel(*loading, "Spinner", CENTRE, {150.0f, 150.0f}, {0.0f, -40.0f}, UiPalette::Accent, 0.0f);
     spinner.Fill = FillMethod::Radial;
     spinner.FillAmount = 0.75f;
     spinner.RadialThickness = 18.0f;
@@ -82,10 +82,13 @@ void NetworkRequestPopup::Show() {
         _spin->SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
     }
     StopTimeOut();
-    _timeOut = Scheduler::Main().After(TIME_OUT, [this] {
-        _timeOut = 0;
-        CloseThroughController();
-    }, &GetNode());
+    _timeOut = Scheduler::Main().After(
+        TIME_OUT,
+        [this] {
+            _timeOut = 0;
+            CloseThroughController();
+        },
+        &GetNode());
 }
 
 void NetworkRequestPopup::SetErrorMessage(const std::string& message) {

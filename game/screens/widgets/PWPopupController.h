@@ -21,7 +21,10 @@ enum class EventTypeEnum;
 
 /// True for a popup class whose definition the caller sees (so its fields can be written).
 template <class T>
-concept VisiblePopup = requires { sizeof(T); } && std::derived_from<T, Popup>;
+concept VisiblePopup = requires {
+    sizeof(T);
+}
+&&std::derived_from<T, Popup>;
 
 /// The game's popup controller: one template per popup kind, registered under the popup class's
 /// name ("EndGamePopup", "ResumePopup", "WorkshopInformationPopup", ...), plus the toast.
@@ -58,31 +61,34 @@ public:
 
     /// The live event entry popup (writes EventType).
     template <class P = EventJoinPopup>
-        requires VisiblePopup<P>
+    requires VisiblePopup<P>
     void ShowEventJoinPopup(EventTypeEnum eventType, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("EventJoinPopup", [eventType](P& p) { p.EventType = eventType; }, std::move(onComplete));
+        ShowPopup<P>(
+            "EventJoinPopup", [eventType](P& p) { p.EventType = eventType; }, std::move(onComplete));
     }
     /// The tournament popup (writes IsJoinEnabled).
     template <class P = TournamentPopup>
-        requires VisiblePopup<P>
+    requires VisiblePopup<P>
     void ShowTournamentPopup(bool isJoinEnabled, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("TournamentPopup", [isJoinEnabled](P& p) { p.IsJoinEnabled = isJoinEnabled; },
-                     std::move(onComplete));
+        ShowPopup<P>(
+            "TournamentPopup", [isJoinEnabled](P& p) { p.IsJoinEnabled = isJoinEnabled; }, std::move(onComplete));
     }
     /// The cloud save conflict popup (writes a copy of SyncResponseDTO: the popup may open only
     /// after the one showing now has closed, when the caller's answer is gone).
     template <class P = CloudSaveFoundPopup, class D>
-        requires VisiblePopup<P>
+    requires VisiblePopup<P>
     void ShowCloudSaveFoundPopup(const D& syncResponseDTO, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("CloudSaveFoundPopup", [syncResponseDTO](P& p) { p.SyncResponseDTO = syncResponseDTO; },
-                     std::move(onComplete));
+        ShowPopup<P>(
+            "CloudSaveFoundPopup", [syncResponseDTO](P& p) { p.SyncResponseDTO = syncResponseDTO; },
+            std::move(onComplete));
     }
     /// The tutorial reward popup (writes TutorialType).
     template <class P = TutorialRewardPopup, class T>
-        requires VisiblePopup<P>
+    requires VisiblePopup<P>
     void ShowTutorialRewardPopup(T tutorialPopupType, std::function<void()> onComplete = {}) {
-        ShowPopup<P>("TutorialRewardPopup", [tutorialPopupType](P& p) { p.TutorialType = tutorialPopupType; },
-                     std::move(onComplete));
+        ShowPopup<P>(
+            "TutorialRewardPopup", [tutorialPopupType](P& p) { p.TutorialType = tutorialPopupType; },
+            std::move(onComplete));
     }
 
     /// Shows a short toast beneath any popup; a toast still showing goes back to the pool first.

@@ -10,17 +10,13 @@
 
 namespace ringfort {
 
-void PopupController::SetTemplate(const std::string& name, PopupTemplate make) {
-    _templates[name] = std::move(make);
-}
+void PopupController::SetTemplate(const std::string& name, PopupTemplate make) { _templates[name] = std::move(make); }
 
 void PopupController::ShowRateUsPopup(std::function<void()> onComplete) {
     ShowPopup("RateUsPopup", std::move(onComplete));
 }
 
-void PopupController::ShowWinPopup(std::function<void()> onComplete) {
-    ShowPopup("WinPopup", std::move(onComplete));
-}
+void PopupController::ShowWinPopup(std::function<void()> onComplete) { ShowPopup("WinPopup", std::move(onComplete)); }
 
 void PopupController::ShowPopup(const std::string& templateName, std::function<void()> onComplete) {
     ShowTemplate(templateName, {}, std::move(onComplete));
@@ -36,8 +32,10 @@ void PopupController::CloseThenOpen(const std::string& templateName, std::functi
                                     std::function<void()> onComplete) {
     CloseActivePopup(false, [this, templateName, prepare = std::move(prepare), onComplete = std::move(onComplete)] {
         // Another request may have opened its popup while this one waited: close that in turn.
-        if (_activePopup) CloseThenOpen(templateName, prepare, onComplete);
-        else OpenNow(templateName, prepare, onComplete);
+        if (_activePopup)
+            CloseThenOpen(templateName, prepare, onComplete);
+        else
+            OpenNow(templateName, prepare, onComplete);
     });
 }
 
@@ -107,8 +105,10 @@ void PopupController::Update() {
 
 void PopupController::OnBackPressed() {
     // One reader of the key: a screen opening a popup on Back must not see it closed the same frame.
-    if (!_activePopup) BackWithoutPopup.Raise();
-    else if (!_closing) OnDarkImageClicked();
+    if (!_activePopup)
+        BackWithoutPopup.Raise();
+    else if (!_closing)
+        OnDarkImageClicked();
 }
 
 void PopupController::KillActivePopup() {

@@ -57,9 +57,12 @@ public:
     template <class T>
     void ShowPopup(const std::string& templateName, std::function<void(T&)> prepare,
                    std::function<void()> onComplete = {}) {
-        ShowTemplate(templateName, [prepare = std::move(prepare)](Popup& popup) {
-            if (auto* typed = dynamic_cast<T*>(&popup); typed && prepare) prepare(*typed);
-        }, std::move(onComplete));
+        ShowTemplate(
+            templateName,
+            [prepare = std::move(prepare)](Popup& popup) {
+                if (auto* typed = dynamic_cast<T*>(&popup); typed && prepare) prepare(*typed);
+            },
+            std::move(onComplete));
     }
 
     /// Closes the open popup, then runs onComplete (at once when none is open). The backdrop

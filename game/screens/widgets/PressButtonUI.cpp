@@ -22,9 +22,8 @@ constexpr Color LIP_SHADE{0.62f, 0.62f, 0.62f, 1.0f};
 }  // namespace
 
 PressButtonUI& PressButtonUI::Build(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
-                                   Vec2 size, Vec2 position, Color colour, Color textColour) {
-    Image& lip = UiFactory::Panel(parent, name, anchor, size, position, colour * LIP_SHADE,
-                                  UiPalette::CornerRadius);
+                                    Vec2 size, Vec2 position, Color colour, Color textColour) {
+    Image& lip = UiFactory::Panel(parent, name, anchor, size, position, colour * LIP_SHADE, UiPalette::CornerRadius);
     lip.RaycastTarget = true;
     Node& node = lip.GetNode();
     node.AddComponent<Button>()->PressedScale = 0.98f;

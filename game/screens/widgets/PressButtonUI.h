@@ -36,8 +36,8 @@ public:
 
     /// A labelled button whose face (the "Content" child) sinks onto a darker lip when pressed;
     /// the node carries name, the label name + "Text".
-    static PressButtonUI& Build(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
-                                Vec2 size, Vec2 position, Color colour, Color textColour);
+    static PressButtonUI& Build(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
+                                Vec2 position, Color colour, Color textColour);
 
     /// Switches a press button on or off: the face takes enabledColour (or the disabled panel
     /// colour) and the lip a darker shade of it.

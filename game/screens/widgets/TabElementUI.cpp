@@ -70,12 +70,12 @@ bool TabElementUI::IsTabUnlocked() const {
     if (!_byteBrewController || !_byteBrewController->IsTutorialEnabled || !_userController) return true;
     const User& user = *_userController->GetUser();
     switch (static_cast<PagesEnum>(index)) {
-    case PagesEnum::CardsPage:
-        return user.RunCount > CARDS_UNLOCK_RUNS;
-    case PagesEnum::ResearchPage:
-        return !user.HighestWaves.empty() && user.HighestWaves.front() >= RESEARCH_UNLOCK_WAVE;
-    default:
-        return true;
+        case PagesEnum::CardsPage:
+            return user.RunCount > CARDS_UNLOCK_RUNS;
+        case PagesEnum::ResearchPage:
+            return !user.HighestWaves.empty() && user.HighestWaves.front() >= RESEARCH_UNLOCK_WAVE;
+        default:
+            return true;
     }
 }
 

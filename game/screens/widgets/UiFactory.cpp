@@ -20,7 +20,7 @@ namespace ringfort {
 
 namespace {
 
-constexpr float RIM_WIDTH = 4.0f;  // canvas units: two pixels at the default window
+constexpr float RIM_WIDTH = 4.0f;      // canvas units: two pixels at the default window
 constexpr float TITLE_INSET = 170.0f;  // a popup's close button and a clear gap beside it
 
 }  // namespace
@@ -83,8 +83,8 @@ void UiFactory::Rim(Node& node, Color colour) {
     image->OutlineColour = colour;
 }
 
-Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor,
-                               Vec2 size, Vec2 position, Color colour, Color textColour) {
+Button& UiFactory::LabelButton(Node& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 size,
+                               Vec2 position, Color colour, Color textColour) {
     Image& body = Panel(parent, name, anchor, size, position, colour, UiPalette::CornerRadius);
     body.RaycastTarget = true;
     auto* button = body.GetNode().AddComponent<Button>();

@@ -10,7 +10,7 @@ struct UiPalette {
     static constexpr Color BackgroundDeep = Color::FromHex(0x0B1020);
     static constexpr Color Panel = Color::FromHex(0x1F2A44);
     static constexpr Color PanelLight = Color::FromHex(0x2C3A5C);
-    static constexpr Color Accent = Color::FromHex(0xF5B83D);    // crowns, the main action
+    static constexpr Color Accent = Color::FromHex(0xF5B83D);  // crowns, the main action
     static constexpr Color Cash = Color::FromHex(0x5BD16E);
     static constexpr Color Gem = Color::FromHex(0x4FC3F7);
     static constexpr Color Danger = Color::FromHex(0xE5484D);

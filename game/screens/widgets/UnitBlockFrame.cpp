@@ -24,7 +24,8 @@ Node& UnitBlockFrame::Build(Node& parent, const std::string& name, Vec2 size, Im
     picture->RaycastTarget = false;
 
     Node* titleNode = node->CreateChild(name + "TitleText");
-    titleNode->AddComponent<RectTransform>()->SetAnchor({0.0f, 1.0f}, {600, HEADER_HEIGHT}, {396, -HEADER_HEIGHT / 2.0f});
+    titleNode->AddComponent<RectTransform>()->SetAnchor({0.0f, 1.0f}, {600, HEADER_HEIGHT},
+                                                        {396, -HEADER_HEIGHT / 2.0f});
     title = titleNode->AddComponent<Text>();
     title->FontSize = UiPalette::BodySize;
     title->Bold = true;

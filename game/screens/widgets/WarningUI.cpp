@@ -34,8 +34,9 @@ void WarningUI::Build(Node& root) {
     warning->AlphaGroup = box.GetNode().AddComponent<CanvasGroup>();
     // A toast informs; it never takes a touch meant for what lies beneath.
     warning->AlphaGroup->BlocksRaycasts = false;
-    ringfort::Text& text = UiFactory::Label(box.GetNode(), "MessageText", "", {0.5f, 0.5f}, BOX_SIZE - Vec2{60.0f, 20.0f},
-                                        {}, UiPalette::BodySize, UiPalette::Text, true);
+    ringfort::Text& text =
+        UiFactory::Label(box.GetNode(), "MessageText", "", {0.5f, 0.5f}, BOX_SIZE - Vec2{60.0f, 20.0f}, {},
+                         UiPalette::BodySize, UiPalette::Text, true);
     text.AutoSize = true;
     text.MinFontSize = UiPalette::SmallSize * 0.75f;
     warning->Text = &text;
@@ -55,8 +56,8 @@ void WarningUI::Show(const std::string& message) {
 
     auto sequence = Sequence::Create();
     sequence->Insert(0.0f, UiTweens::Fade(*AlphaGroup, 1.0f, AnimationDuration));
-    sequence->Insert(0.0f, UiTweens::AnchorPositionY(*MessageRectTransform, AnimationEndAnchoredPosition,
-                                                     AnimationDuration));
+    sequence->Insert(0.0f,
+                     UiTweens::AnchorPositionY(*MessageRectTransform, AnimationEndAnchoredPosition, AnimationDuration));
     sequence->Insert(AnimationDuration + HOLD_DURATION, UiTweens::Fade(*AlphaGroup, 0.0f, FADE_OUT_DURATION));
     sequence->SetOwner(&GetNode());
     _sequence = sequence;

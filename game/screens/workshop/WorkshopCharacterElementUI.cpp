@@ -24,12 +24,12 @@ WorkshopCharacterElementUI& WorkshopCharacterElementUI::Build(Node& parent, cons
     for (int i = 0; i < LINE_COUNT; ++i) {
         auto& line = WorkshopUpgradeElementUI::Build(*node, name + "Line" + std::to_string(i));
         const Vec2 size = WorkshopUpgradeElementUI::SIZE;
-        line.GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.0f}, size, UnitBlockFrame::LinePosition(i, size));
+        line.GetNode().GetComponent<RectTransform>()->SetAnchor({0.5f, 1.0f}, size,
+                                                                UnitBlockFrame::LinePosition(i, size));
         block->UpgradeElements.push_back(&line);
     }
     return *block;
 }
-
 
 int WorkshopCharacterElementUI::PermanentLevel(const std::string& upgradeName) const {
     User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
@@ -41,8 +41,9 @@ int WorkshopCharacterElementUI::PermanentLevel(const std::string& upgradeName) c
 void WorkshopCharacterElementUI::SetData(int unitId, ScrollView* scrollRect) {
     _unitId = unitId;
     const WorkshopUpgradeGroupData* group =
-        _sources.Resources ? _sources.Resources->GetWorkshopUpgradeGroupDataByName(CHARACTER_GROUP_PREFIX + std::to_string(unitId))
-                       : nullptr;
+        _sources.Resources
+            ? _sources.Resources->GetWorkshopUpgradeGroupDataByName(CHARACTER_GROUP_PREFIX + std::to_string(unitId))
+            : nullptr;
     if (TitleText) TitleText->SetText(group ? group->Title : "");
     if (Picture) Picture->Colour = group ? UiPalette::Gem : UiPalette::TextMuted;
     for (std::size_t i = 0; i < UpgradeElements.size(); ++i) {

@@ -49,8 +49,8 @@ void WorkshopInformationPopup::Build(Node& root) {
     description.AutoSize = true;
     description.MinFontSize = 24.0f;
     popup->DescriptionText = &description;
-    Image& levels = UiFactory::Panel(body, "WorkshopInformationLevels", {0.5f, 0.0f}, {780.0f, 150.0f},
-                                     {0.0f, 125.0f}, UiPalette::PanelLight, 24.0f);
+    Image& levels = UiFactory::Panel(body, "WorkshopInformationLevels", {0.5f, 0.0f}, {780.0f, 150.0f}, {0.0f, 125.0f},
+                                     UiPalette::PanelLight, 24.0f);
     popup->LevelText = &UiFactory::Label(levels.GetNode(), "WorkshopInformationLevelText", "", {0.25f, 0.5f},
                                          {360.0f, 100.0f}, {}, UiPalette::BodySize, UiPalette::Accent, true);
     popup->MaxLevelText = &UiFactory::Label(levels.GetNode(), "WorkshopInformationMaxLevelText", "", {0.75f, 0.5f},
@@ -65,10 +65,13 @@ void WorkshopInformationPopup::Register(PopupController& controller) {
 void WorkshopInformationPopup::Open(PWPopupController& controller, const WorkshopUpgradeData& data,
                                     UserController* users, std::function<void()> onComplete) {
     Register(controller);
-    controller.ShowPopup<WorkshopInformationPopup>(TEMPLATE_NAME, [&data, users](WorkshopInformationPopup& popup) {
-        popup.Data = data;
-        popup.SetUserController(users);
-    }, std::move(onComplete));
+    controller.ShowPopup<WorkshopInformationPopup>(
+        TEMPLATE_NAME,
+        [&data, users](WorkshopInformationPopup& popup) {
+            popup.Data = data;
+            popup.SetUserController(users);
+        },
+        std::move(onComplete));
 }
 
 void WorkshopInformationPopup::Awake() {

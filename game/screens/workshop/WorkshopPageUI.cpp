@@ -50,8 +50,10 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent, const MenuPageSources& sourc
     // The amount to buy sits under the tabs, at the right, above the lists.
     constexpr Vec2 SELECTOR = BuyAmountSelectorUI::SIZE;
     page->BuyAmountSelector = &BuyAmountSelectorUI::Build(
-        *node, "Workshop", {1.0f, 1.0f}, {-SELECTOR.x / 2.0f - MARGIN, -(WorkshopTabBar::HEIGHT + MARGIN + SELECTOR.y / 2.0f)});
-    page->_amountChanged = page->BuyAmountSelector->AmountChanged.Subscribe([page](BuyAmount) { page->ApplyBuyAmount(); });
+        *node, "Workshop", {1.0f, 1.0f},
+        {-SELECTOR.x / 2.0f - MARGIN, -(WorkshopTabBar::HEIGHT + MARGIN + SELECTOR.y / 2.0f)});
+    page->_amountChanged =
+        page->BuyAmountSelector->AmountChanged.Subscribe([page](BuyAmount) { page->ApplyBuyAmount(); });
     Node* area = node->CreateChild("WorkshopLists");
     area->AddComponent<RectTransform>()->SetStretch(0, 0, 0, WorkshopTabBar::HEIGHT + 2.0f * MARGIN + SELECTOR.y);
     for (int i = 0; i < PAGE_COUNT; ++i) BuildList(*page, *area, i);
@@ -60,7 +62,8 @@ WorkshopPageUI& WorkshopPageUI::Build(Node& parent, const MenuPageSources& sourc
 
 void WorkshopPageUI::Awake() {
     _tabSelected = WorkshopTabBar::TabBarSelected.Subscribe([this](WorkshopCategory c) { OnTabBarSelected(c); });
-    _groupUnlocked = WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
+    _groupUnlocked =
+        WorkshopUnlockGroupUI::WorkshopGroupElementUnlocked.Subscribe([this] { LoadPage(SelectedCategory); });
     _upgraded = WorkshopUpgradeElementUI::WorkshopUpgradeElementUpgraded.Subscribe(
         [this](const WorkshopUpgradeData& data, int level) { OnWorkshopUpgradeElementUpgraded(data, level); });
 }
@@ -84,7 +87,8 @@ void WorkshopPageUI::Init(MenuSceneController& menuSceneController) {
 }
 
 void WorkshopPageUI::OnWorkshopUpgradeElementUpgraded(const WorkshopUpgradeData& data, int level) {
-    if (_sources.ByteBrew) _sources.ByteBrew->SendWorkshopUpgradeEvent(std::string(EnumName(data.WorkshopUpgrade)), level);
+    if (_sources.ByteBrew)
+        _sources.ByteBrew->SendWorkshopUpgradeEvent(std::string(EnumName(data.WorkshopUpgrade)), level);
 }
 
 void WorkshopPageUI::OnTabBarSelected(WorkshopCategory category) {
@@ -105,8 +109,8 @@ void WorkshopPageUI::LoadPage(WorkshopCategory category) {
     for (const WorkshopUpgradeGroupData* group :
          GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(*_sources.Resources, unlocked, category))
         AddGroup(content.GetNode(), *group, scrollRect);
-    if (const WorkshopUpgradeGroupData* offer =
-            GameUtilities::GetNextWorkshopUpgradeGroupCategory(unlocked, _sources.Resources->WorkshopUpgradeGroups, category))
+    if (const WorkshopUpgradeGroupData* offer = GameUtilities::GetNextWorkshopUpgradeGroupCategory(
+            unlocked, _sources.Resources->WorkshopUpgradeGroups, category))
         AddOffer(content.GetNode(), *offer, category);
     ApplyBuyAmount();
 }
@@ -161,7 +165,8 @@ void WorkshopPageUI::AddGroup(Node& content, const WorkshopUpgradeGroupData& gro
 }
 
 void WorkshopPageUI::AddUnitBlock(Node& content, int unitId, ScrollView* scrollRect) {
-    auto& block = WorkshopCharacterElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId));
+    auto& block =
+        WorkshopCharacterElementUI::Build(content, std::string(CHARACTER_GROUP_PREFIX) + std::to_string(unitId));
     block.SetSources(_sources);
     block.SetData(unitId, scrollRect);
 }

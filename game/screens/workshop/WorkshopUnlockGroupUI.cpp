@@ -45,8 +45,9 @@ WorkshopUnlockGroupUI& WorkshopUnlockGroupUI::Build(Node& parent, const std::str
 
     offer->TitleText = &WorkshopWidgets::AddText(*node, prefix + "UnlockTitleText", {0.0f, 0.5f}, {620, 80}, {424, 0},
                                                  UiPalette::BodySize, UiPalette::Text, true, true);
-    WorkshopWidgets::PriceButton button = WorkshopWidgets::AddPriceButton(
-        *node, prefix + "UnlockButton", {1.0f, 0.5f}, BUTTON_SIZE, {-BUTTON_SIZE.x / 2.0f - 25.0f, 0}, UNLOCK_COLOUR, UiPalette::Cash);
+    WorkshopWidgets::PriceButton button =
+        WorkshopWidgets::AddPriceButton(*node, prefix + "UnlockButton", {1.0f, 0.5f}, BUTTON_SIZE,
+                                        {-BUTTON_SIZE.x / 2.0f - 25.0f, 0}, UNLOCK_COLOUR, UiPalette::Cash);
     offer->UnlockButton = button.Button;
     offer->CostText = button.Label;
     offer->CostText->GetNode().SetName(prefix + "UnlockCostText");

@@ -46,10 +46,11 @@ WorkshopUpgradeElementUI& WorkshopUpgradeElementUI::Build(Node& parent, const st
     line->TitleText->Wrap = true;
     line->ValueText = &WorkshopWidgets::AddText(*node, name + "ValueText", {0.0f, 0.0f}, {230, 56}, {135, 40},
                                                 UiPalette::BodySize, UiPalette::Accent, true, true);
-    line->InformationButton = &WorkshopWidgets::AddInformationButton(*node, name + "InformationButton", {0.0f, 0.0f},
-                                                                     {290, 40});
-    WorkshopWidgets::PriceButton buy = WorkshopWidgets::AddPriceButton(*node, name + "BuyButton", {1.0f, 0.5f},
-                                                                       BUY_SIZE, {-BUY_SIZE.x / 2.0f - 16.0f, 0}, BUY_COLOUR, UiPalette::Cash);
+    line->InformationButton =
+        &WorkshopWidgets::AddInformationButton(*node, name + "InformationButton", {0.0f, 0.0f}, {290, 40});
+    WorkshopWidgets::PriceButton buy =
+        WorkshopWidgets::AddPriceButton(*node, name + "BuyButton", {1.0f, 0.5f}, BUY_SIZE,
+                                        {-BUY_SIZE.x / 2.0f - 16.0f, 0}, BUY_COLOUR, UiPalette::Cash);
     line->BuyButton = buy.Button;
     line->BuyPress = buy.Press;
     line->CostText = buy.Label;
@@ -88,8 +89,8 @@ void WorkshopUpgradeElementUI::NameAfter(const std::string& upgradeName) {
     // Automation finds a line's parts by the upgrade's name, whichever block made the line.
     GetNode().SetName(upgradeName);
     const std::pair<Component*, const char*> parts[] = {
-        {TitleText, "TitleText"}, {ValueText, "ValueText"}, {CostText, "CostText"}, {LevelsText, "LevelsText"},
-        {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
+        {TitleText, "TitleText"},   {ValueText, "ValueText"}, {CostText, "CostText"},
+        {LevelsText, "LevelsText"}, {BuyButton, "BuyButton"}, {InformationButton, "InformationButton"}};
     for (const auto& [part, suffix] : parts)
         if (part) part->GetNode().SetName(upgradeName + suffix);
 }
@@ -119,7 +120,8 @@ BigNumber WorkshopUpgradeElementUI::PriceAt(int level) const {
 BulkQuote WorkshopUpgradeElementUI::Quote() const {
     User* user = _sources.Users ? _sources.Users->GetUser() : nullptr;
     if (!_data || !user || !_sources.Economy) return {};
-    return BulkPurchase::Quote(_amount, _level, _data->MaxLevel, user->Crown, [this](int level) { return PriceAt(level); });
+    return BulkPurchase::Quote(_amount, _level, _data->MaxLevel, user->Crown,
+                               [this](int level) { return PriceAt(level); });
 }
 
 void WorkshopUpgradeElementUI::SetBuyAmount(BuyAmount amount) {
@@ -132,7 +134,8 @@ void WorkshopUpgradeElementUI::Refresh() {
     _level = PermanentLevel();
     if (TitleText) TitleText->SetText(_data->Title);
     if (ValueText)
-        ValueText->SetText(GameUtilities::GetPolynomialString(_level, _data->ValuePolynomialData, _data->Prefix, _data->Suffix));
+        ValueText->SetText(
+            GameUtilities::GetPolynomialString(_level, _data->ValuePolynomialData, _data->Prefix, _data->Suffix));
     bool maxed = _level >= _data->MaxLevel;
     BulkQuote quote = Quote();
     bool affordable = !maxed && quote.IsAffordable;
@@ -143,8 +146,10 @@ void WorkshopUpgradeElementUI::Refresh() {
 void WorkshopUpgradeElementUI::ShowCost(bool maxed, bool affordable, const BulkQuote& quote) {
     if (LevelsText) BuyAmountSelectorUI::ShowLevelsBadge(*LevelsText, _amount, maxed ? 0 : quote.Levels);
     if (!CostText) return;
-    if (maxed) CostText->SetText(MAXED_TEXT);
-    else CostText->SetText("<sprite=0>" + EconomyController::CostAsString(quote.Price));
+    if (maxed)
+        CostText->SetText(MAXED_TEXT);
+    else
+        CostText->SetText("<sprite=0>" + EconomyController::CostAsString(quote.Price));
     CostText->Colour = affordable ? GameUtilities::WhiteColor : GameUtilities::RedTextColor;
 }
 

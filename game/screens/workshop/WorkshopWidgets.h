@@ -24,8 +24,8 @@ public:
     };
 
     /// A one-line text that shrinks to fit, its pivot at anchor + position of parent.
-    static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
-                         float fontSize, Color colour, bool bold, bool alignLeft = false);
+    static Text& AddText(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position, float fontSize,
+                         Color colour, bool bold, bool alignLeft = false);
     /// A price button of colour; its label is named name + "Text".
     static PriceButton AddPriceButton(Node& parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                                       Color colour, Color rim);

@@ -71,9 +71,7 @@ void AdvertisementController::RegisterCallbacks() {
     c.RewardedDisplayFailed = [this](int, const AdInfo& info) { OnRewardedDisplayFailed(info); };
     c.RewardedReceivedReward = [this](const AdInfo&) { OnRewardedReward(); };
     c.RewardedHidden = [this](const AdInfo& info) { OnRewardedHidden(info); };
-    auto revenue = [this](const AdInfo& info) {
-        NextFrame([this, info] { OnAdRevenuePaidEvent.Raise(info); });
-    };
+    auto revenue = [this](const AdInfo& info) { NextFrame([this, info] { OnAdRevenuePaidEvent.Raise(info); }); };
     c.RewardedRevenuePaid = revenue;
     c.InterstitialRevenuePaid = revenue;
     c.BannerRevenuePaid = revenue;

@@ -42,9 +42,7 @@ void AnalyticsController::TakeSources() {
     }
 }
 
-AnalyticsSender* AnalyticsController::Sender() const {
-    return _sender ? _sender : ControllerManager::SharedAnalytics;
-}
+AnalyticsSender* AnalyticsController::Sender() const { return _sender ? _sender : ControllerManager::SharedAnalytics; }
 
 void AnalyticsController::InitializeFirebase() {
     TakeSources();
@@ -92,10 +90,13 @@ void AnalyticsController::WaitForRemoteConfig() {
         _isRemoteConfigFetched = true;
         InvokeRemoteConfigFetched();
     });
-    _remoteConfigWait = Scheduler::Main().After(REMOTE_CONFIG_TIMEOUT, [this] {
-        _remoteConfigWait = 0;
-        InvokeRemoteConfigFetched();
-    }, &GetNode());
+    _remoteConfigWait = Scheduler::Main().After(
+        REMOTE_CONFIG_TIMEOUT,
+        [this] {
+            _remoteConfigWait = 0;
+            InvokeRemoteConfigFetched();
+        },
+        &GetNode());
 }
 
 void AnalyticsController::InvokeRemoteConfigFetched() {

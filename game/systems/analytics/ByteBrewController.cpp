@@ -63,8 +63,7 @@ void ByteBrewController::SetServices(UserController* userController, RemoteConfi
 
 void ByteBrewController::Init() {
     if (_poll != 0 || _listening) return;  // started already
-    if (!_userController && ControllerManager::Instance)
-        _userController = ControllerManager::Instance->UserController;
+    if (!_userController && ControllerManager::Instance) _userController = ControllerManager::Instance->UserController;
     MakeMissingServices();
     _remoteConfig->Start();
     PollReady();
@@ -91,15 +90,18 @@ bool ByteBrewController::IsInitialized() const { return _remoteConfig && _remote
 void ByteBrewController::PollReady() {
     // The flag is read before the wait and acted on after it, as the service asks.
     bool ready = IsInitialized();
-    _poll = Scheduler::Main().After(READY_POLL_INTERVAL, [this, ready] {
-        _poll = 0;
-        if (!ready) {
-            PollReady();
-            return;
-        }
-        _listening = true;
-        _remoteConfig->SetUpdatedHandler([this] { OnRemoteConfigsUpdated(); });
-    }, &GetNode());
+    _poll = Scheduler::Main().After(
+        READY_POLL_INTERVAL,
+        [this, ready] {
+            _poll = 0;
+            if (!ready) {
+                PollReady();
+                return;
+            }
+            _listening = true;
+            _remoteConfig->SetUpdatedHandler([this] { OnRemoteConfigsUpdated(); });
+        },
+        &GetNode());
 }
 
 void ByteBrewController::OnDestroy() {
@@ -110,7 +112,8 @@ void ByteBrewController::OnDestroy() {
 }
 
 void ByteBrewController::OnRemoteConfigsUpdated() {
-    if (!ReadRemoteValues()) std::cerr << "ByteBrewController: a remote tuning value did not parse; later values kept\n";
+    if (!ReadRemoteValues())
+        std::cerr << "ByteBrewController: a remote tuning value did not parse; later values kept\n";
     RemoteConfigsUpdated.Raise();
 }
 

@@ -8,18 +8,24 @@ namespace ringfort {
 
 const char* GameAnalyticsController::ActionName(AdAction action) {
     switch (action) {
-        case AdAction::Loaded: return "Loaded";
-        case AdAction::Shown: return "Show";
-        case AdAction::FailedToShow: return "FailedShow";
+        case AdAction::Loaded:
+            return "Loaded";
+        case AdAction::Shown:
+            return "Show";
+        case AdAction::FailedToShow:
+            return "FailedShow";
     }
     return "";
 }
 
 const char* GameAnalyticsController::TypeName(AdType type) {
     switch (type) {
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::RewardedVideo: return "RewardedVideo";
-        case AdType::Banner: return "Banner";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Banner:
+            return "Banner";
     }
     return "";
 }

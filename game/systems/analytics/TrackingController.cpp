@@ -13,7 +13,8 @@ namespace ringfort {
 TrackingController::TrackingController() = default;
 TrackingController::~TrackingController() = default;
 
-void TrackingController::SetServices(AnalyticsSender* sender, std::optional<std::map<std::string, std::string>> tokens) {
+void TrackingController::SetServices(AnalyticsSender* sender,
+                                     std::optional<std::map<std::string, std::string>> tokens) {
     _sender = sender;
     _tokenOverride = std::move(tokens);
     BuildTokenTable();
@@ -21,9 +22,8 @@ void TrackingController::SetServices(AnalyticsSender* sender, std::optional<std:
 
 void TrackingController::Awake() {
     BuildTokenTable();
-    _trackingEnabled = TrackingConsentEvents::TrackingEnabled.Subscribe([this](bool allowed) {
-        OnTrackingEnabled(allowed);
-    });
+    _trackingEnabled =
+        TrackingConsentEvents::TrackingEnabled.Subscribe([this](bool allowed) { OnTrackingEnabled(allowed); });
 }
 
 void TrackingController::BuildTokenTable() {

@@ -45,7 +45,7 @@ void BattleIncomeRecorder::Record(double battleSeconds, const BigNumber& runCrow
     _hasLastCrowns = true;
     if (!_userController || !_gameResources) return;
     _userController->GetUser()->OfflineEarnings.AddBattle(earned, battleSeconds,
-                                                         _gameResources->OfflineEarnings.RecentBattleMinutes);
+                                                          _gameResources->OfflineEarnings.RecentBattleMinutes);
 }
 
 }  // namespace ringfort

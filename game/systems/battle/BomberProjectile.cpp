@@ -62,7 +62,8 @@ void BomberProjectile::Explode() {
     const Vec2 centre = GetNode().Position();
     if (const PhysicsWorld* world = PhysicsWorld::ForScene(GetNode().GetScene())) {
         std::unordered_set<Character*> done;
-        for (Collider2D* collider : world->OverlapCircle(centre, _areaDamageRadius, CharacterLayers::TargetMask(_isHome))) {
+        for (Collider2D* collider :
+             world->OverlapCircle(centre, _areaDamageRadius, CharacterLayers::TargetMask(_isHome))) {
             Character* c = CharacterOf(*collider);
             if (!c || c->IsHome == _isHome || c->IsDead || !done.insert(c).second) continue;
             const float factor = DamageFactor(Vec2::Distance(centre, c->Position()));

@@ -10,9 +10,6 @@
 
 #include <string>
 
-
-
-
 namespace ringfort {
 class EconomyController;
 class GameResources;

@@ -50,12 +50,14 @@ void CharacterGrid::Rebuild(const std::vector<Character*>& characters) {
     _height = std::min(MAX_CELLS_PER_AXIS, static_cast<int>((hi.y - lo.y) / _cellSize) + 1);
     // Counting sort by cell keeps list order inside every cell.
     _cellStart.assign(static_cast<std::size_t>(_width * _height) + 1, 0);
-    for (const Entry& e : live) ++_cellStart[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x)) + 1];
+    for (const Entry& e : live)
+        ++_cellStart[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x)) + 1];
     for (std::size_t i = 1; i < _cellStart.size(); ++i) _cellStart[i] += _cellStart[i - 1];
     _entries.resize(live.size());
     std::vector<std::uint32_t>& fill = _fill;
     fill.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (const Entry& e : live) _entries[fill[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x))]++] = e;
+    for (const Entry& e : live)
+        _entries[fill[static_cast<std::size_t>(CellY(e.Position.y) * _width + CellX(e.Position.x))]++] = e;
 }
 
 int CharacterGrid::CellX(float x) const {
@@ -123,7 +125,8 @@ Character* CharacterGrid::Search(Vec2 position, Accept&& accept, Vec2 discCentre
 }
 
 Character* CharacterGrid::Nearest(Vec2 position, const Character* exclude) const {
-    return Search(position, [&](const Entry& e) { return e.Target != exclude && !e.Target->IsDead; }, {}, INF);
+    return Search(
+        position, [&](const Entry& e) { return e.Target != exclude && !e.Target->IsDead; }, {}, INF);
 }
 
 Character* CharacterGrid::NearestWithin(Vec2 position, Vec2 centre, float radius) const {

@@ -24,16 +24,26 @@ constexpr float ENEMY_LINEAR_DRAG = 2.0f;
 
 CharacterLook LookOf(const ringfort::UnitData& data) {
     switch (data.UnitId) {
-        case GameResources::TOWER_UNIT_ID: return CharacterLook::Base;
-        case GameResources::UNIT_ID_RANGED: return CharacterLook::Ranger;
-        case GameResources::UNIT_ID_ROCKET: return CharacterLook::Rocketeer;
-        case GameResources::UNIT_ID_BOMBER: return CharacterLook::Bomber;
-        case GameResources::UNIT_ID_LASER: return CharacterLook::Laser;
-        case GameResources::UNIT_ID_RANGED_ENEMY: return CharacterLook::Slinger;
-        case GameResources::UNIT_ID_FAST_ENEMY: return CharacterLook::Runner;
-        case GameResources::UNIT_ID_TANK_ENEMY: return CharacterLook::Brute;
-        case GameResources::BOSS_UNIT_ID: return CharacterLook::Warlord;
-        default: return CharacterLook::Grunt;
+        case GameResources::TOWER_UNIT_ID:
+            return CharacterLook::Base;
+        case GameResources::UNIT_ID_RANGED:
+            return CharacterLook::Ranger;
+        case GameResources::UNIT_ID_ROCKET:
+            return CharacterLook::Rocketeer;
+        case GameResources::UNIT_ID_BOMBER:
+            return CharacterLook::Bomber;
+        case GameResources::UNIT_ID_LASER:
+            return CharacterLook::Laser;
+        case GameResources::UNIT_ID_RANGED_ENEMY:
+            return CharacterLook::Slinger;
+        case GameResources::UNIT_ID_FAST_ENEMY:
+            return CharacterLook::Runner;
+        case GameResources::UNIT_ID_TANK_ENEMY:
+            return CharacterLook::Brute;
+        case GameResources::BOSS_UNIT_ID:
+            return CharacterLook::Warlord;
+        default:
+            return CharacterLook::Grunt;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace ringfort {
 class GameResources;
 struct UnitData;

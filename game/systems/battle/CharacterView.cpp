@@ -60,13 +60,17 @@ void CharacterView::Awake() { _character = GetNode().GetComponentInParent<Charac
 
 void CharacterView::Update() {
     const float fraction = HealthFraction();
-    if (fraction < _lastFraction - 1e-4f) _flash = 1.0f;
-    else _flash = std::max(0.0f, _flash - Time::DeltaTime() / FLASH_SECONDS);
+    if (fraction < _lastFraction - 1e-4f)
+        _flash = 1.0f;
+    else
+        _flash = std::max(0.0f, _flash - Time::DeltaTime() / FLASH_SECONDS);
     _lastFraction = fraction;
     // A strike restarts the attack cooldown, which otherwise only runs down.
     const float cooldown = _character ? _character->AttackCooldown() : 0.0f;
-    if (cooldown > _lastCooldown + 1e-4f && StrikesInMelee()) _swing = 1.0f;
-    else _swing = std::max(0.0f, _swing - Time::DeltaTime() / SWING_SECONDS);
+    if (cooldown > _lastCooldown + 1e-4f && StrikesInMelee())
+        _swing = 1.0f;
+    else
+        _swing = std::max(0.0f, _swing - Time::DeltaTime() / SWING_SECONDS);
     _lastCooldown = cooldown;
 }
 
@@ -130,10 +134,9 @@ void CharacterView::DrawBody(DrawList& list, Vec2 centre, float facing) const {
     switch (Look) {
         case CharacterLook::Slinger: {
             // A wedge pointing at its target, notched at the back.
-            const std::array<Vec2, 4> wedge{centre + ahead * (r * 1.3f),
-                                            centre + Mathf::AngleToDirection(facing + 140.0f) * (r * 1.1f),
-                                            centre - ahead * (r * 0.35f),
-                                            centre + Mathf::AngleToDirection(facing - 140.0f) * (r * 1.1f)};
+            const std::array<Vec2, 4> wedge{
+                centre + ahead * (r * 1.3f), centre + Mathf::AngleToDirection(facing + 140.0f) * (r * 1.1f),
+                centre - ahead * (r * 0.35f), centre + Mathf::AngleToDirection(facing - 140.0f) * (r * 1.1f)};
             DrawOutlined(list, wedge, 0.22f);
             break;
         }

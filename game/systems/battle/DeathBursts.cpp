@@ -22,7 +22,8 @@ constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A repeatable number in [0, 1) for shard i of a burst, so shards need no stored state.
 float Unit(std::uint32_t seed, int i, int k) {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(i) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(k) * 0x85EBCA77u);
+    std::uint32_t h =
+        seed ^ (static_cast<std::uint32_t>(i) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(k) * 0x85EBCA77u);
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -99,15 +100,18 @@ void DeathBursts::DrawBurst(DrawList& list, const Burst& burst) const {
         const Color flash = Color::Lerp(burst.Colour, WHITE, 0.6f).WithAlpha(0.8f * (1.0f - t * 3.0f));
         list.Circle(burst.Origin, r * (1.0f - t * 1.8f), flash);
     }
-    if (burst.Big) list.Ring(burst.Origin, r * (1.0f + 3.5f * t), r * 0.25f * fade, burst.Colour.WithAlpha(0.7f * fade));
+    if (burst.Big)
+        list.Ring(burst.Origin, r * (1.0f + 3.5f * t), r * 0.25f * fade, burst.Colour.WithAlpha(0.7f * fade));
     const int shards = burst.Big ? BIG_SHARDS : SHARDS;
     // Distance travelled under exponential slowing: v0 * (1 - e^(-D t)) / D.
     const float travelled = (1.0f - std::exp(-DAMPING * burst.Age)) / DAMPING;
     for (int i = 0; i < shards; ++i) {
-        const float angle = (static_cast<float>(i) + Unit(burst.Seed, i, 0) * 0.8f) * 360.0f / static_cast<float>(shards);
+        const float angle =
+            (static_cast<float>(i) + Unit(burst.Seed, i, 0) * 0.8f) * 360.0f / static_cast<float>(shards);
         const float speed = r * (6.0f + 10.0f * Unit(burst.Seed, i, 1)) * (burst.Big ? 1.4f : 1.0f);
         const Vec2 at = burst.Origin + Mathf::AngleToDirection(angle) * (speed * travelled);
-        const float spin = Unit(burst.Seed, i, 2) * 360.0f + burst.Age * (Unit(burst.Seed, i, 3) < 0.5f ? -540.0f : 540.0f);
+        const float spin =
+            Unit(burst.Seed, i, 2) * 360.0f + burst.Age * (Unit(burst.Seed, i, 3) < 0.5f ? -540.0f : 540.0f);
         const float size = r * (0.42f + 0.3f * Unit(burst.Seed, i, 4)) * (0.35f + 0.65f * fade);
         const std::array<Vec2, 3> shard{at + Mathf::AngleToDirection(spin) * size,
                                         at + Mathf::AngleToDirection(spin + 140.0f) * (size * 0.6f),

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-
 namespace ringfort {
 class EconomyController;
 struct UnitData;
@@ -42,7 +41,9 @@ public:
     std::uint64_t InstanceId() const { return _instanceId; }
 
     /// The economy controller whose GameSpeed scales moves; taken from the run driver when unset.
-    void SetEconomyController(ringfort::EconomyController* economyController) { _economyController = economyController; }
+    void SetEconomyController(ringfort::EconomyController* economyController) {
+        _economyController = economyController;
+    }
 
     void Awake() override;
     void Start() override;

@@ -59,7 +59,8 @@ void FlockController::Configure(const ringfort::FlockControllerData& data) {
     _isConfigured = true;
     NeighborRadius = data.NeighborRadius;
     MovementSmoothing = data.MovementSmoothing;
-    WanderingBehavior = data.WanderingBehavior ? FlockBehaviorFactory::CreateWandering(*data.WanderingBehavior) : nullptr;
+    WanderingBehavior =
+        data.WanderingBehavior ? FlockBehaviorFactory::CreateWandering(*data.WanderingBehavior) : nullptr;
 }
 
 std::optional<Vec2> FlockController::PreviousMove(const FlockAgent& agent) const {

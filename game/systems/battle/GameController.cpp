@@ -49,7 +49,8 @@ void GameController::InitControllers() {
 int GameController::CurrentWave() const { return LevelController ? LevelController->CurrentWave() : 1; }
 
 const RunModel::LevelTable* GameController::RunLevels() const {
-    if (RunController && RunController->RunWorkshopUpgradeDataLevels) return RunController->RunWorkshopUpgradeDataLevels.get();
+    if (RunController && RunController->RunWorkshopUpgradeDataLevels)
+        return RunController->RunWorkshopUpgradeDataLevels.get();
     return nullptr;
 }
 
@@ -67,9 +68,12 @@ void GameController::Update() {
 
 void GameController::OnRunCompleted() {
     ChangeState(GameState::EndGame);
-    Scheduler::Main().After(END_GAME_POPUP_DELAY, [this] {
-        if (_popupController) _popupController->ShowEndGamePopup();
-    }, &GetNode());
+    Scheduler::Main().After(
+        END_GAME_POPUP_DELAY,
+        [this] {
+            if (_popupController) _popupController->ShowEndGamePopup();
+        },
+        &GetNode());
 }
 
 void GameController::OnEndRoundButtonClicked() {

@@ -10,8 +10,8 @@ namespace ringfort {
 
 Character* LaserCharacter::FindNearestCharacter() {
     if (!_spawnController || !UnitData) return nullptr;
-    return _spawnController->GetNearestCharacterForRangedInDistanceAndRadius(Position(), !IsHome,
-                                                                             UnitData->FindTargetRadius, AttackDistance);
+    return _spawnController->GetNearestCharacterForRangedInDistanceAndRadius(
+        Position(), !IsHome, UnitData->FindTargetRadius, AttackDistance);
 }
 
 void LaserCharacter::FireBeam(Character* target, const BigNumber& damage, bool ricochet, int ricochetCount,
@@ -35,15 +35,19 @@ void LaserCharacter::PerformAttack(Character& target) {
     FireBeam(&target, damage, ricochet, ricochet ? RicochetCount : 0, isCritical, force);
     if (!Roll(MultishotChance)) return;
     Character* aim = &target;
-    Scheduler::Main().After(MULTISHOT_DELAY, [this, aim, damage, isCritical] {
-        if (!GetNode().ActiveInHierarchy() || !_spawnController || !UnitData) return;
-        for (int i = 0; i < MultishotCount; ++i) FireBeam(aim, damage, false, 0, isCritical, 0.0f);
-    }, &GetNode());
+    Scheduler::Main().After(
+        MULTISHOT_DELAY,
+        [this, aim, damage, isCritical] {
+            if (!GetNode().ActiveInHierarchy() || !_spawnController || !UnitData) return;
+            for (int i = 0; i < MultishotCount; ++i) FireBeam(aim, damage, false, 0, isCritical, 0.0f);
+        },
+        &GetNode());
 }
 
 void LaserCharacter::Die() {
     // A pooled beam may serve another unit by now; only this unit's own beam fades.
-    if (_currentLaser && !_currentLaser->IsDespawned() && _currentLaser->Source() == this) _currentLaser->StartFadeOut();
+    if (_currentLaser && !_currentLaser->IsDespawned() && _currentLaser->Source() == this)
+        _currentLaser->StartFadeOut();
     Character::Die();
 }
 

@@ -119,7 +119,9 @@ void Projectile::Despawn() {
     _isDespawned = true;
 }
 
-Character* Projectile::CharacterOf(Collider2D& collider) { return collider.GetNode().GetComponentInParent<Character>(); }
+Character* Projectile::CharacterOf(Collider2D& collider) {
+    return collider.GetNode().GetComponentInParent<Character>();
+}
 
 Character* Projectile::HostileCharacter(Collider2D& collider) const {
     Character* c = CharacterOf(collider);
@@ -147,8 +149,7 @@ void Projectile::Ricochet() {
         Despawn();
         return;
     }
-    Initialize(_source, next, _damage, _speed, _color, _ricochet, _ricochetCount, _isCritical, 0.0f,
-               _areaDamageRadius);
+    Initialize(_source, next, _damage, _speed, _color, _ricochet, _ricochetCount, _isCritical, 0.0f, _areaDamageRadius);
 }
 
 Projectile* Projectile::SpawnSibling(Vec2 position) const {

@@ -33,14 +33,22 @@ void ProjectileView::OnDraw(DrawList& list) {
     list.SetSortKey(SortOrder);
     list.PushAlpha(Alpha);
     switch (Look) {
-        case ProjectileLook::Bullet: DrawBullet(list, centre); break;
+        case ProjectileLook::Bullet:
+            DrawBullet(list, centre);
+            break;
         case ProjectileLook::Stone:
             list.Circle(centre, Size * 1.25f, DARK);
             list.Circle(centre, Size, Tint);
             break;
-        case ProjectileLook::Bomb: DrawBomb(list, centre); break;
-        case ProjectileLook::Rocket: DrawRocket(list, centre); break;
-        case ProjectileLook::Beam: DrawBeam(list); break;
+        case ProjectileLook::Bomb:
+            DrawBomb(list, centre);
+            break;
+        case ProjectileLook::Rocket:
+            DrawRocket(list, centre);
+            break;
+        case ProjectileLook::Beam:
+            DrawBeam(list);
+            break;
     }
     list.PopAlpha();
 }
@@ -79,7 +87,8 @@ void ProjectileView::DrawRocket(DrawList& list, Vec2 centre) const {
     list.Polygon(fire, FLAME.WithAlpha(0.9f));
     list.Circle(centre - up * (s * 1.05f), s * 0.22f, CORE);
     for (float k : {-1.0f, 1.0f}) {
-        const std::array<Vec2, 3> fin{centre - up * s * 0.2f + side * (k * s * 0.38f), centre - up * s * 1.05f + side * (k * s * 0.75f),
+        const std::array<Vec2, 3> fin{centre - up * s * 0.2f + side * (k * s * 0.38f),
+                                      centre - up * s * 1.05f + side * (k * s * 0.75f),
                                       centre - up * s * 1.0f + side * (k * s * 0.3f)};
         list.Polygon(fin, Darker(Tint));
     }
@@ -104,7 +113,8 @@ void ProjectileView::DrawBeam(DrawList& list) const {
     const float spin = static_cast<float>(Time::RealtimeSinceStartup()) * 240.0f;
     std::array<Vec2, 8> flare{};
     for (int i = 0; i < 8; ++i)
-        flare[i] = to + Mathf::AngleToDirection(spin + 45.0f * static_cast<float>(i)) * (width * (i % 2 == 0 ? 0.7f : 0.22f));
+        flare[i] =
+            to + Mathf::AngleToDirection(spin + 45.0f * static_cast<float>(i)) * (width * (i % 2 == 0 ? 0.7f : 0.22f));
     list.Polygon(flare, Tint.WithAlpha(0.8f));
     list.Circle(to, width * 0.2f, CORE);
 }

@@ -9,8 +9,8 @@ namespace ringfort {
 
 Character* RangeCharacter::FindNearestCharacter() {
     if (!_spawnController || !UnitData) return nullptr;
-    return _spawnController->GetNearestCharacterForRangedInDistanceAndRadius(Position(), !IsHome,
-                                                                             UnitData->FindTargetRadius, AttackDistance);
+    return _spawnController->GetNearestCharacterForRangedInDistanceAndRadius(
+        Position(), !IsHome, UnitData->FindTargetRadius, AttackDistance);
 }
 
 void RangeCharacter::PerformAttack(Character& target) {
@@ -24,13 +24,16 @@ void RangeCharacter::PerformAttack(Character& target) {
                                       isCritical, force, AreaDamageRadius);
     if (!Roll(MultishotChance)) return;
     Character* aim = &target;
-    Scheduler::Main().After(MULTISHOT_DELAY, [this, aim, damage, isCritical] {
-        // A unit already back in the pool fires nothing.
-        if (!GetNode().ActiveInHierarchy() || !_spawnController || !UnitData) return;
-        for (int i = 0; i < MultishotCount; ++i)
-            _spawnController->SpawnProjectile(*this, aim, *UnitData, ProjectileSpeed, damage, false, 0, isCritical,
-                                              0.0f, AreaDamageRadius);
-    }, &GetNode());
+    Scheduler::Main().After(
+        MULTISHOT_DELAY,
+        [this, aim, damage, isCritical] {
+            // A unit already back in the pool fires nothing.
+            if (!GetNode().ActiveInHierarchy() || !_spawnController || !UnitData) return;
+            for (int i = 0; i < MultishotCount; ++i)
+                _spawnController->SpawnProjectile(*this, aim, *UnitData, ProjectileSpeed, damage, false, 0, isCritical,
+                                                  0.0f, AreaDamageRadius);
+        },
+        &GetNode());
 }
 
 }  // namespace ringfort

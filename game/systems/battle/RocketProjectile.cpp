@@ -79,9 +79,12 @@ void RocketProjectile::Retarget() {
     // Once nothing is left to chase the rocket is doomed, even if a target turns up meanwhile.
     _explosionPending = true;
     const std::uint64_t launch = _launch;
-    Scheduler::Main().After(LOST_TARGET_DELAY, [this, launch] {
-        if (launch == _launch) Explode();
-    }, &GetNode());
+    Scheduler::Main().After(
+        LOST_TARGET_DELAY,
+        [this, launch] {
+            if (launch == _launch) Explode();
+        },
+        &GetNode());
 }
 
 void RocketProjectile::FixedUpdate() {
@@ -113,7 +116,8 @@ void RocketProjectile::Redirect(Character& hit) {
     --_ricochetCount;
     // A rocket whose target is gone measures from the enemy it just hit.
     Character* from = _target ? _target : &hit;
-    Character* next = _spawnController ? _spawnController->GetNearestCharacter(from->Position(), !_isHome, from) : nullptr;
+    Character* next =
+        _spawnController ? _spawnController->GetNearestCharacter(from->Position(), !_isHome, from) : nullptr;
     if (!next) {
         Explode();
         return;
@@ -145,7 +149,8 @@ void RocketProjectile::Explode() {
     const PhysicsWorld* world = PhysicsWorld::ForScene(GetNode().GetScene());
     // A rocket without a blast radius only hits directly (no division by a zero radius).
     if (world && _areaDamageRadius > 0.0f) {
-        for (Collider2D* collider : world->OverlapCircle(centre, _areaDamageRadius, CharacterLayers::TargetMask(_isHome))) {
+        for (Collider2D* collider :
+             world->OverlapCircle(centre, _areaDamageRadius, CharacterLayers::TargetMask(_isHome))) {
             Character* c = CharacterOf(*collider);
             if (!c || c->IsHome == _isHome || c->IsDead) continue;
             const float factor = std::max(1.0f - Vec2::Distance(centre, c->Position()) / _areaDamageRadius, 0.0f);

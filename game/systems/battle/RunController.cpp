@@ -28,10 +28,14 @@ namespace {
 int KillCrownFactor(int unitId) {
     switch (unitId) {
         case ringfort::GameResources::UNIT_ID_FAST_ENEMY:
-        case ringfort::GameResources::UNIT_ID_RANGED_ENEMY: return 2;
-        case ringfort::GameResources::UNIT_ID_TANK_ENEMY: return 4;
-        case ringfort::GameResources::BOSS_UNIT_ID: return 5;
-        default: return 1;
+        case ringfort::GameResources::UNIT_ID_RANGED_ENEMY:
+            return 2;
+        case ringfort::GameResources::UNIT_ID_TANK_ENEMY:
+            return 4;
+        case ringfort::GameResources::BOSS_UNIT_ID:
+            return 5;
+        default:
+            return 1;
     }
 }
 
@@ -91,7 +95,8 @@ void RunController::StartRun() {
     } else {
         StartFreshRun(user, levels);
     }
-    if (_creativeController && _creativeController->IsStartGoldEnabled()) SetCash(BigNumber(_creativeController->StartGold));
+    if (_creativeController && _creativeController->IsStartGoldEnabled())
+        SetCash(BigNumber(_creativeController->StartGold));
     if (_economyController) _economyController->SetRunLevels(RunWorkshopUpgradeDataLevels.get());
 }
 
@@ -119,7 +124,8 @@ void RunController::StartFreshRun(User* user, std::shared_ptr<RunModel::LevelTab
     Kills = 0;
     EarnedCash = 0;
     PlaySeconds = 0.0;
-    double research = _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
+    double research =
+        _economyController ? _economyController->GetResearchUpgradeValue(ringfort::ResearchType::StartCash, 0.0f) : 0.0;
     SetCash(BigNumber(START_CASH + research));
 }
 
@@ -214,7 +220,8 @@ void RunController::RollFreeUpgrades() {
     const float chances[] = {_economyController->GetFreeAttackUpgradeChance(),
                              _economyController->GetFreeBaseUpgradeChance(),
                              _economyController->GetFreeUtilityUpgradeChance()};
-    const ringfort::WorkshopGroup groups[] = {ringfort::WorkshopGroup::Attack, ringfort::WorkshopGroup::Base, ringfort::WorkshopGroup::Utility};
+    const ringfort::WorkshopGroup groups[] = {ringfort::WorkshopGroup::Attack, ringfort::WorkshopGroup::Base,
+                                              ringfort::WorkshopGroup::Utility};
     for (int i = 0; i < 3; ++i) {
         float roll = Random::Range(0.0f, CHANCE_RANGE);
         if (chances[i] > roll) GrantFreeUpgrade(groups[i]);
@@ -228,9 +235,10 @@ std::vector<const WorkshopUpgradeData*> RunController::FreeUpgradeCandidates(rin
     for (const auto& [name, level] : *RunWorkshopUpgradeDataLevels) {
         const WorkshopUpgradeData* data = resources->GetWorkshopUpgradeData(name);
         if (!data || data->WorkshopGroup != group || level >= data->MaxLevel) continue;
-        if (group == ringfort::WorkshopGroup::Utility && (data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeAttackUpgrade ||
-                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeBaseUpgrade ||
-                                                  data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeUtilityUpgrade))
+        if (group == ringfort::WorkshopGroup::Utility &&
+            (data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeAttackUpgrade ||
+             data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeBaseUpgrade ||
+             data->WorkshopUpgrade == ringfort::WorkshopUpgrade::FreeUtilityUpgrade))
             continue;
         candidates.push_back(data);
     }
@@ -262,7 +270,9 @@ BigNumber RunController::GetRunUpgradePrice(const WorkshopUpgradeData& data) con
     return _economyController->GetRunWorkshopUpgradeCost(GetRunLevel(data) - GetStartLevel(data), data);
 }
 
-bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) { return BuyRunUpgradeLevels(data, BuyAmount::One) > 0; }
+bool RunController::BuyRunUpgrade(const WorkshopUpgradeData& data) {
+    return BuyRunUpgradeLevels(data, BuyAmount::One) > 0;
+}
 
 BulkQuote RunController::QuoteRunUpgrade(const WorkshopUpgradeData& data, BuyAmount amount) const {
     if (!_economyController) return {};

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-
 namespace ringfort {
 class EconomyController;
 class GameResources;

@@ -280,7 +280,9 @@ void SpawnController::OnRunUpgradeElementUpgraded(const WorkshopUpgradeData& upg
     SpawnUnit(unitId);
 }
 
-void SpawnController::DespawnCharacter(Character& character, float delay) { Pool()->Despawn(&character.GetNode(), delay); }
+void SpawnController::DespawnCharacter(Character& character, float delay) {
+    Pool()->Despawn(&character.GetNode(), delay);
+}
 
 // --- enemies ---
 
@@ -435,9 +437,8 @@ Character* SpawnController::GetNearestCharacter(Vec2 position, bool isHome, cons
 
 Character* SpawnController::GetNearestCharacterInRadius(Vec2 position, bool isHome, float radius) const {
     if (const CharacterGrid* index = IndexFor(isHome)) return index->NearestWithin(position, position, radius);
-    return ScanNearest(ListFor(isHome), position, [&](const Character& c) {
-        return CharacterGrid::Distance(position, c.Position()) < radius;
-    });
+    return ScanNearest(ListFor(isHome), position,
+                       [&](const Character& c) { return CharacterGrid::Distance(position, c.Position()) < radius; });
 }
 
 Character* SpawnController::GetNearestCharacterInDistanceAndRadius(Vec2 position, bool isHome, float radius) const {

@@ -15,9 +15,6 @@
 #include <string>
 #include <vector>
 
-
-
-
 namespace ringfort {
 class EconomyController;
 class GameResources;
@@ -88,9 +85,9 @@ public:
     /// Returns the character's object to the pool after delay seconds of real time.
     void DespawnCharacter(Character& character, float delay);
     /// Creates and launches a projectile of the unit record's template from source at target.
-    Projectile* SpawnProjectile(Character& source, Character* target, const ringfort::UnitData& unitData, float projectileSpeed,
-                                const BigNumber& damage, bool ricochet, int ricochetCount, bool isCritical,
-                                float knockbackForce, float areaDamageRadius);
+    Projectile* SpawnProjectile(Character& source, Character* target, const ringfort::UnitData& unitData,
+                                float projectileSpeed, const BigNumber& damage, bool ricochet, int ricochetCount,
+                                bool isCritical, float knockbackForce, float areaDamageRadius);
     /// Returns every player-side character to the pool at once, without deaths or hooks.
     void RemoveHomeCharacters();
 
@@ -111,7 +108,9 @@ public:
     void MarkCharactersMoved() { _awayDirty = true; }
 
     /// The base of this run, or none before it spawned.
-    class BaseCharacter* BaseCharacter() const { return _baseCharacter; }
+    class BaseCharacter* BaseCharacter() const {
+        return _baseCharacter;
+    }
     /// The living boss, or none.
     Character* BossCharacter() const { return _bossCharacter; }
     /// The spawners by player unit id.

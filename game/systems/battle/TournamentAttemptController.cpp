@@ -66,7 +66,8 @@ bool TournamentAttemptController::IsTournamentAttempt() const {
     const User* user = _userController ? _userController->GetUser() : nullptr;
     if (!user || !_runController || user->TournamentId.empty()) return false;
     const auto& run = _runController->RunModelPtr();
-    return run && run->TournamentId == user->TournamentId && TournamentRules::IsTournamentActive(user->TournamentFinishTime, Now());
+    return run && run->TournamentId == user->TournamentId &&
+           TournamentRules::IsTournamentActive(user->TournamentFinishTime, Now());
 }
 
 void TournamentAttemptController::RecordWave(bool report) {

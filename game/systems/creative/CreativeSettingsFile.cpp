@@ -119,13 +119,23 @@ void Read(JsonReader& reader, const JsonValue& record, CreativeController& c) {
 }
 
 const std::set<std::string>& KnownFields() {
-    static const std::set<std::string> fields{
-        "IsEnabled", "StartWaveEnabled", "StartWave", "EnemyCountEnabled", "EnemyCount", "EnemyMoveSpeedEnabled",
-        "EnemyMoveSpeed", "CameraZoomEnabled", "CameraZoom", "CameraPositionChanged", "CameraPosition",
-        "ColorChanged", "BackgroundColor", "StartGoldEnabled", "StartGold", "TopBarDisabled", "DisableBottomMenu",
-        "DisableBossUI", "CreativeUIEnabled", "SpawnerDisabled", "ButtonsEnabled", "ButtonUnitIds", "ButtonCosts",
-        "CreativeCashEnabled", "AutoGoldEnabled", "AutoGold", "AutoGoldTime", "HandEnabled", "HandFadeEnabled",
-        "HandParticleEnabled", "KillRewardDisabled", "HpUIScaleChanged", "StrokeEnabled"};
+    static const std::set<std::string> fields{"IsEnabled",          "StartWaveEnabled",
+                                              "StartWave",          "EnemyCountEnabled",
+                                              "EnemyCount",         "EnemyMoveSpeedEnabled",
+                                              "EnemyMoveSpeed",     "CameraZoomEnabled",
+                                              "CameraZoom",         "CameraPositionChanged",
+                                              "CameraPosition",     "ColorChanged",
+                                              "BackgroundColor",    "StartGoldEnabled",
+                                              "StartGold",          "TopBarDisabled",
+                                              "DisableBottomMenu",  "DisableBossUI",
+                                              "CreativeUIEnabled",  "SpawnerDisabled",
+                                              "ButtonsEnabled",     "ButtonUnitIds",
+                                              "ButtonCosts",        "CreativeCashEnabled",
+                                              "AutoGoldEnabled",    "AutoGold",
+                                              "AutoGoldTime",       "HandEnabled",
+                                              "HandFadeEnabled",    "HandParticleEnabled",
+                                              "KillRewardDisabled", "HpUIScaleChanged",
+                                              "StrokeEnabled"};
     return fields;
 }
 

@@ -41,7 +41,8 @@ void AudioController::SetOutput(AudioOutput* output) {
 void AudioController::BuildClips() {
     for (int i = 0; i < static_cast<int>(GameSound::Count); ++i) {
         const auto sound = static_cast<GameSound>(i);
-        _clips[i] = _output->AddClip(SoundBank::Make(sound).ToPcm(SoundBank::PeakOf(sound)), SoundBank::OptionsOf(sound));
+        _clips[i] =
+            _output->AddClip(SoundBank::Make(sound).ToPcm(SoundBank::PeakOf(sound)), SoundBank::OptionsOf(sound));
     }
     for (const char* name : HIT_NAMES)
         _hitClips[name] = _output->AddClip(SoundBank::MakeHit(name).ToPcm(0.14), {4, 0.05});
@@ -60,16 +61,18 @@ void AudioController::Listen() {
     _subscriptions.push_back(SpawnController::CharacterSpawned.Subscribe([this](Character& c) { OnSpawn(c); }));
     _subscriptions.push_back(LevelController::WaveStarted.Subscribe([this] { Play(GameSound::WaveStart); }));
     _subscriptions.push_back(SceneManager::Main().ActiveSceneChanged.Subscribe([this](Scene& scene) {
-        if (scene.Name() == "MenuScene") PlayMusic(MusicTrack::Menu);
-        else if (scene.Name() == "GameplayScene") PlayMusic(MusicTrack::Battle);
+        if (scene.Name() == "MenuScene")
+            PlayMusic(MusicTrack::Menu);
+        else if (scene.Name() == "GameplayScene")
+            PlayMusic(MusicTrack::Battle);
     }));
 }
 
 void AudioController::OnDamage(Character* source, Character* target) {
     // The attacker's hit sound; the base has its own for the blows it takes.
     const UnitData* data = source && source->UnitData && !source->UnitData->HitAudios.empty() ? source->UnitData
-                           : target && target->UnitData                                     ? target->UnitData
-                                                                                            : nullptr;
+                           : target && target->UnitData                                       ? target->UnitData
+                                                                                              : nullptr;
     if (data && !data->HitAudios.empty()) PlayHit(data->HitAudios.front());
 }
 
@@ -99,10 +102,14 @@ void AudioController::PlayHit(const std::string& hitAudio) {
 
 void AudioController::PlayShot(const UnitData& unit) {
     const std::string& kind = unit.ProjectileTemplate;
-    if (kind == "Rocket") Play(GameSound::Rocket);
-    else if (kind == "Bomb") Play(GameSound::Bomb, 0.6f);
-    else if (kind == "LaserBeam") Play(GameSound::LaserHum);
-    else Play(GameSound::Shot);
+    if (kind == "Rocket")
+        Play(GameSound::Rocket);
+    else if (kind == "Bomb")
+        Play(GameSound::Bomb, 0.6f);
+    else if (kind == "LaserBeam")
+        Play(GameSound::LaserHum);
+    else
+        Play(GameSound::Shot);
 }
 
 void AudioController::PlayMusic(MusicTrack track) {
@@ -126,6 +133,5 @@ void AudioController::PlayShared(GameSound sound) {
     if (ControllerManager::Instance && ControllerManager::Instance->AudioController)
         ControllerManager::Instance->AudioController->Play(sound);
 }
-
 
 }  // namespace ringfort

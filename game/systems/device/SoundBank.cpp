@@ -54,64 +54,64 @@ Waveform Bar(std::array<double, 3> chord, double seconds, int beats, double pluc
 
 Waveform SoundBank::Make(GameSound sound) {
     switch (sound) {
-    case GameSound::Click: {
-        Waveform w = Blip(2400, 1700, 0.025);
-        w.Mix(Burst(0.006, 6000, 3), 0.0, 0.3);
-        return w;
-    }
-    case GameSound::ClickDown:
-        return Blip(900, 800, 0.03, Shape::Triangle);
-    case GameSound::ClickUp:
-        return Blip(1300, 1400, 0.03, Shape::Triangle);
-    case GameSound::Shot: {
-        Waveform w = Burst(0.05, 3500, 11);
-        w.Mix(Blip(1400, 600, 0.045, Shape::Square).LowPass(4000), 0.0, 0.35);
-        return w;
-    }
-    case GameSound::Rocket: {
-        Waveform w = Burst(0.25, 1200, 17);
-        w.Mix(Blip(200, 520, 0.22, Shape::Saw).LowPass(1500), 0.0, 0.4);
-        return w;
-    }
-    case GameSound::Bomb: {
-        Waveform w = Burst(0.5, 600, 23);
-        w.Mix(Blip(90, 38, 0.45), 0.0, 1.2);
-        return w;
-    }
-    case GameSound::LaserHum: {
-        Waveform w = Waveform::Tone(220, 230, 0.3, Shape::Saw);
-        w.Mix(Waveform::Tone(223, 226, 0.3, Shape::Saw), 0.0);
-        w.LowPass(1800).Envelope(0.02);
-        return w;
-    }
-    case GameSound::EnemyDeath: {
-        Waveform w = Blip(620, 140, 0.16, Shape::Triangle);
-        w.Mix(Burst(0.08, 2500, 29), 0.0, 0.5);
-        return w;
-    }
-    case GameSound::BossDeath: {
-        Waveform w = Burst(0.9, 700, 31);
-        w.Mix(Blip(130, 30, 0.85), 0.0, 1.3);
-        w.Mix(Arpeggio({392, 330, 262}, 0.12, 0.3), 0.25, 0.4);
-        return w;
-    }
-    case GameSound::WaveStart: {
-        Waveform w = Blip(523.25, 523.25, 0.14, Shape::Triangle);
-        w.Mix(Blip(783.99, 783.99, 0.26, Shape::Triangle), 0.11);
-        return w;
-    }
-    case GameSound::BossArrival: {
-        Waveform w = Waveform::Tone(110, 55, 0.9, Shape::Saw);
-        w.LowPass(700).Envelope(0.08);
-        w.Mix(Blip(55, 50, 0.9), 0.0, 1.5);
-        return w;
-    }
-    case GameSound::Reward:
-        return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.07, 0.22);
-    case GameSound::Purchase:
-        return Arpeggio({880, 1318.5}, 0.05, 0.09);
-    case GameSound::Count:
-        break;
+        case GameSound::Click: {
+            Waveform w = Blip(2400, 1700, 0.025);
+            w.Mix(Burst(0.006, 6000, 3), 0.0, 0.3);
+            return w;
+        }
+        case GameSound::ClickDown:
+            return Blip(900, 800, 0.03, Shape::Triangle);
+        case GameSound::ClickUp:
+            return Blip(1300, 1400, 0.03, Shape::Triangle);
+        case GameSound::Shot: {
+            Waveform w = Burst(0.05, 3500, 11);
+            w.Mix(Blip(1400, 600, 0.045, Shape::Square).LowPass(4000), 0.0, 0.35);
+            return w;
+        }
+        case GameSound::Rocket: {
+            Waveform w = Burst(0.25, 1200, 17);
+            w.Mix(Blip(200, 520, 0.22, Shape::Saw).LowPass(1500), 0.0, 0.4);
+            return w;
+        }
+        case GameSound::Bomb: {
+            Waveform w = Burst(0.5, 600, 23);
+            w.Mix(Blip(90, 38, 0.45), 0.0, 1.2);
+            return w;
+        }
+        case GameSound::LaserHum: {
+            Waveform w = Waveform::Tone(220, 230, 0.3, Shape::Saw);
+            w.Mix(Waveform::Tone(223, 226, 0.3, Shape::Saw), 0.0);
+            w.LowPass(1800).Envelope(0.02);
+            return w;
+        }
+        case GameSound::EnemyDeath: {
+            Waveform w = Blip(620, 140, 0.16, Shape::Triangle);
+            w.Mix(Burst(0.08, 2500, 29), 0.0, 0.5);
+            return w;
+        }
+        case GameSound::BossDeath: {
+            Waveform w = Burst(0.9, 700, 31);
+            w.Mix(Blip(130, 30, 0.85), 0.0, 1.3);
+            w.Mix(Arpeggio({392, 330, 262}, 0.12, 0.3), 0.25, 0.4);
+            return w;
+        }
+        case GameSound::WaveStart: {
+            Waveform w = Blip(523.25, 523.25, 0.14, Shape::Triangle);
+            w.Mix(Blip(783.99, 783.99, 0.26, Shape::Triangle), 0.11);
+            return w;
+        }
+        case GameSound::BossArrival: {
+            Waveform w = Waveform::Tone(110, 55, 0.9, Shape::Saw);
+            w.LowPass(700).Envelope(0.08);
+            w.Mix(Blip(55, 50, 0.9), 0.0, 1.5);
+            return w;
+        }
+        case GameSound::Reward:
+            return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.07, 0.22);
+        case GameSound::Purchase:
+            return Arpeggio({880, 1318.5}, 0.05, 0.09);
+        case GameSound::Count:
+            break;
     }
     return Waveform::Silence(0.0);
 }
@@ -135,8 +135,8 @@ Waveform SoundBank::MakeHit(const std::string& name) {
 
 Waveform SoundBank::MakeMusic(MusicTrack track) {
     // A minor, F, C and G: calm in the menu, a quicker pulse in battle.
-    const std::array<std::array<double, 3>, 4> chords = {{
-        {110.0, 130.81, 164.81}, {87.31, 110.0, 130.81}, {130.81, 164.81, 196.0}, {98.0, 123.47, 146.83}}};
+    const std::array<std::array<double, 3>, 4> chords = {
+        {{110.0, 130.81, 164.81}, {87.31, 110.0, 130.81}, {130.81, 164.81, 196.0}, {98.0, 123.47, 146.83}}};
     const bool battle = track == MusicTrack::Battle;
     Waveform loop = Waveform::Silence(0.0);
     for (const auto& chord : chords) loop.Append(Bar(chord, battle ? 2.0 : 3.0, battle ? 8 : 4, battle ? 0.35 : 0.25));
@@ -146,36 +146,36 @@ Waveform SoundBank::MakeMusic(MusicTrack track) {
 
 AudioOutput::ClipOptions SoundBank::OptionsOf(GameSound sound) {
     switch (sound) {
-    case GameSound::Shot:
-    case GameSound::EnemyDeath:
-        return {4, 0.05};
-    case GameSound::Rocket:
-    case GameSound::Bomb:
-    case GameSound::LaserHum:
-        return {2, 0.08};
-    case GameSound::BossArrival:
-    case GameSound::BossDeath:
-    case GameSound::WaveStart:
-        return {1, 0.5};
-    default:
-        return {2, 0.04};
+        case GameSound::Shot:
+        case GameSound::EnemyDeath:
+            return {4, 0.05};
+        case GameSound::Rocket:
+        case GameSound::Bomb:
+        case GameSound::LaserHum:
+            return {2, 0.08};
+        case GameSound::BossArrival:
+        case GameSound::BossDeath:
+        case GameSound::WaveStart:
+            return {1, 0.5};
+        default:
+            return {2, 0.04};
     }
 }
 
 double SoundBank::PeakOf(GameSound sound) {
     switch (sound) {
-    case GameSound::Shot:
-    case GameSound::EnemyDeath:
-        return 0.16;
-    case GameSound::Rocket:
-    case GameSound::LaserHum:
-        return 0.18;
-    case GameSound::Bomb:
-    case GameSound::BossDeath:
-    case GameSound::BossArrival:
-        return 0.4;
-    default:
-        return 0.3;
+        case GameSound::Shot:
+        case GameSound::EnemyDeath:
+            return 0.16;
+        case GameSound::Rocket:
+        case GameSound::LaserHum:
+            return 0.18;
+        case GameSound::Bomb:
+        case GameSound::BossDeath:
+        case GameSound::BossArrival:
+            return 0.4;
+        default:
+            return 0.3;
     }
 }
 

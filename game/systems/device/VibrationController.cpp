@@ -17,12 +17,18 @@ struct Pattern {
 
 Pattern PatternOf(HapticType type) {
     switch (type) {
-        case HapticType::LightImpact: return {0.3f, 20};
-        case HapticType::MediumImpact: return {0.6f, 35};
-        case HapticType::HeavyImpact: return {1.0f, 50};
-        case HapticType::Success: return {0.5f, 40};
-        case HapticType::Warning: return {0.7f, 60};
-        case HapticType::Failure: return {1.0f, 120};
+        case HapticType::LightImpact:
+            return {0.3f, 20};
+        case HapticType::MediumImpact:
+            return {0.6f, 35};
+        case HapticType::HeavyImpact:
+            return {1.0f, 50};
+        case HapticType::Success:
+            return {0.5f, 40};
+        case HapticType::Warning:
+            return {0.7f, 60};
+        case HapticType::Failure:
+            return {1.0f, 120};
     }
     return {0.0f, 0};
 }
@@ -30,8 +36,8 @@ Pattern PatternOf(HapticType type) {
 }  // namespace
 
 void VibrationController::Awake() {
-    _subscriptions.push_back(Character::CharacterReceivedDamaged.Subscribe(
-        [this](Character*, Character* target, BigNumber, bool) {
+    _subscriptions.push_back(
+        Character::CharacterReceivedDamaged.Subscribe([this](Character*, Character* target, BigNumber, bool) {
             if (target && target->IsHome && !target->IsDead) TriggerHaptic();
         }));
     _subscriptions.push_back(SpawnController::RunCompleted.Subscribe([this] { TriggerFailure(); }));

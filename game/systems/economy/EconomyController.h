@@ -29,8 +29,7 @@ struct WorkshopUpgradeData;
 /// upgrade levels, the profile and the remote tuning; nothing is cached, so callers ask again
 /// whenever they need a fresh value. One per scene; the menu uses only the profile and data
 /// getters, the battle also the run and wave ones.
-class EconomyController : public ringfort::Component
-{
+class EconomyController : public ringfort::Component {
 public:
     /// The run's upgrade levels by WorkshopUpgrade name.
     using LevelTable = std::map<std::string, int>;
@@ -65,7 +64,9 @@ public:
     /// A wave source in place of the wave clock (tests); without either the wave is 1.
     void SetCurrentWaveSource(std::function<int()> currentWave) { _currentWave = std::move(currentWave); }
     /// An enemy speed override in place of creative mode's (tests): a speed, or nullopt for none.
-    void SetCreativeEnemySpeedSource(std::function<std::optional<float>()> source) { _creativeEnemySpeed = std::move(source); }
+    void SetCreativeEnemySpeedSource(std::function<std::optional<float>()> source) {
+        _creativeEnemySpeed = std::move(source);
+    }
 
     // Unit stats: isHome true answers for a player-side unit, false for an enemy.
 
@@ -174,7 +175,8 @@ public:
     /// the run has no level for it.
     BigNumber GetRunWorkshopUpgradeValue(ringfort::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
     /// The run value as text with the record's prefix and suffix.
-    std::string GetRunWorkshopUpgradeValueAsString(ringfort::WorkshopUpgrade upgrade, float defaultValue, int level = -1) const;
+    std::string GetRunWorkshopUpgradeValueAsString(ringfort::WorkshopUpgrade upgrade, float defaultValue,
+                                                   int level = -1) const;
     /// Value of a card at a level (star count - 1).
     BigNumber GetCardValue(int level, const CardData& cardData) const;
     /// Value of a research at the profile's level; the default without a level.

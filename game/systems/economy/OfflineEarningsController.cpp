@@ -14,8 +14,8 @@
 
 namespace ringfort {
 
-void OfflineEarningsController::SetSources(TimeController* time, UserController* users,
-                                           const GameResources* resources, bool useDeviceClock) {
+void OfflineEarningsController::SetSources(TimeController* time, UserController* users, const GameResources* resources,
+                                           bool useDeviceClock) {
     _timeController = time;
     _userController = users;
     _gameResources = resources;
@@ -67,6 +67,8 @@ void OfflineEarningsController::Settle(int returnTime, int now) {
     EarningsPaid.Raise(result);
 }
 
-std::optional<OfflineEarningsResult> OfflineEarningsController::TakeReport() { return std::exchange(_pending, std::nullopt); }
+std::optional<OfflineEarningsResult> OfflineEarningsController::TakeReport() {
+    return std::exchange(_pending, std::nullopt);
+}
 
 }  // namespace ringfort

@@ -65,8 +65,10 @@ void FunctionsController::SetControllers(UserController* users, NetworkControlle
 }
 
 void FunctionsController::OnAuthStateChanged(bool isSignedIn) {
-    if (isSignedIn) Init();
-    else _isInitialized = false;
+    if (isSignedIn)
+        Init();
+    else
+        _isInitialized = false;
 }
 
 void FunctionsController::Init() {
@@ -117,8 +119,7 @@ void FunctionsController::SyncRequest() {
                         {"isOverride", false},
                         {"userData", Crypto::Base64Encode(_userController->GetUserByteArray())}};
     SendRequest<SyncResponseDTO>(
-        data, "syncData",
-        [this](bool ok, const std::optional<SyncResponseDTO>& answer) { OnSyncAnswer(ok, answer); },
+        data, "syncData", [this](bool ok, const std::optional<SyncResponseDTO>& answer) { OnSyncAnswer(ok, answer); },
         REQUEST_TIMEOUT_MILLISECONDS, true);
 }
 
@@ -194,8 +195,7 @@ void FunctionsController::ClaimTournamentRequest(const std::string& tournamentId
     _claimTournamentCallback = std::move(onComplete);
     nlohmann::json data{{"userId", CurrentUserId()}, {"tournamentId", tournamentId}};
     SendRequest<ClaimTournamentResponseDTO>(
-        data, "claimTournament",
-        [this](bool ok, const auto& answer) { Deliver(_claimTournamentCallback, ok, answer); },
+        data, "claimTournament", [this](bool ok, const auto& answer) { Deliver(_claimTournamentCallback, ok, answer); },
         REQUEST_TIMEOUT_MILLISECONDS, true);
 }
 

@@ -34,10 +34,9 @@ void NetworkController::CheckHttpConnectivity(ConnectivityCallback callback) {
     std::string host = _configController ? _configController->ConnectivityProbeHost() : std::string();
     HttpClient::RequestOptions options;
     options.TotalTimeoutSeconds = PROBE_TIMEOUT;
-    BackgroundHttp::Get(_probeClient, host.empty() ? host : host + PROBE_PATH, std::move(options),
-                        ComponentHandle(*this), [this, callback = std::move(callback)](HttpResponse response) {
-                            OnProbeAnswer(response, callback);
-                        });
+    BackgroundHttp::Get(
+        _probeClient, host.empty() ? host : host + PROBE_PATH, std::move(options), ComponentHandle(*this),
+        [this, callback = std::move(callback)](HttpResponse response) { OnProbeAnswer(response, callback); });
 }
 
 void NetworkController::OnProbeAnswer(const HttpResponse& response, const ConnectivityCallback& callback) {
@@ -55,8 +54,8 @@ void NetworkController::GetTimeRequest(TimeCallback onComplete) {
     HttpClient::RequestOptions options;
     options.TotalTimeoutSeconds = _timeout;
     LeaveBreadcrumb("GetTimeRequest");
-    BackgroundHttp::Get(_timeClient, host.empty() ? host : host + TIME_PATH, std::move(options),
-                        ComponentHandle(*this), [this](HttpResponse response) { OnTimeAnswer(response); });
+    BackgroundHttp::Get(_timeClient, host.empty() ? host : host + TIME_PATH, std::move(options), ComponentHandle(*this),
+                        [this](HttpResponse response) { OnTimeAnswer(response); });
 }
 
 void NetworkController::OnTimeAnswer(const HttpResponse& response) {

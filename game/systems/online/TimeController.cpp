@@ -30,8 +30,8 @@ void TimeController::FetchTime() {
         OnFetchFailed();
         return;
     }
-    _networkController->GetTimeRequest(ComponentHandle(*this).Guard(
-        [this](bool success, const std::optional<DateTimeResponseDTO>& response) {
+    _networkController->GetTimeRequest(
+        ComponentHandle(*this).Guard([this](bool success, const std::optional<DateTimeResponseDTO>& response) {
             OnTimeResponse(success, response);
         }));
 }
@@ -71,10 +71,13 @@ bool TimeController::IsFetchScheduled() const {
 
 void TimeController::ScheduleFetch(double seconds) {
     CancelScheduledFetch();
-    _scheduledFetch = Scheduler::Main().After(seconds, [this] {
-        _scheduledFetch = 0;
-        FetchTime();
-    }, &GetNode());
+    _scheduledFetch = Scheduler::Main().After(
+        seconds,
+        [this] {
+            _scheduledFetch = 0;
+            FetchTime();
+        },
+        &GetNode());
 }
 
 void TimeController::CancelScheduledFetch() {

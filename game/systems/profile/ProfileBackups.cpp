@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 ProfileBackups::ProfileBackups(fs::path savePath)
     : _savePath(std::move(savePath)), _schedule(_savePath.filename().string()) {}
 
-fs::path ProfileBackups::PathOf(const std::string& day) const { return _savePath.parent_path() / _schedule.FileName(day); }
+fs::path ProfileBackups::PathOf(const std::string& day) const {
+    return _savePath.parent_path() / _schedule.FileName(day);
+}
 
 std::optional<User> ProfileBackups::ProfileOf(const std::string& bytes) {
     auto parsed = Json::Parse(bytes, "backup");

@@ -201,7 +201,8 @@ void UserController::UnlockStartingGroups() {
         if (std::find(unlocked.begin(), unlocked.end(), group.Title) != unlocked.end()) continue;
         unlocked.push_back(group.Title);
         for (const WorkshopUpgradeData* upgrade : group.WorkshopUpgradeDatas)
-            if (upgrade) _user.WorkshopUpgradeDataLevels.try_emplace(std::string(EnumName(upgrade->WorkshopUpgrade)), 0);
+            if (upgrade)
+                _user.WorkshopUpgradeDataLevels.try_emplace(std::string(EnumName(upgrade->WorkshopUpgrade)), 0);
     }
 }
 

@@ -24,7 +24,8 @@ ControllerManager::~ControllerManager() = default;
 
 std::optional<std::pair<int, int>> ControllerManager::ReducedResolution(int width, int height) {
     if (width < 1000) return std::nullopt;
-    return std::pair{static_cast<int>(static_cast<double>(width) * 0.75), static_cast<int>(static_cast<double>(height) * 0.75)};
+    return std::pair{static_cast<int>(static_cast<double>(width) * 0.75),
+                     static_cast<int>(static_cast<double>(height) * 0.75)};
 }
 
 void ControllerManager::Awake() {

@@ -36,7 +36,8 @@ void SceneLoadingController::OpenScene(const std::string& sceneName, SceneTransi
 }
 
 void SceneLoadingController::OnFadedOut(const std::string& sceneName) {
-    _sceneChanged = SceneManager::Main().ActiveSceneChanged.Subscribe([this](Scene& scene) { OnActiveSceneChanged(scene); });
+    _sceneChanged =
+        SceneManager::Main().ActiveSceneChanged.Subscribe([this](Scene& scene) { OnActiveSceneChanged(scene); });
     PlayerPrefs::Save();
     SceneManager::Main().LoadScene(sceneName);
 }

@@ -25,7 +25,9 @@ TEST(WaveformTest, TonesHaveTheirPitchAndLength) {
     const struct {
         double hz;
         Waveform::Shape shape;
-    } cases[] = {{440, Waveform::Shape::Sine}, {220, Waveform::Shape::Triangle}, {1000, Waveform::Shape::Square},
+    } cases[] = {{440, Waveform::Shape::Sine},
+                 {220, Waveform::Shape::Triangle},
+                 {1000, Waveform::Shape::Square},
                  {110, Waveform::Shape::Saw}};
     for (const auto& c : cases) {
         const Waveform tone = Waveform::Tone(c.hz, c.hz, 1.0);

@@ -18,9 +18,12 @@ enum class Ending { OwnNodeDestroyed, ParentDestroyed, SceneChanged };
 
 inline const char* EndingName(Ending ending) {
     switch (ending) {
-        case Ending::OwnNodeDestroyed: return "its own node destroyed";
-        case Ending::ParentDestroyed: return "its parent node destroyed";
-        case Ending::SceneChanged: return "the scene changed";
+        case Ending::OwnNodeDestroyed:
+            return "its own node destroyed";
+        case Ending::ParentDestroyed:
+            return "its parent node destroyed";
+        case Ending::SceneChanged:
+            return "the scene changed";
     }
     return "?";
 }

@@ -121,10 +121,14 @@ TEST(ComponentHandle, GuardPassesArgumentsWhileTheComponentExistsAndDropsCallsAf
         Engine engine{1};
         DoomedAndSurvivor stage(engine);
         std::vector<std::string> calls;
-        std::function<void(int, const std::string&)> doomed = ComponentHandle(stage.Doomed()).Guard(
-            [&](int n, const std::string& s) { calls.push_back("doomed " + std::to_string(n) + s); });
-        std::function<void(int, const std::string&)> survivor = ComponentHandle(stage.Survivor()).Guard(
-            [&](int n, const std::string& s) { calls.push_back("survivor " + std::to_string(n) + s); });
+        std::function<void(int, const std::string&)> doomed =
+            ComponentHandle(stage.Doomed()).Guard([&](int n, const std::string& s) {
+                calls.push_back("doomed " + std::to_string(n) + s);
+            });
+        std::function<void(int, const std::string&)> survivor =
+            ComponentHandle(stage.Survivor()).Guard([&](int n, const std::string& s) {
+                calls.push_back("survivor " + std::to_string(n) + s);
+            });
         doomed(1, "a");
         stage.End(ending);
         doomed(2, "b");
@@ -151,7 +155,8 @@ const std::vector<Mechanism>& Mechanisms() {
     static const std::vector<Mechanism> mechanisms{
         {"a wait", 1, [](Rig&, ComponentHandle<> c, std::function<void()> fn) { Scheduler::Main().After(0.5, fn, c); },
          [](Engine& e, Rig&) { e.Tick(1.0f); }},
-        {"a routine", 3, [](Rig&, ComponentHandle<> c, std::function<void()> fn) { Scheduler::Main().Every(0.1, fn, c); },
+        {"a routine", 3,
+         [](Rig&, ComponentHandle<> c, std::function<void()> fn) { Scheduler::Main().Every(0.1, fn, c); },
          [](Engine& e, Rig&) {
              for (int i = 0; i < 3; ++i) e.Tick(0.1f);
          }},
@@ -208,8 +213,10 @@ TEST(BoundCallbacks, AWaitOfADestroyedComponentIsNoLongerPendingAndLeavesTheSche
     Engine engine{1};
     DoomedAndSurvivor stage(engine);
     std::size_t before = Scheduler::Main().PendingCount();
-    WaitHandle wait = Scheduler::Main().After(5.0, [] {}, ComponentHandle(stage.Doomed()));
-    WaitHandle routine = Scheduler::Main().Every(5.0, [] {}, ComponentHandle(stage.Doomed()));
+    WaitHandle wait = Scheduler::Main().After(
+        5.0, [] {}, ComponentHandle(stage.Doomed()));
+    WaitHandle routine = Scheduler::Main().Every(
+        5.0, [] {}, ComponentHandle(stage.Doomed()));
     EXPECT_TRUE(Scheduler::Main().IsPending(wait));
     EXPECT_TRUE(Scheduler::Main().IsPending(routine));
     stage.End(Ending::SceneChanged);
@@ -243,8 +250,10 @@ TEST(BoundCallbacks, ACallbackWhoseComponentAnEarlierOneDestroyedInTheSameDelive
     };
     // Waits due in the same frame run in the order they were made.
     Scheduler::Main().After(0.1, endTheScene);
-    Scheduler::Main().After(0.1, [&] { calls.push_back("doomed wait"); }, ComponentHandle(stage.Doomed()));
-    Scheduler::Main().After(0.1, [&] { calls.push_back("survivor wait"); }, ComponentHandle(stage.Survivor()));
+    Scheduler::Main().After(
+        0.1, [&] { calls.push_back("doomed wait"); }, ComponentHandle(stage.Doomed()));
+    Scheduler::Main().After(
+        0.1, [&] { calls.push_back("survivor wait"); }, ComponentHandle(stage.Survivor()));
     engine.Tick(0.2f);
     EXPECT_EQ(calls, (std::vector<std::string>{"scene changed", "survivor wait"}));
 
@@ -253,7 +262,8 @@ TEST(BoundCallbacks, ACallbackWhoseComponentAnEarlierOneDestroyedInTheSameDelive
     Hook<> hook;
     Subscription first = hook.Subscribe(endTheScene);
     Subscription doomed = hook.Subscribe(ComponentHandle(second.Doomed()), [&] { calls.push_back("doomed listener"); });
-    Subscription survivor = hook.Subscribe(ComponentHandle(second.Survivor()), [&] { calls.push_back("survivor listener"); });
+    Subscription survivor =
+        hook.Subscribe(ComponentHandle(second.Survivor()), [&] { calls.push_back("survivor listener"); });
     hook.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"scene changed", "survivor listener"}));
 }

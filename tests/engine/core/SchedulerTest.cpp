@@ -48,7 +48,8 @@ TEST(Scheduler, NextFrameAndWaitsOwnedByAFreedNode) {
     Node* owner = engine.Scenes().PersistentScene().CreateNode("owner");
     int next = 0, owned = 0;
     Scheduler::Main().NextFrame([&] { ++next; });
-    Scheduler::Main().After(0.5, [&] { ++owned; }, owner);
+    Scheduler::Main().After(
+        0.5, [&] { ++owned; }, owner);
     EXPECT_EQ(next, 0);
     engine.Tick(0.01f);
     EXPECT_EQ(next, 1);
@@ -72,7 +73,12 @@ TEST(MainThread, WorkerResultsRunOnTheMainThreadAtTheNextFrame) {
     WorkerPool::Main().WaitIdle();
     EXPECT_EQ(done.load(), 4);
     bool onMain = false;
-    WorkerPool::Main().Submit([&] { MainThread::Main().Post([&] { onMain = MainThread::Main().IsMainThread(); results.push_back(1); }); });
+    WorkerPool::Main().Submit([&] {
+        MainThread::Main().Post([&] {
+            onMain = MainThread::Main().IsMainThread();
+            results.push_back(1);
+        });
+    });
     WorkerPool::Main().WaitIdle();
     EXPECT_TRUE(results.empty());
     engine.Tick(0.016f);

@@ -95,7 +95,7 @@ TEST(AtomicFile, WritesOwnerOnlyFiles) {
     ASSERT_TRUE(file.Write("a"));
     ASSERT_TRUE(file.Write("b"));
     for (auto name : {"save.json", "save.json.bak"}) {
-        struct stat info{};
+        struct stat info {};
         ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
@@ -139,8 +139,8 @@ TEST(AtomicFile, RemovesOnlyStaleTemporaries) {
     folder.Put("save.json.tmp-new-1-old", "left by a crash");
     folder.Put("save.json.tmp-new-2-fresh", "a write in progress elsewhere");
     folder.Put("other.json.tmp-new-3-old", "not ours");
-    auto old = std::filesystem::file_time_type::clock::now() -
-               std::chrono::seconds(AtomicFile::STALE_TEMPORARY_SECONDS + 60);
+    auto old =
+        std::filesystem::file_time_type::clock::now() - std::chrono::seconds(AtomicFile::STALE_TEMPORARY_SECONDS + 60);
     std::filesystem::last_write_time(folder / "save.json.tmp-new-1-old", old);
     std::filesystem::last_write_time(folder / "other.json.tmp-new-3-old", old);
     ASSERT_TRUE(AtomicFile(folder / "save.json").Write("x"));
@@ -151,7 +151,8 @@ constexpr size_t MIN_PAYLOAD = 1000000;
 
 // Each payload carries its own digest, so a torn or mixed file is detected.
 std::string MakePayload(int counter) {
-    std::string body = std::to_string(counter) + ":" + std::string(MIN_PAYLOAD + size_t(counter % 7) * 90000, char('a' + counter % 26));
+    std::string body = std::to_string(counter) + ":" +
+                       std::string(MIN_PAYLOAD + size_t(counter % 7) * 90000, char('a' + counter % 26));
     return Crypto::Sha256Hex(body) + body;
 }
 
@@ -165,11 +166,9 @@ bool IsWholePayload(const std::string& bytes) {
     const std::string payloads[] = {MakePayload(start), MakePayload(start + 1), MakePayload(start + 2)};
     AtomicFile file(path);
     for (int counter = 0;; ++counter) {
-        if (!file.Write(payloads[counter % 3]))
-            _exit(2);
+        if (!file.Write(payloads[counter % 3])) _exit(2);
         char done = 1;
-        if (::write(reportFd, &done, 1) != 1)
-            _exit(3);
+        if (::write(reportFd, &done, 1) != 1) _exit(3);
     }
 }
 
@@ -180,8 +179,7 @@ bool Reached(KillPoint point, const TempFolder& folder, const std::set<size_t>& 
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), error)) {
         auto size = entry.file_size(error);
-        if (point == KillPoint::WhileAFileIsHalfWritten && !error && !wholeSizes.count(size))
-            return true;
+        if (point == KillPoint::WhileAFileIsHalfWritten && !error && !wholeSizes.count(size)) return true;
     }
     return false;
 }
@@ -189,8 +187,7 @@ bool Reached(KillPoint point, const TempFolder& folder, const std::set<size_t>& 
 // Waits for the folder state by watching it; gives up after a bounded number of looks.
 void WaitFor(KillPoint point, const TempFolder& folder, const std::set<size_t>& wholeSizes) {
     for (int look = 0; look < 20000 && point != KillPoint::AfterSaves; ++look) {
-        if (Reached(point, folder, wholeSizes))
-            return;
+        if (Reached(point, folder, wholeSizes)) return;
     }
 }
 
@@ -225,8 +222,9 @@ TEST(AtomicFile, SurvivesBeingKilledAtAnyMoment) {
             char done;
             ASSERT_EQ(::read(fds[0], &done, 1), 1) << "the saving child stopped early";
         }
-        WaitFor(point, folder, {MakePayload(round * 1000).size(), MakePayload(round * 1000 + 1).size(),
-                                MakePayload(round * 1000 + 2).size()});
+        WaitFor(point, folder,
+                {MakePayload(round * 1000).size(), MakePayload(round * 1000 + 1).size(),
+                 MakePayload(round * 1000 + 2).size()});
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -245,4 +243,4 @@ TEST(AtomicFile, SurvivesBeingKilledAtAnyMoment) {
     }
 }
 
-} // namespace
+}  // namespace

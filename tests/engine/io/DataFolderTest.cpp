@@ -23,9 +23,7 @@ struct ResolveCase {
     std::string Expected;
 };
 
-void PrintTo(const ResolveCase& c, std::ostream* out) {
-    *out << c.Name;
-}
+void PrintTo(const ResolveCase& c, std::ostream* out) { *out << c.Name; }
 
 class DataFolderResolution : public testing::TestWithParam<ResolveCase> {};
 
@@ -35,13 +33,14 @@ TEST_P(DataFolderResolution, PrefersExplicitThenXdgThenHome) {
     EXPECT_EQ(folder.Path().string(), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFolder, DataFolderResolution, testing::Values(
-    ResolveCase{"Explicit", "/srv/game", "/xdg", "/home/p", "/srv/game"},
-    ResolveCase{"Xdg", "", "/xdg", "/home/p", "/xdg/ringfort"},
-    ResolveCase{"Home", "", "", "/home/p", "/home/p/.local/share/ringfort"},
-    ResolveCase{"RelativeXdgIsIgnored", "", "rel/xdg", "/home/p", "/home/p/.local/share/ringfort"},
-    ResolveCase{"Nothing", "", "", "", ""}),
-    [](const testing::TestParamInfo<ResolveCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(DataFolder, DataFolderResolution,
+                         testing::Values(ResolveCase{"Explicit", "/srv/game", "/xdg", "/home/p", "/srv/game"},
+                                         ResolveCase{"Xdg", "", "/xdg", "/home/p", "/xdg/ringfort"},
+                                         ResolveCase{"Home", "", "", "/home/p", "/home/p/.local/share/ringfort"},
+                                         ResolveCase{"RelativeXdgIsIgnored", "", "rel/xdg", "/home/p",
+                                                     "/home/p/.local/share/ringfort"},
+                                         ResolveCase{"Nothing", "", "", "", ""}),
+                         [](const testing::TestParamInfo<ResolveCase>& info) { return info.param.Name; });
 
 TEST(DataFolder, NothingResolvedIsExplainedAndNotCreated) {
     DataFolder folder("", "", "");
@@ -64,7 +63,7 @@ TEST(DataFolder, ReadsTheProcessEnvironment) {
 }
 
 mode_t ModeOf(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
@@ -101,4 +100,4 @@ TEST(DataFolder, AFileInTheWayIsAnError) {
     EXPECT_THAT(under.LastError(), HasSubstr("blocker"));
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ public:
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         // stop() is ignored until the accept loop runs, so wait for it before anyone can stop.
-        while (_port > 0 && !_server.is_running())
-            std::this_thread::yield();
+        while (_port > 0 && !_server.is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
         Release();
@@ -75,7 +74,8 @@ TEST(HttpClient, GetReturnsStatusBodyAndHeaders) {
 
 TEST(HttpClient, ErrorStatusesAreAnswersNotTransportFailures) {
     LoopbackServer server;
-    server.Server().Get("/generate_204", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+    server.Server().Get("/generate_204",
+                        [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     server.Server().Get("/broken", [](const httplib::Request&, httplib::Response& response) {
         response.status = 503;
         response.set_content("down", "text/plain");
@@ -118,12 +118,10 @@ TEST(HttpClient, PostSendsBodyContentTypeHeadersAndBearerToken) {
 TEST(HttpClient, AnAnswerLargerThanTheLimitIsAFailureForBothMethods) {
     LoopbackServer server;
     const std::string big(2 * 1024 * 1024, 'x');
-    server.Server().Get("/big", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(big, "text/plain");
-    });
-    server.Server().Post("/big", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(big, "text/plain");
-    });
+    server.Server().Get(
+        "/big", [&](const httplib::Request&, httplib::Response& response) { response.set_content(big, "text/plain"); });
+    server.Server().Post(
+        "/big", [&](const httplib::Request&, httplib::Response& response) { response.set_content(big, "text/plain"); });
     // Streamed without a length, so only the bytes as they arrive can tell.
     server.Server().Get("/stream", [&](const httplib::Request&, httplib::Response& response) {
         response.set_chunked_content_provider("text/plain", [&](size_t offset, httplib::DataSink& sink) {
@@ -267,9 +265,8 @@ TEST(HttpClient, ServesManyThreadsAtOnce) {
             }
         });
     }
-    for (auto& thread : threads)
-        thread.join();
+    for (auto& thread : threads) thread.join();
     EXPECT_EQ(good.load(), 160);
 }
 
-} // namespace
+}  // namespace

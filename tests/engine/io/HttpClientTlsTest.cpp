@@ -29,14 +29,12 @@ public:
         if (_port > 0) {
             _thread = std::thread([this] { _server.listen_after_bind(); });
             // stop() is ignored until the accept loop runs.
-            while (!_server.is_running())
-                std::this_thread::yield();
+            while (!_server.is_running()) std::this_thread::yield();
         }
     }
     ~LoopbackTlsServer() {
         _server.stop();
-        if (_thread.joinable())
-            _thread.join();
+        if (_thread.joinable()) _thread.join();
     }
 
     bool Running() const { return _port > 0; }
@@ -77,4 +75,4 @@ TEST_F(HttpClientTls, RefusesAServerWhoseCertificateIsNotTrusted) {
     EXPECT_THAT(response.Error, HasSubstr("certificate is not trusted"));
 }
 
-} // namespace
+}  // namespace

@@ -20,17 +20,15 @@ TEST_P(JsonNestingDepth, CountsArraysAndObjectsOutsideStrings) {
     EXPECT_EQ(JsonNesting::Depth(GetParam().Text), GetParam().Depth) << GetParam().Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(JsonNesting, JsonNestingDepth, testing::Values(
-    DepthCase{"", 0},
-    DepthCase{"42", 0},
-    DepthCase{"[]", 1},
-    DepthCase{R"({"a":[1,{"b":[]}],"c":{}})", 4},
-    DepthCase{"[[],[],[]]", 2},                       // siblings do not add up
-    DepthCase{R"({"a":"[[[[{{{{"})", 1},              // brackets inside a string
-    DepthCase{R"(["quote \" [[[ still text"])", 1},   // an escaped quote does not end the string
-    DepthCase{R"(["back\\", [[1]]])", 3},             // an escaped backslash does end it
-    DepthCase{"]]]][", 1},                            // stray closers never go below zero
-    DepthCase{"[[[[", 4}));                           // unclosed text is measured too
+INSTANTIATE_TEST_SUITE_P(
+    JsonNesting, JsonNestingDepth,
+    testing::Values(DepthCase{"", 0}, DepthCase{"42", 0}, DepthCase{"[]", 1},
+                    DepthCase{R"({"a":[1,{"b":[]}],"c":{}})", 4}, DepthCase{"[[],[],[]]", 2},  // siblings do not add up
+                    DepthCase{R"({"a":"[[[[{{{{"})", 1},             // brackets inside a string
+                    DepthCase{R"(["quote \" [[[ still text"])", 1},  // an escaped quote does not end the string
+                    DepthCase{R"(["back\\", [[1]]])", 3},            // an escaped backslash does end it
+                    DepthCase{"]]]][", 1},                           // stray closers never go below zero
+                    DepthCase{"[[[[", 4}));                          // unclosed text is measured too
 
 TEST(JsonNesting, WithinHoldsAtTheLimitAndRefusesOneDeeper) {
     std::string deep = std::string(64, '[') + std::string(64, ']');
@@ -65,14 +63,16 @@ TEST_P(JsonNestingExcess, NamesTheFirstPlaceBeyondABound) {
     EXPECT_EQ(excess->Reason, c.Reason) << c.Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(JsonNesting, JsonNestingExcess, testing::Values(
-    ExcessCase{R"({"a":1,"b":2})", 64, 2, std::nullopt, ""},
-    ExcessCase{R"({"a":1,"b":2,"c":3})", 64, 2, 12, "an object has more than 2 members"},
-    ExcessCase{R"({})", 64, 0, std::nullopt, ""},
-    ExcessCase{R"({"a":1})", 64, 0, 1, "an object has more than 0 members"},
-    ExcessCase{R"([1,2,3,4,5])", 64, 2, std::nullopt, ""},                // array elements are not members
-    ExcessCase{R"({"a":[1,2,3],"b":{"c":"x,y,z"}})", 64, 2, std::nullopt, ""},  // each object counts its own
-    ExcessCase{R"({"a":"1","b":"2"})", 64, 2, std::nullopt, ""},          // a string value is not a key
-    ExcessCase{R"([[1],[[2]]])", 2, 100, 6, "nested deeper than 2 levels"}));
+INSTANTIATE_TEST_SUITE_P(
+    JsonNesting, JsonNestingExcess,
+    testing::Values(ExcessCase{R"({"a":1,"b":2})", 64, 2, std::nullopt, ""},
+                    ExcessCase{R"({"a":1,"b":2,"c":3})", 64, 2, 12, "an object has more than 2 members"},
+                    ExcessCase{R"({})", 64, 0, std::nullopt, ""},
+                    ExcessCase{R"({"a":1})", 64, 0, 1, "an object has more than 0 members"},
+                    ExcessCase{R"([1,2,3,4,5])", 64, 2, std::nullopt, ""},  // array elements are not members
+                    ExcessCase{R"({"a":[1,2,3],"b":{"c":"x,y,z"}})", 64, 2, std::nullopt,
+                               ""},                                               // each object counts its own
+                    ExcessCase{R"({"a":"1","b":"2"})", 64, 2, std::nullopt, ""},  // a string value is not a key
+                    ExcessCase{R"([[1],[[2]]])", 2, 100, 6, "nested deeper than 2 levels"}));
 
 }  // namespace

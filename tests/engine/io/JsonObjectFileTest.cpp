@@ -20,7 +20,7 @@ const std::string OLDER = R"({"older":2})";
 
 struct RecoveryCase {
     std::string Name;
-    std::optional<std::string> Main;    // nullopt: no such file
+    std::optional<std::string> Main;  // nullopt: no such file
     std::optional<std::string> Backup;
     std::string ExpectedObject;
     bool FromBackup;
@@ -29,14 +29,11 @@ struct RecoveryCase {
     int BackupKeptAside;                       // files named save.json.bak.damaged-*
 };
 
-void PrintTo(const RecoveryCase& c, std::ostream* out) {
-    *out << c.Name;
-}
+void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.Name; }
 
 int CountWithPrefix(const TempFolder& folder, const std::string& prefix) {
     int count = 0;
-    for (const auto& name : folder.Entries())
-        count += name.rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const auto& name : folder.Entries()) count += name.rfind(prefix, 0) == 0 ? 1 : 0;
     return count;
 }
 
@@ -45,10 +42,8 @@ class JsonObjectFileRecovery : public testing::TestWithParam<RecoveryCase> {};
 TEST_P(JsonObjectFileRecovery, UsesTheBestCopyAndKeepsDamagedOnes) {
     const auto& c = GetParam();
     TempFolder folder;
-    if (c.Main)
-        folder.Put("save.json", *c.Main);
-    if (c.Backup)
-        folder.Put("save.json.bak", *c.Backup);
+    if (c.Main) folder.Put("save.json", *c.Main);
+    if (c.Backup) folder.Put("save.json.bak", *c.Backup);
 
     JsonObjectFile file(folder / "save.json");
     auto loaded = file.Load();
@@ -58,8 +53,7 @@ TEST_P(JsonObjectFileRecovery, UsesTheBestCopyAndKeepsDamagedOnes) {
     if (c.ProblemMentions.empty()) {
         EXPECT_THAT(loaded.Problem, IsEmpty());
     }
-    for (const auto& mention : c.ProblemMentions)
-        EXPECT_THAT(loaded.Problem, HasSubstr(mention));
+    for (const auto& mention : c.ProblemMentions) EXPECT_THAT(loaded.Problem, HasSubstr(mention));
     EXPECT_EQ(CountWithPrefix(folder, "save.json.damaged-"), c.MainKeptAside);
     EXPECT_EQ(CountWithPrefix(folder, "save.json.bak.damaged-"), c.BackupKeptAside);
     // Whatever was kept aside still holds the original bytes.
@@ -73,21 +67,53 @@ TEST_P(JsonObjectFileRecovery, UsesTheBestCopyAndKeepsDamagedOnes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(JsonObjectFile, JsonObjectFileRecovery, testing::Values(
-    RecoveryCase{"NothingYet", std::nullopt, std::nullopt, "{}", false, {}, 0, 0},
-    RecoveryCase{"GoodFile", GOOD, OLDER, GOOD, false, {}, 0, 0},
-    RecoveryCase{"DamagedWithGoodBackup", R"({"current":)", OLDER, OLDER, true,
-                 {"save.json:1:12", "save.json.damaged-", "using the previous copy", "save.json.bak"}, 1, 0},
-    RecoveryCase{"EmptyFile", "", OLDER, OLDER, true, {"save.json:1:1"}, 1, 0},
-    RecoveryCase{"NotAnObject", "[1,2]", OLDER, OLDER, true, {"holds array instead of an object"}, 1, 0},
-    RecoveryCase{"DamagedWithoutBackup", "garbage", std::nullopt, "{}", false,
-                 {"save.json:1:1", "no previous copy", "starting empty"}, 1, 0},
-    RecoveryCase{"BothDamaged", "garbage", "{{", "{}", false,
-                 {"save.json:1:1", "save.json.bak:1:2", "unusable too", "starting empty"}, 1, 1},
-    RecoveryCase{"MissingWithGoodBackup", std::nullopt, OLDER, OLDER, true,
-                 {"save.json is missing", "using the previous copy"}, 0, 0},
-    RecoveryCase{"MissingWithDamagedBackup", std::nullopt, "nope", "{}", false,
-                 {"save.json is missing", "unusable too"}, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    JsonObjectFile, JsonObjectFileRecovery,
+    testing::Values(RecoveryCase{"NothingYet", std::nullopt, std::nullopt, "{}", false, {}, 0, 0},
+                    RecoveryCase{"GoodFile", GOOD, OLDER, GOOD, false, {}, 0, 0},
+                    RecoveryCase{"DamagedWithGoodBackup",
+                                 R"({"current":)",
+                                 OLDER,
+                                 OLDER,
+                                 true,
+                                 {"save.json:1:12", "save.json.damaged-", "using the previous copy", "save.json.bak"},
+                                 1,
+                                 0},
+                    RecoveryCase{"EmptyFile", "", OLDER, OLDER, true, {"save.json:1:1"}, 1, 0},
+                    RecoveryCase{
+                        "NotAnObject", "[1,2]", OLDER, OLDER, true, {"holds array instead of an object"}, 1, 0},
+                    RecoveryCase{"DamagedWithoutBackup",
+                                 "garbage",
+                                 std::nullopt,
+                                 "{}",
+                                 false,
+                                 {"save.json:1:1", "no previous copy", "starting empty"},
+                                 1,
+                                 0},
+                    RecoveryCase{"BothDamaged",
+                                 "garbage",
+                                 "{{",
+                                 "{}",
+                                 false,
+                                 {"save.json:1:1", "save.json.bak:1:2", "unusable too", "starting empty"},
+                                 1,
+                                 1},
+                    RecoveryCase{"MissingWithGoodBackup",
+                                 std::nullopt,
+                                 OLDER,
+                                 OLDER,
+                                 true,
+                                 {"save.json is missing", "using the previous copy"},
+                                 0,
+                                 0},
+                    RecoveryCase{"MissingWithDamagedBackup",
+                                 std::nullopt,
+                                 "nope",
+                                 "{}",
+                                 false,
+                                 {"save.json is missing", "unusable too"},
+                                 0,
+                                 1}),
     [](const testing::TestParamInfo<RecoveryCase>& info) { return info.param.Name; });
 
 TEST(JsonObjectFile, SavesCompactlyInFieldOrder) {
@@ -122,4 +148,4 @@ TEST(JsonObjectFile, SaveFailureIsReported) {
     EXPECT_THAT(file.LastError(), HasSubstr("save.json"));
 }
 
-} // namespace
+}  // namespace

@@ -70,15 +70,14 @@ TEST_P(JsonReaderRanges, RefuseValuesOutsideTheBoundsAndGiveTheFallback) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(JsonReader, JsonReaderRanges, testing::Values(
-    RangeCase{"Health", 0, 120, 120, ""},
-    RangeCase{"Health", 120, 120, 120, ""},
-    RangeCase{"Health", 0, 119, 42, "must be between 0 and 119, found 120"},
-    RangeCase{"Negative", 0, 10, 42, "must be between 0 and 10, found -4"},
-    RangeCase{"Absent", 0, 10, 42, ""},
-    RangeCase{"Nothing", 0, 10, 42, ""},
-    RangeCase{"Big", 0, 10, 42, "expected a 32-bit whole number, found number 5000000000"},
-    RangeCase{"Name", 0, 10, 42, "expected a 32-bit whole number, found string \"Archer\""}));
+INSTANTIATE_TEST_SUITE_P(
+    JsonReader, JsonReaderRanges,
+    testing::Values(RangeCase{"Health", 0, 120, 120, ""}, RangeCase{"Health", 120, 120, 120, ""},
+                    RangeCase{"Health", 0, 119, 42, "must be between 0 and 119, found 120"},
+                    RangeCase{"Negative", 0, 10, 42, "must be between 0 and 10, found -4"},
+                    RangeCase{"Absent", 0, 10, 42, ""}, RangeCase{"Nothing", 0, 10, 42, ""},
+                    RangeCase{"Big", 0, 10, 42, "expected a 32-bit whole number, found number 5000000000"},
+                    RangeCase{"Name", 0, 10, 42, "expected a 32-bit whole number, found string \"Archer\""}));
 
 TEST(JsonReader, RealRangesShowShortBounds) {
     const ordered_json record = ordered_json::parse(R"({"Zoom": 1e39, "Speed": 0.5, "Huge": 1e300})");
@@ -109,27 +108,29 @@ TEST_P(JsonReaderProblems, NameFileRecordAndField) {
     EXPECT_THAT(reader.Errors(), ElementsAre("data/units.json: record \"Archer\": " + GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(JsonReader, JsonReaderProblems, testing::Values(
-    ProblemCase{"missing", [](JsonReader& r) { EXPECT_EQ(r.Require<int>(RECORD, "Armor"), 0); },
-                R"(field "Armor": missing)"},
-    ProblemCase{"fraction", [](JsonReader& r) { r.Require<int>(RECORD, "Speed"); },
-                R"(field "Speed": expected a 32-bit whole number, found number 2.5)"},
-    ProblemCase{"too big", [](JsonReader& r) { r.Require<int>(RECORD, "Big"); },
-                R"(field "Big": expected a 32-bit whole number, found number 5000000000)"},
-    ProblemCase{"null", [](JsonReader& r) { r.Require<double>(RECORD, "Nothing"); },
-                R"(field "Nothing": expected a number, found null null)"},
-    ProblemCase{"bool as string", [](JsonReader& r) { EXPECT_EQ(r.Require<std::string>(RECORD, "Ranged"), ""); },
-                R"(field "Ranged": expected a string, found boolean true)"},
-    ProblemCase{"number as bool", [](JsonReader& r) { r.Require<bool>(RECORD, "Health"); },
-                R"(field "Health": expected true or false, found number 120)"},
-    ProblemCase{"object as array", [](JsonReader& r) { EXPECT_EQ(r.RequireArray(RECORD, "Stats"), nullptr); },
-                R"(field "Stats": expected an array, found object {"k":1})"},
-    ProblemCase{"array as object", [](JsonReader& r) { EXPECT_EQ(r.RequireObject(RECORD, "Tags"), nullptr); },
-                R"(field "Tags": expected an object, found array ["a"])"},
-    ProblemCase{"not a record", [](JsonReader& r) { r.Require<int>(ordered_json::array(), "Health"); },
-                R"(field "Health": the record is not an object but array)"},
-    ProblemCase{"own check", [](JsonReader& r) { r.AddError("Health", "must be positive"); },
-                R"(field "Health": must be positive)"}));
+INSTANTIATE_TEST_SUITE_P(
+    JsonReader, JsonReaderProblems,
+    testing::Values(
+        ProblemCase{"missing", [](JsonReader& r) { EXPECT_EQ(r.Require<int>(RECORD, "Armor"), 0); },
+                    R"(field "Armor": missing)"},
+        ProblemCase{"fraction", [](JsonReader& r) { r.Require<int>(RECORD, "Speed"); },
+                    R"(field "Speed": expected a 32-bit whole number, found number 2.5)"},
+        ProblemCase{"too big", [](JsonReader& r) { r.Require<int>(RECORD, "Big"); },
+                    R"(field "Big": expected a 32-bit whole number, found number 5000000000)"},
+        ProblemCase{"null", [](JsonReader& r) { r.Require<double>(RECORD, "Nothing"); },
+                    R"(field "Nothing": expected a number, found null null)"},
+        ProblemCase{"bool as string", [](JsonReader& r) { EXPECT_EQ(r.Require<std::string>(RECORD, "Ranged"), ""); },
+                    R"(field "Ranged": expected a string, found boolean true)"},
+        ProblemCase{"number as bool", [](JsonReader& r) { r.Require<bool>(RECORD, "Health"); },
+                    R"(field "Health": expected true or false, found number 120)"},
+        ProblemCase{"object as array", [](JsonReader& r) { EXPECT_EQ(r.RequireArray(RECORD, "Stats"), nullptr); },
+                    R"(field "Stats": expected an array, found object {"k":1})"},
+        ProblemCase{"array as object", [](JsonReader& r) { EXPECT_EQ(r.RequireObject(RECORD, "Tags"), nullptr); },
+                    R"(field "Tags": expected an object, found array ["a"])"},
+        ProblemCase{"not a record", [](JsonReader& r) { r.Require<int>(ordered_json::array(), "Health"); },
+                    R"(field "Health": the record is not an object but array)"},
+        ProblemCase{"own check", [](JsonReader& r) { r.AddError("Health", "must be positive"); },
+                    R"(field "Health": must be positive)"}));
 
 TEST(JsonReader, CollectsEveryProblemAcrossRecords) {
     JsonReader reader("data/units.json");
@@ -139,9 +140,10 @@ TEST(JsonReader, CollectsEveryProblemAcrossRecords) {
     reader.Require<std::string>(RECORD, "Health");
     reader.SetRecord("");
     reader.AddError("", "no units");
-    EXPECT_THAT(reader.Errors(), ElementsAre(R"(data/units.json: record "Archer": field "Armor": missing)",
-                                             R"(data/units.json: record "Knight": field "Health": expected a string, found number 120)",
-                                             "data/units.json: no units"));
+    EXPECT_THAT(reader.Errors(),
+                ElementsAre(R"(data/units.json: record "Archer": field "Armor": missing)",
+                            R"(data/units.json: record "Knight": field "Health": expected a string, found number 120)",
+                            "data/units.json: no units"));
     EXPECT_EQ(reader.Report(), reader.Errors()[0] + "\n" + reader.Errors()[1] + "\n" + reader.Errors()[2] + "\n");
 }
 
@@ -154,4 +156,4 @@ TEST(JsonReader, ShortensLongValuesInMessages) {
     EXPECT_THAT(reader.Errors()[0], testing::EndsWith("..."));
 }
 
-} // namespace
+}  // namespace

@@ -33,11 +33,10 @@ TEST_P(JsonSyntaxErrors, NameSourceLineAndColumn) {
     EXPECT_THAT(result.Error, testing::Not(HasSubstr("json.exception")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Json, JsonSyntaxErrors, testing::Values(
-    SyntaxCase{"{\"a\": tru}", "1:10"},  // where the broken literal ends
-    SyntaxCase{"{\n  \"a\": 1,\n  \"b\" 2\n}", "3:7"},
-    SyntaxCase{"[1, 2,\n\n   ]", "3:4"},
-    SyntaxCase{"", "1:1"}));
+INSTANTIATE_TEST_SUITE_P(Json, JsonSyntaxErrors,
+                         testing::Values(SyntaxCase{"{\"a\": tru}", "1:10"},  // where the broken literal ends
+                                         SyntaxCase{"{\n  \"a\": 1,\n  \"b\" 2\n}", "3:7"},
+                                         SyntaxCase{"[1, 2,\n\n   ]", "3:4"}, SyntaxCase{"", "1:1"}));
 
 TEST(Json, LineAndColumnCountsFromOne) {
     EXPECT_EQ(Json::LineAndColumn("ab\ncd", 0), std::make_pair(size_t(1), size_t(1)));
@@ -61,13 +60,15 @@ TEST_P(JsonDuplicateKeys, AreAnErrorNamingTheObject) {
     EXPECT_TRUE(Json::Parse(c.Text, "cards.json").Ok) << "lenient parsing accepts duplicates";
 }
 
-INSTANTIATE_TEST_SUITE_P(Json, JsonDuplicateKeys, testing::Values(
-    DuplicateCase{R"({"a": 1, "a": 2})", R"(duplicate key "a" in the object at /)"},
-    DuplicateCase{R"({"Cards": [{"Id": 1}, {"Id": 2, "Name": "x", "Id": 3}]})",
-                  R"(duplicate key "Id" in the object at /Cards/1)"},
-    DuplicateCase{R"([1, [2, 3, {"k": {"x": 0, "x": 1}}]])", R"(duplicate key "x" in the object at /1/2/k)"},
-    DuplicateCase{R"({"a": {"b": 1}, "c": [], "d": {"e": [1, 2, {"f": 1, "f": 1}]}})",
-                  R"(duplicate key "f" in the object at /d/e/2)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Json, JsonDuplicateKeys,
+    testing::Values(DuplicateCase{R"({"a": 1, "a": 2})", R"(duplicate key "a" in the object at /)"},
+                    DuplicateCase{R"({"Cards": [{"Id": 1}, {"Id": 2, "Name": "x", "Id": 3}]})",
+                                  R"(duplicate key "Id" in the object at /Cards/1)"},
+                    DuplicateCase{R"([1, [2, 3, {"k": {"x": 0, "x": 1}}]])",
+                                  R"(duplicate key "x" in the object at /1/2/k)"},
+                    DuplicateCase{R"({"a": {"b": 1}, "c": [], "d": {"e": [1, 2, {"f": 1, "f": 1}]}})",
+                                  R"(duplicate key "f" in the object at /d/e/2)"}));
 
 TEST(Json, StrictParsingAcceptsSameKeyInDifferentObjects) {
     auto result = Json::Parse(R"({"Id": 0, "List": [{"Id": 1}, {"Id": 2}], "Sub": {"Id": 3, "List": []}})", "s.json",
@@ -143,19 +144,21 @@ TEST_P(JsonShapeLimits, RefuseTextsBeyondTheDefaultLimits) {
     EXPECT_TRUE(result.Value.is_null());
 }
 
-INSTANTIATE_TEST_SUITE_P(Json, JsonShapeLimits, testing::Values(
-    ShapeCase{"ArraysAtTheLimit", Nested(64), true, ""},
-    ShapeCase{"ArraysOneBeyond", Nested(65), false, "nested deeper than 64 levels"},
-    ShapeCase{"ArraysSixtyThousandDeep", Nested(60000), false, "nested deeper than 64 levels"},
-    ShapeCase{"ObjectsAtTheLimit", NestedObjects(64), true, ""},
-    ShapeCase{"ObjectsOneBeyond", NestedObjects(65), false, "nested deeper than 64 levels"},
-    ShapeCase{"UnclosedDeepArray", std::string(100000, '['), false, "nested deeper than 64 levels"},
-    ShapeCase{"BracketsInsideStringsDoNotCount", "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]",
-              true, ""},
-    ShapeCase{"MembersAtTheLimit", ObjectOfMembers(1024), true, ""},
-    ShapeCase{"MembersOneBeyond", ObjectOfMembers(1025), false, "more than 1024 members"},
-    ShapeCase{"LongArraysHaveNoMemberLimit", "[" + Joined(5000, "0") + "]", true, ""},
-    ShapeCase{"TooManyBytes", "\"" + std::string(8 * 1024 * 1024, 'x') + "\"", false, "bytes is more than"}),
+INSTANTIATE_TEST_SUITE_P(
+    Json, JsonShapeLimits,
+    testing::Values(ShapeCase{"ArraysAtTheLimit", Nested(64), true, ""},
+                    ShapeCase{"ArraysOneBeyond", Nested(65), false, "nested deeper than 64 levels"},
+                    ShapeCase{"ArraysSixtyThousandDeep", Nested(60000), false, "nested deeper than 64 levels"},
+                    ShapeCase{"ObjectsAtTheLimit", NestedObjects(64), true, ""},
+                    ShapeCase{"ObjectsOneBeyond", NestedObjects(65), false, "nested deeper than 64 levels"},
+                    ShapeCase{"UnclosedDeepArray", std::string(100000, '['), false, "nested deeper than 64 levels"},
+                    ShapeCase{"BracketsInsideStringsDoNotCount",
+                              "[\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"]", true, ""},
+                    ShapeCase{"MembersAtTheLimit", ObjectOfMembers(1024), true, ""},
+                    ShapeCase{"MembersOneBeyond", ObjectOfMembers(1025), false, "more than 1024 members"},
+                    ShapeCase{"LongArraysHaveNoMemberLimit", "[" + Joined(5000, "0") + "]", true, ""},
+                    ShapeCase{"TooManyBytes", "\"" + std::string(8 * 1024 * 1024, 'x') + "\"", false,
+                              "bytes is more than"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.Name; });
 
 TEST(Json, LimitsErrorNamesWhereTheTextGoesBeyondThem) {
@@ -172,4 +175,4 @@ TEST(Json, LimitsErrorNamesWhereTheTextGoesBeyondThem) {
     EXPECT_TRUE(Json::Parse("{\"a\":1,\"b\":2}", "p", Json::Keys::AllowDuplicates, limits).Ok);
 }
 
-} // namespace
+}  // namespace

@@ -70,17 +70,17 @@ TEST_P(PrefsReadsByType, GiveTheFallbackForOtherTypes) {
     EXPECT_EQ(prefs.GetFloat("k", -1.0f), c.AsFloat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadsByType, testing::Values(
-    TypeMismatchCase{"\"5\"", "5", -1, -1.0f},
-    TypeMismatchCase{"5", "fallback", 5, 5.0f},
-    TypeMismatchCase{"2.5", "fallback", -1, 2.5f},
-    TypeMismatchCase{"true", "fallback", -1, -1.0f},
-    TypeMismatchCase{"null", "fallback", -1, -1.0f},
-    TypeMismatchCase{"3000000000", "fallback", -1, 3e9f},             // beyond int
-    TypeMismatchCase{"18446744073709551615", "fallback", -1, 1.8446744e19f},
-    TypeMismatchCase{"-3000000000", "fallback", -1, -3e9f},
-    TypeMismatchCase{"1e39", "fallback", -1, -1.0f},                  // beyond float: no infinity
-    TypeMismatchCase{"-1e300", "fallback", -1, -1.0f}));
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadsByType,
+                         testing::Values(TypeMismatchCase{"\"5\"", "5", -1, -1.0f},
+                                         TypeMismatchCase{"5", "fallback", 5, 5.0f},
+                                         TypeMismatchCase{"2.5", "fallback", -1, 2.5f},
+                                         TypeMismatchCase{"true", "fallback", -1, -1.0f},
+                                         TypeMismatchCase{"null", "fallback", -1, -1.0f},
+                                         TypeMismatchCase{"3000000000", "fallback", -1, 3e9f},  // beyond int
+                                         TypeMismatchCase{"18446744073709551615", "fallback", -1, 1.8446744e19f},
+                                         TypeMismatchCase{"-3000000000", "fallback", -1, -3e9f},
+                                         TypeMismatchCase{"1e39", "fallback", -1, -1.0f},  // beyond float: no infinity
+                                         TypeMismatchCase{"-1e300", "fallback", -1, -1.0f}));
 
 TEST(Prefs, MissingKeysGiveFallbacks) {
     TempFolder folder;
@@ -175,4 +175,4 @@ TEST(Prefs, SaveFailureIsReported) {
     EXPECT_THAT(prefs.LastError(), HasSubstr("prefs.json"));
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,9 @@ using testing::IsEmpty;
 
 ordered_json Profile() {
     // Declared order, deliberately not alphabetical.
-    return ordered_json{{"UserId", "u1"}, {"Nickname", "Player"}, {"Gem", 15}, {"CurrentTier", 1},
-                        {"SelectedCards", {"None"}}, {"WorkshopUpgradeDataLevels", {{"Damage", 0}, {"Attack", 2}}}};
+    return ordered_json{
+        {"UserId", "u1"},   {"Nickname", "Player"},      {"Gem", 15},
+        {"CurrentTier", 1}, {"SelectedCards", {"None"}}, {"WorkshopUpgradeDataLevels", {{"Damage", 0}, {"Attack", 2}}}};
 }
 
 TEST(SaveFile, StoresRecordsByKeyAcrossReloads) {
@@ -81,8 +82,7 @@ TEST(SaveFile, BytesRoundTripKeepingFieldOrder) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, record);
     std::vector<std::string> keys;
-    for (const auto& item : back->items())
-        keys.push_back(item.key());
+    for (const auto& item : back->items()) keys.push_back(item.key());
     EXPECT_THAT(keys, testing::ElementsAre("UserId", "Nickname", "Gem", "CurrentTier", "SelectedCards",
                                            "WorkshopUpgradeDataLevels", "Note"));
 }
@@ -121,9 +121,8 @@ TEST(SaveFile, DamagedFileWithoutAnyGoodCopyIsStillKept) {
     ASSERT_TRUE(save.Save("current_user", Profile()));
     ASSERT_TRUE(save.Save("current_user", Profile()));
     int kept = 0;
-    for (const auto& name : folder.Entries())
-        kept += folder.Get(name) == "{\"current_user\": {\"Gem\": 9" ? 1 : 0;
+    for (const auto& name : folder.Entries()) kept += folder.Get(name) == "{\"current_user\": {\"Gem\": 9" ? 1 : 0;
     EXPECT_EQ(kept, 1);
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "ringfort-io-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
-        if (char* made = mkdtemp(buffer.data()))
-            _path = made;
+        if (char* made = mkdtemp(buffer.data())) _path = made;
     }
     ~TempFolder() {
         std::error_code error;

@@ -34,16 +34,16 @@ private:
         X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
         X509_set_pubkey(certificate, key);
         X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
         X509_set_issuer_name(certificate, name);
         X509V3_CTX context;
         X509V3_set_ctx_nodb(&context);
         X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
-        for (auto [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                 std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        for (auto [id, value] :
+             {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
             X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
-            if (!extension)
-                return false;
+            if (!extension) return false;
             X509_add_ext(certificate, extension, -1);
             X509_EXTENSION_free(extension);
         }
@@ -55,10 +55,8 @@ private:
         FILE* keyFile = std::fopen(_keyPath.c_str(), "wb");
         bool ok = certificateFile && keyFile && PEM_write_X509(certificateFile, certificate) == 1 &&
                   PEM_write_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
-        if (certificateFile)
-            std::fclose(certificateFile);
-        if (keyFile)
-            std::fclose(keyFile);
+        if (certificateFile) std::fclose(certificateFile);
+        if (keyFile) std::fclose(keyFile);
         return ok;
     }
 

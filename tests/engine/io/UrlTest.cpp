@@ -28,15 +28,17 @@ TEST_P(UrlParsing, SplitsIntoConnectionParts) {
     EXPECT_EQ(url->Origin(), c.Origin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Url, UrlParsing, testing::Values(
-    UrlCase{"http://example.com", "http", "example.com", 80, "/", "http://example.com:80"},
-    UrlCase{"https://Time.Example.com/api/Time/current/zone?timeZone=UTC", "https", "time.example.com", 443,
-            "/api/Time/current/zone?timeZone=UTC", "https://time.example.com:443"},
-    UrlCase{"HTTP://127.0.0.1:8080/generate_204", "http", "127.0.0.1", 8080, "/generate_204", "http://127.0.0.1:8080"},
-    UrlCase{"http://[::1]:9000/a#fragment", "http", "::1", 9000, "/a", "http://[::1]:9000"},
-    UrlCase{"https://[2001:db8::2]", "https", "2001:db8::2", 443, "/", "https://[2001:db8::2]:443"},
-    UrlCase{"http://h?x=1", "http", "h", 80, "/?x=1", "http://h:80"},
-    UrlCase{"http://h:65535/", "http", "h", 65535, "/", "http://h:65535"}));
+INSTANTIATE_TEST_SUITE_P(
+    Url, UrlParsing,
+    testing::Values(UrlCase{"http://example.com", "http", "example.com", 80, "/", "http://example.com:80"},
+                    UrlCase{"https://Time.Example.com/api/Time/current/zone?timeZone=UTC", "https", "time.example.com",
+                            443, "/api/Time/current/zone?timeZone=UTC", "https://time.example.com:443"},
+                    UrlCase{"HTTP://127.0.0.1:8080/generate_204", "http", "127.0.0.1", 8080, "/generate_204",
+                            "http://127.0.0.1:8080"},
+                    UrlCase{"http://[::1]:9000/a#fragment", "http", "::1", 9000, "/a", "http://[::1]:9000"},
+                    UrlCase{"https://[2001:db8::2]", "https", "2001:db8::2", 443, "/", "https://[2001:db8::2]:443"},
+                    UrlCase{"http://h?x=1", "http", "h", 80, "/?x=1", "http://h:80"},
+                    UrlCase{"http://h:65535/", "http", "h", 65535, "/", "http://h:65535"}));
 
 TEST(Url, RejectsWhatCannotBeConnectedTo) {
     for (std::string bad : {"", "example.com/path", "ftp://example.com/", "http://", "http:///path", "http://h:/",
@@ -46,4 +48,4 @@ TEST(Url, RejectsWhatCannotBeConnectedTo) {
     }
 }
 
-} // namespace
+}  // namespace

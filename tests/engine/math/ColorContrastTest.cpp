@@ -14,12 +14,9 @@ struct ContrastCase {
 
 TEST(ColorContrastTest, RatiosMatchKnownPairsEitherWayRound) {
     const ContrastCase cases[] = {
-        {Color::Black(), Color::White(), 21.0f},
-        {Color::White(), Color::White(), 1.0f},
-        {Color::FromHex(0x777777), Color::White(), 4.48f},
-        {Color::FromHex(0xFF0000), Color::White(), 4.0f},
-        {Color::FromHex(0x0000FF), Color::Black(), 2.44f},
-        {Color::White(), Color::FromHex(0xF5B83D), 1.78f},
+        {Color::Black(), Color::White(), 21.0f},           {Color::White(), Color::White(), 1.0f},
+        {Color::FromHex(0x777777), Color::White(), 4.48f}, {Color::FromHex(0xFF0000), Color::White(), 4.0f},
+        {Color::FromHex(0x0000FF), Color::Black(), 2.44f}, {Color::White(), Color::FromHex(0xF5B83D), 1.78f},
     };
     for (const ContrastCase& c : cases) {
         EXPECT_NEAR(Color::Contrast(c.Front, c.Back), c.Expected, 0.02f);

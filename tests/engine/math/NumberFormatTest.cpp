@@ -10,19 +10,16 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
-struct FixedCase
-{
+struct FixedCase {
     double Value;
     int Decimals;
     bool Grouping;
     const char* Expected;
 };
 
-TEST(NumberFormatTest, FixedTextRoundsHalvesAwayAndGroups)
-{
+TEST(NumberFormatTest, FixedTextRoundsHalvesAwayAndGroups) {
     const FixedCase cases[] = {
         {1234567.891, 2, true, "1,234,567.89"},
         {1234567.891, 2, false, "1234567.89"},
@@ -47,8 +44,7 @@ TEST(NumberFormatTest, FixedTextRoundsHalvesAwayAndGroups)
         EXPECT_EQ(format.FormatFixed(c.Value, c.Decimals, c.Grouping), c.Expected) << c.Value << " " << c.Decimals;
 }
 
-TEST(NumberFormatTest, SeparatorsAndSignAreTheFormats)
-{
+TEST(NumberFormatTest, SeparatorsAndSignAreTheFormats) {
     NumberFormat format;
     format.DecimalSeparator = ",";
     format.GroupSeparator = "\u00a0";
@@ -60,8 +56,7 @@ TEST(NumberFormatTest, SeparatorsAndSignAreTheFormats)
     EXPECT_EQ(out, "cash 12,25");
 }
 
-TEST(NumberFormatTest, DecimalDigitsRoundWithCarry)
-{
+TEST(NumberFormatTest, DecimalDigitsRoundWithCarry) {
     const NumberFormat format = NumberFormat::Invariant();
     std::string out;
     format.AppendDecimal(out, false, "99995", 2, 1, true);
@@ -77,10 +72,8 @@ TEST(NumberFormatTest, DecimalDigitsRoundWithCarry)
     EXPECT_EQ(out, "15000");
 }
 
-TEST(NumberFormatTest, LocaleNamesGiveTheirSeparators)
-{
-    for (const char* neutral : {"", "C", "POSIX", "C.UTF-8"})
-    {
+TEST(NumberFormatTest, LocaleNamesGiveTheirSeparators) {
+    for (const char* neutral : {"", "C", "POSIX", "C.UTF-8"}) {
         const NumberFormat format = NumberFormat::FromLocaleName(neutral);
         EXPECT_EQ(format.DecimalSeparator, ".") << neutral;
         EXPECT_EQ(format.GroupSeparator, ",") << neutral;
@@ -97,20 +90,16 @@ TEST(NumberFormatTest, LocaleNamesGiveTheirSeparators)
 }
 
 // Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment
-{
+class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : _name(name)
-    {
-        if (const char* old = std::getenv(name))
-            _old = old;
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
         if (value != nullptr)
             setenv(name, value, 1);
         else
             unsetenv(name);
     }
-    ~ScopedEnvironment()
-    {
+    ~ScopedEnvironment() {
         if (_old)
             setenv(_name, _old->c_str(), 1);
         else
@@ -122,8 +111,7 @@ private:
     std::optional<std::string> _old;
 };
 
-TEST(NumberFormatTest, SystemLocaleFollowsThePosixPrecedence)
-{
+TEST(NumberFormatTest, SystemLocaleFollowsThePosixPrecedence) {
     ScopedEnvironment all("LC_ALL", nullptr);
     ScopedEnvironment numeric("LC_NUMERIC", nullptr);
     ScopedEnvironment lang("LANG", "de_DE.UTF-8");
@@ -138,8 +126,7 @@ TEST(NumberFormatTest, SystemLocaleFollowsThePosixPrecedence)
     EXPECT_EQ(NumberFormat::FromSystemLocale().DecimalSeparator, ".");
 }
 
-TEST(NumberFormatTest, CurrentFormatIsReplaceable)
-{
+TEST(NumberFormatTest, CurrentFormatIsReplaceable) {
     NumberFormat comma;
     comma.DecimalSeparator = ",";
     NumberFormat::SetCurrent(comma);
@@ -148,4 +135,4 @@ TEST(NumberFormatTest, CurrentFormatIsReplaceable)
     EXPECT_EQ(NumberFormat::Current().DecimalSeparator, ".");
 }
 
-} // namespace
+}  // namespace

@@ -30,18 +30,18 @@ TEST_P(BoxOverlapTest, ExactBoxAgainstDisc) {
     EXPECT_EQ(World().OverlapCircle(c.QueryAt, c.QueryRadius).size(), c.Expected ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundary, BoxOverlapTest,
-    ::testing::Values(BoxCase{"EdgeJustInside", 0.0f, {2.999f, 1.0f}, 1.0f, true},
-                      BoxCase{"EdgeJustOutside", 0.0f, {3.001f, 1.0f}, 1.0f, false},
-                      BoxCase{"TopJustInside", 0.0f, {1.0f, 2.499f}, 1.0f, true},
-                      BoxCase{"TopJustOutside", 0.0f, {1.0f, 2.501f}, 1.0f, false},
-                      // Near a corner the disc misses though its bounding box meets the box.
-                      BoxCase{"CornerMiss", 0.0f, {2.75f, 2.25f}, 1.0f, false},
-                      BoxCase{"CornerHit", 0.0f, {2.65f, 2.15f}, 1.0f, true},
-                      BoxCase{"TurnedBoxMissesWhereUnturnedHits", 90.0f, {2.999f, 1.0f}, 1.0f, false},
-                      BoxCase{"TurnedBoxReachesUp", 90.0f, {1.0f, 2.999f}, 1.0f, true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Boundary, BoxOverlapTest,
+                         ::testing::Values(BoxCase{"EdgeJustInside", 0.0f, {2.999f, 1.0f}, 1.0f, true},
+                                           BoxCase{"EdgeJustOutside", 0.0f, {3.001f, 1.0f}, 1.0f, false},
+                                           BoxCase{"TopJustInside", 0.0f, {1.0f, 2.499f}, 1.0f, true},
+                                           BoxCase{"TopJustOutside", 0.0f, {1.0f, 2.501f}, 1.0f, false},
+                                           // Near a corner the disc misses though its bounding box meets the box.
+                                           BoxCase{"CornerMiss", 0.0f, {2.75f, 2.25f}, 1.0f, false},
+                                           BoxCase{"CornerHit", 0.0f, {2.65f, 2.15f}, 1.0f, true},
+                                           BoxCase{
+                                               "TurnedBoxMissesWhereUnturnedHits", 90.0f, {2.999f, 1.0f}, 1.0f, false},
+                                           BoxCase{"TurnedBoxReachesUp", 90.0f, {1.0f, 2.999f}, 1.0f, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(BoxCollider2D, SizeChangeRebuildsTheShape) {
     Engine engine{1};

@@ -52,7 +52,7 @@ TEST_F(CircleCollider2DTest, OffsetAndScaleShapeTheDisc) {
     def.Offset = {1.0f, 0.0f};
     auto* collider = node->AddComponent<CircleCollider2D>(0.5f, def);
     EXPECT_NEAR(collider->WorldCenter().x, 3.0f, 1e-5f);
-    EXPECT_TRUE(collider->OverlapPoint({3.99f, 0.0f}));   // radius 0.5 x largest scale 2
+    EXPECT_TRUE(collider->OverlapPoint({3.99f, 0.0f}));  // radius 0.5 x largest scale 2
     EXPECT_FALSE(collider->OverlapPoint({4.01f, 0.0f}));
 }
 

@@ -23,7 +23,8 @@ protected:
     static constexpr float DT = 0.02f;
 
     void SetUp() override {
-        engine.Scenes().RegisterScene("Battle", [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
+        engine.Scenes().RegisterScene("Battle",
+                                      [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
         engine.Scenes().LoadScene("Battle");
         engine.Scenes().ApplyPendingLoad();
     }

@@ -36,10 +36,8 @@ TEST_P(OverlapMaskTest, OnlyMaskedLayersAreFoundInCreationOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Masks, OverlapMaskTest,
     ::testing::Values(MaskCase{"All", PhysicsLayers::ALL_LAYERS, {"unit", "enemy", "shot", "unit2"}},
-                      MaskCase{"TenthLayer", 1u << 9, {"unit", "unit2"}},
-                      MaskCase{"TriggersToo", 1u << 10, {"shot"}},
-                      MaskCase{"TwoLayers", (1u << 8) | (1u << 10), {"enemy", "shot"}},
-                      MaskCase{"NoLayer", 0u, {}},
+                      MaskCase{"TenthLayer", 1u << 9, {"unit", "unit2"}}, MaskCase{"TriggersToo", 1u << 10, {"shot"}},
+                      MaskCase{"TwoLayers", (1u << 8) | (1u << 10), {"enemy", "shot"}}, MaskCase{"NoLayer", 0u, {}},
                       MaskCase{"UnusedLayer", 1u << 3, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

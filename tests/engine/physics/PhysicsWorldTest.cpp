@@ -122,7 +122,8 @@ TEST_F(PhysicsWorldTest, SameSceneGivesTheSameDeliveryOrder) {
             float angle = i * 30.0f * Mathf::DEG_TO_RAD;
             MakeShot("shot" + std::to_string(i), {}, {6.0f * std::cos(angle), 6.0f * std::sin(angle)});
         }
-        for (int i = 0; i < 40; ++i) MakeTarget("enemy" + std::to_string(i), {-3.0f + 0.15f * i, 0.4f * (i % 5) - 0.8f});
+        for (int i = 0; i < 40; ++i)
+            MakeTarget("enemy" + std::to_string(i), {-3.0f + 0.15f * i, 0.4f * (i % 5) - 0.8f});
         StepTimes(40);
         return log;
     };
@@ -180,13 +181,12 @@ TEST_P(PhysicsLayerMatrixTest, MatrixDecidesWhatTouches) {
     EXPECT_EQ(still->Position().x > 1.01f, c.ExpectPush);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PhysicsLayerMatrixTest,
-    ::testing::Values(LayerCase{"SolidsCollide", true, false, false, true},
-                      LayerCase{"TriggerSenses", true, true, true, false},
-                      LayerCase{"IgnoredSolidsPass", false, false, false, false},
-                      LayerCase{"IgnoredTriggerSensesNothing", false, true, false, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsLayerMatrixTest,
+                         ::testing::Values(LayerCase{"SolidsCollide", true, false, false, true},
+                                           LayerCase{"TriggerSenses", true, true, true, false},
+                                           LayerCase{"IgnoredSolidsPass", false, false, false, false},
+                                           LayerCase{"IgnoredTriggerSensesNothing", false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PhysicsWorldTest, MatrixChangeRefiltersExistingColliders) {
     PhysicsLayers::IgnoreLayerCollision(3, 4);

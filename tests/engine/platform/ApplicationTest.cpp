@@ -123,9 +123,8 @@ public:
 TEST(ApplicationTest, AnUnfocusedWindowRunsFewFramesButFeedsTheEngineShortTicks) {
     Engine engine(1);
     TickWatcher* watcher = nullptr;
-    engine.Scenes().RegisterScene("Watch", [&watcher](Scene& scene) {
-        watcher = scene.CreateNode("Watcher")->AddComponent<TickWatcher>();
-    });
+    engine.Scenes().RegisterScene(
+        "Watch", [&watcher](Scene& scene) { watcher = scene.CreateNode("Watcher")->AddComponent<TickWatcher>(); });
     engine.Scenes().LoadScene("Watch");
     engine.Scenes().ApplyPendingLoad();
     ApplicationOptions options;
@@ -161,8 +160,10 @@ public:
     }
     ~ScopedEnvironment() {
         for (auto& [name, value] : _saved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 

@@ -36,37 +36,29 @@ TEST_P(ScriptParseErrors, NameTheLineAndTheProblem) {
     EXPECT_NE(error.find(GetParam().Message), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptParseErrors,
-                         ::testing::Values(BadScript{"jump 3", "line 1: unknown command 'jump'"},
-                                           BadScript{"# comment\n\nat 1 quit\nclick Play", "line 4: unknown command 'click'"},
-                                           BadScript{"at soon tap Play", "line 1:"},
-                                           BadScript{"at -1 quit", "line 1:"},
-                                           BadScript{"at 1 fly", "line 1: unknown or incomplete action 'fly'"},
-                                           BadScript{"at 1 tap", "line 1:"},
-                                           BadScript{"at 1 key F13", "line 1: unknown key 'F13'"},
-                                           BadScript{"at 1 quit now", "line 1:"},
-                                           BadScript{"wait Play", "line 1: 'wait' needs"},
-                                           BadScript{"wait Play soon", "line 1: 'wait' needs"},
-                                           BadScript{"expect", "line 1: 'expect' needs"},
-                                           BadScript{"expectmatch Score", "line 1: 'expectmatch' needs"},
-                                           BadScript{"expectmatch Score [0-9", "line 1: 'expectmatch' needs"},
-                                           BadScript{"after soon tap Play", "line 1: 'after' needs"},
-                                           BadScript{"at 1 kill now", "line 1:"},
-                                           BadScript{"waittext Score 2", "line 1: 'waittext' needs"},
-                                           BadScript{"waittext Score soon 1", "line 1: 'waittext' needs"},
-                                           BadScript{"waitgone Score", "line 1: 'waitgone' needs"},
-                                           BadScript{"absent", "line 1: 'absent' needs"},
-                                           BadScript{"at inf quit", "line 1: 'at' needs a time"},
-                                           BadScript{"at nan quit", "line 1: 'at' needs a time"},
-                                           BadScript{"wait Play nan", "line 1: 'wait' needs"},
-                                           BadScript{"wait Play inf", "line 1: 'wait' needs"},
-                                           BadScript{"waitfile code.txt", "line 1: 'waitfile' needs a file"},
-                                           BadScript{"at 1 typefile", "line 1:"},
-                                           BadScript{"expectscale Play 1", "line 1: 'expectscale' needs"},
-                                           BadScript{"expectscale 1 1.2", "line 1: 'expectscale' needs"},
-                                           BadScript{"expectscale Play big 1.2", "line 1: 'expectscale' needs"},
-                                           BadScript{"expectscale Play 1 nan", "line 1: 'expectscale' needs"},
-                                           BadScript{"expectscale Play 1.2 1", "line 1: 'expectscale' needs"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptParseErrors,
+    ::testing::Values(
+        BadScript{"jump 3", "line 1: unknown command 'jump'"},
+        BadScript{"# comment\n\nat 1 quit\nclick Play", "line 4: unknown command 'click'"},
+        BadScript{"at soon tap Play", "line 1:"}, BadScript{"at -1 quit", "line 1:"},
+        BadScript{"at 1 fly", "line 1: unknown or incomplete action 'fly'"}, BadScript{"at 1 tap", "line 1:"},
+        BadScript{"at 1 key F13", "line 1: unknown key 'F13'"}, BadScript{"at 1 quit now", "line 1:"},
+        BadScript{"wait Play", "line 1: 'wait' needs"}, BadScript{"wait Play soon", "line 1: 'wait' needs"},
+        BadScript{"expect", "line 1: 'expect' needs"}, BadScript{"expectmatch Score", "line 1: 'expectmatch' needs"},
+        BadScript{"expectmatch Score [0-9", "line 1: 'expectmatch' needs"},
+        BadScript{"after soon tap Play", "line 1: 'after' needs"}, BadScript{"at 1 kill now", "line 1:"},
+        BadScript{"waittext Score 2", "line 1: 'waittext' needs"},
+        BadScript{"waittext Score soon 1", "line 1: 'waittext' needs"},
+        BadScript{"waitgone Score", "line 1: 'waitgone' needs"}, BadScript{"absent", "line 1: 'absent' needs"},
+        BadScript{"at inf quit", "line 1: 'at' needs a time"}, BadScript{"at nan quit", "line 1: 'at' needs a time"},
+        BadScript{"wait Play nan", "line 1: 'wait' needs"}, BadScript{"wait Play inf", "line 1: 'wait' needs"},
+        BadScript{"waitfile code.txt", "line 1: 'waitfile' needs a file"}, BadScript{"at 1 typefile", "line 1:"},
+        BadScript{"expectscale Play 1", "line 1: 'expectscale' needs"},
+        BadScript{"expectscale 1 1.2", "line 1: 'expectscale' needs"},
+        BadScript{"expectscale Play big 1.2", "line 1: 'expectscale' needs"},
+        BadScript{"expectscale Play 1 nan", "line 1: 'expectscale' needs"},
+        BadScript{"expectscale Play 1.2 1", "line 1: 'expectscale' needs"}));
 
 TEST(AutomationScriptTest, ParsesExpectScaleWithANameOfSeveralWords) {
     AutomationScript script;
@@ -87,12 +79,13 @@ TEST(AutomationScriptTest, ParsesExpectScaleWithANameOfSeveralWords) {
 TEST(AutomationScriptTest, ParsesTheWaitingAndRelativeCommands) {
     AutomationScript script;
     std::string error;
-    ASSERT_TRUE(AutomationScript::Parse("after 0.25 tap Sign In Button\n"
-                                        "waittext StatusText 20 Signed in as a@b.c\n"
-                                        "waitgone Request Spinner 8\n"
-                                        "absent CloudSaveFoundPopup\n"
-                                        "at 3 kill\n",
-                                        script, error))
+    ASSERT_TRUE(
+        AutomationScript::Parse("after 0.25 tap Sign In Button\n"
+                                "waittext StatusText 20 Signed in as a@b.c\n"
+                                "waitgone Request Spinner 8\n"
+                                "absent CloudSaveFoundPopup\n"
+                                "at 3 kill\n",
+                                script, error))
         << error;
     const auto& c = script.Commands();
     ASSERT_EQ(c.size(), 5u);
@@ -127,16 +120,17 @@ TEST(AutomationScriptTest, LinesOfOnlyWhiteSpaceOfAnyKindAreSkipped) {
 TEST(AutomationScriptTest, ParsesEveryCommand) {
     AutomationScript script;
     std::string error;
-    ASSERT_TRUE(AutomationScript::Parse("# warm up\n"
-                                        "at 0.5 tap PlayButton\n"
-                                        "  at 1 tap 540 960  \n"
-                                        "at 1.5 key Escape\n"
-                                        "at 1.7 type  hello world \n"
-                                        "at 2 screenshot out/menu shot.png\n"
-                                        "wait Wave Label 7.5\n"
-                                        "expect WaveText Wave 12 of 40\n"
-                                        "at 3 quit\n",
-                                        script, error))
+    ASSERT_TRUE(
+        AutomationScript::Parse("# warm up\n"
+                                "at 0.5 tap PlayButton\n"
+                                "  at 1 tap 540 960  \n"
+                                "at 1.5 key Escape\n"
+                                "at 1.7 type  hello world \n"
+                                "at 2 screenshot out/menu shot.png\n"
+                                "wait Wave Label 7.5\n"
+                                "expect WaveText Wave 12 of 40\n"
+                                "at 3 quit\n",
+                                script, error))
         << error;
     const auto& c = script.Commands();
     ASSERT_EQ(c.size(), 8u);
@@ -298,8 +292,8 @@ TEST_F(ScriptRun, WaitGoneAndAbsentLookForNodesThatAreNotShown) {
 
 TEST_F(ScriptRun, FilesFromOutsideAreAwaitedAndTyped) {
     Node* canvas = engine.Scenes().PersistentScene().Find("Canvas");
-    InputField* field = UiBuilder::InputBox(*canvas, "Code", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Code",
-                                            Color::Black());
+    InputField* field =
+        UiBuilder::InputBox(*canvas, "Code", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Code", Color::Black());
     auto file = std::filesystem::temp_directory_path() / ("ringfort_script_code_" + std::to_string(getpid()) + ".txt");
     std::filesystem::remove(file);
     // Another thread plays the test driver: the file appears a little later, in real time.
@@ -308,7 +302,8 @@ TEST_F(ScriptRun, FilesFromOutsideAreAwaitedAndTyped) {
         std::ofstream(file.string() + ".part") << "  A1b2-C3  \nsecond line\n";
         std::filesystem::rename(file.string() + ".part", file);
     });
-    int code = RunScript("waitfile " + file.string() + " 30\nafter 0.1 tap Code\nafter 0.1 typefile " + file.string() + "\n");
+    int code =
+        RunScript("waitfile " + file.string() + " 30\nafter 0.1 tap Code\nafter 0.1 typefile " + file.string() + "\n");
     driver.join();
     EXPECT_EQ(code, 0) << stderrText;
     EXPECT_EQ(field->GetText(), "A1b2-C3");
@@ -342,8 +337,8 @@ TEST_F(ScriptRun, ParseErrorStopsBeforeTheFirstFrame) {
 
 TEST_F(ScriptRun, TypesIntoTheFocusedField) {
     Node* canvas = engine.Scenes().PersistentScene().Find("Canvas");
-    InputField* field = UiBuilder::InputBox(*canvas, "Nickname", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Name",
-                                            Color::Black());
+    InputField* field =
+        UiBuilder::InputBox(*canvas, "Nickname", UiPlacement::At({0.5f, 0.2f}, {600, 100}), "Name", Color::Black());
     std::string submitted;
     auto subscription = field->OnSubmit.Subscribe([&](const std::string& text) { submitted = text; });
     EXPECT_EQ(RunScript("at 0.2 tap Nickname\nat 0.4 type Sir Ringo\nat 0.6 key Return\n"), 0) << stderrText;

@@ -114,8 +114,10 @@ void BuildHud(Node* canvas) {
     Node* title = Box(panel, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 80});
     Label(title, "Workshop", 56, true);
     Node* body = Box(panel, "Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-80, -160});
-    Text* text = Label(body, "Damage <color=#2ECC71>+12%</color> for <sprite=0> 1.5K. Wrapped text stays inside "
-                             "the panel, <size=70%>small words</size> and <b>unknown tags</b> too.", 38);
+    Text* text = Label(body,
+                       "Damage <color=#2ECC71>+12%</color> for <sprite=0> 1.5K. Wrapped text stays inside "
+                       "the panel, <size=70%>small words</size> and <b>unknown tags</b> too.",
+                       38);
     text->IconSet = {IconId::Crown};
     Node* bar = Box(panel, "Bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 36});
     Fill(bar, 0x0E131B, 18);

@@ -12,13 +12,18 @@ TEST(FramePacingTest, AnUnfocusedWindowDropsToAFewFramesASecond) {
         int expected;
     };
     const Case cases[] = {
-        {60, true, 60}, {30, true, 30}, {0, true, 60}, {-5, true, 60},
-        {60, false, FramePacing::BACKGROUND_FRAME_RATE}, {30, false, FramePacing::BACKGROUND_FRAME_RATE},
+        {60, true, 60},
+        {30, true, 30},
+        {0, true, 60},
+        {-5, true, 60},
+        {60, false, FramePacing::BACKGROUND_FRAME_RATE},
+        {30, false, FramePacing::BACKGROUND_FRAME_RATE},
         {0, false, FramePacing::BACKGROUND_FRAME_RATE},
         {2, false, 2},  // a target already below the background rate is kept
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FramePacing::FrameRate(c.target, c.focused), c.expected) << c.target << (c.focused ? " focused" : " unfocused");
+        EXPECT_EQ(FramePacing::FrameRate(c.target, c.focused), c.expected)
+            << c.target << (c.focused ? " focused" : " unfocused");
 }
 
 TEST(FramePacingTest, ALongFrameIsFedAsShortTicksThatAddUpToIt) {

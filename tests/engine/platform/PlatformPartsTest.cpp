@@ -27,9 +27,9 @@ TEST(ApplicationOptionsTest, ReadsItsFlagsAndLeavesTheRest) {
 }
 
 TEST(ApplicationOptionsTest, RejectsMalformedValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--size", "1080"}, {"--size", "0x10"},
-        {"--size", "axb"}, {"--script"}};
+    const std::vector<std::vector<std::string>> bad = {{"--frames"},       {"--frames", "ten"}, {"--frames", "-3"},
+                                                       {"--size", "1080"}, {"--size", "0x10"},  {"--size", "axb"},
+                                                       {"--script"}};
     for (const auto& args : bad) {
         ApplicationOptions options;
         std::vector<std::string> rest;

@@ -103,9 +103,7 @@ TEST_F(ObjectPoolTest, CountsFollowSpawnsAndDespawns) {
     EXPECT_EQ(pool->ActiveCount("Unknown"), 0);
 }
 
-TEST_F(ObjectPoolTest, UnknownTemplateSpawnsNothing) {
-    EXPECT_EQ(pool->Spawn("Boss"), nullptr);
-}
+TEST_F(ObjectPoolTest, UnknownTemplateSpawnsNothing) { EXPECT_EQ(pool->Spawn("Boss"), nullptr); }
 
 TEST_F(ObjectPoolTest, FactorySetsFieldsBeforeAwakeAndSpawnCallsComeAfterEnable) {
     Node* node = pool->Spawn("Enemy");

@@ -43,10 +43,20 @@ TEST(DrawListTest, SameFramesCompareEqualAndAnyDifferenceShows) {
 
     const Difference differences[] = {
         {"background", [](DrawList& l) { l.SetBackground(Color::Black()); }},
-        {"one more shape", [](DrawList& l) { l.Circle({5, 5}, 1, Color::White()); }},
-        {"a colour", [](DrawList& l) { l.RoundedRect({20, 20, 400, 100}, 16, Color(0.2f, 0.2f, 0.31f)); }},
-        {"a label's text", [](DrawList& l) { l.Text("x", {20, 20, 400, 100}, TextStyle{}); }},
-        {"a clip", [](DrawList& l) {
+        {"one more shape",
+         [](DrawList& l) {
+             l.Circle({5, 5}, 1, Color::White());
+         }},
+        {"a colour",
+         [](DrawList& l) {
+             l.RoundedRect({20, 20, 400, 100}, 16, Color(0.2f, 0.2f, 0.31f));
+         }},
+        {"a label's text",
+         [](DrawList& l) {
+             l.Text("x", {20, 20, 400, 100}, TextStyle{});
+         }},
+        {"a clip",
+         [](DrawList& l) {
              l.PushClip({0, 0, 10, 10});
              l.Circle({1, 1}, 1, Color::White());
              l.PopClip();

@@ -99,11 +99,11 @@ TEST_F(RendererTest, RingIsHollowAndLineHasItsThickness) {
     _list.Ring({50, 50}, 30, 6, Color::White());
     _list.Line({120, 20}, {180, 20}, 10, Color(1, 0, 0));
     auto pixels = Draw();
-    ExpectNear(PixelAt(pixels, 200, 50, 50), {0, 0, 0});          // centre
-    ExpectNear(PixelAt(pixels, 200, 80, 50), {255, 255, 255});    // on the stroke
-    ExpectNear(PixelAt(pixels, 200, 88, 50), {0, 0, 0});          // outside
-    ExpectNear(PixelAt(pixels, 200, 150, 80), {255, 0, 0});       // line at y 20 up = row 80
-    ExpectNear(PixelAt(pixels, 200, 150, 83), {255, 0, 0});  // 10 thick: rows 75..85
+    ExpectNear(PixelAt(pixels, 200, 50, 50), {0, 0, 0});        // centre
+    ExpectNear(PixelAt(pixels, 200, 80, 50), {255, 255, 255});  // on the stroke
+    ExpectNear(PixelAt(pixels, 200, 88, 50), {0, 0, 0});        // outside
+    ExpectNear(PixelAt(pixels, 200, 150, 80), {255, 0, 0});     // line at y 20 up = row 80
+    ExpectNear(PixelAt(pixels, 200, 150, 83), {255, 0, 0});     // 10 thick: rows 75..85
     ExpectNear(PixelAt(pixels, 200, 150, 88), {0, 0, 0});
 }
 

@@ -53,7 +53,6 @@ TEST(RichTextTest, SizesAreAbsoluteOrRelativeAndIndependentOfColours) {
     EXPECT_FLOAT_EQ(relative[0].Size, 1.5f);
 }
 
-
 class UnknownTags : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UnknownTags, AreKeptAsText) {

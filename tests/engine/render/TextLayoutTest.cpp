@@ -60,11 +60,11 @@ TEST_F(TextLayoutTest, AKernedPairMovesItsSecondLetterAndTheRestKeepTheirSpacing
     auto tot = TextLayout::Compute("Tot", r);
     ASSERT_EQ(tot.Glyphs.size(), 3u);
     EXPECT_LT(tot.Glyphs[1].Pen.x, t) << "the o moves in under the T";
-    EXPECT_NEAR(tot.Glyphs[2].Pen.x - tot.Glyphs[1].Pen.x, TextLayout::Measure("ot", r).x - TextLayout::Measure("t", r).x,
-                0.01f)
+    EXPECT_NEAR(tot.Glyphs[2].Pen.x - tot.Glyphs[1].Pen.x,
+                TextLayout::Measure("ot", r).x - TextLayout::Measure("t", r).x, 0.01f)
         << "the t follows the o by the o's advance and the o-t kerning";
-    EXPECT_NEAR(tot.Width, TextLayout::Measure("To", r).x + TextLayout::Measure("ot", r).x - TextLayout::Measure("o", r).x,
-                0.01f);
+    EXPECT_NEAR(tot.Width,
+                TextLayout::Measure("To", r).x + TextLayout::Measure("ot", r).x - TextLayout::Measure("o", r).x, 0.01f);
 }
 
 TEST_F(TextLayoutTest, BreaksStartNewLines) {

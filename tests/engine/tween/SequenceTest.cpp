@@ -41,11 +41,11 @@ protected:
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceElementsOnTheTimeline) {
     Probe<float> a, b, c, d;
     SequencePtr s = Sequence::Create();
-    s->Append(Ramp(a, 1.0f))       // 0 .. 1
-        .Append(Ramp(b, 0.5f))     // 1 .. 1.5
-        .Join(Ramp(c, 1.0f))       // 1 .. 2, with b
+    s->Append(Ramp(a, 1.0f))           // 0 .. 1
+        .Append(Ramp(b, 0.5f))         // 1 .. 1.5
+        .Join(Ramp(c, 1.0f))           // 1 .. 2, with b
         .Insert(0.5f, Ramp(d, 0.25f))  // 0.5 .. 0.75
-        .AppendInterval(0.5f);     // end 2.5
+        .AppendInterval(0.5f);         // end 2.5
     EXPECT_FLOAT_EQ(s->Duration(), 2.5f);
     EXPECT_EQ(s->ElementCount(), 4u);
     Frames(3, 0.5f);  // at 0.5, 1.0, 1.5
@@ -161,8 +161,8 @@ TEST_F(SequenceTest, OneLongFrameAppliesEveryElementAndFiresCallbacksInTimelineO
     s->OnComplete(log.Note("sequence done"));
     engine.Tick(5.0f);
     EXPECT_EQ(value.Values, (Floats{1.0f, 2.0f}));
-    EXPECT_EQ(log.Events, (Events{"start", "inside first", "first done", "between", "second done", "end",
-                                  "sequence done"}));
+    EXPECT_EQ(log.Events,
+              (Events{"start", "inside first", "first done", "between", "second done", "end", "sequence done"}));
 }
 
 TEST_F(SequenceTest, CallbacksFireOnceWhenThePlayHeadReachesThem) {
@@ -224,8 +224,8 @@ TEST_F(SequenceTest, RestartLoopsRewindEveryElementAndReplayCallbacks) {
     SequencePtr s = Sequence::Create();
     s->AppendCallback(log.Note("loop")).Append(Ramp(a, 1.0f)).Append(Ramp(b, 1.0f));
     s->SetLoops(2);
-    Frames(3, 1.0f);  // 1, 2, then 3 = the middle of the second loop
-    EXPECT_EQ(a.Values, (Floats{1.0f, 0.0f, 1.0f}));  // rewound, then played again
+    Frames(3, 1.0f);                                        // 1, 2, then 3 = the middle of the second loop
+    EXPECT_EQ(a.Values, (Floats{1.0f, 0.0f, 1.0f}));        // rewound, then played again
     EXPECT_EQ(b.Values, (Floats{0.0f, 1.0f, 0.0f, 0.0f}));  // rewound, then reached at its start
     EXPECT_EQ(log.Events, (Events{"loop", "loop"}));
     engine.Tick(1.0f);
@@ -310,7 +310,8 @@ TEST_F(SequenceTest, ALaterNodeTweenStartsFromWhereTheEarlierOneLeftTheNode) {
     Node* node = engine.Scenes().PersistentScene().CreateNode("badge");
     node->SetLocalScale({0.0f, 0.0f});
     SequencePtr s = Sequence::Create();
-    s->Append(NodeTweens::Scale(*node, 1.1f, 0.15f)).Append(NodeTweens::Scale(*node, 1.0f, 0.1f)->SetEase(Ease::Linear));
+    s->Append(NodeTweens::Scale(*node, 1.1f, 0.15f))
+        .Append(NodeTweens::Scale(*node, 1.0f, 0.1f)->SetEase(Ease::Linear));
     engine.Tick(0.2f);  // crosses the first element and half of the second
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1.05f);
     EXPECT_FLOAT_EQ(node->LocalScale().y, 1.05f);

@@ -14,11 +14,11 @@
 #include <vector>
 
 using namespace ringfort;
-using ringfort::testing::EventLog;
 using ringfort::testing::AllEndings;
 using ringfort::testing::DoomedAndSurvivor;
 using ringfort::testing::Ending;
 using ringfort::testing::EndingName;
+using ringfort::testing::EventLog;
 using ringfort::testing::Probe;
 
 namespace {
@@ -138,7 +138,8 @@ const std::vector<AfterTheEnd>& ActionsAfterTheEnd() {
         {"the runner plays on", [](Engine& e, const TweenPtr&) { e.Tick(2.0f); }},
         {"it is completed", [](Engine&, const TweenPtr& t) { t->Kill(true); }},
         {"it is killed", [](Engine&, const TweenPtr& t) { t->Kill(false); }},
-        {"it is restarted", [](Engine& e, const TweenPtr& t) {
+        {"it is restarted",
+         [](Engine& e, const TweenPtr& t) {
              t->Restart();
              e.Tick(2.0f);
          }},

@@ -86,7 +86,9 @@ TEST_F(InputFieldTest, LimitPasswordsAndControlCharacters) {
     name->CharacterLimit = 4;
     name->Password = true;
     name->Focus();
-    Type("ab\tc\x7F" "def");
+    Type(
+        "ab\tc\x7F"
+        "def");
     EXPECT_EQ(name->GetText(), "abcd");
     ui.engine.Tick(0.6f);  // past the caret's visible half
     EXPECT_EQ(Shown(name), "\u2022\u2022\u2022\u2022");

@@ -70,7 +70,6 @@ TEST_F(LayoutTest, ControlChildSizeStretchesAndFitContentGrows) {
     EXPECT_FLOAT_EQ(R(panel).y + R(panel).height, R(panel->Children().front().get()).y + 100 + 10);
 }
 
-
 // Layouts run only when something they read changed; each case changes one such thing after a
 // first layout. The frame must move the children exactly where a forced layout puts them.
 struct LayoutChange {
@@ -107,8 +106,10 @@ TEST_P(LayoutChanges, AFrameLaysOutAgainAfterTheChange) {
     const std::vector<Rect> framed = rects();
     layout->ApplyLayout();
     EXPECT_EQ(framed, rects()) << GetParam().Name;
-    if (GetParam().Undone) EXPECT_EQ(framed, before) << GetParam().Name;
-    else EXPECT_NE(framed, before) << GetParam().Name;
+    if (GetParam().Undone)
+        EXPECT_EQ(framed, before) << GetParam().Name;
+    else
+        EXPECT_NE(framed, before) << GetParam().Name;
 }
 
 RectTransform* ChildRect(Node* panel, int i) { return panel->Children()[i]->GetComponent<RectTransform>(); }
@@ -126,15 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         LayoutChange{"child moved from outside",
                      [](Node* p, VerticalLayout&) { ChildRect(p, 1)->AnchoredPosition.x += 37; }, true},
-        LayoutChange{"child re-anchored", [](Node* p, VerticalLayout&) { ChildRect(p, 2)->AnchorMin = {0.5f, 0.5f}; }, true},
+        LayoutChange{"child re-anchored",
+                     [](Node* p, VerticalLayout&) {
+                         ChildRect(p, 2)->AnchorMin = {0.5f, 0.5f};
+                     },
+                     true},
         LayoutChange{"spacing", [](Node*, VerticalLayout& l) { l.Spacing = 25; }},
         LayoutChange{"padding", [](Node*, VerticalLayout& l) { l.Padding.Top = 40; }},
         LayoutChange{"alignment", [](Node*, VerticalLayout& l) { l.AlignMain = LayoutAlign::End; }},
         LayoutChange{"child size control", [](Node*, VerticalLayout& l) { l.ControlChildSize = true; }},
         LayoutChange{"fit content", [](Node*, VerticalLayout& l) { l.FitContent = true; }},
-        LayoutChange{"own inset", [](Node* p, VerticalLayout&) { p->GetComponent<RectTransform>()->SetStretch(10, 10, 10, 60); }},
+        LayoutChange{"own inset",
+                     [](Node* p, VerticalLayout&) { p->GetComponent<RectTransform>()->SetStretch(10, 10, 10, 60); }},
         LayoutChange{"parent resized",
-                     [](Node* p, VerticalLayout&) { p->Parent()->GetComponent<RectTransform>()->SizeDelta = {400, 600}; }}),
+                     [](Node* p, VerticalLayout&) {
+                         p->Parent()->GetComponent<RectTransform>()->SizeDelta = {400, 600};
+                     }}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(LayoutTest, MovingThePanelNeedsNoNewLayout) {

@@ -37,8 +37,10 @@ TEST_P(RectTransformMaths, ComputesTheRectangleInItsParent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectTransformMaths,
     ::testing::Values(
-        RectCase{"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 225, 100, 50}},
-        RectCase{"offset from centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {480, 205, 100, 50}},
+        RectCase{
+            "centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 225, 100, 50}},
+        RectCase{
+            "offset from centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {480, 205, 100, 50}},
         RectCase{"top-left anchor, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {200, 100}, {10, 390, 200, 100}},
         RectCase{"bottom-right pivot", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {200, 100}, {800, 0, 200, 100}},
         RectCase{"full stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1000, 500}},

@@ -72,7 +72,6 @@ TEST(ScrollViewTest, HorizontalFlingRestsInsideAndScrollToStartResets) {
     EXPECT_FLOAT_EQ(content->AnchoredPosition.x, 0.0f);
 }
 
-
 // A view at rest skips measuring its content until something places the content differently;
 // each case disturbs a resting view, which must then bring the content back inside.
 struct RestCase {
@@ -105,16 +104,25 @@ TEST_P(ScrollRest, RestingContentComesBackAfterAChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScrollRest,
-    ::testing::Values(
-        RestCase{"content moved past the end", [](Node*, RectTransform& c) { c.AnchoredPosition.y = 900; }},
-        RestCase{"content shrunk", [](Node*, RectTransform& c) { c.SizeDelta.y = 500; }},
-        RestCase{"content re-pivoted", [](Node*, RectTransform& c) { c.Pivot = {0, 0}; }},
-        RestCase{"viewport moved",
-                 [](Node* v, RectTransform&) {
-                     v->FindChild("Viewport")->GetComponent<RectTransform>()->AnchoredPosition.y = -400;
-                 }},
-        RestCase{"view grown", [](Node* v, RectTransform&) { v->GetComponent<RectTransform>()->SizeDelta = {400, 900}; }},
-        RestCase{"content moved by scale", [](Node*, RectTransform& c) { c.GetNode().SetLocalScale({1.0f, 0.5f}); }}),
+    ::testing::Values(RestCase{"content moved past the end",
+                               [](Node*, RectTransform& c) { c.AnchoredPosition.y = 900; }},
+                      RestCase{"content shrunk", [](Node*, RectTransform& c) { c.SizeDelta.y = 500; }},
+                      RestCase{"content re-pivoted",
+                               [](Node*, RectTransform& c) {
+                                   c.Pivot = {0, 0};
+                               }},
+                      RestCase{"viewport moved",
+                               [](Node* v, RectTransform&) {
+                                   v->FindChild("Viewport")->GetComponent<RectTransform>()->AnchoredPosition.y = -400;
+                               }},
+                      RestCase{"view grown",
+                               [](Node* v, RectTransform&) {
+                                   v->GetComponent<RectTransform>()->SizeDelta = {400, 900};
+                               }},
+                      RestCase{"content moved by scale",
+                               [](Node*, RectTransform& c) {
+                                   c.GetNode().SetLocalScale({1.0f, 0.5f});
+                               }}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ScrollViewTest, UnseenViewsKeepTheirContentWhereItIsUntilShownAgain) {

@@ -31,9 +31,9 @@ TEST(UiBuilderTest, ListOfButtonsScrollsAndClicks) {
     int clicked = -1;
     std::vector<Subscription> subscriptions;
     for (int i = 0; i < 20; ++i) {
-        Button* button = UiBuilder::LabelledButton(content, "Item" + std::to_string(i),
-                                                   UiPlacement::At({0, 1}, {0, 120}), "Item " + std::to_string(i),
-                                                   Color::FromHex(0x2ECC71));
+        Button* button =
+            UiBuilder::LabelledButton(content, "Item" + std::to_string(i), UiPlacement::At({0, 1}, {0, 120}),
+                                      "Item " + std::to_string(i), Color::FromHex(0x2ECC71));
         subscriptions.push_back(button->OnClick.Subscribe([&clicked, i] { clicked = i; }));
     }
     ui.Frame();  // the layout places the items

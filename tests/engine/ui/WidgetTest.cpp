@@ -87,7 +87,7 @@ TEST_F(WidgetTest, AutoSizeShrinksUntilTheTextFits) {
     EXPECT_LE(probe.PreferredSize().x, 300.5f);
     probe.FontSize = fitted + 2;
     EXPECT_GT(probe.PreferredSize().x, 300.0f);  // and not needlessly small
-    text->SetText("Hi");  // refits for a new text...
+    text->SetText("Hi");                         // refits for a new text...
     EXPECT_GT(text->ShownFontSize(), fitted);
     box->GetComponent<RectTransform>()->SizeDelta = {300, 200};  // ...and for a new box
     EXPECT_FLOAT_EQ(text->ShownFontSize(), 80.0f);

@@ -12,7 +12,10 @@ TEST(ControllerManagerResolution, WideScreensDropToThreeQuarters) {
         int Width, Height;
         bool Reduced;
         int NewWidth, NewHeight;
-    } cases[] = {{999, 2000, false, 0, 0}, {1000, 2000, true, 750, 1500}, {1080, 2400, true, 810, 1800}, {1081, 1921, true, 810, 1440}};
+    } cases[] = {{999, 2000, false, 0, 0},
+                 {1000, 2000, true, 750, 1500},
+                 {1080, 2400, true, 810, 1800},
+                 {1081, 1921, true, 810, 1440}};
     for (const auto& c : cases) {
         auto r = ControllerManager::ReducedResolution(c.Width, c.Height);
         ASSERT_EQ(r.has_value(), c.Reduced) << c.Width;
@@ -32,13 +35,14 @@ TEST_F(RegistryTest, RegistryIsRegisteredPersistentAndFillsEverySlot) {
     EXPECT_EQ(AppSettings::TargetFrameRate, 60);
     EXPECT_FALSE(AppSettings::MultiTouchEnabled);
     EXPECT_FALSE(AppSettings::RunInBackground);
-    const void* slots[] = {registry.AnalyticsController, registry.FacebookController, registry.UserController,
-                           registry.ConfigController, registry.SceneLoadingController, registry.AudioController,
-                           registry.SettingsController, registry.PopupController, registry.AdvertisementController,
-                           registry.VibrationController, registry.NetworkController, registry.NotificationController,
-                           registry.CreativeController, registry.TrackingController, registry.CountryFlagController,
-                           registry.GameAnalyticsController, registry.SessionController, registry.FunctionsController,
-                           registry.GameResources, registry.TimeController, registry.ByteBrewController};
+    const void* slots[] = {
+        registry.AnalyticsController,     registry.FacebookController,     registry.UserController,
+        registry.ConfigController,        registry.SceneLoadingController, registry.AudioController,
+        registry.SettingsController,      registry.PopupController,        registry.AdvertisementController,
+        registry.VibrationController,     registry.NetworkController,      registry.NotificationController,
+        registry.CreativeController,      registry.TrackingController,     registry.CountryFlagController,
+        registry.GameAnalyticsController, registry.SessionController,      registry.FunctionsController,
+        registry.GameResources,           registry.TimeController,         registry.ByteBrewController};
     for (const void* slot : slots) EXPECT_NE(slot, nullptr);
 }
 

@@ -33,7 +33,8 @@ TEST_F(StartupTest, RemoteValuesAfterTwoSecondsStartTheGameAtTwoSeconds) {
     EXPECT_NEAR(ReadyAt, 2.0, 0.02);
     EXPECT_TRUE(Starter().HasStarted());
     bool reached = RunUntil([&] { return ActiveSceneName() == "MenuScene"; }, 2.0);
-    EXPECT_TRUE(reached) << ActiveSceneName() << " transitioning " << Registry().SceneLoadingController->IsTransitioning();
+    EXPECT_TRUE(reached) << ActiveSceneName() << " transitioning "
+                         << Registry().SceneLoadingController->IsTransitioning();
 }
 
 TEST_F(StartupTest, WithoutRemoteValuesTheGameStartsAfterSevenSecondsAndALateDeliveryChangesNothing) {

@@ -60,13 +60,14 @@ protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-startup-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-startup-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         std::string error;
-        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error)) << error;
+        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error))
+            << error;
         ControllerManager::LoadedGameResources = &_resources;
         ControllerManager::RandomSeedOverride = 5;
         GameScenes::Register(_engine.Scenes());

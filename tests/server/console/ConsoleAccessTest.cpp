@@ -122,7 +122,8 @@ TEST(ConsoleAccess, AWrongTokenIsRefusedNeverEchoedAndCountedPerAddress) {
     EXPECT_EQ(blocked->status, 429);
     EXPECT_FALSE(blocked->has_header("Set-Cookie"));
     // Another address is not held back, and the window ends.
-    auto elsewhere = backend.ClientFrom("127.0.0.2")->Post("/console/session", httplib::Params{{"token", ConsoleTestClient::TOKEN}});
+    auto elsewhere =
+        backend.ClientFrom("127.0.0.2")->Post("/console/session", httplib::Params{{"token", ConsoleTestClient::TOKEN}});
     EXPECT_EQ(elsewhere->status, 303);
     backend.Clock().Advance(backend::ConsoleGate::FAILURE_WINDOW_SECONDS);
     EXPECT_EQ(console.SignIn(ConsoleTestClient::TOKEN)->status, 303);
@@ -210,7 +211,8 @@ namespace {
 TEST(ConsoleAccess, TheTokenIsASettingOfTheConfigFile) {
     backend::ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(backend::ServerSettingsFile::Apply(R"({"consoleToken":"from-the-file-0123456789"})", settings, error)) << error;
+    ASSERT_TRUE(backend::ServerSettingsFile::Apply(R"({"consoleToken":"from-the-file-0123456789"})", settings, error))
+        << error;
     EXPECT_EQ(settings.ConsoleToken, "from-the-file-0123456789");
     EXPECT_FALSE(backend::ServerSettingsFile::Apply(R"({"consoleToken":42})", settings, error));
     EXPECT_NE(error.find("consoleToken"), std::string::npos);

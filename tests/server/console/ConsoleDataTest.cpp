@@ -22,13 +22,14 @@ json JoinArgs(const std::string& userId) {
 }
 
 json UpdateArgs(const std::string& userId, const std::string& tournamentId, int point) {
-    return {{"userId", userId}, {"tournamentId", tournamentId}, {"point", point}, {"salt", "777"},
+    return {{"userId", userId},
+            {"tournamentId", tournamentId},
+            {"point", point},
+            {"salt", "777"},
             {"hash", TestBackend::Hash("777", userId, point)}};
 }
 
-std::string Escaped(const std::string& text) {
-    return httplib::detail::encode_query_param(text);
-}
+std::string Escaped(const std::string& text) { return httplib::detail::encode_query_param(text); }
 
 }  // namespace
 
@@ -43,7 +44,9 @@ TEST_P(ConsoleData, PlayersComeInBoundedPagesInEmailOrderWithTheirProgress) {
     TestSession synced = backend.SignUp("synced@example.com");
     std::string profile = R"({"HighestWaves":[30,12],"HighestTier":2,"Crown":"5E3"})";
     FunctionAnswer sync = backend.Call("syncData",
-                                       {{"userId", synced.UserId}, {"syncVersion", 3}, {"isOverride", false},
+                                       {{"userId", synced.UserId},
+                                        {"syncVersion", 3},
+                                        {"isOverride", false},
                                         {"userData", Crypto::Base64Encode(profile)}},
                                        synced.IdToken);
     ASSERT_EQ(sync.Result["responseCode"], 200);
@@ -85,7 +88,8 @@ TEST_P(ConsoleData, SearchTextIsOnlyEverAValue) {
     TestBackend backend(ConsoleTestClient::TurnOn);
     TestSession ann = backend.SignUp("ann@example.com");
     TestSession bob = backend.SignUp("bob@example.org");
-    ASSERT_TRUE(backend.Call("userSetNickname", {{"userId", bob.UserId}, {"nickname", "Builder42"}}, bob.IdToken).Succeeded());
+    ASSERT_TRUE(
+        backend.Call("userSetNickname", {{"userId", bob.UserId}, {"nickname", "Builder42"}}, bob.IdToken).Succeeded());
     ConsoleTestClient console(backend);
     ASSERT_EQ(console.SignIn(ConsoleTestClient::TOKEN)->status, 303);
     struct Case {
@@ -125,17 +129,22 @@ TEST_P(ConsoleData, TournamentsShowTheirStandingsAndRefusedScores) {
     for (const char* name : {"ann", "bob", "cid"}) {
         players.push_back(backend.SignUp(std::string(name) + "@example.com"));
         std::string nickname = std::string(name) + "Nick";
-        ASSERT_TRUE(backend.Call("userSetNickname", {{"userId", players.back().UserId}, {"nickname", nickname}},
-                                 players.back().IdToken).Succeeded());
+        ASSERT_TRUE(backend
+                        .Call("userSetNickname", {{"userId", players.back().UserId}, {"nickname", nickname}},
+                              players.back().IdToken)
+                        .Succeeded());
         FunctionAnswer joined = backend.Call("joinTournament", JoinArgs(players.back().UserId), players.back().IdToken);
         ASSERT_TRUE(joined.Succeeded());
         tournamentId = joined.Result["Tournament"]["tournamentId"];
     }
     // bob reaches 30 first, cid the same 30 later, ann 12: ties go to the earlier score.
-    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[0].UserId, tournamentId, 12), players[0].IdToken).Succeeded());
-    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[1].UserId, tournamentId, 30), players[1].IdToken).Succeeded());
+    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[0].UserId, tournamentId, 12), players[0].IdToken)
+                    .Succeeded());
+    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[1].UserId, tournamentId, 30), players[1].IdToken)
+                    .Succeeded());
     backend.Clock().Advance(60);
-    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[2].UserId, tournamentId, 30), players[2].IdToken).Succeeded());
+    ASSERT_TRUE(backend.Call("updateTournament", UpdateArgs(players[2].UserId, tournamentId, 30), players[2].IdToken)
+                    .Succeeded());
 
     // Refusals as the score check leaves them: ann twice (the higher point kept), cid with no profile.
     backend::Storage& storage = *backend.Server().GetStorage();
@@ -176,12 +185,9 @@ TEST_P(ConsoleData, TournamentsShowTheirStandingsAndRefusedScores) {
     EXPECT_TRUE(detail["refused"][1]["powerLevel"].is_null());
 
     const std::vector<std::pair<std::string, int>> bad = {
-        {"/console/api/tournament?id=no-such-id", 404},
-        {"/console/api/tournament", 400},
-        {"/console/api/tournaments?league=5", 400},
-        {"/console/api/tournaments?league=-1", 400},
-        {"/console/api/tournaments?league=one", 400},
-        {"/console/api/tournaments?league=0&beforeFinish=x", 400},
+        {"/console/api/tournament?id=no-such-id", 404}, {"/console/api/tournament", 400},
+        {"/console/api/tournaments?league=5", 400},     {"/console/api/tournaments?league=-1", 400},
+        {"/console/api/tournaments?league=one", 400},   {"/console/api/tournaments?league=0&beforeFinish=x", 400},
     };
     for (const auto& [path, expected] : bad) {
         console.GetJson(path, &status);
@@ -194,7 +200,8 @@ TEST_P(ConsoleData, EventsAreCountedPerDayOverTheDaysAsked) {
     TestSession player = backend.SignUp("ann@example.com");
     httplib::Headers auth{{"Authorization", "Bearer " + player.IdToken}};
     int status = 0;
-    backend.PostJson("/v1/events", json::array({{{"name", "Run"}}, {{"name", "Run"}}, {{"name", "Level"}}}), &status, auth);
+    backend.PostJson("/v1/events", json::array({{{"name", "Run"}}, {{"name", "Run"}}, {{"name", "Level"}}}), &status,
+                     auth);
     ASSERT_EQ(status, 200);
     backend.JumpTo(TestBackend::WEDNESDAY_10AM + DAY, {&player});
     auth = {{"Authorization", "Bearer " + player.IdToken}};
@@ -213,7 +220,8 @@ TEST_P(ConsoleData, EventsAreCountedPerDayOverTheDaysAsked) {
     EXPECT_EQ(both["days"][1]["names"][0]["name"], "Run");
     EXPECT_EQ(both["days"][1]["names"][0]["count"], 2);
     EXPECT_EQ(console.GetJson("/console/api/events?days=1")["days"].size(), 1u);
-    EXPECT_EQ(console.GetJson("/console/api/events")["since"], today - (backend::ConsoleApi::DEFAULT_EVENT_DAYS - 1) * DAY);
+    EXPECT_EQ(console.GetJson("/console/api/events")["since"],
+              today - (backend::ConsoleApi::DEFAULT_EVENT_DAYS - 1) * DAY);
     for (const char* days : {"0", "32", "-3", "two", "1.5", ""}) {
         console.GetJson(std::string("/console/api/events?days=") + days, &status);
         EXPECT_EQ(status, 400) << days;

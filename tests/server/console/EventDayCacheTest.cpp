@@ -27,7 +27,8 @@ struct Days {
             StoreResult<std::vector<EventDay>> result;
             result.Status = Failing ? StoreStatus::Failed : StoreStatus::Ok;
             for (auto it = Totals.rbegin(); it != Totals.rend(); ++it)
-                if (it->first * DAY >= since && it->first * DAY < until) result.Value.push_back({it->first, it->second, {}});
+                if (it->first * DAY >= since && it->first * DAY < until)
+                    result.Value.push_back({it->first, it->second, {}});
             return result;
         };
     }
@@ -56,7 +57,8 @@ TEST(EventDayCache, DaysThatAreOverAreReadOnceAndTodayEveryTime) {
 
     // A wider window reads only the days not kept yet (empty ones are kept too).
     db.Reads.clear();
-    EXPECT_EQ(Shown(*cache.Days(TODAY - 6, noon)), (Shown_t{{TODAY, 7}, {TODAY - 1, 10}, {TODAY - 2, 20}, {TODAY - 5, 50}}));
+    EXPECT_EQ(Shown(*cache.Days(TODAY - 6, noon)),
+              (Shown_t{{TODAY, 7}, {TODAY - 1, 10}, {TODAY - 2, 20}, {TODAY - 5, 50}}));
     EXPECT_EQ(db.Reads, (std::vector<std::pair<int64_t, int64_t>>{{TODAY - 6, TODAY - 2}, {TODAY, TODAY + 1}}));
     db.Reads.clear();
     cache.Days(TODAY - 6, noon);

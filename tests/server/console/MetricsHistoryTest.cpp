@@ -63,8 +63,8 @@ TEST(MetricsHistory, EachSpanHoldsOnlyWhatHappenedInIt) {
     EXPECT_EQ(first.Requests, 8);
     EXPECT_EQ(first.Errors, 1);
     EXPECT_NEAR(first.MeanMillis, (6 * 0.2 + 2 * 200) / 8.0, 0.01);
-    EXPECT_LT(first.P50Millis, 0.5);   // most requests are fast
-    EXPECT_GT(first.P99Millis, 100);   // the slowest are not
+    EXPECT_LT(first.P50Millis, 0.5);  // most requests are fast
+    EXPECT_GT(first.P99Millis, 100);  // the slowest are not
     using Routes = std::vector<std::pair<std::string, long long>>;
     EXPECT_EQ(first.Routes, (Routes{{"fast", 6}, {"slow", 2}}));
     EXPECT_EQ(closed[1].Start, 1060);
@@ -113,7 +113,8 @@ TEST(MetricsSampler, ClosesEachFullMinuteOnce) {
     EXPECT_TRUE(history.Closed().empty());
     clock.SetMillis(MINUTE * 1000 + 10);
     // Polled with a generous bound rather than timed.
-    for (int i = 0; i < 400 && history.Closed().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 400 && history.Closed().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto closed = history.Closed();
     ASSERT_EQ(closed.size(), 1u);

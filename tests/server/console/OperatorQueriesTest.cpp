@@ -59,7 +59,7 @@ TEST_P(OperatorQueriesTest, PlayerSearchMatchesEmailOrNicknameAnywhereWithoutCas
         {"example.org", {"bob@example.org"}},
         {"ANN", {"ann@example.com", "dee@sample.net"}},  // e-mail of one, nickname of the other
         {"thegreat", {"bob@example.org"}},
-        {"%", {"cid@example.com"}},     // a wildcard is only itself
+        {"%", {"cid@example.com"}},  // a wildcard is only itself
         {"_", {"cid@example.com"}},
         {"0%_o", {"cid@example.com"}},
         {"a_n", {}},
@@ -82,7 +82,8 @@ TEST_P(OperatorQueriesTest, PlayerPagesFollowEachOtherByEmailWithNoneLostOrRepea
         walked.insert(walked.end(), emails.begin(), emails.end());
         after = emails.back();
     }
-    EXPECT_EQ(walked, (std::vector<std::string>{"ann@example.com", "bob@example.org", "cid@example.com", "dee@sample.net"}));
+    EXPECT_EQ(walked,
+              (std::vector<std::string>{"ann@example.com", "bob@example.org", "cid@example.com", "dee@sample.net"}));
     EXPECT_EQ(Emails({"example", "ann@example.com", 1}), (std::vector<std::string>{"bob@example.org"}));
 }
 
@@ -113,7 +114,8 @@ TEST_P(OperatorQueriesTest, PlayerSummaryCarriesNicknameLeagueLastSyncAndTheStor
 
 TEST_P(OperatorQueriesTest, TournamentsOfOneLeagueComeLatestFinishFirstInPages) {
     std::vector<std::string> users;
-    for (int i = 0; i < 5; ++i) users.push_back(Player("p" + std::to_string(i) + "@example.com", "P" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        users.push_back(Player("p" + std::to_string(i) + "@example.com", "P" + std::to_string(i)));
     // Two rounds in league 0 (two tournaments in the later one), one player moved to league 2.
     ASSERT_TRUE(store->JoinTournament({users[0], NOW + DAY, 2, NOW, "t-early"}).Ok());
     ASSERT_TRUE(store->JoinTournament({users[1], NOW + 4 * DAY, 2, NOW, "t-late-a"}).Ok());
@@ -157,7 +159,7 @@ TEST_P(OperatorQueriesTest, EventsAreCountedPerUtcDayLatestFirstWithTheMostFrequ
     add("Run", 5, today + 10);
     add("Level", 3, today + 20);
     add("AdShown", 1, today + 30);
-    add("Run", 2, today - 1);        // the last second of yesterday
+    add("Run", 2, today - 1);  // the last second of yesterday
     add("Level", 4, today - DAY);
     add("Run", 9, today - 5 * DAY);  // before the window asked for
     ASSERT_EQ(store->AppendEvents(events), StoreStatus::Ok);

@@ -22,7 +22,8 @@ void SmallCaps(backend::ServerSettings& settings) {
 // The status of a request on a new connection from address; 0 when it was closed unanswered.
 int Ask(int port, const std::string& address) {
     RawConnection connection(port, address);
-    if (!connection.Connected() || !connection.Send("GET /generate_204 HTTP/1.1\r\nHost: r\r\nConnection: close\r\n\r\n"))
+    if (!connection.Connected() ||
+        !connection.Send("GET /generate_204 HTTP/1.1\r\nHost: r\r\nConnection: close\r\n\r\n"))
         return 0;
     return StatusOf(connection.ReadToClose(GUARD_SECONDS));
 }

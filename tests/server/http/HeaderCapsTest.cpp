@@ -13,7 +13,8 @@ constexpr double GUARD_SECONDS = 10;
 
 std::string Fields(int count, size_t valueLength) {
     std::string fields;
-    for (int i = 0; i < count; ++i) fields += "X-Field-" + std::to_string(i) + ": " + std::string(valueLength, 'v') + "\r\n";
+    for (int i = 0; i < count; ++i)
+        fields += "X-Field-" + std::to_string(i) + ": " + std::string(valueLength, 'v') + "\r\n";
     return fields;
 }
 
@@ -33,13 +34,13 @@ TEST_P(HeaderCaps, AnswerPerTheCaps) {
 }
 
 // The caps are 100 fields and 16 KiB of request line and headers together.
-INSTANTIATE_TEST_SUITE_P(Requests, HeaderCaps, testing::Values(
-    HeaderCase{"manyWithinTheCaps", Fields(98, 100), 204},
-    HeaderCase{"oneFieldTooMany", Fields(100, 1), 431},
-    HeaderCase{"thousandsOfFields", Fields(5000, 1), 431},
-    HeaderCase{"oneFieldTooLong", Fields(1, 20 * 1024), 431},
-    HeaderCase{"manyFieldsTooLong", Fields(90, 300), 431}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Requests, HeaderCaps,
+                         testing::Values(HeaderCase{"manyWithinTheCaps", Fields(98, 100), 204},
+                                         HeaderCase{"oneFieldTooMany", Fields(100, 1), 431},
+                                         HeaderCase{"thousandsOfFields", Fields(5000, 1), 431},
+                                         HeaderCase{"oneFieldTooLong", Fields(1, 20 * 1024), 431},
+                                         HeaderCase{"manyFieldsTooLong", Fields(90, 300), 431}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(HeaderCaps, AFloodOfHeaderLinesIsCutOffEarly) {
     TestBackend backend;

@@ -36,13 +36,14 @@ TEST_P(DeepBodies, AreRefusedBeforeAnyRouteParsesThemAndTheServerLivesOn) {
 
 // The event the attack sent (about 150 KB, under the batch limit), and deep values in every other
 // kind of route, each under its route's body limit.
-INSTANTIATE_TEST_SUITE_P(EveryRoute, DeepBodies, testing::Values(
-    DeepCase{"events", "/v1/events", R"([{"name":"level_up","detail":)" + Nested(74000) + "}]"},
-    DeepCase{"syncData", "/v1/functions/syncData", R"({"data":{"syncVersion":)" + Nested(20000) + "}}"},
-    DeepCase{"getTournament", "/v1/functions/getTournament", R"({"data":)" + Nested(1000) + "}"},
-    DeepCase{"unknownFunction", "/v1/functions/noSuchFunction", R"({"data":)" + Nested(200) + "}"},
-    DeepCase{"signUp", "/v1/accounts:signUp", R"({"email":)" + Nested(3000) + "}"},
-    DeepCase{"token", "/v1/token", R"({"grant_type":)" + Nested(3000) + "}"}),
+INSTANTIATE_TEST_SUITE_P(
+    EveryRoute, DeepBodies,
+    testing::Values(DeepCase{"events", "/v1/events", R"([{"name":"level_up","detail":)" + Nested(74000) + "}]"},
+                    DeepCase{"syncData", "/v1/functions/syncData", R"({"data":{"syncVersion":)" + Nested(20000) + "}}"},
+                    DeepCase{"getTournament", "/v1/functions/getTournament", R"({"data":)" + Nested(1000) + "}"},
+                    DeepCase{"unknownFunction", "/v1/functions/noSuchFunction", R"({"data":)" + Nested(200) + "}"},
+                    DeepCase{"signUp", "/v1/accounts:signUp", R"({"email":)" + Nested(3000) + "}"},
+                    DeepCase{"token", "/v1/token", R"({"grant_type":)" + Nested(3000) + "}"}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(DeepBodies, NestingUpToTheBoundIsServed) {
@@ -88,18 +89,21 @@ const std::string& Bomb() {
     return bomb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, EncodedBodies, testing::Values(
-    EncodedCase{"gzip", "gzip", [] { return Compress(BATCH, true); }, 200},
-    EncodedCase{"deflate", "deflate", [] { return Compress(BATCH, false); }, 200},
-    EncodedCase{"identity", "identity", [] { return BATCH; }, 200},
-    EncodedCase{"bomb", "gzip", [] { return Bomb(); }, 413},
-    EncodedCase{"cutShort", "gzip", [] {
-        std::string body = Compress(BATCH + std::string(4000, ' '), true);
-        return body.substr(0, body.size() / 2);
-    }, 400},
-    EncodedCase{"notGzip", "gzip", [] { return BATCH; }, 400},
-    EncodedCase{"unknownEncoding", "br", [] { return BATCH; }, 415}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Events, EncodedBodies,
+                         testing::Values(EncodedCase{"gzip", "gzip", [] { return Compress(BATCH, true); }, 200},
+                                         EncodedCase{"deflate", "deflate", [] { return Compress(BATCH, false); }, 200},
+                                         EncodedCase{"identity", "identity", [] { return BATCH; }, 200},
+                                         EncodedCase{"bomb", "gzip", [] { return Bomb(); }, 413},
+                                         EncodedCase{"cutShort", "gzip",
+                                                     [] {
+                                                         std::string body =
+                                                             Compress(BATCH + std::string(4000, ' '), true);
+                                                         return body.substr(0, body.size() / 2);
+                                                     },
+                                                     400},
+                                         EncodedCase{"notGzip", "gzip", [] { return BATCH; }, 400},
+                                         EncodedCase{"unknownEncoding", "br", [] { return BATCH; }, 415}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(BodyInflater, RefusesWhatInflatesPastTheLimit) {
     std::string body = Bomb();

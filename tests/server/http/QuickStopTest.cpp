@@ -21,7 +21,9 @@ constexpr int WRITERS = 6;
 constexpr int ACKNOWLEDGED_BEFORE_STOP = 60;
 
 json Upload(int version) {
-    return {{"syncVersion", version}, {"isOverride", false}, {"userData", Crypto::Base64Encode("v" + std::to_string(version))}};
+    return {{"syncVersion", version},
+            {"isOverride", false},
+            {"userData", Crypto::Base64Encode("v" + std::to_string(version))}};
 }
 
 // The version stored for the session's player, read back through a stale upload's answer.
@@ -65,7 +67,8 @@ TEST_P(QuickStop, EveryAcknowledgedWriteSurvivesAStopUnderLoadWithClientsHolding
     EXPECT_TRUE(keptAlive.ClosedByServer(10));
 
     backend.Restart();
-    for (int w = 0; w < WRITERS; ++w) EXPECT_GE(StoredVersion(backend, sessions[w]), acknowledged[w].load()) << "writer " << w;
+    for (int w = 0; w < WRITERS; ++w)
+        EXPECT_GE(StoredVersion(backend, sessions[w]), acknowledged[w].load()) << "writer " << w;
 }
 
 INSTANTIATE_BACKEND_SUITE(QuickStop);

@@ -11,7 +11,8 @@ TEST(TransportSettings, EveryLimitIsReadFromTheConfigFile) {
         R"({"httpThreads":12,"httpEventThreads":3,"keepAliveMaxCount":50,"maxConnections":900,
             "maxConnectionsPerAddress":20,"idleSeconds":1.5,"headerSeconds":4,"bodySeconds":6,
             "writeSeconds":7,"maxHeaderBytes":8192,"maxHeaderCount":40})",
-        settings, error)) << error;
+        settings, error))
+        << error;
     const backend::HttpLimits& http = settings.Http;
     EXPECT_EQ(http.WorkerThreads, 12);
     EXPECT_EQ(http.EventThreads, 3);
@@ -41,11 +42,11 @@ TEST_P(TransportSettingsRefused, NameTheKey) {
 }
 
 // A deadline of zero or less would drop every client at once.
-INSTANTIATE_TEST_SUITE_P(TransportSettings, TransportSettingsRefused, testing::Values(
-    BadSetting{R"({"headerSeconds":0})", "headerSeconds"},
-    BadSetting{R"({"idleSeconds":-1})", "idleSeconds"},
-    BadSetting{R"({"bodySeconds":"long"})", "bodySeconds"},
-    BadSetting{R"({"maxConnectionsPerAddress":-5})", "maxConnectionsPerAddress"},
-    BadSetting{R"({"maxHeaderCount":1.5})", "maxHeaderCount"}));
+INSTANTIATE_TEST_SUITE_P(TransportSettings, TransportSettingsRefused,
+                         testing::Values(BadSetting{R"({"headerSeconds":0})", "headerSeconds"},
+                                         BadSetting{R"({"idleSeconds":-1})", "idleSeconds"},
+                                         BadSetting{R"({"bodySeconds":"long"})", "bodySeconds"},
+                                         BadSetting{R"({"maxConnectionsPerAddress":-5})", "maxConnectionsPerAddress"},
+                                         BadSetting{R"({"maxHeaderCount":1.5})", "maxHeaderCount"}));
 
 }  // namespace

@@ -27,11 +27,13 @@ TEST(PowerLevel, CountsLevelsGroupsAndEquippedCards) {
         {"a level past a thousand counts a thousand", R"({"ResearchLevels":{"Damage":2000000000}})", 1000},
         {"values of the wrong kind count nothing",
          R"({"WorkshopUpgradeDataLevels":{"CriticalChance":"9","BaseHealth":1.5},"ResearchLevels":[3],
-             "UnlockedWorkshopUpgradeGroups":"Ranger","SelectedCards":[7]})", 0},
+             "UnlockedWorkshopUpgradeGroups":"Ranger","SelectedCards":[7]})",
+         0},
         {"everything together",
          R"({"WorkshopUpgradeDataLevels":{"CriticalChance":3},"ResearchLevels":{"Damage":2},
              "UnlockedWorkshopUpgradeGroups":["Ranger"],"CardCounts":{"Power":4},"SelectedCards":["Power","None"],
-             "Gem":100000,"HighestWaves":[900]})", 19},
+             "Gem":100000,"HighestWaves":[900]})",
+         19},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PowerLevel::Of(json::parse(c.Profile)), c.Expected) << c.Name;
@@ -40,7 +42,8 @@ TEST(PowerLevel, CountsLevelsGroupsAndEquippedCards) {
 }
 
 TEST(PowerLevel, AnUploadThatIsNoJsonObjectIsANewProfile) {
-    for (const char* bytes : {"", "not json", "[1,2,3]", "42", "{\"WorkshopUpgradeDataLevels\":{\"A\":3}", "\x01\x02\xff"})
+    for (const char* bytes :
+         {"", "not json", "[1,2,3]", "42", "{\"WorkshopUpgradeDataLevels\":{\"A\":3}", "\x01\x02\xff"})
         EXPECT_EQ(PowerLevel::OfUpload(bytes), 0) << bytes;
 }
 

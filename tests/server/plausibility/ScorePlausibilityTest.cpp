@@ -17,7 +17,10 @@ namespace {
 const char* const TABLE = R"({"levels":[{"powerLevel":40,"bestWave":20},{"powerLevel":200,"bestWave":60}]})";
 
 json UpdateArgs(const std::string& userId, const std::string& tournamentId, int point) {
-    return {{"userId", userId}, {"tournamentId", tournamentId}, {"point", point}, {"salt", "777"},
+    return {{"userId", userId},
+            {"tournamentId", tournamentId},
+            {"point", point},
+            {"salt", "777"},
             {"hash", TestBackend::Hash("777", userId, point)}};
 }
 
@@ -41,11 +44,13 @@ public:
     std::pair<TestSession, std::string> Player(const std::string& name, int power) {
         TestSession s = _backend.SignUp(name + "@example.com");
         if (power >= 0) {
-            json sync = {{"syncVersion", 1}, {"isOverride", false}, {"userData", Crypto::Base64Encode(ProfileOfPower(power))}};
+            json sync = {
+                {"syncVersion", 1}, {"isOverride", false}, {"userData", Crypto::Base64Encode(ProfileOfPower(power))}};
             EXPECT_TRUE(_backend.Call("syncData", sync, s.IdToken).Succeeded());
         }
         std::string salt = "4242";
-        json join = {{"userId", s.UserId}, {"league", 1}, {"salt", salt}, {"hash", TestBackend::Hash(salt, s.UserId, 1)}};
+        json join = {
+            {"userId", s.UserId}, {"league", 1}, {"salt", salt}, {"hash", TestBackend::Hash(salt, s.UserId, 1)}};
         FunctionAnswer joined = _backend.Call("joinTournament", join, s.IdToken);
         EXPECT_TRUE(joined.Succeeded()) << joined.Result.dump();
         return {s, joined.Result["Tournament"].value("tournamentId", "")};
@@ -82,10 +87,10 @@ TEST_P(ScorePlausibility, ScoresAreTakenUpToTheMarginOfTheSyncedPowerAndRefusedP
         bool Taken;
     };
     const Case cases[] = {
-        {"new", 40, 39, true},         {"newAt", 40, 40, true},        {"newPast", 40, 41, false},
-        {"weaker", 10, 41, false},     {"middle", 120, 100, true},     {"middlePast", 120, 101, false},
-        {"strong", 200, 100, true},    {"strongPast", 200, 5000, false}, {"beyondTable", 201, 9000, true},
-        {"noProfile", -1, 40, true},   {"noProfilePast", -1, 41, false},
+        {"new", 40, 39, true},       {"newAt", 40, 40, true},          {"newPast", 40, 41, false},
+        {"weaker", 10, 41, false},   {"middle", 120, 100, true},       {"middlePast", 120, 101, false},
+        {"strong", 200, 100, true},  {"strongPast", 200, 5000, false}, {"beyondTable", 201, 9000, true},
+        {"noProfile", -1, 40, true}, {"noProfilePast", -1, 41, false},
     };
     Server server;
     for (const Case& c : cases) {
@@ -107,7 +112,8 @@ TEST_P(ScorePlausibility, ATamperedClientIsRefusedRecordedAndCountedWhileAnHones
     EXPECT_EQ(server.Report(tampered, tournament, 20).Result["message"], "SCORE_STORED");
     EXPECT_NE(server.Metrics().find("ringfort_refused_scores_total 0\n"), std::string::npos);
 
-    for (int point : {5000, 700}) EXPECT_EQ(server.Report(tampered, tournament, point).Result["message"], "SCORE_NOT_PLAUSIBLE");
+    for (int point : {5000, 700})
+        EXPECT_EQ(server.Report(tampered, tournament, point).Result["message"], "SCORE_NOT_PLAUSIBLE");
     EXPECT_EQ(server.StoredPoint(tournament, tampered.UserId), 20);  // the honest best it had stays
     EXPECT_EQ(server.StoredPoint(tournament, honest.UserId), 90);
     EXPECT_NE(server.Metrics().find("ringfort_refused_scores_total 2\n"), std::string::npos) << server.Metrics();
@@ -140,7 +146,8 @@ TEST_P(ScorePlausibility, ANewUploadRatesTheProfileAgainAndUnratedProfilesAreNot
 
     // A profile kept from before uploads were rated is taken at its word until it is uploaded again.
     backend::Storage& storage = *server.Backend().Server().GetStorage();
-    ASSERT_TRUE(storage.PutProfileIfNewer(player.UserId, {3, "old bytes", -1}, TestBackend::WEDNESDAY_10AM).Value.Stored);
+    ASSERT_TRUE(
+        storage.PutProfileIfNewer(player.UserId, {3, "old bytes", -1}, TestBackend::WEDNESDAY_10AM).Value.Stored);
     EXPECT_EQ(server.Report(player, tournament, 7000).Result["message"], "SCORE_STORED");
 }
 
@@ -148,7 +155,8 @@ TEST_P(ScorePlausibility, NonMembersAreRefusedAndCountedButLeaveNoRow) {
     Server server;
     auto [member, tournament] = server.Player("member", 40);
     TestSession stranger = server.Backend().SignUp("stranger@example.com");
-    FunctionAnswer answer = server.Backend().Call("updateTournament", UpdateArgs(stranger.UserId, tournament, 999), stranger.IdToken);
+    FunctionAnswer answer =
+        server.Backend().Call("updateTournament", UpdateArgs(stranger.UserId, tournament, 999), stranger.IdToken);
     EXPECT_EQ(answer.Result["message"], "SCORE_NOT_PLAUSIBLE");
     EXPECT_NE(server.Metrics().find("ringfort_refused_scores_total 1\n"), std::string::npos);
     EXPECT_TRUE(server.Backend().Server().GetStorage()->RefusedScores("", 10).Value.empty());
@@ -164,8 +172,8 @@ TEST(ScorePlausibilityStart, AMissingOrMalformedTableStopsTheStartNamingTheFile)
     std::ofstream(dir.File("broken.json")) << R"({"levels":[{"powerLevel":3}]})";
     const std::pair<std::string, std::string> cases[] = {
         {dir.File("absent.json"), "wave ceilings: " + dir.File("absent.json") + ": cannot be read"},
-        {dir.File("broken.json"),
-         "wave ceilings: " + dir.File("broken.json") + ": levels[0]: \"bestWave\" is missing (null when the runs were stopped)"},
+        {dir.File("broken.json"), "wave ceilings: " + dir.File("broken.json") +
+                                      ": levels[0]: \"bestWave\" is missing (null when the runs were stopped)"},
     };
     for (const auto& [file, message] : cases) {
         backend::ServerSettings settings;

@@ -26,9 +26,8 @@ TEST(WaveCeilings, AllowTheBestWaveOfTheNextMeasuredLevelWithTheMargin) {
         std::optional<int> Most;
     };
     const Case cases[] = {
-        {0, 40},    {40, 40},   {41, 55},   {100, 55},
-        {150, 55},  {200, 55},  {201, 160}, {400, 160},
-        {401, std::nullopt},  // above every measured level: nothing is refused
+        {0, 40},   {40, 40},   {41, 55},   {100, 55},           {150, 55},
+        {200, 55}, {201, 160}, {400, 160}, {401, std::nullopt},  // above every measured level: nothing is refused
     };
     for (const Case& c : cases) EXPECT_EQ(table.MostPlausible(c.Power), c.Most) << c.Power;
     EXPECT_EQ(table.AcceptedFromEveryone(), 40);
@@ -59,8 +58,10 @@ TEST(WaveCeilings, MalformedTablesAreRefusedWithTheReason) {
         {R"({"levels":[{"powerLevel":-1,"bestWave":3}]})", "levels[0]: \"powerLevel\" must be a whole number from 0"},
         {R"({"levels":[{"powerLevel":1.5,"bestWave":3}]})", "levels[0]: \"powerLevel\" must be a whole number from 0"},
         {R"({"levels":[{"powerLevel":0}]})", "levels[0]: \"bestWave\" is missing (null when the runs were stopped)"},
-        {R"({"levels":[{"powerLevel":0,"bestWave":0}]})", "levels[0]: \"bestWave\" must be a whole number from 1, or null"},
-        {R"({"levels":[{"powerLevel":0,"bestWave":"12"}]})", "levels[0]: \"bestWave\" must be a whole number from 1, or null"},
+        {R"({"levels":[{"powerLevel":0,"bestWave":0}]})",
+         "levels[0]: \"bestWave\" must be a whole number from 1, or null"},
+        {R"({"levels":[{"powerLevel":0,"bestWave":"12"}]})",
+         "levels[0]: \"bestWave\" must be a whole number from 1, or null"},
         {R"({"levels":[{"powerLevel":5,"bestWave":3},{"powerLevel":5,"bestWave":4}]})",
          "levels[1]: power levels must rise from entry to entry"},
         {R"({"levels":[{"powerLevel":5,"bestWave":3},{"powerLevel":2,"bestWave":4}]})",

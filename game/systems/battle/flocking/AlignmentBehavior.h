@@ -11,8 +11,7 @@ public:
     float friendRadius = 5.0f;
 
     /// The agent's own heading without neighbours; else the sum of the neighbours' headings / distance.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

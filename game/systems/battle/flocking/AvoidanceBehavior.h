@@ -11,8 +11,7 @@ public:
     float crowdRadius = 2.0f;
 
     /// The sum of the unit vectors from each crowding neighbour to the agent, divided by the distance.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

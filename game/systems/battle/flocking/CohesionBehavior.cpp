@@ -9,8 +9,7 @@ namespace ringfort {
 Vec2 CohesionBehavior::CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
                                      FlockController& flockController) {
     if (context.empty()) return {};
-    return CohesionCentre::Pull(agent.GetNode().Position(), Filtered(agent, context), coheseRadius,
-                                cohesionMagnitude);
+    return CohesionCentre::Pull(agent.GetNode().Position(), Filtered(agent, context), coheseRadius, cohesionMagnitude);
 }
 
 }  // namespace ringfort

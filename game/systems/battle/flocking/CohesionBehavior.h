@@ -13,8 +13,7 @@ public:
     float cohesionMagnitude = 0.05f;
 
     /// Zero without neighbours; else the pull towards their mean position.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

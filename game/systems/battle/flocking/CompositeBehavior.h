@@ -48,8 +48,7 @@ public:
     float wanderingWeight = 1.0f;
 
     /// The sum of each present slot's vector times its weight, alignment to ranged in that order.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

@@ -123,15 +123,24 @@ std::shared_ptr<CompositeBehavior> FlockBehaviorFactory::CreateComposite(const r
 
 std::shared_ptr<FlockBehavior> FlockBehaviorFactory::CreateBehavior(const ringfort::FlockBehaviorData& data) {
     switch (data.Kind) {
-        case FlockBehaviorKind::AlignmentBehavior: return Alignment(data);
-        case FlockBehaviorKind::AvoidanceBehavior: return Avoidance(data);
-        case FlockBehaviorKind::CohesionBehavior: return Cohesion(data);
-        case FlockBehaviorKind::SteeredCohesionBehavior: return SteeredCohesion(data);
-        case FlockBehaviorKind::NoiseBehavior: return Noise(data);
-        case FlockBehaviorKind::StayInRadiusBehavior: return StayInRadius(data);
-        case FlockBehaviorKind::WanderingBehavior: return CreateWandering(data);
-        case FlockBehaviorKind::TargetFollowBehavior: return TargetFollow(data);
-        case FlockBehaviorKind::RangedBehavior: return Ranged(data);
+        case FlockBehaviorKind::AlignmentBehavior:
+            return Alignment(data);
+        case FlockBehaviorKind::AvoidanceBehavior:
+            return Avoidance(data);
+        case FlockBehaviorKind::CohesionBehavior:
+            return Cohesion(data);
+        case FlockBehaviorKind::SteeredCohesionBehavior:
+            return SteeredCohesion(data);
+        case FlockBehaviorKind::NoiseBehavior:
+            return Noise(data);
+        case FlockBehaviorKind::StayInRadiusBehavior:
+            return StayInRadius(data);
+        case FlockBehaviorKind::WanderingBehavior:
+            return CreateWandering(data);
+        case FlockBehaviorKind::TargetFollowBehavior:
+            return TargetFollow(data);
+        case FlockBehaviorKind::RangedBehavior:
+            return Ranged(data);
     }
     return nullptr;
 }

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-
-
 namespace ringfort {
 struct CompositeBehaviorData;
 struct ContextFilterData;

@@ -11,8 +11,7 @@ public:
     float noiseStrength = 0.1f;
 
     /// A random direction of length noiseStrength.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

@@ -27,8 +27,7 @@ public:
     float jitterAmount = 0.1f;
 
     /// Zero without threats; else the sum of the pushes away from them.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 
 private:
     Vec2 RetreatFrom(Vec2 threat, Vec2 position) const;

@@ -22,8 +22,7 @@ public:
     float pushExponent = 2.0f;
 
     /// The push towards center for the agent's position.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 
 private:
     float PushStrength(float distance, float inner) const;

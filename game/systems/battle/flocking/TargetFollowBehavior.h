@@ -17,8 +17,7 @@ public:
     bool useDistanceWeighting = false;
 
     /// Zero without a target or while the cooldown runs; else the pull towards the target.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 };
 
 }  // namespace ringfort

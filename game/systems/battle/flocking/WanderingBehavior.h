@@ -26,8 +26,7 @@ public:
     std::unordered_map<std::uint64_t, WanderData> agentWanderData;
 
     /// The wander vector, advancing the agent's direction timer by one frame of real time.
-    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context,
-                       FlockController& flockController) override;
+    Vec2 CalculateMove(FlockAgent& agent, const std::vector<Node*>& context, FlockController& flockController) override;
 
 private:
     WanderData& DataFor(const FlockAgent& agent);

@@ -65,7 +65,9 @@ TEST(BulkPurchaseTest, AQuoteSumsTheSuccessiveLevelPricesWithinTheCap) {
 
 TEST(BulkPurchaseTest, TheSumsAreThoseOfTheListedPrices) {
     // 20, 28, 46, 73 at levels 0 to 3: one, ten (capped at 4) and max with 100 to spend.
-    auto price = [](int level) { return BigNumber(std::vector<double>{20, 28, 46, 73}.at(static_cast<size_t>(level))); };
+    auto price = [](int level) {
+        return BigNumber(std::vector<double>{20, 28, 46, 73}.at(static_cast<size_t>(level)));
+    };
     EXPECT_EQ(BulkPurchase::Quote(BuyAmount::One, 0, 4, BigNumber(0), price).Price, BigNumber(20));
     EXPECT_EQ(BulkPurchase::Quote(BuyAmount::Ten, 0, 4, BigNumber(0), price).Price, BigNumber(167));
     BulkQuote max = BulkPurchase::Quote(BuyAmount::Max, 0, 4, BigNumber(100), price);

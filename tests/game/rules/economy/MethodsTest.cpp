@@ -8,50 +8,37 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
 // Every formatter test runs on an English device unless it installs another format itself.
-class MethodsTest : public testing::Test
-{
+class MethodsTest : public testing::Test {
 protected:
     void SetUp() override { NumberFormat::SetCurrent(NumberFormat::FromLocaleName("en_US.UTF-8")); }
     void TearDown() override { NumberFormat::SetCurrent(NumberFormat::Invariant()); }
 };
 
-enum class Op
-{
-    Notate,
-    NotateFloat,
-    NotateInt
-};
+enum class Op { Notate, NotateFloat, NotateInt };
 
-struct NotationCase
-{
+struct NotationCase {
     Op Operation;
     BigNumber Value;
     int Fractions;
     const char* Expected;
 };
 
-std::string Apply(Op op, BigNumber value, int fractions)
-{
-    switch (op)
-    {
-    case Op::Notate:
-        return Methods::Notate(value, fractions);
-    case Op::NotateFloat:
-        return Methods::NotateFloat(value, fractions);
-    case Op::NotateInt:
-        return Methods::NotateInt(value, fractions);
+std::string Apply(Op op, BigNumber value, int fractions) {
+    switch (op) {
+        case Op::Notate:
+            return Methods::Notate(value, fractions);
+        case Op::NotateFloat:
+            return Methods::NotateFloat(value, fractions);
+        case Op::NotateInt:
+            return Methods::NotateInt(value, fractions);
     }
     return {};
 }
 
-BigNumber Ten(int64_t exponent)
-{
-    return BigNumber::PowerOfTen(exponent);
-}
+BigNumber Ten(int64_t exponent) { return BigNumber::PowerOfTen(exponent); }
 
 const NotationCase NOTATION_CASES[] = {
     // Small numbers: each operation's own rule.
@@ -112,36 +99,29 @@ const NotationCase NOTATION_CASES[] = {
     {Op::Notate, BigNumber::FromParts(2.5, 3006), 1, "2.5MI-U"},
 };
 
-TEST_F(MethodsTest, NotationMatchesTable)
-{
+TEST_F(MethodsTest, NotationMatchesTable) {
     for (const NotationCase& c : NOTATION_CASES)
         EXPECT_EQ(Apply(c.Operation, c.Value, c.Fractions), c.Expected)
             << "value " << c.Value << " fractions " << c.Fractions << " op " << static_cast<int>(c.Operation);
 }
 
-TEST_F(MethodsTest, EachThousandStepTakesItsTableSuffix)
-{
-    for (int k = 1; k <= 100; ++k)
-    {
+TEST_F(MethodsTest, EachThousandStepTakesItsTableSuffix) {
+    for (int k = 1; k <= 100; ++k) {
         EXPECT_EQ(Methods::NotateFloat(Ten(3 * k), 2), "1.00" + std::string(Methods::StandardNotation[k])) << k;
         // Just below the step the previous suffix still holds, without carrying over.
-        if (k == 1)
-            continue; // below 1000 is the small branch
+        if (k == 1) continue;  // below 1000 is the small branch
         EXPECT_EQ(Methods::NotateFloat(BigNumber::FromParts(9.99999, 3 * k - 1), 2),
                   "1000.00" + std::string(Methods::StandardNotation[k - 1]))
             << k;
     }
 }
 
-TEST_F(MethodsTest, NamedEntriesOfTheTableAreTheBuiltNames)
-{
+TEST_F(MethodsTest, NamedEntriesOfTheTableAreTheBuiltNames) {
     ASSERT_EQ(Methods::StandardNotation.size(), 102u);
-    for (int k = 49; k <= 101; ++k)
-        EXPECT_EQ(Methods::GetAbbreviation(3 * k), Methods::StandardNotation[k]) << k;
+    for (int k = 49; k <= 101; ++k) EXPECT_EQ(Methods::GetAbbreviation(3 * k), Methods::StandardNotation[k]) << k;
 }
 
-TEST_F(MethodsTest, AbbreviationDropsALoneOneBeforeEveryMarker)
-{
+TEST_F(MethodsTest, AbbreviationDropsALoneOneBeforeEveryMarker) {
     // n = 10^9, 10^12, 10^15: the leading 1 stands alone in front of NA, PC and FM.
     EXPECT_EQ(Methods::GetAbbreviation(BigNumber(3.0 * (1e9 + 1))), "NA-MC-MI");
     EXPECT_EQ(Methods::GetAbbreviation(BigNumber(3.0 * (1e12 + 1))), "PC-NA-MC-MI");
@@ -151,26 +131,23 @@ TEST_F(MethodsTest, AbbreviationDropsALoneOneBeforeEveryMarker)
     EXPECT_EQ(Methods::GetAbbreviation(0), "");
 }
 
-struct SliceCase
-{
+struct SliceCase {
     const char* Text;
     int Start;
     int End;
     const char* Expected;
 };
 
-TEST(MethodsSliceTest, TakesTheRangeAndCountsNegativeEndsFromTheEnd)
-{
+TEST(MethodsSliceTest, TakesTheRangeAndCountsNegativeEndsFromTheEnd) {
     const SliceCase cases[] = {
         {"MI-", 0, -1, "MI"}, {"abcdef", 1, 4, "bcd"}, {"abcdef", 0, 6, "abcdef"}, {"abc", 0, -3, ""},
-        {"abc", 2, 1, ""},    {"abc", 0, 10, "abc"},   {"abc", -5, 2, "ab"},      {"", 0, -1, ""},
+        {"abc", 2, 1, ""},    {"abc", 0, 10, "abc"},   {"abc", -5, 2, "ab"},       {"", 0, -1, ""},
     };
     for (const SliceCase& c : cases)
         EXPECT_EQ(Methods::Slice(c.Text, c.Start, c.End), c.Expected) << c.Text << " " << c.Start << " " << c.End;
 }
 
-TEST_F(MethodsTest, SmallNumbersFollowTheDeviceFormatLargeOnesDoNot)
-{
+TEST_F(MethodsTest, SmallNumbersFollowTheDeviceFormatLargeOnesDoNot) {
     NumberFormat german;
     german.DecimalSeparator = ",";
     german.GroupSeparator = ".";
@@ -192,8 +169,7 @@ TEST_F(MethodsTest, SmallNumbersFollowTheDeviceFormatLargeOnesDoNot)
 }
 
 // The player's notation choice: the same number in the three styles, across magnitudes.
-struct StyleCase
-{
+struct StyleCase {
     Op Operation;
     BigNumber Value;
     int Fractions;
@@ -234,17 +210,14 @@ const StyleCase STYLE_CASES[] = {
     {Op::Notate, 15000, 0, "15K", "2e4", "15e3"},
 };
 
-TEST_F(MethodsTest, EveryNotationStyleWritesTheTable)
-{
-    for (const StyleCase& c : STYLE_CASES)
-    {
+TEST_F(MethodsTest, EveryNotationStyleWritesTheTable) {
+    for (const StyleCase& c : STYLE_CASES) {
         const std::pair<NumberNotation, const char*> styles[] = {
             {NumberNotation::Short, c.Short},
             {NumberNotation::Scientific, c.Scientific},
             {NumberNotation::Engineering, c.Engineering},
         };
-        for (const auto& [style, expected] : styles)
-        {
+        for (const auto& [style, expected] : styles) {
             Methods::SetNotation(style);
             EXPECT_EQ(Apply(c.Operation, c.Value, c.Fractions), expected)
                 << NumberNotationName(style) << " of " << c.Value.ToSaveString() << " with " << c.Fractions;
@@ -253,8 +226,7 @@ TEST_F(MethodsTest, EveryNotationStyleWritesTheTable)
     Methods::SetNotation(NumberNotation::Short);
 }
 
-TEST_F(MethodsTest, PowersOfTenKeepTheFullStopOnACommaDevice)
-{
+TEST_F(MethodsTest, PowersOfTenKeepTheFullStopOnACommaDevice) {
     NumberFormat::SetCurrent(NumberFormat::FromLocaleName("de_DE.UTF-8"));
     Methods::SetNotation(NumberNotation::Scientific);
     EXPECT_EQ(Methods::NotateFloat(1.5, 2), "1,50");
@@ -262,8 +234,7 @@ TEST_F(MethodsTest, PowersOfTenKeepTheFullStopOnACommaDevice)
     Methods::SetNotation(NumberNotation::Short);
 }
 
-TEST_F(MethodsTest, TheChoiceBelongsToItsThread)
-{
+TEST_F(MethodsTest, TheChoiceBelongsToItsThread) {
     Methods::SetNotation(NumberNotation::Engineering);
     std::string other;
     std::thread([&] { other = Methods::Notate(12346, 2); }).join();
@@ -272,11 +243,9 @@ TEST_F(MethodsTest, TheChoiceBelongsToItsThread)
     Methods::SetNotation(NumberNotation::Short);
 }
 
-TEST(NumberNotationTest, NamesReadBackAndTheButtonStepsThroughAll)
-{
+TEST(NumberNotationTest, NamesReadBackAndTheButtonStepsThroughAll) {
     NumberNotation notation = NumberNotation::Short;
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(NumberNotationFromName(NumberNotationName(notation)), notation);
         notation = NextNumberNotation(notation);
     }
@@ -286,4 +255,4 @@ TEST(NumberNotationTest, NamesReadBackAndTheButtonStepsThroughAll)
     EXPECT_EQ(NumberNotationFromName(""), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -5,14 +5,11 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
-class WorkshopGroupsTest : public testing::Test
-{
+class WorkshopGroupsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Add("000Attack", "Basics", WorkshopCategory::Attack);
         Add("Character0", "Ranger", WorkshopCategory::Characters);
         Add("AttackA", "Ricochet", WorkshopCategory::Attack);
@@ -22,8 +19,7 @@ protected:
         Add("000Late", "Hidden", WorkshopCategory::Defense);
     }
 
-    void Add(std::string name, std::string title, WorkshopCategory category)
-    {
+    void Add(std::string name, std::string title, WorkshopCategory category) {
         WorkshopUpgradeGroupData group;
         group.Name = std::move(name);
         group.Title = std::move(title);
@@ -31,65 +27,57 @@ protected:
         _resources.WorkshopUpgradeGroups.push_back(group);
     }
 
-    std::vector<std::string> Titles(const std::vector<const WorkshopUpgradeGroupData*>& groups)
-    {
+    std::vector<std::string> Titles(const std::vector<const WorkshopUpgradeGroupData*>& groups) {
         std::vector<std::string> titles;
-        for (const WorkshopUpgradeGroupData* group : groups)
-            titles.push_back(group->Title);
+        for (const WorkshopUpgradeGroupData* group : groups) titles.push_back(group->Title);
         return titles;
     }
 
     GameResources _resources;
 };
 
-TEST_F(WorkshopGroupsTest, UnlockedGroupsOfACategoryComeInTheProfilesOrder)
-{
+TEST_F(WorkshopGroupsTest, UnlockedGroupsOfACategoryComeInTheProfilesOrder) {
     const std::vector<std::string> unlocked{"Multishot", "Ranger", "Basics", "Unknown", "Plunder"};
     EXPECT_EQ(Titles(GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(_resources, unlocked,
-                                                                                WorkshopCategory::Attack)),
+                                                                               WorkshopCategory::Attack)),
               (std::vector<std::string>{"Multishot", "Basics"}));
     EXPECT_EQ(Titles(GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(_resources, unlocked,
-                                                                                WorkshopCategory::Characters)),
+                                                                               WorkshopCategory::Characters)),
               (std::vector<std::string>{"Ranger"}));
-    EXPECT_TRUE(GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(_resources, unlocked,
-                                                                          WorkshopCategory::Defense)
-                    .empty());
+    EXPECT_TRUE(
+        GameUtilities::GetUnlockedWorkshopUpgradeGroupsByCategory(_resources, unlocked, WorkshopCategory::Defense)
+            .empty());
 }
 
-struct OfferCase
-{
+struct OfferCase {
     std::vector<std::string> Unlocked;
     WorkshopCategory Category;
-    const char* ExpectedTitle; // nullptr for no offer
+    const char* ExpectedTitle;  // nullptr for no offer
 };
 
-TEST_F(WorkshopGroupsTest, TheOfferIsTheFirstLockedGroupNotOwnedFromTheStart)
-{
+TEST_F(WorkshopGroupsTest, TheOfferIsTheFirstLockedGroupNotOwnedFromTheStart) {
     const OfferCase cases[] = {
-        {{}, WorkshopCategory::Attack, "Ricochet"},               // "000" groups are never offered
+        {{}, WorkshopCategory::Attack, "Ricochet"},  // "000" groups are never offered
         {{"Ricochet"}, WorkshopCategory::Attack, "Multishot"},
         {{"Ricochet", "Multishot"}, WorkshopCategory::Attack, nullptr},
         {{"Ranger"}, WorkshopCategory::Characters, "Rocketeer"},
         {{}, WorkshopCategory::Characters, "Ranger"},
-        {{}, WorkshopCategory::Defense, nullptr},                // only a "000" group is left
+        {{}, WorkshopCategory::Defense, nullptr},  // only a "000" group is left
         {{}, WorkshopCategory::Utility, nullptr},
     };
-    for (const OfferCase& c : cases)
-    {
-        const WorkshopUpgradeGroupData* offer =
-            GameUtilities::GetNextWorkshopUpgradeGroupCategory(c.Unlocked, _resources.WorkshopUpgradeGroups, c.Category);
+    for (const OfferCase& c : cases) {
+        const WorkshopUpgradeGroupData* offer = GameUtilities::GetNextWorkshopUpgradeGroupCategory(
+            c.Unlocked, _resources.WorkshopUpgradeGroups, c.Category);
         if (!c.ExpectedTitle)
             EXPECT_EQ(offer, nullptr) << EnumName(c.Category);
-        else
-        {
+        else {
             ASSERT_NE(offer, nullptr) << EnumName(c.Category);
             EXPECT_EQ(offer->Title, c.ExpectedTitle);
         }
     }
 }
 
-TEST(UnitIdMapsTest, QuantityAndSpawnRateUpgradesNameTheirUnit)
-{
+TEST(UnitIdMapsTest, QuantityAndSpawnRateUpgradesNameTheirUnit) {
     const std::tuple<WorkshopUpgrade, int, int> cases[] = {
         {WorkshopUpgrade::RangeCharacterQuantity, 0, -1},   {WorkshopUpgrade::RocketCharacterQuantity, 1, -1},
         {WorkshopUpgrade::BomberCharacterQuantity, 2, -1},  {WorkshopUpgrade::LaserCharacterQuantity, 3, -1},
@@ -98,11 +86,10 @@ TEST(UnitIdMapsTest, QuantityAndSpawnRateUpgradesNameTheirUnit)
         {WorkshopUpgrade::RangeCharacterDamage, -1, -1},    {WorkshopUpgrade::Damage, -1, -1},
         {WorkshopUpgrade::LaserCharacterHealth, -1, -1},
     };
-    for (auto [upgrade, quantityUnit, spawnRateUnit] : cases)
-    {
+    for (auto [upgrade, quantityUnit, spawnRateUnit] : cases) {
         EXPECT_EQ(GameUtilities::GetQuantityUpgradeUnitId(upgrade), quantityUnit) << EnumName(upgrade);
         EXPECT_EQ(GameUtilities::GetSpawnRateUpgradeUnitId(upgrade), spawnRateUnit) << EnumName(upgrade);
     }
 }
 
-} // namespace
+}  // namespace

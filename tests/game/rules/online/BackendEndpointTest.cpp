@@ -30,8 +30,8 @@ TEST(BackendEndpoint, TakesAbsoluteHttpUrlsWithoutTheirTrailingSlashes) {
 }
 
 TEST(BackendEndpoint, RefusesTextThatCannotBeABaseAndKeepsTheOldOne) {
-    for (const char* given : {"127.0.0.1:8787", "ftp://example.com", "http://example.com/?a=1", "http://example.com/#top",
-                              "http://", "http://exa mple.com", "http://user@example.com"}) {
+    for (const char* given : {"127.0.0.1:8787", "ftp://example.com", "http://example.com/?a=1",
+                              "http://example.com/#top", "http://", "http://exa mple.com", "http://user@example.com"}) {
         BackendEndpoint endpoint;
         ASSERT_TRUE(endpoint.SetBaseUrl("http://127.0.0.1:1"));
         EXPECT_FALSE(endpoint.SetBaseUrl(given)) << given;

@@ -42,26 +42,20 @@ TEST(DateTimeResponseDTO, GivesTheUnixSecondsOfRealMomentsOnly) {
         std::optional<int> Seconds;
     };
     const Case cases[] = {
-        {{2026, 12, 30, 10, 0, 0}, 1798624800},
-        {{1970, 1, 1, 0, 0, 0}, 0},
-        {{2024, 2, 29, 0, 0, 0}, 1709164800},
-        {{2038, 1, 19, 3, 14, 7}, 2147483647},
-        {{2038, 1, 19, 3, 14, 8}, std::nullopt},   // past the 32-bit range
-        {{1969, 12, 31, 23, 59, 59}, std::nullopt}, // before the epoch: -1 would read as "unknown"
-        {{2023, 2, 29, 0, 0, 0}, std::nullopt},
-        {{2026, 4, 31, 0, 0, 0}, std::nullopt},
-        {{2026, 13, 1, 0, 0, 0}, std::nullopt},
-        {{2026, 0, 1, 0, 0, 0}, std::nullopt},
-        {{2026, 1, 0, 0, 0, 0}, std::nullopt},
-        {{2026, 1, 1, 24, 0, 0}, std::nullopt},
-        {{2026, 1, 1, 0, 60, 0}, std::nullopt},
-        {{2026, 1, 1, 0, 0, 60}, std::nullopt},
+        {{2026, 12, 30, 10, 0, 0}, 1798624800},     {{1970, 1, 1, 0, 0, 0}, 0},
+        {{2024, 2, 29, 0, 0, 0}, 1709164800},       {{2038, 1, 19, 3, 14, 7}, 2147483647},
+        {{2038, 1, 19, 3, 14, 8}, std::nullopt},     // past the 32-bit range
+        {{1969, 12, 31, 23, 59, 59}, std::nullopt},  // before the epoch: -1 would read as "unknown"
+        {{2023, 2, 29, 0, 0, 0}, std::nullopt},     {{2026, 4, 31, 0, 0, 0}, std::nullopt},
+        {{2026, 13, 1, 0, 0, 0}, std::nullopt},     {{2026, 0, 1, 0, 0, 0}, std::nullopt},
+        {{2026, 1, 0, 0, 0, 0}, std::nullopt},      {{2026, 1, 1, 24, 0, 0}, std::nullopt},
+        {{2026, 1, 1, 0, 60, 0}, std::nullopt},     {{2026, 1, 1, 0, 0, 60}, std::nullopt},
         {{2026, 1, 1, -1, 0, 0}, std::nullopt},
     };
     for (const Case& c : cases) {
         const DateTimeResponseDTO& m = c.Moment;
-        EXPECT_EQ(m.ToUnixSeconds(), c.Seconds) << m.year << "-" << m.month << "-" << m.day << " " << m.hour << ":"
-                                                 << m.minute << ":" << m.seconds;
+        EXPECT_EQ(m.ToUnixSeconds(), c.Seconds)
+            << m.year << "-" << m.month << "-" << m.day << " " << m.hour << ":" << m.minute << ":" << m.seconds;
     }
 }
 

@@ -24,9 +24,8 @@ TEST(FunctionsResponseDTO, WholeNumbersBeyondIntKeepTheDefault) {
         int Expected;
     };
     const Case cases[] = {
-        {"2147483647", 2147483647},  {"-2147483648", -2147483648LL}, {"2147483648", 0},
-        {"-2147483649", 0},          {"18446744073709551615", 0},    {"9223372036854775808", 0},
-        {"1.5", 0},                  {"\"7\"", 0},
+        {"2147483647", 2147483647},  {"-2147483648", -2147483648LL}, {"2147483648", 0}, {"-2147483649", 0},
+        {"18446744073709551615", 0}, {"9223372036854775808", 0},     {"1.5", 0},        {"\"7\"", 0},
     };
     for (const Case& c : cases) {
         auto sync = ReadFunctionsResponse<SyncResponseDTO>(std::string(R"({"syncVersion": )") + c.Value + "}");

@@ -70,7 +70,8 @@ TEST_F(HashStringHelperTest, SaltsAreDecimalTextsInTheDrawnRangeAndVary) {
 }
 
 TEST_F(HashStringHelperTest, OnlyASevenCharacterPrefixIsValid) {
-    for (const auto& [prefix, valid] : {std::pair{"ABCDEFG", true}, {"ABCDEF", false}, {"ABCDEFGH", false}, {"", false}}) {
+    for (const auto& [prefix, valid] :
+         {std::pair{"ABCDEFG", true}, {"ABCDEF", false}, {"ABCDEFGH", false}, {"", false}}) {
         HashStringHelper::SetHashPrefix(prefix);
         EXPECT_EQ(HashStringHelper::HasValidHashPrefix(), valid) << prefix;
     }

@@ -32,12 +32,12 @@ TEST(TournamentRules, NextInCountsToTheNextTournamentDay) {
         int Now;
         const char* Text;
     };
-    for (Case c : {Case{WEDNESDAY_MIDNIGHT - 2 * HOUR, "Next In\n2h "},                 // Tuesday 22:00
-                   Case{SATURDAY_MIDNIGHT - 13 * HOUR - 30 * 60, "Next In\n13h "},      // Friday 10:30
-                   Case{WEDNESDAY_MIDNIGHT + 10 * HOUR, "Next In\n"},                   // on the day
-                   Case{SATURDAY_MIDNIGHT + 23 * HOUR + 31 * 60, "Next In\n"},          // still Saturday
-                   Case{SATURDAY_MIDNIGHT + DAY + HOUR, "Next In\n2d 23h "},            // Sunday 01:00
-                   Case{WEDNESDAY_MIDNIGHT + DAY, "Next In\n2d "}}) {                   // Thursday 00:00
+    for (Case c : {Case{WEDNESDAY_MIDNIGHT - 2 * HOUR, "Next In\n2h "},             // Tuesday 22:00
+                   Case{SATURDAY_MIDNIGHT - 13 * HOUR - 30 * 60, "Next In\n13h "},  // Friday 10:30
+                   Case{WEDNESDAY_MIDNIGHT + 10 * HOUR, "Next In\n"},               // on the day
+                   Case{SATURDAY_MIDNIGHT + 23 * HOUR + 31 * 60, "Next In\n"},      // still Saturday
+                   Case{SATURDAY_MIDNIGHT + DAY + HOUR, "Next In\n2d 23h "},        // Sunday 01:00
+                   Case{WEDNESDAY_MIDNIGHT + DAY, "Next In\n2d "}}) {               // Thursday 00:00
         EXPECT_EQ(TournamentRules::NextInText(c.Now), c.Text) << c.Now;
     }
 }
@@ -76,8 +76,8 @@ TEST(TournamentRules, PrizeByRank) {
         int Potions;
     };
     for (Case c : {Case{2, 13, 40, 6400}, Case{4, 23, 75, 8000}, Case{0, 1, 100, 16000}, Case{0, 2, 75, 13600},
-                   Case{1, 4, 100, 14000}, Case{1, 5, 75, 11600}, Case{3, 12, 75, 10000}, Case{3, 10, 100, 11600}, Case{3, 16, 40, 6800},
-                   Case{3, 22, 40, 6800}, Case{0, 100, 5, 0}}) {
+                   Case{1, 4, 100, 14000}, Case{1, 5, 75, 11600}, Case{3, 12, 75, 10000}, Case{3, 10, 100, 11600},
+                   Case{3, 16, 40, 6800}, Case{3, 22, 40, 6800}, Case{0, 100, 5, 0}}) {
         int row = TournamentRules::GetPrizeElementIndexForRankIndex(c.Rank - 1);
         EXPECT_EQ((*TournamentRules::GetGemPrizesForLeague(c.League))[row], c.Gems) << c.League << " " << c.Rank;
         EXPECT_EQ((*TournamentRules::GetPotionPrizesForLeague(c.League))[row], c.Potions) << c.League << " " << c.Rank;
@@ -110,8 +110,10 @@ TEST(TournamentRules, ResetDropsTheJoinedTournament) {
 
 TEST(TournamentPrizeRows, LabelsCoverThePlacesOfEachRow) {
     std::vector<std::string> labels;
-    for (int row = 0; row < TournamentRules::PRIZE_ROW_COUNT; ++row) labels.push_back(TournamentPrizeElementUI::RankLabel(row));
-    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3-4", "5-6", "7-8", "9-10", "11-12", "13-15", "16-22", "23+"}));
+    for (int row = 0; row < TournamentRules::PRIZE_ROW_COUNT; ++row)
+        labels.push_back(TournamentPrizeElementUI::RankLabel(row));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"1", "2", "3-4", "5-6", "7-8", "9-10", "11-12", "13-15", "16-22", "23+"}));
 }
 
 TournamentDTO Players(std::vector<std::pair<std::string, int>> points) {
@@ -157,8 +159,8 @@ TEST(TournamentStandings, DividerFollowsTheLastPromotedRank) {
 
 TEST(TournamentStandings, LiveScoreMovesThePlayerUp) {
     TournamentDTO dto = Players({{"a", 30}, {"me", 3}, {"b", 10}});
-    std::vector<TournamentStandingLine> lines = TournamentStandings::Lines(
-        dto, {.UserId = "me", .League = 4, .OverridePoint = true, .Point = 31});
+    std::vector<TournamentStandingLine> lines =
+        TournamentStandings::Lines(dto, {.UserId = "me", .League = 4, .OverridePoint = true, .Point = 31});
     EXPECT_TRUE(lines[0].IsMe);
     EXPECT_EQ(lines[0].Point, 31);
     // Equalling a stored score is not beating it: whoever reached it first stays above.

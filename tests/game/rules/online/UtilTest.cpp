@@ -25,60 +25,60 @@ constexpr int DAY = 86400;
 
 TEST(UtilTimeTexts, MinutesSecondsShowsDaysAndHoursOnlyWhenThereAreAny) {
     ExpectFormats(Util::GetMinutesSecondsFromSeconds, {
-        {DAY + 2 * 3600 + 3 * 60 + 4, "1d 02h:03m:04s"},
-        {2 * 3600 + 3 * 60 + 4, "02h:03m:04s"},
-        {3 * 60 + 4, "03m:04s"},
-        {0, "00m:00s"},
-        {59, "00m:59s"},
-        {3600, "01h:00m:00s"},
-        {DAY, "1d 00h:00m:00s"},
-        {12 * DAY + 5, "12d 00h:00m:05s"},
-        {INT_MAX, "24855d 03h:14m:07s"},
-    });
+                                                          {DAY + 2 * 3600 + 3 * 60 + 4, "1d 02h:03m:04s"},
+                                                          {2 * 3600 + 3 * 60 + 4, "02h:03m:04s"},
+                                                          {3 * 60 + 4, "03m:04s"},
+                                                          {0, "00m:00s"},
+                                                          {59, "00m:59s"},
+                                                          {3600, "01h:00m:00s"},
+                                                          {DAY, "1d 00h:00m:00s"},
+                                                          {12 * DAY + 5, "12d 00h:00m:05s"},
+                                                          {INT_MAX, "24855d 03h:14m:07s"},
+                                                      });
 }
 
 TEST(UtilTimeTexts, DaysHoursMinutesDropsTheSecondsOnlyWhenDaysShow) {
     ExpectFormats(Util::GetDaysHoursMinutesFromSeconds, {
-        {DAY + 2 * 3600 + 3 * 60 + 4, "1d 02h:03m"},
-        {2 * 3600 + 3 * 60 + 4, "02h:03m:04s"},
-        {3 * 60 + 4, "03m:04s"},
-        {DAY - 1, "23h:59m:59s"},
-        {10 * DAY + 60, "10d 00h:01m"},
-        {0, "00m:00s"},
-    });
+                                                            {DAY + 2 * 3600 + 3 * 60 + 4, "1d 02h:03m"},
+                                                            {2 * 3600 + 3 * 60 + 4, "02h:03m:04s"},
+                                                            {3 * 60 + 4, "03m:04s"},
+                                                            {DAY - 1, "23h:59m:59s"},
+                                                            {10 * DAY + 60, "10d 00h:01m"},
+                                                            {0, "00m:00s"},
+                                                        });
 }
 
 TEST(UtilTimeTexts, PopularDishShowsUnpaddedMinutesAndDropsHoursAndDays) {
     ExpectFormats(Util::GetMinutesSecondsFromSecondsPopularDish, {
-        {180, "3m"},
-        {184, "3m:04s"},
-        {3725, "2m:05s"},
-        {3600, "0m"},
-        {0, "0m"},
-        {59, "0m:59s"},
-        {600, "10m"},
-        {DAY + 61, "1m:01s"},
-    });
+                                                                     {180, "3m"},
+                                                                     {184, "3m:04s"},
+                                                                     {3725, "2m:05s"},
+                                                                     {3600, "0m"},
+                                                                     {0, "0m"},
+                                                                     {59, "0m:59s"},
+                                                                     {600, "10m"},
+                                                                     {DAY + 61, "1m:01s"},
+                                                                 });
 }
 
 TEST(UtilTimeTexts, SyncSeparatesMinutesAndSecondsWithASpace) {
     ExpectFormats(Util::GetMinutesSecondsFromSecondsSync, {
-        {3725, "2m 05s"},
-        {120, "2m"},
-        {184, "3m 04s"},
-        {0, "0m"},
-        {DAY + 65, "1m 05s"},
-    });
+                                                              {3725, "2m 05s"},
+                                                              {120, "2m"},
+                                                              {184, "3m 04s"},
+                                                              {0, "0m"},
+                                                              {DAY + 65, "1m 05s"},
+                                                          });
 }
 
 TEST(UtilTimeTexts, HoursMinutesSecondsAlwaysShowsAllThreeAndDropsDays) {
     ExpectFormats(Util::GetHoursMinutesSecondsFromSeconds, {
-        {90061, "01h 01m 01s"},
-        {2 * 3600 + 3 * 60 + 4, "02h 03m 04s"},
-        {0, "00h 00m 00s"},
-        {DAY - 1, "23h 59m 59s"},
-        {DAY, "00h 00m 00s"},
-    });
+                                                               {90061, "01h 01m 01s"},
+                                                               {2 * 3600 + 3 * 60 + 4, "02h 03m 04s"},
+                                                               {0, "00h 00m 00s"},
+                                                               {DAY - 1, "23h 59m 59s"},
+                                                               {DAY, "00h 00m 00s"},
+                                                           });
 }
 
 TEST(UtilTimeTexts, ANegativeSpanShowsAsNothingLeft) {
@@ -102,9 +102,9 @@ TEST(UtilLimitTo, KeepsTheFirstCharactersOfLongerTexts) {
         {"", 0, ""},
         {"abc", 0, ""},
         {"abc", -1, ""},
-        {"h\xC3\xA9llo", 2, "h\xC3\xA9"},                      // é is one character of two bytes
+        {"h\xC3\xA9llo", 2, "h\xC3\xA9"},  // é is one character of two bytes
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E!", 3, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
-        {"\xF0\x9F\x99\x82x", 1, "\xF0\x9F\x99\x82"},            // a four-byte character
+        {"\xF0\x9F\x99\x82x", 1, "\xF0\x9F\x99\x82"},  // a four-byte character
     };
     for (const Case& c : cases) EXPECT_EQ(Util::LimitTo(std::string_view(c.Data), c.Length), c.Expected) << c.Data;
 }

@@ -52,9 +52,9 @@ TEST(EncryptionHelper, TextThatCannotBeDecipheredGivesNothing) {
     const std::string cases[] = {
         "",
         "not base64 at all!",
-        "PLxvC28NkwW8jaNJ",                                   // Base64 of a partial block
-        std::string(legacy::SOUND_MUTED).substr(0, 64),       // cut on a block edge: bad padding
-        Crypto::Base64Encode(std::string(32, '\x11')),        // two blocks that were never enciphered
+        "PLxvC28NkwW8jaNJ",                              // Base64 of a partial block
+        std::string(legacy::SOUND_MUTED).substr(0, 64),  // cut on a block edge: bad padding
+        Crypto::Base64Encode(std::string(32, '\x11')),   // two blocks that were never enciphered
     };
     for (const std::string& text : cases) EXPECT_EQ(EncryptionHelper::Decrypt(text), std::nullopt) << text;
     EXPECT_EQ(EncryptionHelper::Decrypt(legacy::OTHER_PASS_PHRASE, "UXJHtOK88t", SALT), std::nullopt);

@@ -102,9 +102,9 @@ TEST(OfflineEarningsRecordTest, OddStoredValuesAreBroughtIntoRangeAndWrongKindsR
     ASSERT_TRUE(late);
     EXPECT_EQ(late->LastSeenTime, 2147483647);
 
-    for (const char* bad : {R"([])", R"({"LastSeenTime": "soon"})", R"({"LastSeenTime": 1.5})", R"({"Minutes": {}})",
-                            R"({"Minutes": [{"Crowns": "lots"}]})", R"({"Minutes": [{"Seconds": "long"}]})",
-                            R"({"Minutes": [3]})"})
+    for (const char* bad :
+         {R"([])", R"({"LastSeenTime": "soon"})", R"({"LastSeenTime": 1.5})", R"({"Minutes": {}})",
+          R"({"Minutes": [{"Crowns": "lots"}]})", R"({"Minutes": [{"Seconds": "long"}]})", R"({"Minutes": [3]})"})
         EXPECT_FALSE(OfflineEarningsRecord::FromJson(ordered_json::parse(bad))) << bad;
 }
 

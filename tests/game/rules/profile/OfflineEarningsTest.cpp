@@ -53,16 +53,19 @@ TEST(OfflineEarningsTest, SettlingPaysAShareOfTheRecentRateForTheTimeAwayUpToThe
     const SettleCase cases[] = {
         {"an hour away", Record(SEEN, steady), SEEN + HOUR, 2 * HOUR, HOUR, HOUR, 180},
         {"no battle yet pays nothing", Record(SEEN, {}), SEEN + HOUR, 2 * HOUR, HOUR, HOUR, 0},
-        {"three days away stops at the limit", Record(SEEN, steady), SEEN + 72 * HOUR, 2 * HOUR, 72 * HOUR, 2 * HOUR, 360},
+        {"three days away stops at the limit", Record(SEEN, steady), SEEN + 72 * HOUR, 2 * HOUR, 72 * HOUR, 2 * HOUR,
+         360},
         {"a raised limit pays on", Record(SEEN, steady), SEEN + 72 * HOUR, 4 * HOUR, 72 * HOUR, 4 * HOUR, 720},
-        {"a clock far forward is held to the limit", Record(SEEN, steady), INT_MAX, 2 * HOUR, INT_MAX - SEEN, 2 * HOUR, 360},
+        {"a clock far forward is held to the limit", Record(SEEN, steady), INT_MAX, 2 * HOUR, INT_MAX - SEEN, 2 * HOUR,
+         360},
         {"a clock set back pays nothing", Record(SEEN, steady), SEEN - 5 * HOUR, 2 * HOUR, 0, 0, 0},
         {"the same moment pays nothing", Record(SEEN, steady), SEEN, 2 * HOUR, 0, 0, 0},
         {"a profile never seen pays nothing", Record(-1, steady), SEEN, 2 * HOUR, 0, 0, 0},
         {"a short absence pays nothing", Record(SEEN, steady), SEEN + 59, 2 * HOUR, 59, 0, 0},
         {"the shortest absence that pays", Record(SEEN, steady), SEEN + 60, 2 * HOUR, 60, 60, 3},
         // 10 crowns in the first 10 s count as 10 a minute, not 60: the rate needs a minute of battle.
-        {"a lucky first frames' rate is spread", Record(SEEN, {{BigNumber(10), 10.0f}}), SEEN + 600, 2 * HOUR, 600, 600, 10},
+        {"a lucky first frames' rate is spread", Record(SEEN, {{BigNumber(10), 10.0f}}), SEEN + 600, 2 * HOUR, 600, 600,
+         10},
         {"part crowns are kept back", Record(SEEN, {{BigNumber(7), 60.0f}}), SEEN + 60, 2 * HOUR, 60, 60, 0},
         {"three minutes of 7 pay 2", Record(SEEN, {{BigNumber(7), 60.0f}}), SEEN + 180, 2 * HOUR, 180, 180, 2},
     };
@@ -106,8 +109,8 @@ TEST(OfflineEarningsTest, ResearchRaisesTheLimitInItsStepsUpToTheMost) {
         int Cap;
     };
     const Case cases[] = {
-        {0.0f, 2 * HOUR}, {1.0f, 3 * HOUR}, {2.5f, 4 * HOUR + HOUR / 2}, {22.0f, 24 * HOUR},
-        {100.0f, 24 * HOUR}, {-3.0f, 2 * HOUR}, {NAN, 2 * HOUR}, {INFINITY, 2 * HOUR},
+        {0.0f, 2 * HOUR},  {1.0f, 3 * HOUR}, {2.5f, 4 * HOUR + HOUR / 2}, {22.0f, 24 * HOUR}, {100.0f, 24 * HOUR},
+        {-3.0f, 2 * HOUR}, {NAN, 2 * HOUR},  {INFINITY, 2 * HOUR},
     };
     for (const Case& c : cases) EXPECT_EQ(OfflineEarnings::CapSeconds(Rule(), c.Research), c.Cap) << c.Research;
 }

@@ -42,8 +42,9 @@ TEST(PortableProfileTest, ATextCarriesTheProgressButNotTheAccount) {
 }
 
 TEST(PortableProfileTest, AGoodTextThatHoldsNoProfileIsRefused) {
-    for (const char* bytes : {"{\"a\":1}", "[]", "42", "not json", "{\"Gem\":\"many\",\"Crown\":0,\"HighestWaves\":[],"
-                                                                   "\"WorkshopUpgradeDataLevels\":{}}"}) {
+    for (const char* bytes : {"{\"a\":1}", "[]", "42", "not json",
+                              "{\"Gem\":\"many\",\"Crown\":0,\"HighestWaves\":[],"
+                              "\"WorkshopUpgradeDataLevels\":{}}"}) {
         PortableProfile::Read read = PortableProfile::FromText(SaveTextCodec::Encode(bytes));
         EXPECT_FALSE(read.Profile) << bytes;
         EXPECT_EQ(read.Problem, PortableProfile::NOT_A_PROFILE) << bytes;
@@ -54,7 +55,8 @@ TEST(PortableProfileTest, AGoodTextThatHoldsNoProfileIsRefused) {
 }
 
 TEST(PortableProfileTest, FieldsMissingFromTheTextAreDefaultsNotTheOldProfiles) {
-    auto read = PortableProfile::FromBytes(R"({"Gem":5,"Crown":"0","HighestWaves":[3],"WorkshopUpgradeDataLevels":{}})");
+    auto read =
+        PortableProfile::FromBytes(R"({"Gem":5,"Crown":"0","HighestWaves":[3],"WorkshopUpgradeDataLevels":{}})");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Gem, 5);
     EXPECT_EQ(read->Nickname, User().Nickname);

@@ -63,8 +63,8 @@ TEST(RunHistory, AnEndedRunIsRecordedWithItsOwnFiguresAndTheWayItEnded) {
         RunEnd End;
         const char* SavedName;
     };
-    const Case cases[] = {{RunEnd::BaseDestroyed, "BaseDestroyed"}, {RunEnd::EndRun, "EndRun"},
-                          {RunEnd::Abandoned, "Abandoned"}};
+    const Case cases[] = {
+        {RunEnd::BaseDestroyed, "BaseDestroyed"}, {RunEnd::EndRun, "EndRun"}, {RunEnd::Abandoned, "Abandoned"}};
     for (const Case& c : cases) {
         RunModel run = PlayedRun();
         RunHistory history;
@@ -151,8 +151,8 @@ TEST(RunHistory, UnreadableEntriesAreSkippedAndTheProfileStillLoads) {
     };
     for (const std::string& entry : bad) {
         User read;
-        ordered_json save = ordered_json::parse(std::string(R"({"Gem": 9, "RunHistory": [)") + good + "," + entry +
-                                                "," + good + "]}");
+        ordered_json save =
+            ordered_json::parse(std::string(R"({"Gem": 9, "RunHistory": [)") + good + "," + entry + "," + good + "]}");
         ASSERT_TRUE(read.ReadJson(save)) << entry;
         EXPECT_EQ(read.Gem, 9) << entry;
         EXPECT_EQ(Waves(read.RunHistory), (std::vector<int>{5, 5})) << entry;

@@ -18,8 +18,8 @@ std::string WithOneCharacterChanged(std::string text, std::size_t index) {
 }
 
 TEST(SaveTextCodecTest, ATextDecodesToTheBytesItWasMadeFrom) {
-    for (const std::string& bytes : {PROFILE, std::string("x"), std::string("\0\xff\x7f binary", 10),
-                                     std::string(100000, 'q')}) {
+    for (const std::string& bytes :
+         {PROFILE, std::string("x"), std::string("\0\xff\x7f binary", 10), std::string(100000, 'q')}) {
         std::string text = SaveTextCodec::Encode(bytes);
         EXPECT_EQ(text.rfind("RINGFORT-SAVE-1:", 0), 0u);
         EXPECT_EQ(text.find_first_of(" \n\r\t"), std::string::npos) << "one line";
@@ -59,12 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"cut in the payload", GOOD.substr(0, PAYLOAD_START + 10), SaveTextProblem::Damaged},
         BadText{"cut after the version", GOOD.substr(0, PAYLOAD_START), SaveTextProblem::Damaged},
         BadText{"no checksum", GOOD.substr(0, GOOD.rfind(':')), SaveTextProblem::Damaged},
-        BadText{"payload character changed", WithOneCharacterChanged(GOOD, PAYLOAD_START + 5), SaveTextProblem::Damaged},
+        BadText{"payload character changed", WithOneCharacterChanged(GOOD, PAYLOAD_START + 5),
+                SaveTextProblem::Damaged},
         BadText{"last payload character changed", WithOneCharacterChanged(GOOD, GOOD.rfind(':') - 1),
                 SaveTextProblem::Damaged},
         BadText{"checksum character changed", WithOneCharacterChanged(GOOD, GOOD.size() - 3), SaveTextProblem::Damaged},
-        BadText{"checksum of other bytes", GOOD.substr(0, GOOD.rfind(':')) +
-                                               SaveTextCodec::Encode("other").substr(SaveTextCodec::Encode("other").rfind(':')),
+        BadText{"checksum of other bytes",
+                GOOD.substr(0, GOOD.rfind(':')) +
+                    SaveTextCodec::Encode("other").substr(SaveTextCodec::Encode("other").rfind(':')),
                 SaveTextProblem::Damaged},
         BadText{"prefix changed", "RINGFORD" + GOOD.substr(8), SaveTextProblem::NotASave},
         BadText{"lower-case prefix", "ringfort-save-1:" + GOOD.substr(PAYLOAD_START), SaveTextProblem::NotASave},
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"version missing", "RINGFORT-SAVE-:" + GOOD.substr(PAYLOAD_START), SaveTextProblem::NotASave},
         BadText{"version not a number", "RINGFORT-SAVE-x1:" + GOOD.substr(PAYLOAD_START), SaveTextProblem::NotASave},
         BadText{"version zero", "RINGFORT-SAVE-0:" + GOOD.substr(PAYLOAD_START), SaveTextProblem::NotASave},
-        BadText{"version of a newer game", "RINGFORT-SAVE-2:" + GOOD.substr(PAYLOAD_START), SaveTextProblem::NewerVersion},
+        BadText{"version of a newer game", "RINGFORT-SAVE-2:" + GOOD.substr(PAYLOAD_START),
+                SaveTextProblem::NewerVersion},
         BadText{"two texts run together", GOOD + GOOD, SaveTextProblem::Damaged},
         BadText{"payload that is not Base64", "RINGFORT-SAVE-1:***", SaveTextProblem::Damaged}));
 

@@ -17,22 +17,83 @@ using nlohmann::ordered_json;
 namespace {
 
 // The saved form's member names in the profile's declared order.
-const std::vector<std::string> DECLARED_ORDER = {
-    "UserId", "AuthId", "Password", "Email", "RegisterTime", "RetentionDay", "RunCount", "IsUserInGame",
-    "SessionCount", "InterstitialCount", "RewardedCount", "SyncVersion", "LastSyncedTime", "TournamentId",
-    "TournamentWave", "TournamentFinishTime", "TournamentFreeJoin", "Ticket", "Gem", "Crown", "TotalCrownEarned",
-    "IsRateUsSubmitted", "IsRateUsRequested1", "IsRateUsRequested2", "IsRateUsRequested3", "HighestTournamentWave",
-    "TournamentLeague", "Nickname", "SelectedBadgeIndex", "CardCounts", "SelectedCards", "UnlockedSlotCount",
-    "CrownMultiplierRemainingTime", "CurrentTier", "EventBossLevel", "EventDungeonLevel", "HasEventBossFreeJoin",
-    "HasEventDungeonFreeJoin", "LastJoinedEventBossId", "LastJoinedEventDungeonId", "HighestEventBossTier",
-    "HighestEventDungeonTier", "HighestEventBossLevels", "HighestEventDungeonLevels", "IsBossEventUnlocked",
-    "IsDungeonEventUnlocked", "GameSpeedRemainingTime", "IsInGame", "IsFXEnabled", "EpisodeAttemptCounts",
-    "EpisodeHighestLevels", "HighestTiers", "HighestTier", "IsRateUsRequestedCurrentSession", "IsNicknameSet",
-    "RewardedGemWatchCount", "DailyFreeGemClaimTime", "IsCardsPageUnlocked", "Potion", "IsTournamentUnlocked",
-    "WorkshopUpgradeDataLevels", "UnlockedWorkshopUpgradeGroups", "FirstOpenVersion", "ResearchLevels",
-    "ResearchSlotDatas", "UnlockedResearchSlotCount", "HighestWaves", "RunModel", "HasConsentIOS14", "TutorialLevel",
-    "LastGemOfferTime", "LastFloatingGemTime", "GameSpeed", "EventRunType", "OfflineEarnings", "RunHistory",
-    "TotalPlaySeconds"};
+const std::vector<std::string> DECLARED_ORDER = {"UserId",
+                                                 "AuthId",
+                                                 "Password",
+                                                 "Email",
+                                                 "RegisterTime",
+                                                 "RetentionDay",
+                                                 "RunCount",
+                                                 "IsUserInGame",
+                                                 "SessionCount",
+                                                 "InterstitialCount",
+                                                 "RewardedCount",
+                                                 "SyncVersion",
+                                                 "LastSyncedTime",
+                                                 "TournamentId",
+                                                 "TournamentWave",
+                                                 "TournamentFinishTime",
+                                                 "TournamentFreeJoin",
+                                                 "Ticket",
+                                                 "Gem",
+                                                 "Crown",
+                                                 "TotalCrownEarned",
+                                                 "IsRateUsSubmitted",
+                                                 "IsRateUsRequested1",
+                                                 "IsRateUsRequested2",
+                                                 "IsRateUsRequested3",
+                                                 "HighestTournamentWave",
+                                                 "TournamentLeague",
+                                                 "Nickname",
+                                                 "SelectedBadgeIndex",
+                                                 "CardCounts",
+                                                 "SelectedCards",
+                                                 "UnlockedSlotCount",
+                                                 "CrownMultiplierRemainingTime",
+                                                 "CurrentTier",
+                                                 "EventBossLevel",
+                                                 "EventDungeonLevel",
+                                                 "HasEventBossFreeJoin",
+                                                 "HasEventDungeonFreeJoin",
+                                                 "LastJoinedEventBossId",
+                                                 "LastJoinedEventDungeonId",
+                                                 "HighestEventBossTier",
+                                                 "HighestEventDungeonTier",
+                                                 "HighestEventBossLevels",
+                                                 "HighestEventDungeonLevels",
+                                                 "IsBossEventUnlocked",
+                                                 "IsDungeonEventUnlocked",
+                                                 "GameSpeedRemainingTime",
+                                                 "IsInGame",
+                                                 "IsFXEnabled",
+                                                 "EpisodeAttemptCounts",
+                                                 "EpisodeHighestLevels",
+                                                 "HighestTiers",
+                                                 "HighestTier",
+                                                 "IsRateUsRequestedCurrentSession",
+                                                 "IsNicknameSet",
+                                                 "RewardedGemWatchCount",
+                                                 "DailyFreeGemClaimTime",
+                                                 "IsCardsPageUnlocked",
+                                                 "Potion",
+                                                 "IsTournamentUnlocked",
+                                                 "WorkshopUpgradeDataLevels",
+                                                 "UnlockedWorkshopUpgradeGroups",
+                                                 "FirstOpenVersion",
+                                                 "ResearchLevels",
+                                                 "ResearchSlotDatas",
+                                                 "UnlockedResearchSlotCount",
+                                                 "HighestWaves",
+                                                 "RunModel",
+                                                 "HasConsentIOS14",
+                                                 "TutorialLevel",
+                                                 "LastGemOfferTime",
+                                                 "LastFloatingGemTime",
+                                                 "GameSpeed",
+                                                 "EventRunType",
+                                                 "OfflineEarnings",
+                                                 "RunHistory",
+                                                 "TotalPlaySeconds"};
 
 std::vector<std::string> Keys(const ordered_json& record) {
     std::vector<std::string> keys;
@@ -134,9 +195,7 @@ User ChangedUser() {
 
 }  // namespace
 
-TEST(UserSavedForm, NamesEveryFieldInDeclaredOrder) {
-    EXPECT_EQ(Keys(User{}.ToJson()), DECLARED_ORDER);
-}
+TEST(UserSavedForm, NamesEveryFieldInDeclaredOrder) { EXPECT_EQ(Keys(User{}.ToJson()), DECLARED_ORDER); }
 
 TEST(UserSavedForm, NewProfileHoldsTheDefaults) {
     ordered_json saved = User{}.ToJson();
@@ -187,7 +246,8 @@ TEST(UserSavedForm, EveryFieldSurvivesTheRoundTrip) {
 
 TEST(UserSavedForm, EnumerationsAreSavedByName) {
     ordered_json slot = ChangedUser().ToJson()["ResearchSlotDatas"][0];
-    EXPECT_EQ(slot, ordered_json::parse(R"({"Status":"Active","StartTime":1700000300,"ResearchType":"AttackSpeed","Level":2})"));
+    EXPECT_EQ(slot, ordered_json::parse(
+                        R"({"Status":"Active","StartTime":1700000300,"ResearchType":"AttackSpeed","Level":2})"));
 }
 
 TEST(UserSavedForm, TheRunInProgressIsSavedWithTheProfileAndNoneIsNull) {
@@ -272,7 +332,8 @@ TEST(UserReadJson, NumbersOutsideAFieldsRangeAreBroughtIntoIt) {
         {R"({"HighestWaves": [3, -4]})", "HighestWaves", ordered_json::array({3, 0})},
         {R"({"CardCounts": {"Damage": -2}})", "CardCounts", ordered_json{{"Damage", 0}}},
         {R"({"ResearchSlotDatas": [{"StartTime": -9, "Level": -1}]})", "ResearchSlotDatas",
-         ordered_json::array({ordered_json{{"Status", "Available"}, {"StartTime", -1}, {"ResearchType", "None"}, {"Level", 0}}})},
+         ordered_json::array(
+             {ordered_json{{"Status", "Available"}, {"StartTime", -1}, {"ResearchType", "None"}, {"Level", 0}}})},
     };
     for (const RangeCase& c : cases) {
         User user;
@@ -319,6 +380,7 @@ TEST(UserSavedForm, AnyProfileInMemoryIsWrittenInAFormThatReadsBack) {
 }
 
 TEST(UserCounters, StopAtTheLargestIntInsteadOfOverflowing) {
-    const std::pair<int, int> cases[] = {{0, 1}, {41, 42}, {-5, -4}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    const std::pair<int, int> cases[] = {
+        {0, 1}, {41, 42}, {-5, -4}, {2147483646, 2147483647}, {2147483647, 2147483647}};
     for (auto [count, next] : cases) EXPECT_EQ(User::NextCount(count), next) << count;
 }

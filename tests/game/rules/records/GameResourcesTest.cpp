@@ -4,18 +4,15 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
-UnitData Unit(int id)
-{
+UnitData Unit(int id) {
     UnitData unit;
     unit.UnitId = id;
     return unit;
 }
 
-TEST(GameResourcesTest, TableLookupsFindTheirRecordsAndNothingElse)
-{
+TEST(GameResourcesTest, TableLookupsFindTheirRecordsAndNothingElse) {
     GameResources resources;
     resources.UnitDatas = {Unit(0), Unit(50)};
     resources.EnemyUnitDatas = {Unit(100), Unit(104)};
@@ -28,7 +25,7 @@ TEST(GameResourcesTest, TableLookupsFindTheirRecordsAndNothingElse)
     std::string error;
     ASSERT_TRUE(resources.BuildLookupTables(error)) << error;
     EXPECT_EQ(resources.GetUnitData(50), &resources.UnitDatas[1]);
-    EXPECT_EQ(resources.GetUnitData(100), nullptr); // enemies have their own table
+    EXPECT_EQ(resources.GetUnitData(100), nullptr);  // enemies have their own table
     EXPECT_EQ(resources.GetEnemyUnitData(104), &resources.EnemyUnitDatas[1]);
     EXPECT_EQ(resources.GetCardData(CardEnum::Shield), &resources.CardDatas[0]);
     EXPECT_EQ(resources.GetCardData(CardEnum::Power), nullptr);
@@ -36,16 +33,20 @@ TEST(GameResourcesTest, TableLookupsFindTheirRecordsAndNothingElse)
     EXPECT_EQ(resources.GetResearchData(ResearchType::Damage), nullptr);
 }
 
-TEST(GameResourcesTest, AKeyTakenTwiceFailsAndNamesIt)
-{
-    struct Case
-    {
+TEST(GameResourcesTest, AKeyTakenTwiceFailsAndNamesIt) {
+    struct Case {
         void (*Fill)(GameResources&);
         const char* Expected;
     };
     const Case cases[] = {
-        {[](GameResources& r) { r.UnitDatas = {Unit(3), Unit(3)}; }, "unit id 3"},
-        {[](GameResources& r) { r.EnemyUnitDatas = {Unit(101), Unit(101)}; }, "unit id 101"},
+        {[](GameResources& r) {
+             r.UnitDatas = {Unit(3), Unit(3)};
+         },
+         "unit id 3"},
+        {[](GameResources& r) {
+             r.EnemyUnitDatas = {Unit(101), Unit(101)};
+         },
+         "unit id 101"},
         {[](GameResources& r) {
              CardData card;
              card.Card = CardEnum::Range;
@@ -59,20 +60,18 @@ TEST(GameResourcesTest, AKeyTakenTwiceFailsAndNamesIt)
          },
          "research GameSpeed"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         GameResources resources;
         resources.UnitDatas = {Unit(0)};
         c.Fill(resources);
         std::string error;
         EXPECT_FALSE(resources.BuildLookupTables(error));
         EXPECT_NE(error.find(c.Expected), std::string::npos) << error;
-        EXPECT_EQ(resources.GetUnitData(0), nullptr); // no half-built tables
+        EXPECT_EQ(resources.GetUnitData(0), nullptr);  // no half-built tables
     }
 }
 
-TEST(GameResourcesTest, NameLookupsScanTheListsInOrder)
-{
+TEST(GameResourcesTest, NameLookupsScanTheListsInOrder) {
     GameResources resources;
     WorkshopUpgradeData upgrade;
     upgrade.WorkshopUpgrade = WorkshopUpgrade::CorwnsPerWave;
@@ -101,9 +100,9 @@ TEST(GameResourcesTest, NameLookupsScanTheListsInOrder)
     EXPECT_EQ(resources.GetWorkshopUpgradeGroupDataByName("UtilityCrowns"), &resources.WorkshopUpgradeGroups[1]);
     EXPECT_EQ(resources.GetWorkshopUpgradeGroupDataByName("Plunder"), nullptr);
     EXPECT_EQ(resources.GetCardEnum("Crowns"), CardEnum::Crowns);
-    EXPECT_EQ(resources.GetCardEnum("Power"), CardEnum::None); // a valid name without a record
+    EXPECT_EQ(resources.GetCardEnum("Power"), CardEnum::None);  // a valid name without a record
     EXPECT_EQ(resources.GetEventData(EventTypeEnum::Boss)->Title, "first");
     EXPECT_EQ(resources.GetEventData(EventTypeEnum::Dungeon), nullptr);
 }
 
-} // namespace
+}  // namespace

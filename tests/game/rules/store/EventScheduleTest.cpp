@@ -13,7 +13,7 @@ constexpr long long HOUR = 3600;
 constexpr long long MINUTE = 60;
 
 const std::vector<DayOfWeek> WEEKEND = {DayOfWeek::Saturday, DayOfWeek::Sunday};
-const std::vector<DayOfWeek> EVERY_DAY = {DayOfWeek::Sunday,   DayOfWeek::Monday, DayOfWeek::Tuesday,
+const std::vector<DayOfWeek> EVERY_DAY = {DayOfWeek::Sunday,    DayOfWeek::Monday,   DayOfWeek::Tuesday,
                                           DayOfWeek::Wednesday, DayOfWeek::Thursday, DayOfWeek::Friday,
                                           DayOfWeek::Saturday};
 
@@ -64,7 +64,8 @@ TEST(EventSchedule, RemainingAndNextInTexts) {
         {"weekend, Sunday", WEEKEND, SAT_JAN_2 + DAY + 55 * MINUTE, "Event ends in 23h 4min", "Next in 5d 23h 5min"},
         {"weekend, Saturday noon", WEEKEND, SAT_JAN_2 + 12 * HOUR, "Event ends in 1d 11h 59min", "Next in 12h 0min"},
         {"40 minutes left", WEEKEND, SAT_JAN_2 + 2 * DAY - 40 * MINUTE - 1, "Event ends in 40min", "Next in 5d 40min"},
-        {"inactive Monday", WEEKEND, SAT_JAN_2 + 2 * DAY + 6 * HOUR, "Event is not active today.", "Next in 4d 18h 0min"},
+        {"inactive Monday", WEEKEND, SAT_JAN_2 + 2 * DAY + 6 * HOUR, "Event is not active today.",
+         "Next in 4d 18h 0min"},
         // An every-day event still ends: its week closes on Monday 00:00.
         {"every day, Saturday", EVERY_DAY, SAT_JAN_2 + 12 * HOUR, "Event ends in 1d 11h 59min", "Next in 12h 0min"},
         {"no days", {}, SAT_JAN_2 + 12 * HOUR, "Event is not active today.", "Next in 12h 0min"},

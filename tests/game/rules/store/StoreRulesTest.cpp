@@ -29,7 +29,8 @@ TEST(FreeGemRules, ThePanelStateFollowsTheWindowOnServerTime) {
         {"both videos used", NOW + 100, 2, NOW, FreeGemState::Completed},
         {"server time unknown", -1, 0, -1, FreeGemState::WaitingForTime},
     };
-    for (const StateCase& c : cases) EXPECT_EQ(FreeGemRules::State(c.ClaimTime, c.WatchCount, c.Now), c.Expected) << c.Name;
+    for (const StateCase& c : cases)
+        EXPECT_EQ(FreeGemRules::State(c.ClaimTime, c.WatchCount, c.Now), c.Expected) << c.Name;
 }
 
 TEST(FreeGemRules, TheGiftOpensAWindowOfADayAndIsTakenOncePerWindow) {
@@ -79,8 +80,10 @@ TEST(CrownBoost, VideosAddTenMinutesUpToAnHour) {
 }
 
 TEST(CrownBoost, RunsDownByElapsedServerTimeAndStopsAtZero) {
-    const BoostCase cases[] = {{600, 1, 599}, {600, 600, 0}, {600, 1000, 0}, {600, 0, 600}, {600, -50, 600}, {0, 10, 0}};
-    for (const BoostCase& c : cases) EXPECT_EQ(CrownBoost::RunDown(c.Remaining, c.Elapsed), c.Expected) << c.Remaining << " " << c.Elapsed;
+    const BoostCase cases[] = {{600, 1, 599}, {600, 600, 0},   {600, 1000, 0},
+                               {600, 0, 600}, {600, -50, 600}, {0, 10, 0}};
+    for (const BoostCase& c : cases)
+        EXPECT_EQ(CrownBoost::RunDown(c.Remaining, c.Elapsed), c.Expected) << c.Remaining << " " << c.Elapsed;
 }
 
 TEST(CrownBoost, MultipliesOnlyWhileTimeRemains) {

@@ -87,7 +87,7 @@ TEST_F(EndGamePopupTest, WaveOneHundredInTheHighestTierReachedUnlocksTheNextAndP
         bool unlocks;
     };
     const Case cases[] = {
-        {3, 3, 100, true},   // the edge: exactly wave 100
+        {3, 3, 100, true},  // the edge: exactly wave 100
         {1, 1, 150, true},
         {3, 3, 99, false},   // one short
         {2, 3, 100, false},  // tier 3 is open already: nothing new

@@ -22,9 +22,12 @@ protected:
         Remote.Values["IsTutorialEnabled"] = "1";
         RunUntil(0.5);
         ASSERT_TRUE(Remote.Deliver());
-        ASSERT_TRUE(RunUntil([&] { return ActiveSceneName() == "GameplayScene" && GameController::Instance &&
-                                          GameController::Instance->IsPlaying(); },
-                             3.0))
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return ActiveSceneName() == "GameplayScene" && GameController::Instance &&
+                       GameController::Instance->IsPlaying();
+            },
+            3.0))
             << ActiveSceneName();
     }
     void TearDown() override {

@@ -213,7 +213,8 @@ TEST_F(GameplayUITest, BusyWaveShowsAtMostACapOfNumbersAndMakesRoomAsTheyFinish)
     EXPECT_EQ(Hud->DamageTextOf(enemies.back()->UniqueId), nullptr) << "the numbers past the cap are left out";
     Hit(*enemies.front(), 9);
     const std::vector<std::string> words = FloatingWords();
-    EXPECT_NE(std::find(words.begin(), words.end(), "9"), words.end()) << "a shown number still follows its enemy's hits";
+    EXPECT_NE(std::find(words.begin(), words.end(), "9"), words.end())
+        << "a shown number still follows its enemy's hits";
     Seconds(4.0f);
     EXPECT_TRUE(FloatingTexts().empty());
     Hit(*enemies.back(), 7);
@@ -353,8 +354,8 @@ TEST_F(GameplayUITest, TheRecordingsSpeedButtonHangsItsLabelClearOfTheUpgradePan
 // Number notation
 
 TEST_F(GameplayUITest, CurrencyTextsFollowTheNotationTheMomentItChanges) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("ringfort-hud-notation-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ringfort-hud-notation-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         Prefs prefs(folder / "prefs.json");
@@ -388,8 +389,8 @@ TEST_F(GameplayUITest, AlmostDeadBaseStillShowsASliverOfBar) {
     base.Health = base.MaxHealth * 0.5;
     Frames(1);
     EXPECT_NEAR(Hud->HealthUI->HealthFill->SizeDelta.x, Hud->HealthUI->MaxFillWidth() * 0.5f, 0.01f);
-    EXPECT_EQ(TextOf("HealthText"), Methods::NotateInt(base.Health.Ceil(), 2) + " / " +
-                                        Methods::NotateInt(base.MaxHealth.Ceil(), 2));
+    EXPECT_EQ(TextOf("HealthText"),
+              Methods::NotateInt(base.Health.Ceil(), 2) + " / " + Methods::NotateInt(base.MaxHealth.Ceil(), 2));
 }
 
 TEST_F(GameplayUITest, WithNoUnitsAliveBothUnitTextsShowZero) {
@@ -431,10 +432,8 @@ TEST_F(GameplayUITest, BossBarShowsWhileABossLives) {
     EXPECT_TRUE(Shown("BossContainer"));
     boss->Health = boss->MaxHealth * 0.25;
     Frames(1);
-    EXPECT_EQ(TextOf("BossHealthText"),
-              Methods::Notate(boss->Health, 2) + " / " + Methods::Notate(boss->MaxHealth, 2));
-    EXPECT_NEAR(Hud->BossUI->HealthRectTransform->SizeDelta.x, Hud->BossUI->HealthRectTransformMaxWidth * 0.25f,
-                0.5f);
+    EXPECT_EQ(TextOf("BossHealthText"), Methods::Notate(boss->Health, 2) + " / " + Methods::Notate(boss->MaxHealth, 2));
+    EXPECT_NEAR(Hud->BossUI->HealthRectTransform->SizeDelta.x, Hud->BossUI->HealthRectTransformMaxWidth * 0.25f, 0.5f);
     boss->Die();
     Frames(2);
     EXPECT_FALSE(Shown("BossContainer"));
@@ -501,8 +500,8 @@ TEST_F(GameplayUITest, AWavesEndShowsWhatItPaidAndTheNextWaveStartHidesTheBanner
     Frames(1);
     ASSERT_TRUE(Shown("WaveBanner"));
     EXPECT_EQ(Hud->WaveBannerUI->TitleText->GetText(), "Wave 3 Cleared");
-    EXPECT_EQ(Hud->WaveBannerUI->PaidText->GetText(), "+$" + Methods::Notate(BigNumber(1500.0), 2) + "   +" +
-                                                          Methods::Notate(BigNumber(12.0), 2) + " crowns");
+    EXPECT_EQ(Hud->WaveBannerUI->PaidText->GetText(),
+              "+$" + Methods::Notate(BigNumber(1500.0), 2) + "   +" + Methods::Notate(BigNumber(12.0), 2) + " crowns");
     LevelController::WaveStarted.Raise();
     Frames(1);
     EXPECT_FALSE(Shown("WaveBanner"));

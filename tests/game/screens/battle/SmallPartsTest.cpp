@@ -94,7 +94,9 @@ TEST_F(SmallPartsTest, HealthLabelShowsWholeNumbersAndOneWhereItWouldReadZero) {
         double health;
         std::string shown;
     };
-    const Case cases[] = {{0.0, "1"}, {0.3, "1"}, {12.4, Methods::Notate(BigNumber(12.4), 0)},
+    const Case cases[] = {{0.0, "1"},
+                          {0.3, "1"},
+                          {12.4, Methods::Notate(BigNumber(12.4), 0)},
                           {250000.0, Methods::Notate(BigNumber(250000.0), 0)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
@@ -130,7 +132,7 @@ TEST_F(SmallPartsTest, BackgroundZoomGrowsFromOneToEToTheTenAndStartsAgain) {
         double scale;
     };
     const Case cases[] = {
-        {1.0f, 0.0, 1.0},  {1.0f, 2.5, std::exp(2.5)}, {1.0f, 9.99, std::exp(9.99)},
+        {1.0f, 0.0, 1.0},  {1.0f, 2.5, std::exp(2.5)},  {1.0f, 9.99, std::exp(9.99)},
         {1.0f, 10.0, 1.0}, {1.0f, 13.0, std::exp(3.0)}, {2.0f, 6.0, std::exp(2.0)},  // twice as fast: every 5 s
     };
     for (const Case& c : cases) {

@@ -89,8 +89,8 @@ TEST_F(CardDrawTest, TheCardObtainedEventCarriesTheTiersAndCrowns) {
     ASSERT_NE(event, nullptr);
     std::vector<std::string> keys;
     for (const auto& [key, value] : event->Parameters) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"CardName", "CardCount", "StarCount", "CurrentTier", "HighestTier",
-                                              "Crown"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"CardName", "CardCount", "StarCount", "CurrentTier", "HighestTier", "Crown"}));
     EXPECT_EQ(Parameter(*event, "CardCount"), "1");
     EXPECT_EQ(Parameter(*event, "StarCount"), "1");
     EXPECT_EQ(Parameter(*event, "CurrentTier"), "2");

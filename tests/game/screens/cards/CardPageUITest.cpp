@@ -155,7 +155,8 @@ TEST_F(CardPageUITest, BuyingASlotPaysItsPriceAndAddsAnEmptySlotBeforeTheButton)
 }
 
 TEST_F(CardPageUITest, SlotPricesFollowTheTableUpToTheSeventeenthSlotAndThenTheButtonGoes) {
-    const std::vector<int> prices = {50, 100, 200, 300, 400, 500, 600, 750, 1000, 1200, 1400, 1600, 1800, 2500, 3500, 4500};
+    const std::vector<int> prices = {50,   100,  200,  300,  400,  500,  600,  750,
+                                     1000, 1200, 1400, 1600, 1800, 2500, 3500, 4500};
     int total = 0;
     for (int price : prices) total += price;
     SetGems(total);

@@ -28,7 +28,8 @@ Picture Drawn(const std::string& sprite, Color colour = Color::White()) {
     Picture picture{list.ScreenCommands(), {}};
     for (const DrawCommand& c : picture.Commands) {
         if (c.Kind != DrawKind::Polygon) picture.Points.push_back(c.A);
-        for (int i = 0; c.Kind == DrawKind::Polygon && i < c.Count; ++i) picture.Points.push_back(list.Points()[c.First + i]);
+        for (int i = 0; c.Kind == DrawKind::Polygon && i < c.Count; ++i)
+            picture.Points.push_back(list.Points()[c.First + i]);
     }
     return picture;
 }
@@ -37,7 +38,8 @@ class CardPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", Resources, error)) << error;
+        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", Resources, error))
+            << error;
         ASSERT_FALSE(Resources.CardDatas.empty());
     }
     GameResources Resources;

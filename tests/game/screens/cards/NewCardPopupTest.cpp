@@ -14,7 +14,8 @@ protected:
     NewCardPopup& Reveal(CardEnum card, int copiesNow, std::function<void()> onComplete = {}) {
         Profile().CardCounts[Name(card)] = copiesNow;
         Popup* previous = Popups().ActivePopup();
-        NewCardPopup::Open(Popups(), *Registry().GameResources->GetCardData(card), PageSources(), std::move(onComplete));
+        NewCardPopup::Open(Popups(), *Registry().GameResources->GetCardData(card), PageSources(),
+                           std::move(onComplete));
         // A popup still open closes first; the new one takes its place after that.
         RunUntil([&] { return Popups().ActivePopup() && Popups().ActivePopup() != previous; }, 1.0);
         auto* popup = dynamic_cast<NewCardPopup*>(Popups().ActivePopup());
@@ -60,8 +61,9 @@ TEST_F(NewCardPopupTest, TheDescriptionAndStarsFollowTheCopiesNowHeld) {
     for (Image* star : popup.Stars) shown += star->GetNode().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 4);
     std::string expected = data.Description;
-    expected.replace(expected.find("(v)"), 3,
-                     Methods::NotateFloat(GameUtilities::GetPolynomial(3, data.ValuePolynomialData), data.ValueFraction));
+    expected.replace(
+        expected.find("(v)"), 3,
+        Methods::NotateFloat(GameUtilities::GetPolynomial(3, data.ValuePolynomialData), data.ValueFraction));
     EXPECT_EQ(popup.DescriptionText->GetText(), expected);
     EXPECT_EQ(popup.TitleText->GetText(), data.Title);
 }

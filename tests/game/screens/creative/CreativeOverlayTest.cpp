@@ -34,7 +34,8 @@ protected:
         _creative.CreativeUIEnabled = true;
         _bought = CreativeUpgradeButtonUI::CreativeUpgradeBought.Subscribe(
             [this](CreativeUpgradeType type) { _purchases.push_back(type); });
-        _engine.Scenes().RegisterScene("Overlay", [this](Scene& scene) { _canvas = &UiFactory::Canvas(scene, "Canvas"); });
+        _engine.Scenes().RegisterScene("Overlay",
+                                       [this](Scene& scene) { _canvas = &UiFactory::Canvas(scene, "Canvas"); });
         _engine.Scenes().LoadScene("Overlay");
         Frames(1);
     }
@@ -100,7 +101,8 @@ TEST_F(CreativeOverlayTest, APurchaseTakesTheCostAndIsAnnouncedButNothingHappens
     button.OnButtonClicked();
     button.OnButtonClicked();  // 50 left: refused
     EXPECT_EQ(_run.Cash, BigNumber(50));
-    EXPECT_EQ(_purchases, (std::vector<CreativeUpgradeType>{CreativeUpgradeType::Button1, CreativeUpgradeType::Button1}));
+    EXPECT_EQ(_purchases,
+              (std::vector<CreativeUpgradeType>{CreativeUpgradeType::Button1, CreativeUpgradeType::Button1}));
     EXPECT_FALSE(button.IsButtonEnabled());
 }
 

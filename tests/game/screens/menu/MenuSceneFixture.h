@@ -52,16 +52,17 @@ protected:
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
         Input::SetDeveloperKeys(true);  // a setting of the thread, not of its engine
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-menu-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-menu-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         // Device settings changed by a test stay in its folder, not in the account's data folder.
         _prefs = std::make_unique<Prefs>(_folder / "prefs.json");
         PlayerPrefs::Set(_prefs.get());
         std::string error;
-        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error)) << error;
+        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", _resources, error))
+            << error;
         ControllerManager::LoadedGameResources = &_resources;
         ControllerManager::RandomSeedOverride = 5;
         _engine.AddSystem(_events);

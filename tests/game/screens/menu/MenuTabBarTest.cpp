@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::array<const char*, PAGE_COUNT> TAB_NODES = {"WorkshopTab", "CardsTab", "BattleTab", "ResearchTab",
                                                            "StoreTab"};
-constexpr std::array<const char*, PAGE_COUNT> PAGE_NODES = {"WorkshopPage", "CardsPage", "BattlePage",
-                                                            "ResearchPage", "StorePage"};
+constexpr std::array<const char*, PAGE_COUNT> PAGE_NODES = {"WorkshopPage", "CardsPage", "BattlePage", "ResearchPage",
+                                                            "StorePage"};
 
 class MenuTabBarTest : public MenuSceneFixture {
 protected:
@@ -105,17 +105,16 @@ TEST_P(TabLockTest, ALockedTabPulsesItsLockAndSaysWhenItOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TabLockTest,
-    ::testing::Values(
-        LockCase{"NewPlayerResearch", true, 0, {}, 3, false, "Unlocks at Wave 30"},
-        LockCase{"ResearchBelowThirty", true, 5, {29, 80}, 3, false, "Unlocks at Wave 30"},
-        LockCase{"ResearchAtThirty", true, 5, {30}, 3, true, ""},
-        LockCase{"NewPlayerCards", true, 0, {}, 1, false, "Unlocks after your second battle"},
-        LockCase{"CardsAfterOneRun", true, 1, {}, 1, false, "Unlocks after your second battle"},
-        LockCase{"CardsAfterTwoRuns", true, 2, {}, 1, true, ""},
-        LockCase{"TutorialOffCards", false, 0, {}, 1, true, ""},
-        LockCase{"TutorialOffResearch", false, 0, {}, 3, true, ""},
-        LockCase{"WorkshopNeverLocked", true, 0, {}, 0, true, ""},
-        LockCase{"StoreNeverLocked", true, 0, {}, 4, true, ""}),
+    ::testing::Values(LockCase{"NewPlayerResearch", true, 0, {}, 3, false, "Unlocks at Wave 30"},
+                      LockCase{"ResearchBelowThirty", true, 5, {29, 80}, 3, false, "Unlocks at Wave 30"},
+                      LockCase{"ResearchAtThirty", true, 5, {30}, 3, true, ""},
+                      LockCase{"NewPlayerCards", true, 0, {}, 1, false, "Unlocks after your second battle"},
+                      LockCase{"CardsAfterOneRun", true, 1, {}, 1, false, "Unlocks after your second battle"},
+                      LockCase{"CardsAfterTwoRuns", true, 2, {}, 1, true, ""},
+                      LockCase{"TutorialOffCards", false, 0, {}, 1, true, ""},
+                      LockCase{"TutorialOffResearch", false, 0, {}, 3, true, ""},
+                      LockCase{"WorkshopNeverLocked", true, 0, {}, 0, true, ""},
+                      LockCase{"StoreNeverLocked", true, 0, {}, 4, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTabBarTest, LockImagesAreSetByTheRulesWhenTheMenuOpens) {

@@ -22,7 +22,8 @@ TEST(OfflineEarningsPopupTest, ThePopupSaysHowLongHowMuchAndUpToWhatLimit) {
         const char* Limit;
     };
     const Case cases[] = {
-        {Result(3725, 7200, 180), "You were away for 01h:02m:05s", "<sprite=0>180", "Time away pays for up to 02h:00m:00s"},
+        {Result(3725, 7200, 180), "You were away for 01h:02m:05s", "<sprite=0>180",
+         "Time away pays for up to 02h:00m:00s"},
         {Result(90061, 7200, 360), "You were away for 1d 01h:01m", "<sprite=0>360",
          "Paid for the first 02h:00m:00s; research Time Away to earn for longer"},
         {Result(7200, 7200, 12345), "You were away for 02h:00m:00s", "<sprite=0>12.34K",

@@ -26,7 +26,8 @@ class TierPictureViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", Resources, error)) << error;
+        ASSERT_TRUE(GameDataLoader::Load(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data", Resources, error))
+            << error;
     }
     GameResources Resources;
 };

@@ -131,17 +131,16 @@ TEST_P(TutorialStepTest, TheMenuVisitStartsTheStepThePlayerQualifiesFor) {
     EXPECT_EQ(HandsShown(), hands);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, TutorialStepTest,
-    ::testing::Values(StepCase{"NewPlayer", 0, 0, {}, TutorialType::Workshop},
-                      StepCase{"WorkshopAfterTheFirstBattle", 0, 1, {}, TutorialType::Workshop},
-                      StepCase{"CardsAfterOneBattle", 1, 1, {}, std::nullopt},
-                      StepCase{"CardsAfterTwoBattles", 1, 2, {}, TutorialType::Cards},
-                      StepCase{"ResearchBelowWave30", 2, 5, {29}, std::nullopt},
-                      StepCase{"ResearchAtWave30", 2, 5, {30}, TutorialType::Research},
-                      StepCase{"ResearchReadsTheFirstTierOnly", 2, 5, {12, 80}, std::nullopt},
-                      StepCase{"AllDone", 3, 9, {120}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialStepTest,
+                         ::testing::Values(StepCase{"NewPlayer", 0, 0, {}, TutorialType::Workshop},
+                                           StepCase{"WorkshopAfterTheFirstBattle", 0, 1, {}, TutorialType::Workshop},
+                                           StepCase{"CardsAfterOneBattle", 1, 1, {}, std::nullopt},
+                                           StepCase{"CardsAfterTwoBattles", 1, 2, {}, TutorialType::Cards},
+                                           StepCase{"ResearchBelowWave30", 2, 5, {29}, std::nullopt},
+                                           StepCase{"ResearchAtWave30", 2, 5, {30}, TutorialType::Research},
+                                           StepCase{"ResearchReadsTheFirstTierOnly", 2, 5, {12, 80}, std::nullopt},
+                                           StepCase{"AllDone", 3, 9, {120}, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialTest, WithTheSwitchOffNoStepStartsAndNoTabOpensTheGift) {
     Registry().ByteBrewController->IsTutorialEnabled = false;
@@ -246,10 +245,12 @@ bool Overlap(Rect a, Rect b) {
 Rect Letters(const Text& text, Rect box) {
     const Vec2 size = text.PreferredSize(box.width);
     const float w = std::min(size.x, box.width), h = std::min(size.y, box.height);
-    const float x = text.AlignH == TextAlignH::Left ? box.x : text.AlignH == TextAlignH::Right ? box.x + box.width - w
-                                                                                                 : box.Center().x - w / 2;
-    const float y = text.AlignV == TextAlignV::Bottom ? box.y : text.AlignV == TextAlignV::Top ? box.y + box.height - h
-                                                                                                : box.Center().y - h / 2;
+    const float x = text.AlignH == TextAlignH::Left    ? box.x
+                    : text.AlignH == TextAlignH::Right ? box.x + box.width - w
+                                                       : box.Center().x - w / 2;
+    const float y = text.AlignV == TextAlignV::Bottom ? box.y
+                    : text.AlignV == TextAlignV::Top  ? box.y + box.height - h
+                                                      : box.Center().y - h / 2;
     return {x, y, w, h};
 }
 
@@ -279,7 +280,8 @@ TEST_F(TutorialTest, TheHandPointsAtItsTabWithoutCoveringAnyTextOrTheTabsPicture
         for (float y : {hand.AnimationStartAnchoredPosition, hand.AnimationEndAnchoredPosition}) {
             hand.Rect->AnchoredPosition.y = y;
             const Rect shown = hand.Rect->CanvasRect();
-            EXPECT_LT(std::abs(shown.Center().x - tabRect.Center().x), tabRect.width * 0.25f) << "it points at its own tab";
+            EXPECT_LT(std::abs(shown.Center().x - tabRect.Center().x), tabRect.width * 0.25f)
+                << "it points at its own tab";
             EXPECT_LE(shown.y - (tabRect.y + tabRect.height), 60.0f) << "close enough to point";
             EXPECT_FALSE(Overlap(shown, picture)) << "at " << y;
             for (const auto& [name, box] : texts) EXPECT_FALSE(Overlap(shown, box)) << name << " at " << y;

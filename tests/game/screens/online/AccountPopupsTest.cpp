@@ -30,10 +30,10 @@ TEST(AccountRules, EmailsFollowTheSignUpPattern) {
         const char* email;
         bool valid;
     };
-    for (Case c : {Case{"ann@example.com", true}, Case{"a.b+c-d_e%f@my-host.example.org", true},
-                   Case{"ann@example.c", false}, Case{"ann@example", false}, Case{"ann example@x.com", false},
-                   Case{"@example.com", false}, Case{"ann@exa_mple.com", false}, Case{"ann@example.c0m", false},
-                   Case{"", false}}) {
+    for (Case c :
+         {Case{"ann@example.com", true}, Case{"a.b+c-d_e%f@my-host.example.org", true}, Case{"ann@example.c", false},
+          Case{"ann@example", false}, Case{"ann example@x.com", false}, Case{"@example.com", false},
+          Case{"ann@exa_mple.com", false}, Case{"ann@example.c0m", false}, Case{"", false}}) {
         EXPECT_EQ(AccountRules::IsValidEmail(c.email), c.valid) << c.email;
     }
 }
@@ -58,7 +58,8 @@ TEST(AccountMessages, EveryServiceCodeReadsAsASentence) {
         const char* shown;
     };
     for (Case c : {
-             Case{AccountMessages::SignUp, "EMAIL_EXISTS", "An account with this email already exists. Sign in instead."},
+             Case{AccountMessages::SignUp, "EMAIL_EXISTS",
+                  "An account with this email already exists. Sign in instead."},
              Case{AccountMessages::SignUp, "WEAK_PASSWORD : Password should be at least 6 characters",
                   "Passwords must be at least 6 characters long!"},
              Case{AccountMessages::SignUp, "NETWORK_REQUEST_FAILED",
@@ -130,9 +131,7 @@ protected:
         EXPECT_NE(popup, nullptr) << name;
         return *popup;
     }
-    CloudSavePopup& AccountPopup() {
-        return Open<CloudSavePopup>("CloudSavePopup");
-    }
+    CloudSavePopup& AccountPopup() { return Open<CloudSavePopup>("CloudSavePopup"); }
     std::string OverlayError() const {
         NetworkRequestPopup* overlay = Popups->CurrentNetworkRequestPopup();
         return overlay && overlay->ErrorPart->ActiveSelf() ? overlay->ErrorText->GetText() : "";
@@ -146,7 +145,8 @@ protected:
     User& Profile() { return *_users->GetUser(); }
 
     std::filesystem::path _folder = [] {
-        auto folder = std::filesystem::temp_directory_path() / ("ringfort-account-popups-" + std::to_string(::getpid()));
+        auto folder =
+            std::filesystem::temp_directory_path() / ("ringfort-account-popups-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;

@@ -197,11 +197,10 @@ TEST_F(TournamentFlowTest, JoiningOnTheBackendStoresTheTournamentAndTheButtonTur
     EXPECT_EQ(TournamentMenuButtonUI::TournamentDTO.users[0].nickname, "Ann");
 
     // The standings from the menu: the player's own row, then the divider (fewer than 8 players).
-    Popups->ShowPopup<TournamentPopup>("TournamentPopup",
-                                       [this](TournamentPopup& p) {
-                                           p.IsJoinEnabled = true;
-                                           p.SetClock([this] { return _now; });
-                                       });
+    Popups->ShowPopup<TournamentPopup>("TournamentPopup", [this](TournamentPopup& p) {
+        p.IsJoinEnabled = true;
+        p.SetClock([this] { return _now; });
+    });
     Settle();
     Seconds(0.5f);
     auto* standings = Active<TournamentPopup>();
@@ -261,10 +260,11 @@ TEST_F(TournamentFlowTest, FetchAnswersSetTheButtonState) {
         bool EndWait;
     };
     auto answer = [server](int finish, bool removed = false) {
-        return nlohmann::json{{"success", true},
-                              {"serverTime", server},
-                              {"isRemoved", removed},
-                              {"Tournament", {{"finishTime", finish}, {"tournamentId", "t1"}, {"users", nlohmann::json::array()}}}};
+        return nlohmann::json{
+            {"success", true},
+            {"serverTime", server},
+            {"isRemoved", removed},
+            {"Tournament", {{"finishTime", finish}, {"tournamentId", "t1"}, {"users", nlohmann::json::array()}}}};
     };
     for (const Case& c : {
              Case{"running", true, answer(server + 3600), TournamentButtonState::Active, true, false},

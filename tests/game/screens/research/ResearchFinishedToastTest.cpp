@@ -48,7 +48,8 @@ TEST_P(ResearchFinishedToastTest, AFinishedResearchIsToldOnceByNameAndLevel) {
     Run(0, ResearchType::Damage, 3, ServerNow);
     Advance(10);
     EndLab();
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Research complete: Damage Lvl.3", "Research complete: Damage Lvl.4"}));
+    EXPECT_EQ(Toasts(),
+              (std::vector<std::string>{"Research complete: Damage Lvl.3", "Research complete: Damage Lvl.4"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunsOutOrFinishedAtOnce, ResearchFinishedToastTest, ::testing::Bool());

@@ -80,9 +80,9 @@ TEST_F(ResearchPageUITest, StartingAResearchReportsItWithTheProfilesFigures) {
     TapShown("ResearchSlot0");
     TapShown("DamageResearchStartButton");
     ASSERT_EQ(Analytics.Names(), std::vector<std::string>{"Research"});
-    const std::map<std::string, std::string> expected = {
-        {"ResearchType", "Damage"}, {"Level", "2"},   {"CurrentTier", "2"},
-        {"HighestTier", "3"},       {"Crown", "800"}, {"TotalCrownEarned", "5000"}};
+    const std::map<std::string, std::string> expected = {{"ResearchType", "Damage"}, {"Level", "2"},
+                                                         {"CurrentTier", "2"},       {"HighestTier", "3"},
+                                                         {"Crown", "800"},           {"TotalCrownEarned", "5000"}};
     EXPECT_EQ(Parameters(Analytics.Events[0]), expected);
 }
 
@@ -91,7 +91,8 @@ TEST_F(ResearchPageUITest, TheInformationButtonOpensTheResearchInformation) {
     OpenMenu();
     TapShown("ResearchInfoButton");
     EXPECT_NE(dynamic_cast<ResearchInfoPopup*>(Popups->ActivePopup()), nullptr);
-    EXPECT_NE(std::find(Breadcrumbs.begin(), Breadcrumbs.end(), ResearchInfoPopup::OPENED_BREADCRUMB), Breadcrumbs.end());
+    EXPECT_NE(std::find(Breadcrumbs.begin(), Breadcrumbs.end(), ResearchInfoPopup::OPENED_BREADCRUMB),
+              Breadcrumbs.end());
     TapShown("ResearchInfoCloseButton");
     WaitForPopups();
     EXPECT_FALSE(Popups->IsPopupActive());

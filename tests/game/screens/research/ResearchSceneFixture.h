@@ -71,9 +71,9 @@ protected:
         NumberFormat::SetCurrent(NumberFormat::Invariant());
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-research-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-research-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         BuildResources();
@@ -207,12 +207,12 @@ private:
         year_month_day date{day};
         hh_mm_ss clock{moment - day};
         response.status = 200;
-        response.set_content("{\"year\":" + std::to_string(int(date.year())) + ",\"month\":" +
-                                 std::to_string(unsigned(date.month())) + ",\"day\":" + std::to_string(unsigned(date.day())) +
-                                 ",\"hour\":" + std::to_string(clock.hours().count()) + ",\"minute\":" +
-                                 std::to_string(clock.minutes().count()) + ",\"seconds\":" +
-                                 std::to_string(clock.seconds().count()) + ",\"milliSeconds\":0,\"timeZone\":\"UTC\"}",
-                             "application/json");
+        response.set_content(
+            "{\"year\":" + std::to_string(int(date.year())) + ",\"month\":" + std::to_string(unsigned(date.month())) +
+                ",\"day\":" + std::to_string(unsigned(date.day())) + ",\"hour\":" +
+                std::to_string(clock.hours().count()) + ",\"minute\":" + std::to_string(clock.minutes().count()) +
+                ",\"seconds\":" + std::to_string(clock.seconds().count()) + ",\"milliSeconds\":0,\"timeZone\":\"UTC\"}",
+            "application/json");
     }
 
     void AddResearch(ResearchType type, ResearchCategory category, const std::string& name, PolynomialData cost,
@@ -240,9 +240,11 @@ private:
         AddResearch(R::CriticalChance, C::Attack, "Critical Chance", Linear(200, 100), Linear(2 * DAY, 0),
                     Linear(0, 0.5f, 1), "", "%");
         AddResearch(R::Range, C::Attack, "Range", Linear(300, 100), Linear(600, 60), Linear(1, 0.01f, 2), "x");
-        AddResearch(R::BaseHealthRegen, C::Defense, "Regeneration", Linear(150, 50), Linear(900, 0), Linear(1, 0.1f, 2), "x");
+        AddResearch(R::BaseHealthRegen, C::Defense, "Regeneration", Linear(150, 50), Linear(900, 0), Linear(1, 0.1f, 2),
+                    "x");
         AddResearch(R::ResearchSpeed, C::Main, "Lab Speed", Linear(1000, 500), Linear(7200, 0), Linear(1, 1, 2), "/");
-        AddResearch(R::ResearchCrownDiscount, C::Main, "Lab Discount", Linear(400, 100), Linear(1200, 0), Linear(1, 1, 2), "/");
+        AddResearch(R::ResearchCrownDiscount, C::Main, "Lab Discount", Linear(400, 100), Linear(1200, 0),
+                    Linear(1, 1, 2), "/");
         std::string error;
         ASSERT_TRUE(_resources.BuildLookupTables(error)) << error;
     }

@@ -143,10 +143,10 @@ TEST_F(ResearchSlotElementUITest, FinishingAtOncePaysTheGemPriceOfTheTimeLeft) {
         int Price;
     };
     const Case cases[] = {
-        {2 * DAY - HOUR, 8},       // the last hour
+        {2 * DAY - HOUR, 8},  // the last hour
         {2 * DAY - 1, 8},
-        {DAY, 180},                // exactly one day left
-        {0, 303},                  // two days: the line from (1, 163) to (7, 1000)
+        {DAY, 180},  // exactly one day left
+        {0, 303},    // two days: the line from (1, 163) to (7, 1000)
     };
     UnlockLabs(1);
     Users->SetGem(10000);

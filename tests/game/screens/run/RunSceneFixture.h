@@ -84,8 +84,12 @@ protected:
     static std::string Name(WorkshopUpgrade upgrade) { return std::string(EnumName(upgrade)); }
     const WorkshopUpgradeData& Data(WorkshopUpgrade upgrade) { return *_resources.GetWorkshopUpgradeData(upgrade); }
     /// Sets an upgrade's permanent level (before the battle opens, it becomes the run level too).
-    void SetPermanentLevel(WorkshopUpgrade upgrade, int level) { Profile().WorkshopUpgradeDataLevels[Name(upgrade)] = level; }
-    void SetRunLevel(WorkshopUpgrade upgrade, int level) { (*Run->RunWorkshopUpgradeDataLevels)[Name(upgrade)] = level; }
+    void SetPermanentLevel(WorkshopUpgrade upgrade, int level) {
+        Profile().WorkshopUpgradeDataLevels[Name(upgrade)] = level;
+    }
+    void SetRunLevel(WorkshopUpgrade upgrade, int level) {
+        (*Run->RunWorkshopUpgradeDataLevels)[Name(upgrade)] = level;
+    }
     int RunLevel(WorkshopUpgrade upgrade) { return Run->GetRunLevel(Data(upgrade)); }
     void SetMaxLevel(WorkshopUpgrade upgrade, int maxLevel) {
         for (WorkshopUpgradeData& data : _resources.WorkshopUpgradeDatas)
@@ -136,7 +140,8 @@ private:
         group.Name = name;
         group.WorkshopCategory = category;
         group.Title = title;
-        for (WorkshopUpgrade upgrade : upgrades) group.WorkshopUpgradeDatas.push_back(_resources.GetWorkshopUpgradeData(upgrade));
+        for (WorkshopUpgrade upgrade : upgrades)
+            group.WorkshopUpgradeDatas.push_back(_resources.GetWorkshopUpgradeData(upgrade));
         _resources.WorkshopUpgradeGroups.push_back(group);
     }
 
@@ -160,11 +165,13 @@ private:
         AddUpgrade(U::FreeAttackUpgrade, G::Utility, "Free Attack", Linear(0, 100), cost);
         AddUpgrade(U::FreeBaseUpgrade, G::Utility, "Free Defense", Linear(0, 100), cost);
         AddUpgrade(U::FreeUtilityUpgrade, G::Utility, "Free Utility", Linear(0, 100), cost);
-        AddGroup("Character0", WorkshopCategory::Characters, "Ranger",
-                 {U::RangeCharacterQuantity, U::RangeCharacterSpawnRate, U::RangeCharacterDamage, U::RangeCharacterHealth});
+        AddGroup(
+            "Character0", WorkshopCategory::Characters, "Ranger",
+            {U::RangeCharacterQuantity, U::RangeCharacterSpawnRate, U::RangeCharacterDamage, U::RangeCharacterHealth});
         AddGroup("000Attack", WorkshopCategory::Attack, "Marksmanship", {U::CriticalChance, U::CriticalFactor});
         AddGroup("000Defense", WorkshopCategory::Defense, "Fortification", {U::BaseHealth, U::BaseHealthRegen});
-        AddGroup("000Utility", WorkshopCategory::Utility, "Plunder", {U::CashKillBonus, U::CashPerWave, U::InterestPerWave});
+        AddGroup("000Utility", WorkshopCategory::Utility, "Plunder",
+                 {U::CashKillBonus, U::CashPerWave, U::InterestPerWave});
         AddGroup("UtilityCrowns", WorkshopCategory::Utility, "Royal Favour", {U::CrownsKillBonus, U::CorwnsPerWave});
         AddGroup("UtilityFortune", WorkshopCategory::Utility, "Fortune",
                  {U::FreeAttackUpgrade, U::FreeBaseUpgrade, U::FreeUtilityUpgrade});

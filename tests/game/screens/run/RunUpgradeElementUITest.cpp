@@ -40,9 +40,7 @@ protected:
     Text& Cost(WorkshopUpgrade upgrade) { return Part<Text>(Name(upgrade) + "CostText"); }
     Button& Buy(WorkshopUpgrade upgrade) { return Part<Button>(Name(upgrade) + "BuyButton"); }
     // Chooses a page's tab, as only the chosen page takes touches.
-    void ShowPage(WorkshopCategory category) {
-        Pages->TabBar->Tabs[static_cast<int>(category)]->Click();
-    }
+    void ShowPage(WorkshopCategory category) { Pages->TabBar->Tabs[static_cast<int>(category)]->Click(); }
     // Live children of a page's content (old ones wait for the end of the frame).
     std::vector<Node*> ContentOf(int page) {
         std::vector<Node*> live;
@@ -291,9 +289,8 @@ TEST_F(RunUpgradeElementUITest, GroupsBecomeRowsOfTwoLinesOrAUnitBlock) {
         rows.emplace_back();
         for (const auto& line : row->Children()) rows.back().push_back(line->Name());
     }
-    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"CrownsKillBonus", "CorwnsPerWave"},
-                                                            {"CashKillBonus", "CashPerWave"},
-                                                            {"InterestPerWave"}}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                        {"CrownsKillBonus", "CorwnsPerWave"}, {"CashKillBonus", "CashPerWave"}, {"InterestPerWave"}}));
     std::vector<Node*> units = ContentOf(static_cast<int>(WorkshopCategory::Characters));
     ASSERT_EQ(units.size(), 1u);
     auto* block = units[0]->GetComponent<RunCharacterUpgradeElementUI>();

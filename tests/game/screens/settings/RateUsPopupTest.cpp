@@ -19,9 +19,9 @@ class RateUsPopupTest : public PopupSceneFixture {
 protected:
     void SetUp() override {
         PopupSceneFixture::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-rate-us-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-rate-us-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         Node* registry = Popups->GetNode().Parent();
@@ -41,9 +41,8 @@ protected:
         std::filesystem::remove_all(_folder);
     }
     RateUsPopup* Open(int threshold, std::function<void()> onComplete = {}) {
-        Popups->ShowPopup<RateUsPopup>("RateUsPopup", [threshold](RateUsPopup& p) {
-            p.SpendThreshold = threshold;
-        }, std::move(onComplete));
+        Popups->ShowPopup<RateUsPopup>(
+            "RateUsPopup", [threshold](RateUsPopup& p) { p.SpendThreshold = threshold; }, std::move(onComplete));
         Seconds(0.3f);
         return dynamic_cast<RateUsPopup*>(Popups->ActivePopup());
     }
@@ -92,8 +91,10 @@ TEST_P(RateUsRatingTest, OnlyFourOrFiveStarsOpenTheStoreAndStopThePrompts) {
     EXPECT_FALSE(Popups->IsPopupActive());
     EXPECT_EQ(done, 1) << "the opener's action runs after the rating either way";
     EXPECT_EQ(Users->GetUser()->IsRateUsSubmitted, c.opensStore);
-    if (c.opensStore) EXPECT_EQ(Opened, (std::vector<std::string>{"https://store.ringfort.example/app/ringfort"}));
-    else EXPECT_TRUE(Opened.empty());
+    if (c.opensStore)
+        EXPECT_EQ(Opened, (std::vector<std::string>{"https://store.ringfort.example/app/ringfort"}));
+    else
+        EXPECT_TRUE(Opened.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, RateUsRatingTest,

@@ -19,9 +19,9 @@ class SettingsPopupTest : public PopupSceneFixture {
 protected:
     void SetUp() override {
         PopupSceneFixture::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-settings-popup-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-settings-popup-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         _prefs = std::make_unique<Prefs>(_folder / "prefs.json");
@@ -31,7 +31,8 @@ protected:
         Settings->SetPrefs(_prefs.get());
         Settings->SetVolumeApplier([this](float volume) { Volume = volume; });
         Users->SetSavePath(_folder / "profile.save");
-        Popups->SetTemplate("SettingsPopup", [this](Node& root) { SettingsPopup::BuildTemplate(root, Settings, Users); });
+        Popups->SetTemplate("SettingsPopup",
+                            [this](Node& root) { SettingsPopup::BuildTemplate(root, Settings, Users); });
         LinkOpener::SetHandler([this](const std::string& url) {
             Opened.push_back(url);
             return true;

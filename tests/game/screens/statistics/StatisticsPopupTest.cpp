@@ -64,7 +64,8 @@ TEST_F(StatisticsPopupTest, ShowsTheTotalsTheRunsNewestFirstAndTheirCrownsInTheC
     user.TotalPlaySeconds = 90061;
     user.HighestWaves = {41, 7};
     RunRecord first = Run(41, 1, BigNumber(1.5e6), RunEnd::BaseDestroyed);
-    first.KillsByUnit = {{GameResources::UNIT_ID_BASIC_ENEMY, 120}, {GameResources::BOSS_UNIT_ID, 2},
+    first.KillsByUnit = {{GameResources::UNIT_ID_BASIC_ENEMY, 120},
+                         {GameResources::BOSS_UNIT_ID, 2},
                          {GameResources::UNIT_ID_FAST_ENEMY, 30}};
     RunRecord second = Run(7, 2, BigNumber(0), RunEnd::EndRun);
     RunRecord third = Run(3, 1, BigNumber(27), RunEnd::Abandoned);
@@ -108,7 +109,8 @@ TEST_F(StatisticsPopupTest, ShowsTheTotalsTheRunsNewestFirstAndTheirCrownsInTheC
 }
 
 TEST_F(StatisticsPopupTest, TwentyRunsScrollAndEveryTextReadsAtTheSmallestWindow) {
-    for (int wave = 1; wave <= 25; ++wave) Profile().RunHistory.Add(Run(wave, 1, BigNumber(wave * 100.0), RunEnd::BaseDestroyed));
+    for (int wave = 1; wave <= 25; ++wave)
+        Profile().RunHistory.Add(Run(wave, 1, BigNumber(wave * 100.0), RunEnd::BaseDestroyed));
     OpenStatistics();
     ASSERT_NE(FindUnder(Column(), "RunRow20"), nullptr);
     EXPECT_EQ(FindUnder(Column(), "RunRow21"), nullptr) << "twenty are kept";
@@ -157,8 +159,8 @@ TEST_F(StatisticsPopupTest, TheCloseButtonLeavesTheBattlePage) {
 }
 
 TEST(RunTextsTest, LengthsAndWhatWasKilled) {
-    const std::pair<int, const char*> lengths[] = {{0, "0:00"}, {59, "0:59"}, {187, "3:07"}, {3600, "1:00:00"},
-                                                   {3723, "1:02:03"}, {-5, "0:00"}};
+    const std::pair<int, const char*> lengths[] = {{0, "0:00"},       {59, "0:59"},      {187, "3:07"},
+                                                   {3600, "1:00:00"}, {3723, "1:02:03"}, {-5, "0:00"}};
     for (auto [seconds, text] : lengths) EXPECT_EQ(RunTexts::LengthText(seconds), text) << seconds;
     RunRecord run;
     run.KillsByUnit = {{999, 4}, {100, 0}};

@@ -30,14 +30,13 @@ protected:
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
         _engine.AddSystem(_events);
-        _engine.Scenes().RegisterScene("Buttons", [this](Scene& scene) { _canvas = &UiFactory::Canvas(scene, "Canvas"); });
+        _engine.Scenes().RegisterScene("Buttons",
+                                       [this](Scene& scene) { _canvas = &UiFactory::Canvas(scene, "Canvas"); });
         _engine.Scenes().LoadScene("Buttons");
         Frames(1);
     }
 
-    void TearDown() override {
-        _engine.RemoveSystem(_events);
-    }
+    void TearDown() override { _engine.RemoveSystem(_events); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _engine.Tick(FRAME);

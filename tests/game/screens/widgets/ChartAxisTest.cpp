@@ -29,7 +29,10 @@ TEST_F(ChartAxisTest, ReachesARoundTopInRoundStepsLabelledAsTheGameWritesNumbers
         {"one run", {BigNumber(37)}, BigNumber(40), {"0", "10", "20", "30", "40"}},
         {"all zero", {BigNumber(0), BigNumber(0), BigNumber(0)}, BigNumber(1), {"0", "1"}},
         {"no runs", {}, BigNumber(1), {"0", "1"}},
-        {"thousands", {BigNumber(120), BigNumber(4500), BigNumber(80)}, BigNumber(6000), {"0", "2.00K", "4.00K", "6.00K"}},
+        {"thousands",
+         {BigNumber(120), BigNumber(4500), BigNumber(80)},
+         BigNumber(6000),
+         {"0", "2.00K", "4.00K", "6.00K"}},
         {"a round largest value", {BigNumber(400)}, BigNumber(400), {"0", "100", "200", "300", "400"}},
         {"below one", {BigNumber(0.3)}, BigNumber(0.1) * 3.0, {"0.0", "0.1", "0.2", "0.3"}},
         {"losses count as nothing", {BigNumber(-50), BigNumber(20)}, BigNumber(20), {"0", "5", "10", "15", "20"}},
@@ -77,10 +80,16 @@ TEST_F(ChartAxisTest, HugeCrownCountsScaleByTheirExponentAndKeepTheirNotation) {
 }
 
 TEST_F(ChartAxisTest, TheLargestValueAlwaysFillsMostOfTheAxisAndNeverPassesIt) {
-    const std::vector<BigNumber> largest = {
-        BigNumber(1), BigNumber(7), BigNumber(999), BigNumber(1001), BigNumber(123456789.0),
-        BigNumber::FromParts(9.99, 299), BigNumber::FromParts(1.3, 300), BigNumber::FromParts(1.0, 303),
-        BigNumber::FromParts(4.2, 12345), BigNumber::Max()};
+    const std::vector<BigNumber> largest = {BigNumber(1),
+                                            BigNumber(7),
+                                            BigNumber(999),
+                                            BigNumber(1001),
+                                            BigNumber(123456789.0),
+                                            BigNumber::FromParts(9.99, 299),
+                                            BigNumber::FromParts(1.3, 300),
+                                            BigNumber::FromParts(1.0, 303),
+                                            BigNumber::FromParts(4.2, 12345),
+                                            BigNumber::Max()};
     for (const BigNumber& value : largest) {
         for (int steps : {1, 4, 6}) {
             ChartAxis axis = ChartAxis::For(std::vector<BigNumber>{value}, steps);

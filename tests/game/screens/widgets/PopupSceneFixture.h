@@ -57,9 +57,9 @@ public:
         Image& panel = UiFactory::Panel(root, root.Name() + "Panel", {0.5f, 0.5f}, {700.0f, 500.0f}, {},
                                         UiPalette::Panel, UiPalette::CornerRadius);
         panel.RaycastTarget = true;
-        popup->CloseButton = &UiFactory::LabelButton(panel.GetNode(), root.Name() + "Close", "Close", {0.5f, 0.0f},
-                                                     {300.0f, 110.0f}, {0.0f, 90.0f}, UiPalette::Accent,
-                                                     UiPalette::ButtonText);
+        popup->CloseButton =
+            &UiFactory::LabelButton(panel.GetNode(), root.Name() + "Close", "Close", {0.5f, 0.0f}, {300.0f, 110.0f},
+                                    {0.0f, 90.0f}, UiPalette::Accent, UiPalette::ButtonText);
     }
 
 private:

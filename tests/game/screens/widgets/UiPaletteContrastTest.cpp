@@ -43,8 +43,7 @@ const TextPair PAIRS[] = {
 };
 
 TEST(UiPaletteContrastTest, EveryTextReadsOnItsFaceAtThreeToOne) {
-    for (const TextPair& pair : PAIRS)
-        EXPECT_GE(Color::Contrast(pair.Text, pair.Back), 3.0f) << pair.Where;
+    for (const TextPair& pair : PAIRS) EXPECT_GE(Color::Contrast(pair.Text, pair.Back), 3.0f) << pair.Where;
 }
 
 TEST(UiPaletteContrastTest, PriceFacesStayTheirCurrencysHue) {

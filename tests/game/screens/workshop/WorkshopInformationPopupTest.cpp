@@ -17,8 +17,8 @@ protected:
         return popup ? dynamic_cast<WorkshopInformationPopup*>(popup) : nullptr;
     }
     int BreadcrumbCount() {
-        return static_cast<int>(std::count(Breadcrumbs.begin(), Breadcrumbs.end(),
-                                           WorkshopInformationPopup::OPENED_BREADCRUMB));
+        return static_cast<int>(
+            std::count(Breadcrumbs.begin(), Breadcrumbs.end(), WorkshopInformationPopup::OPENED_BREADCRUMB));
     }
 };
 

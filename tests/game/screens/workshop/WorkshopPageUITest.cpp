@@ -112,8 +112,9 @@ TEST_F(WorkshopPageUITest, GroupUpgradesStandTwoToARowInTheGroupsOrder) {
     Unlock("Reach");
     Unlock("Ricochet");
     OpenMenu();
-    EXPECT_EQ(Elements(WorkshopCategory::Attack),
-              (std::vector<std::string>{"000AttackRow0", "AttackReachRow0", "AttackRicochetRow0", "AttackRicochetRow1"}));
+    EXPECT_EQ(
+        Elements(WorkshopCategory::Attack),
+        (std::vector<std::string>{"000AttackRow0", "AttackReachRow0", "AttackRicochetRow0", "AttackRicochetRow1"}));
     EXPECT_EQ(ChildNames("000AttackRow0"), (std::vector<std::string>{"CriticalChance", "CriticalFactor"}));
     EXPECT_EQ(ChildNames("AttackReachRow0"), std::vector<std::string>{"AttackRange"});
     EXPECT_EQ(ChildNames("AttackRicochetRow0"), (std::vector<std::string>{"RicochetChance", "RicochetCount"}));

@@ -65,9 +65,9 @@ protected:
         AppSettings::ScreenWidth = 540;
         AppSettings::ScreenHeight = 960;
         RunController::IsRunNeedsToLoad = false;
-        _folder = std::filesystem::temp_directory_path() /
-                  ("ringfort-workshop-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("ringfort-workshop-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         BuildResources();
@@ -189,7 +189,8 @@ private:
         group.WorkshopCategory = category;
         group.Title = title;
         group.Cost = BigNumber(cost);
-        for (WorkshopUpgrade upgrade : upgrades) group.WorkshopUpgradeDatas.push_back(_resources.GetWorkshopUpgradeData(upgrade));
+        for (WorkshopUpgrade upgrade : upgrades)
+            group.WorkshopUpgradeDatas.push_back(_resources.GetWorkshopUpgradeData(upgrade));
         _resources.WorkshopUpgradeGroups.push_back(group);
     }
 
@@ -216,13 +217,16 @@ private:
         AddUpgrade(U::BaseDefenseAbsolute, G::Base, "Fort Armour", Linear(1, 1), Linear(40, 10));
         AddUpgrade(U::CashKillBonus, G::Utility, "Cash per Kill", Linear(1, 1), Linear(40, 10));
         _resources.WorkshopUpgradeDatas.back().Suffix = " $";
-        AddGroup("Character0", WorkshopCategory::Characters, "Ranger", 0,
-                 {U::RangeCharacterQuantity, U::RangeCharacterSpawnRate, U::RangeCharacterDamage, U::RangeCharacterHealth});
+        AddGroup(
+            "Character0", WorkshopCategory::Characters, "Ranger", 0,
+            {U::RangeCharacterQuantity, U::RangeCharacterSpawnRate, U::RangeCharacterDamage, U::RangeCharacterHealth});
         AddGroup("Character1", WorkshopCategory::Characters, "Rocketeer", 500,
-                 {U::RocketCharacterQuantity, U::RocketCharacterSpawnRate, U::RocketCharacterDamage, U::RocketCharacterHealth});
+                 {U::RocketCharacterQuantity, U::RocketCharacterSpawnRate, U::RocketCharacterDamage,
+                  U::RocketCharacterHealth});
         AddGroup("000Attack", WorkshopCategory::Attack, "Marksmanship", 0, {U::CriticalChance, U::CriticalFactor});
         AddGroup("AttackReach", WorkshopCategory::Attack, "Reach", 1500, {U::AttackRange});
-        AddGroup("AttackRicochet", WorkshopCategory::Attack, "Ricochet", 2500, {U::RicochetChance, U::RicochetCount, U::KnockbackChance});
+        AddGroup("AttackRicochet", WorkshopCategory::Attack, "Ricochet", 2500,
+                 {U::RicochetChance, U::RicochetCount, U::KnockbackChance});
         AddGroup("000Defense", WorkshopCategory::Defense, "Fortification", 0, {U::BaseHealth, U::BaseHealthRegen});
         AddGroup("000Spare", WorkshopCategory::Defense, "Bulwark", 100, {U::BaseDefenseAbsolute});
         AddGroup("000Utility", WorkshopCategory::Utility, "Plunder", 0, {U::CashKillBonus});

@@ -35,8 +35,8 @@ TEST_F(WorkshopUnlockGroupUITest, UnlockPaysEntersTheGroupAtLevelZeroAndShowsIts
     EXPECT_EQ(unlocked, 1);
     EXPECT_DOUBLE_EQ(Crowns(), 100);
     EXPECT_EQ(Profile().UnlockedWorkshopUpgradeGroups.back(), "Rocketeer");
-    for (U upgrade : {U::RocketCharacterQuantity, U::RocketCharacterSpawnRate, U::RocketCharacterDamage,
-                      U::RocketCharacterHealth})
+    for (U upgrade :
+         {U::RocketCharacterQuantity, U::RocketCharacterSpawnRate, U::RocketCharacterDamage, U::RocketCharacterHealth})
         EXPECT_EQ(Level(upgrade), 0) << Name(upgrade);
     Frames(1);  // the old elements go at the end of the frame
     EXPECT_TRUE(Shown("Character1"));

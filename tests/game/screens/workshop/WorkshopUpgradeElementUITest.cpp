@@ -33,8 +33,8 @@ TEST_F(WorkshopUpgradeElementUITest, TapBuysOneLevelAndPaysThePriceShown) {
     EXPECT_EQ(Level(U::RangeCharacterSpawnRate), 1);
     EXPECT_DOUBLE_EQ(Crowns(), 950);
     EXPECT_EQ(CostText(U::RangeCharacterSpawnRate), "<sprite=0>60") << "the line shows the next level's price";
-    EXPECT_EQ(TextOf("RangeCharacterSpawnRateValueText"), GameUtilities::GetPolynomialString(
-                                                              1, Data(U::RangeCharacterSpawnRate).ValuePolynomialData, "", ""));
+    EXPECT_EQ(TextOf("RangeCharacterSpawnRateValueText"),
+              GameUtilities::GetPolynomialString(1, Data(U::RangeCharacterSpawnRate).ValuePolynomialData, "", ""));
     EXPECT_EQ(Level(U::RangeCharacterDamage), 0) << "only the tapped line levels up";
 }
 

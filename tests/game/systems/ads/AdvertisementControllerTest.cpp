@@ -26,7 +26,8 @@ protected:
             _playback = playback;
             return true;
         });
-        _tracking = AdvertisementController::TrackingEnabled.Subscribe([this](bool on) { _trackingRaised.push_back(on); });
+        _tracking =
+            AdvertisementController::TrackingEnabled.Subscribe([this](bool on) { _trackingRaised.push_back(on); });
         _engine.Scenes().RegisterScene("Ads", [this](Scene& scene) {
             _ads = scene.CreateNode("Ads")->AddComponent<AdvertisementController>();
             _ads->SetMediation(&_mediation);
@@ -49,7 +50,8 @@ protected:
     }
 
     bool Show() {
-        return _ads->ShowRewardedVideo(RewardedType::StoreGem, [this](RewardedOutcome outcome) { _outcomes.push_back(outcome); });
+        return _ads->ShowRewardedVideo(RewardedType::StoreGem,
+                                       [this](RewardedOutcome outcome) { _outcomes.push_back(outcome); });
     }
 
     // Outlives the engine, whose controller drops its callbacks when destroyed.

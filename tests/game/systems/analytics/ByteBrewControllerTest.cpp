@@ -105,37 +105,78 @@ TEST_F(ByteBrewControllerTest, StartsWithTheInCodeDefaults) {
 TEST_F(ByteBrewControllerTest, ReadsTheRemoteValuesInOrderAndStopsAtTheFirstBadOne) {
     // Every case starts from the same non-default state: 5, 6, tutorial off, curves at 1 and 2.
     const TuningCase cases[] = {
-        {"all five", {{"EnemyDamageGrowth", "1.2"}, {"EnemyHealthGrowth", "1.3"}, {"IsTutorialEnabled", "1"},
-                      {"EnemyDamageDifficulty", CURVE_30}, {"EnemyHealthDifficulty", CURVE_30}},
-         1.2f, 1.3f, true, 30, 30},
+        {"all five",
+         {{"EnemyDamageGrowth", "1.2"},
+          {"EnemyHealthGrowth", "1.3"},
+          {"IsTutorialEnabled", "1"},
+          {"EnemyDamageDifficulty", CURVE_30},
+          {"EnemyHealthDifficulty", CURVE_30}},
+         1.2f,
+         1.3f,
+         true,
+         30,
+         30},
         {"nothing delivered: the default texts", {}, 1.07f, 1.13f, true, 1, 2},
         {"a switch that is not \"1\"", {{"IsTutorialEnabled", "true"}}, 1.07f, 1.13f, false, 1, 2},
-        {"an empty curve replaces the old one", {{"EnemyHealthDifficulty", R"({"WaveDifficulty": []})"}},
-         1.07f, 1.13f, true, 1, -1},
-        {"a bad damage growth stops everything", {{"EnemyDamageGrowth", "fast"}, {"EnemyHealthGrowth", "1.3"},
-                                                  {"IsTutorialEnabled", "1"}, {"EnemyHealthDifficulty", CURVE_30}},
-         5.0f, 6.0f, false, 1, 2},
+        {"an empty curve replaces the old one",
+         {{"EnemyHealthDifficulty", R"({"WaveDifficulty": []})"}},
+         1.07f,
+         1.13f,
+         true,
+         1,
+         -1},
+        {"a bad damage growth stops everything",
+         {{"EnemyDamageGrowth", "fast"},
+          {"EnemyHealthGrowth", "1.3"},
+          {"IsTutorialEnabled", "1"},
+          {"EnemyHealthDifficulty", CURVE_30}},
+         5.0f,
+         6.0f,
+         false,
+         1,
+         2},
         {"a comma is not the decimal point", {{"EnemyDamageGrowth", "1,2"}}, 5.0f, 6.0f, false, 1, 2},
         {"trailing text is not a number", {{"EnemyDamageGrowth", "1.2x"}}, 5.0f, 6.0f, false, 1, 2},
-        {"a bad health growth keeps the damage growth", {{"EnemyDamageGrowth", "1.5"}, {"EnemyHealthGrowth", ""},
-                                                         {"IsTutorialEnabled", "1"}},
-         1.5f, 6.0f, false, 1, 2},
-        {"a bad damage curve stops before the health curve", {{"EnemyDamageDifficulty", "{not json"},
-                                                              {"EnemyHealthDifficulty", CURVE_30}},
-         1.07f, 1.13f, true, 1, 2},
-        {"a bad health curve keeps the damage curve", {{"EnemyDamageDifficulty", CURVE_30},
-                                                       {"EnemyHealthDifficulty", "[]"}},
-         1.07f, 1.13f, true, 30, 2},
+        {"a bad health growth keeps the damage growth",
+         {{"EnemyDamageGrowth", "1.5"}, {"EnemyHealthGrowth", ""}, {"IsTutorialEnabled", "1"}},
+         1.5f,
+         6.0f,
+         false,
+         1,
+         2},
+        {"a bad damage curve stops before the health curve",
+         {{"EnemyDamageDifficulty", "{not json"}, {"EnemyHealthDifficulty", CURVE_30}},
+         1.07f,
+         1.13f,
+         true,
+         1,
+         2},
+        {"a bad health curve keeps the damage curve",
+         {{"EnemyDamageDifficulty", CURVE_30}, {"EnemyHealthDifficulty", "[]"}},
+         1.07f,
+         1.13f,
+         true,
+         30,
+         2},
         {"growth in the exponent form", {{"EnemyDamageGrowth", " 1.1e0 "}}, 1.1f, 1.13f, true, 1, 2},
         {"an infinite growth is refused", {{"EnemyDamageGrowth", "inf"}}, 5.0f, 6.0f, false, 1, 2},
         {"a growth beyond float range is refused", {{"EnemyDamageGrowth", "1e39"}}, 5.0f, 6.0f, false, 1, 2},
         {"a growth that is not a number is refused", {{"EnemyDamageGrowth", "nan"}}, 5.0f, 6.0f, false, 1, 2},
-        {"a negative growth is refused", {{"EnemyDamageGrowth", "1.2"}, {"EnemyHealthGrowth", "-1.13"}},
-         1.2f, 6.0f, false, 1, 2},
+        {"a negative growth is refused",
+         {{"EnemyDamageGrowth", "1.2"}, {"EnemyHealthGrowth", "-1.13"}},
+         1.2f,
+         6.0f,
+         false,
+         1,
+         2},
         {"a zero growth is refused", {{"EnemyDamageGrowth", "0"}}, 5.0f, 6.0f, false, 1, 2},
         {"a health curve that would divide by a negative step is refused",
          {{"EnemyHealthDifficulty", R"({"WaveDifficulty": [{"SW": -2147483647, "S": -1, "M": 5}]})"}},
-         1.07f, 1.13f, true, 1, 2},
+         1.07f,
+         1.13f,
+         true,
+         1,
+         2},
     };
     InitListening();
     for (const TuningCase& c : cases) {
@@ -196,8 +237,8 @@ struct StatusCase {
 };
 
 TEST_F(ByteBrewControllerTest, LevelAndRunEventsCarryTheirStatusTexts) {
-    const StatusCase cases[] = {{0, "Started", "Started"}, {1, "Completed", "Completed"},
-                                {2, "Failed", "Started"}, {7, "Started", "Started"}};
+    const StatusCase cases[] = {
+        {0, "Started", "Started"}, {1, "Completed", "Completed"}, {2, "Failed", "Started"}, {7, "Started", "Started"}};
     for (const StatusCase& c : cases) {
         sender.Events.clear();
         controller->SendLevelEvent(4, c.status, BigNumber(1));
@@ -219,14 +260,21 @@ TEST_F(ByteBrewControllerTest, LevelAndRunEventsTakeTiersAndTotalFromTheProfileA
     ASSERT_EQ(sender.Events.size(), 2u);
     EXPECT_EQ(sender.Events[0].Service, "ByteBrew");
     EXPECT_EQ(sender.Events[0].Name, "Level");
-    EXPECT_EQ(sender.Events[0].Parameters, (Parameters{{"LevelID", "12"}, {"status", "Completed"}, {"CurrentTier", "3"},
-                                                       {"HighestTier", "5"}, {"Crown", "2500"},
+    EXPECT_EQ(sender.Events[0].Parameters, (Parameters{{"LevelID", "12"},
+                                                       {"status", "Completed"},
+                                                       {"CurrentTier", "3"},
+                                                       {"HighestTier", "5"},
+                                                       {"Crown", "2500"},
                                                        {"TotalCrownEarned", "987654"}}));
     EXPECT_EQ(sender.Events[1].Name, "Run");
-    EXPECT_EQ(sender.Events[1].Parameters,
-              (Parameters{{"RunCount", "7"}, {"Wave", "40"}, {"Status", "Started"}, {"Crown", "1.5e+20"},
-                          {"HighestWave", "64"}, {"CurrentTier", "3"}, {"HighestTier", "5"},
-                          {"TotalCrownEarned", "987654"}}));
+    EXPECT_EQ(sender.Events[1].Parameters, (Parameters{{"RunCount", "7"},
+                                                       {"Wave", "40"},
+                                                       {"Status", "Started"},
+                                                       {"Crown", "1.5e+20"},
+                                                       {"HighestWave", "64"},
+                                                       {"CurrentTier", "3"},
+                                                       {"HighestTier", "5"},
+                                                       {"TotalCrownEarned", "987654"}}));
 }
 
 TEST(ByteBrewEventText, BigNumbersGoThroughADouble) {
@@ -302,8 +350,9 @@ TEST_F(LocalTuningTest, ValuesDeliveredBeforeTheControllerListensAreNotMissed) {
 }
 
 TEST_F(LocalTuningTest, TheShippedTuningFileHoldsTheInCodeDefaults) {
-    LocalRemoteConfigService& service = UseLocal(
-        std::filesystem::path(RINGFORT_SOURCE_DIR) / "data" / ByteBrewController::REMOTE_TUNING_FILE_NAME, std::nullopt);
+    LocalRemoteConfigService& service =
+        UseLocal(std::filesystem::path(RINGFORT_SOURCE_DIR) / "data" / ByteBrewController::REMOTE_TUNING_FILE_NAME,
+                 std::nullopt);
     Listen();
     controller->Init();
     Run(0.3);

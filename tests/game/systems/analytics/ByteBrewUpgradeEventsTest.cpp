@@ -45,21 +45,30 @@ TEST_F(ByteBrewUpgradeEventsTest, WorkshopAndRunUpgradesNameTheUpgradeUnderTheir
     ASSERT_EQ(sender.Events.size(), 2u);
     EXPECT_EQ(sender.Events[0].Service, "ByteBrew");
     EXPECT_EQ(sender.Events[0].Name, "WorkshopUpgrade");
-    EXPECT_EQ(sender.Events[0].Parameters, (Parameters{{"WorkshopUpgrade", "CriticalChance"}, {"Level", "7"},
-                                                       {"CurrentTier", "2"}, {"HighestTier", "4"}, {"Crown", "1234"}}));
+    EXPECT_EQ(sender.Events[0].Parameters, (Parameters{{"WorkshopUpgrade", "CriticalChance"},
+                                                       {"Level", "7"},
+                                                       {"CurrentTier", "2"},
+                                                       {"HighestTier", "4"},
+                                                       {"Crown", "1234"}}));
     EXPECT_EQ(sender.Events[1].Name, "RunWorkshopUpgrade");
-    EXPECT_EQ(sender.Events[1].Parameters, (Parameters{{"RunWorkshopUpgrade", "AttackSpeed"}, {"Level", "3"},
-                                                       {"CurrentTier", "2"}, {"HighestTier", "4"}, {"Crown", "1234"}}));
+    EXPECT_EQ(sender.Events[1].Parameters, (Parameters{{"RunWorkshopUpgrade", "AttackSpeed"},
+                                                       {"Level", "3"},
+                                                       {"CurrentTier", "2"},
+                                                       {"HighestTier", "4"},
+                                                       {"Crown", "1234"}}));
 }
 
 TEST_F(ByteBrewUpgradeEventsTest, CharacterObtainedCarriesTheCountTheWaveAndTheCrownsEarned) {
     controller->SendCharacterObtainedEvent("RocketCharacterQuantity", 2, 57);
     ASSERT_EQ(sender.Events.size(), 1u);
     EXPECT_EQ(sender.Events[0].Name, "CharacterObtained");
-    EXPECT_EQ(sender.Events[0].Parameters,
-              (Parameters{{"CharacterName", "RocketCharacterQuantity"}, {"Count", "2"}, {"HighestWave", "57"},
-                          {"CurrentTier", "2"}, {"HighestTier", "4"}, {"Crown", "1234"},
-                          {"TotalCrownEarned", "90000"}}));
+    EXPECT_EQ(sender.Events[0].Parameters, (Parameters{{"CharacterName", "RocketCharacterQuantity"},
+                                                       {"Count", "2"},
+                                                       {"HighestWave", "57"},
+                                                       {"CurrentTier", "2"},
+                                                       {"HighestTier", "4"},
+                                                       {"Crown", "1234"},
+                                                       {"TotalCrownEarned", "90000"}}));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class TrackingControllerTest : public ::testing::Test {
 protected:
     TrackingControllerTest() {
         Tracker = engine.Scenes().PersistentScene().CreateNode("Tracking")->AddComponent<TrackingController>();
-        Tracker->SetServices(&Sender, std::map<std::string, std::string>{{"launch_app", "aaaaaa"},
-                                                                          {"achieve_level", "bbbbbb"}});
+        Tracker->SetServices(&Sender,
+                             std::map<std::string, std::string>{{"launch_app", "aaaaaa"}, {"achieve_level", "bbbbbb"}});
     }
     std::vector<std::string> Tokens() const {
         std::vector<std::string> tokens;

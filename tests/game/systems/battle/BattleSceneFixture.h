@@ -78,9 +78,7 @@ protected:
         engine.Scenes().RegisterScene("Battle", [this](Scene& scene) { Build(scene); });
     }
 
-    void TearDown() override {
-        RunController::IsRunNeedsToLoad = false;
-    }
+    void TearDown() override { RunController::IsRunNeedsToLoad = false; }
 
     void AddUnit(int id, const std::string& templ, const std::string& projectile, float attackDistance) {
         ringfort::UnitData unit;

@@ -30,13 +30,15 @@ protected:
     /// The stat of the first fielded unit of that id once the battle has fielded it.
     double FieldedStat(int unitId, bool health) {
         Character* found = nullptr;
-        RunUntil([&] {
-            GameController* game = GameController::Instance;
-            if (!game || !game->SpawnController) return false;
-            for (Character* character : game->SpawnController->HomeCharacters)
-                if (character->UnitData && character->UnitData->UnitId == unitId) found = character;
-            return found != nullptr;
-        }, 5.0);
+        RunUntil(
+            [&] {
+                GameController* game = GameController::Instance;
+                if (!game || !game->SpawnController) return false;
+                for (Character* character : game->SpawnController->HomeCharacters)
+                    if (character->UnitData && character->UnitData->UnitId == unitId) found = character;
+                return found != nullptr;
+            },
+            5.0);
         if (!found) throw std::runtime_error("unit " + std::to_string(unitId) + " was not fielded");
         return (health ? found->MaxHealth : found->AttackPower).ToDouble();
     }

@@ -47,7 +47,7 @@ TEST_F(CharacterStateTest, EnemyWalksToTheBaseAndStopsAtItsWall) {
     EnemyCharacter& enemy = Enemy({0, 3});
     Frames(60 * 20);
     const float distance = enemy.Position().Magnitude();
-    EXPECT_LT(distance, 0.6f);                 // within striking reach
+    EXPECT_LT(distance, 0.6f);                   // within striking reach
     EXPECT_GT(distance, 0.45f + 0.12f - 0.02f);  // but held by the base's collider
     EXPECT_GT(enemy.AttackCount(), 0);
     const Vec2 towardsCentre = -enemy.Position() / distance;

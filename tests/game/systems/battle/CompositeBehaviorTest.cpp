@@ -61,8 +61,8 @@ TEST_F(CompositeBehaviorTest, SumsEverySlotTimesItsWeightInSlotOrder) {
     composite.rangedWeight = -1.0f;
 
     // With the default weights obstacleAvoidance counts 3 times and noise 0.1.
-    Vec2 expected = Vec2{2.0f, 0.0f} + Vec2{-1.0f, 0.0f} + Vec2{0.0f, 3.0f} + Vec2{1.0f, 0.0f} +
-                    Vec2{0.5f, 0.5f} + Vec2{0.0f, -1.0f} + Vec2{2.0f, 0.0f} + Vec2{0.0f, -1.0f};
+    Vec2 expected = Vec2{2.0f, 0.0f} + Vec2{-1.0f, 0.0f} + Vec2{0.0f, 3.0f} + Vec2{1.0f, 0.0f} + Vec2{0.5f, 0.5f} +
+                    Vec2{0.0f, -1.0f} + Vec2{2.0f, 0.0f} + Vec2{0.0f, -1.0f};
     EXPECT_VEC2_NEAR(composite.CalculateMove(*agent, {}, *flock), expected, TOLERANCE);
     EXPECT_EQ(log, (std::vector<std::string>{"alignment", "avoidance", "obstacleAvoidance", "noise", "cohesion",
                                              "stayInRadius", "targetFollow", "ranged"}));

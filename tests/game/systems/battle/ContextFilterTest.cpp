@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayerCase{"UnitLayer", 512u, {"Mate", "Stranger", "Post", "Mate2"}},
                       LayerCase{"BaseLayer", 256u, {"Base"}},
                       LayerCase{"TwoLayers", 256u | 512u, {"Mate", "Base", "Stranger", "Post", "Mate2"}},
-                      LayerCase{"HighestLayer", 1u << 31, {"Top"}},
-                      LayerCase{"Nothing", 0u, {}},
+                      LayerCase{"HighestLayer", 1u << 31, {"Top"}}, LayerCase{"Nothing", 0u, {}},
                       LayerCase{"Everything", 0xFFFFFFFFu, {"Mate", "Base", "Stranger", "Post", "Top", "Mate2"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

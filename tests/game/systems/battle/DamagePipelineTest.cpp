@@ -66,9 +66,9 @@ TEST_P(AttackDamageTest, RollsThenDamagePerMeter) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AttackDamageTest,
                          ::testing::Values(AttackCase{0, 0, 0.5f, 10, false}, AttackCase{100, 0, 0.5f, 20, true},
-                                           AttackCase{100, 100, 0.5f, 60, true},   // both factors, shown as critical
-                                           AttackCase{0, 100, 0.5f, 10, false},    // super-critical needs a critical
-                                           AttackCase{0, 0, 0.99f, 10, false},     // under one unit: no bonus
+                                           AttackCase{100, 100, 0.5f, 60, true},  // both factors, shown as critical
+                                           AttackCase{0, 100, 0.5f, 10, false},   // super-critical needs a critical
+                                           AttackCase{0, 0, 0.99f, 10, false},    // under one unit: no bonus
                                            AttackCase{0, 0, 1.0f, 11, false}, AttackCase{0, 0, 3.5f, 13, false},
                                            AttackCase{100, 100, 3.5f, 78, true}));
 

@@ -72,7 +72,8 @@ TEST_F(DeathBurstsTest, ABusyWaveNeverHoldsMoreThanTheCapAndTakesOverTheOldest) 
 }
 
 TEST_F(DeathBurstsTest, FinishedBurstsFreeTheirSlotsForLaterDeaths) {
-    for (int i = 0; i < DeathBursts::MOST_BURSTS; ++i) Bursts->Play({0.0f, static_cast<float>(i)}, Color::White(), 0.15f, false);
+    for (int i = 0; i < DeathBursts::MOST_BURSTS; ++i)
+        Bursts->Play({0.0f, static_cast<float>(i)}, Color::White(), 0.15f, false);
     Frames(static_cast<int>(DeathBursts::LIFETIME / FRAME) + 2);
     EXPECT_EQ(Bursts->LiveBursts(), 0);
     EnemyCharacter& enemy = Enemy({-1.5f, 0.5f});

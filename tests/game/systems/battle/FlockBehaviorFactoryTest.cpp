@@ -40,8 +40,8 @@ struct BuildCase {
 };
 
 /// The behaviour as T, or a failure when the factory built another class.
-#define AS(Type, name, behavior)                            \
-    auto* name = dynamic_cast<Type*>(&(behavior));          \
+#define AS(Type, name, behavior)                   \
+    auto* name = dynamic_cast<Type*>(&(behavior)); \
     ASSERT_NE(name, nullptr) << "expected a " #Type
 
 class FlockBehaviorFactoryTest : public ::testing::TestWithParam<BuildCase> {};
@@ -67,28 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AS(AvoidanceBehavior, x, b);
                       EXPECT_EQ(x->crowdRadius, 0.6f);
                   }},
-        BuildCase{"Cohesion", Data(FlockBehaviorKind::CohesionBehavior, {{"coheseRadius", 2.0f}, {"cohesionMagnitude", 0.2f}}),
+        BuildCase{"Cohesion",
+                  Data(FlockBehaviorKind::CohesionBehavior, {{"coheseRadius", 2.0f}, {"cohesionMagnitude", 0.2f}}),
                   [](FlockBehavior& b) {
                       AS(CohesionBehavior, x, b);
                       EXPECT_EQ(x->coheseRadius, 2.0f);
                       EXPECT_EQ(x->cohesionMagnitude, 0.2f);
                   }},
-        BuildCase{"SteeredCohesion",
-                  Data(FlockBehaviorKind::SteeredCohesionBehavior, {{"cohesionRadius", 3.0f}, {"cohesionMagnitude", 0.3f}}),
-                  [](FlockBehavior& b) {
-                      AS(SteeredCohesionBehavior, x, b);
-                      EXPECT_EQ(x->cohesionRadius, 3.0f);
-                      EXPECT_EQ(x->cohesionMagnitude, 0.3f);
-                  }},
+        BuildCase{
+            "SteeredCohesion",
+            Data(FlockBehaviorKind::SteeredCohesionBehavior, {{"cohesionRadius", 3.0f}, {"cohesionMagnitude", 0.3f}}),
+            [](FlockBehavior& b) {
+                AS(SteeredCohesionBehavior, x, b);
+                EXPECT_EQ(x->cohesionRadius, 3.0f);
+                EXPECT_EQ(x->cohesionMagnitude, 0.3f);
+            }},
         BuildCase{"Noise", Data(FlockBehaviorKind::NoiseBehavior, {{"noiseStrength", 0.4f}}),
                   [](FlockBehavior& b) {
                       AS(NoiseBehavior, x, b);
                       EXPECT_EQ(x->noiseStrength, 0.4f);
                   }},
         BuildCase{"StayInRadius",
-                  Data(FlockBehaviorKind::StayInRadiusBehavior,
-                       {{"radius", 2.6f}, {"boundaryBuffer", 0.3f}, {"minPushStrength", 0.02f},
-                        {"maxPushStrength", 0.6f}, {"pushExponent", 3.0f}}),
+                  Data(FlockBehaviorKind::StayInRadiusBehavior, {{"radius", 2.6f},
+                                                                 {"boundaryBuffer", 0.3f},
+                                                                 {"minPushStrength", 0.02f},
+                                                                 {"maxPushStrength", 0.6f},
+                                                                 {"pushExponent", 3.0f}}),
                   [](FlockBehavior& b) {
                       AS(StayInRadiusBehavior, stay, b);
                       EXPECT_EQ(stay->radius, 2.6f);
@@ -110,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"Ranged",
                   Data(FlockBehaviorKind::RangedBehavior,
                        {{"retreatStrength", 1.2f}, {"jitterAmount", 0.2f}, {"chaseStrength", 4.0f}},
-                       {{"useDistanceWeightingOnRetreat", true}, {"addJitter", true}, {"useDistanceWeightingOnApproach", true}}),
+                       {{"useDistanceWeightingOnRetreat", true},
+                        {"addJitter", true},
+                        {"useDistanceWeightingOnApproach", true}}),
                   [](FlockBehavior& b) {
                       AS(RangedBehavior, ranged, b);
                       EXPECT_EQ(ranged->retreatStrength, 1.2f);
@@ -121,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(ranged->useDistanceWeightingOnApproach);
                   }},
         BuildCase{"Wandering",
-                  Data(FlockBehaviorKind::WanderingBehavior,
-                       {{"directionChangeInterval", 3.0f}, {"wanderStrength", 0.6f}, {"maxWanderRadius", 2.0f},
-                        {"intervalVariance", 0.25f}, {"jitterAmount", 0.1f}}),
+                  Data(FlockBehaviorKind::WanderingBehavior, {{"directionChangeInterval", 3.0f},
+                                                              {"wanderStrength", 0.6f},
+                                                              {"maxWanderRadius", 2.0f},
+                                                              {"intervalVariance", 0.25f},
+                                                              {"jitterAmount", 0.1f}}),
                   [](FlockBehavior& b) {
                       AS(WanderingBehavior, wander, b);
                       EXPECT_EQ(wander->directionChangeInterval, 3.0f);

@@ -70,15 +70,14 @@ TEST_P(SmoothingTest, HeadingBlendsPreviousAndDesiredAtFullSpeed) {
     EXPECT_VEC2_NEAR(agent.GetNode().Up(), heading, TOLERANCE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Smoothing, SmoothingTest,
-    ::testing::Values(SmoothingCase{"None", 0.0f, {0.0f, 1.0f}},
-                      SmoothingCase{"Default", 0.7f, Vec2{0.7f, 0.3f}.Normalized()},
-                      SmoothingCase{"Half", 0.5f, Vec2{1.0f, 1.0f}.Normalized()},
-                      SmoothingCase{"Full", 1.0f, {1.0f, 0.0f}},
-                      SmoothingCase{"AboveOneIsClamped", 1.5f, {1.0f, 0.0f}},
-                      SmoothingCase{"BelowZeroIsClamped", -0.5f, {0.0f, 1.0f}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Smoothing, SmoothingTest,
+                         ::testing::Values(SmoothingCase{"None", 0.0f, {0.0f, 1.0f}},
+                                           SmoothingCase{"Default", 0.7f, Vec2{0.7f, 0.3f}.Normalized()},
+                                           SmoothingCase{"Half", 0.5f, Vec2{1.0f, 1.0f}.Normalized()},
+                                           SmoothingCase{"Full", 1.0f, {1.0f, 0.0f}},
+                                           SmoothingCase{"AboveOneIsClamped", 1.5f, {1.0f, 0.0f}},
+                                           SmoothingCase{"BelowZeroIsClamped", -0.5f, {0.0f, 1.0f}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FlockControllerTest, ZeroSteeringKeepsThePreviousDirection) {
     FlockAgent& agent = EastboundAgent();
@@ -123,7 +122,7 @@ TEST_P(WanderingFallbackTest, WeakSteeringHandsOverToWandering) {
 INSTANTIATE_TEST_SUITE_P(Threshold, WanderingFallbackTest,
                          ::testing::Values(FallbackCase{"Zero", {0.0f, 0.0f}, true},
                                            FallbackCase{"Half", {0.0f, -0.5f}, true},
-                                           FallbackCase{"JustBelow", {0.4f, 0.4f}, true},  // 0.32
+                                           FallbackCase{"JustBelow", {0.4f, 0.4f}, true},    // 0.32
                                            FallbackCase{"JustAbove", {0.58f, 0.0f}, false},  // 0.3364
                                            FallbackCase{"Strong", {-3.0f, 4.0f}, false}),
                          [](const auto& info) { return std::string(info.param.Name); });

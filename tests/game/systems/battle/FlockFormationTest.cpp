@@ -53,9 +53,13 @@ protected:
         return *enemy;
     }
 
-    static StandInCharacter& CharacterOf(FlockAgent& agent) { return *agent.GetNode().GetComponent<StandInCharacter>(); }
+    static StandInCharacter& CharacterOf(FlockAgent& agent) {
+        return *agent.GetNode().GetComponent<StandInCharacter>();
+    }
 
-    Vec2 Steering(FlockAgent& agent) { return flock->Behavior->CalculateMove(agent, flock->GetNearbyObjects(agent), *flock); }
+    Vec2 Steering(FlockAgent& agent) {
+        return flock->Behavior->CalculateMove(agent, flock->GetNearbyObjects(agent), *flock);
+    }
 
     /// True when the flock would hand this steering over to its wandering fallback.
     static bool Weak(Vec2 steering) { return steering.SqrMagnitude() < FlockController::WANDER_THRESHOLD_SQR; }

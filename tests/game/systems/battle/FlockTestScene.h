@@ -52,7 +52,8 @@ protected:
 
     void SetUp() override {
         Random::InitState(20261230u);
-        engine.Scenes().RegisterScene("Battle", [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
+        engine.Scenes().RegisterScene("Battle",
+                                      [](Scene& s) { s.CreateNode("Physics")->AddComponent<PhysicsWorld>(); });
         engine.Scenes().LoadScene("Battle");
         engine.Scenes().ApplyPendingLoad();
     }
@@ -104,8 +105,8 @@ protected:
 }  // namespace ringfort::testing
 
 #define EXPECT_VEC2_NEAR(actual, expected, tolerance)          \
-    do {                                                        \
-        ::ringfort::Vec2 a_ = (actual), e_ = (expected);        \
-        EXPECT_NEAR(a_.x, e_.x, tolerance) << "x of " #actual;  \
-        EXPECT_NEAR(a_.y, e_.y, tolerance) << "y of " #actual;  \
+    do {                                                       \
+        ::ringfort::Vec2 a_ = (actual), e_ = (expected);       \
+        EXPECT_NEAR(a_.x, e_.x, tolerance) << "x of " #actual; \
+        EXPECT_NEAR(a_.y, e_.y, tolerance) << "y of " #actual; \
     } while (0)

@@ -11,8 +11,8 @@ TEST(LevelControllerCount, EnemyCountPerWave) {
     LevelController* level = engine.Scenes().PersistentScene().CreateNode("L")->AddComponent<LevelController>();
     struct Case {
         int Wave, Count;
-    } cases[] = {{-5, 14}, {0, 14}, {1, 14}, {10, 25}, {49, 36}, {50, 47}, {51, 36}, {100, 55}, {250, 68},
-                 {299, 55}, {300, 55}, {301, 55}, {400, 88}, {432, 99}, {433, 100}, {1000, 100}};
+    } cases[] = {{-5, 14},  {0, 14},   {1, 14},   {10, 25},  {49, 36},  {50, 47},  {51, 36},   {100, 55},
+                 {250, 68}, {299, 55}, {300, 55}, {301, 55}, {400, 88}, {432, 99}, {433, 100}, {1000, 100}};
     for (const auto& c : cases) EXPECT_EQ(level->GetEnemyCount(c.Wave), c.Count) << "wave " << c.Wave;
 }
 

@@ -56,9 +56,8 @@ protected:
                       return CharacterGrid::Distance(position, c.Position()) < radius;
                   }));
         EXPECT_EQ(Spawner->GetNearestCharacterInDistanceAndRadius(position, false, radius),
-                  ScanNearest(list, position, [&](const Character& c) {
-                      return CharacterGrid::Distance({}, c.Position()) < radius;
-                  }));
+                  ScanNearest(list, position,
+                              [&](const Character& c) { return CharacterGrid::Distance({}, c.Position()) < radius; }));
         EXPECT_EQ(Spawner->GetNearestCharacterForRangedInDistanceAndRadius(position, false, radius, 0.5f),
                   ScanNearest(list, position, [&](const Character& c) {
                       return CharacterGrid::Distance({}, c.Position()) < radius + 0.5f;

@@ -47,7 +47,8 @@ protected:
             if (n.Is == Neighbour::Bare)
                 context.push_back(&MakeObstacle(at, FlockAgent::NEIGHBOR_LAYER));
             else
-                context.push_back(&MakeAgent(n.Is == Neighbour::SameFlock ? *flock : *otherFlock, at, n.Rotation).GetNode());
+                context.push_back(
+                    &MakeAgent(n.Is == Neighbour::SameFlock ? *flock : *otherFlock, at, n.Rotation).GetNode());
         }
         return context;
     }
@@ -95,18 +96,19 @@ TEST_P(AvoidanceVectorTest, PushesAwayHarderWhenCloser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Crowds, AvoidanceVectorTest,
-    ::testing::Values(VectorCase{"Alone", {}, {0.0f, 0.0f}},
-                      VectorCase{"OneEast", {{{1.0f, 0.0f}}}, {-1.0f, 0.0f}},
+    ::testing::Values(VectorCase{"Alone", {}, {0.0f, 0.0f}}, VectorCase{"OneEast", {{{1.0f, 0.0f}}}, {-1.0f, 0.0f}},
                       VectorCase{"CloseSouth", {{{0.0f, -0.5f}}}, {0.0f, 2.0f}},
                       VectorCase{"Diagonal", {{{-1.0f, -1.0f}}}, Vec2{1.0f, 1.0f}.Normalized() / std::sqrt(2.0f)},
-                      VectorCase{"AnyColliderCrowds", {{{1.0f, 0.0f}, 0.0f, Neighbour::Bare}, {{0.0f, -0.5f}, 0.0f, Neighbour::OtherFlock}}, {-1.0f, 2.0f}},
+                      VectorCase{"AnyColliderCrowds",
+                                 {{{1.0f, 0.0f}, 0.0f, Neighbour::Bare}, {{0.0f, -0.5f}, 0.0f, Neighbour::OtherFlock}},
+                                 {-1.0f, 2.0f}},
                       VectorCase{"OppositeCancel", {{{1.0f, 0.0f}}, {{-1.0f, 0.0f}}}, {0.0f, 0.0f}},
                       VectorCase{"AtOrBeyondRadiusIgnored", {{{2.0f, 0.0f}}, {{0.0f, 3.0f}}}, {0.0f, 0.0f}},
                       VectorCase{"SamePlaceIgnored", {{{0.0f, 0.0f}}}, {0.0f, 0.0f}}),
     CaseName);
 
 TEST_P(CohesionVectorTest, BothCohesionsPullTowardsTheLocalCentre) {
-    CohesionBehavior cohesion;  // coheseRadius 5, magnitude 0.05
+    CohesionBehavior cohesion;        // coheseRadius 5, magnitude 0.05
     SteeredCohesionBehavior steered;  // cohesionRadius 5, magnitude 0.05
     std::vector<Node*> context = Place(GetParam().Neighbours);
     EXPECT_VEC2_NEAR(cohesion.CalculateMove(*agent, context, *flock), GetParam().Expected, TOLERANCE);
@@ -138,8 +140,9 @@ TEST_F(NeighbourBehaviorTest, CohesionStrengthAndRadiusFollowTheirFields) {
 
 TEST_F(NeighbourBehaviorTest, FiltersNarrowTheNeighbourhood) {
     auto sameFlock = std::make_shared<SameFlockFilter>();
-    std::vector<Node*> context =
-        Place({{{1.0f, 0.0f}, -90.0f, Neighbour::OtherFlock}, {{0.0f, 1.0f}, 180.0f}, {{-0.5f, 0.0f}, 0.0f, Neighbour::Bare}});
+    std::vector<Node*> context = Place({{{1.0f, 0.0f}, -90.0f, Neighbour::OtherFlock},
+                                        {{0.0f, 1.0f}, 180.0f},
+                                        {{-0.5f, 0.0f}, 0.0f, Neighbour::Bare}});
 
     AlignmentBehavior alignment;
     alignment.filter = sameFlock;

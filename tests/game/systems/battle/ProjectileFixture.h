@@ -71,7 +71,9 @@ protected:
         return -1.0;
     }
 
-    int ActiveShots(const char* name) { return ObjectPool::ForScene(*engine.Scenes().ActiveScene())->ActiveCount(name); }
+    int ActiveShots(const char* name) {
+        return ObjectPool::ForScene(*engine.Scenes().ActiveScene())->ActiveCount(name);
+    }
 
     std::vector<Hit> Hits;
 

@@ -67,7 +67,7 @@ TEST_F(ShotTest, ShotDespawnsAtTheEndOfItsLifeInGameTime) {
     Economy->GameSpeed = 2.0f;
     Projectile& shot = Fire(ranger, a, 10, false, 0);
     Place(a, {5, 5});  // out of the line of fire
-    Frames(115);  // 1.92 s of real time, 3.83 of game time
+    Frames(115);       // 1.92 s of real time, 3.83 of game time
     EXPECT_FALSE(shot.IsDespawned());
     Frames(6);
     EXPECT_TRUE(shot.IsDespawned());

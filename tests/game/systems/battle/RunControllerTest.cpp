@@ -113,8 +113,8 @@ TEST_F(RunControllerTest, EnemyKillPaysCashAndCrownsByKind) {
         double crowns;
     };
     const Case cases[] = {{GameResources::UNIT_ID_BASIC_ENEMY, 0}, {GameResources::UNIT_ID_RANGED_ENEMY, 18},
-                          {GameResources::UNIT_ID_FAST_ENEMY, 18},  {GameResources::UNIT_ID_TANK_ENEMY, 36},
-                          {GameResources::BOSS_UNIT_ID, 45},        {105, 9}};
+                          {GameResources::UNIT_ID_FAST_ENEMY, 18}, {GameResources::UNIT_ID_TANK_ENEMY, 36},
+                          {GameResources::BOSS_UNIT_ID, 45},       {105, 9}};
     OpenBattle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitId);
@@ -247,7 +247,8 @@ TEST_F(RunControllerTest, FreeAttackUpgradesStopAtMaxLevelAndLeaveOtherGroupsAlo
         EXPECT_EQ(data.WorkshopUpgrade, U::CriticalChance);
         ++granted;
     });
-    auto boughtSub = RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe([&](const WorkshopUpgradeData&, int) { ++bought; });
+    auto boughtSub =
+        RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Subscribe([&](const WorkshopUpgradeData&, int) { ++bought; });
     for (int wave = 0; wave < 10; ++wave) {
         LevelController::WaveCompleted.Raise();
         EXPECT_LE(RunLevel(U::CriticalChance), 5);
@@ -360,10 +361,10 @@ TEST_F(RunControllerTest, SeveralLevelsAreBoughtAtTheSumOfTheirPricesInOnePaymen
         double cashAfter;
     };
     const Case cases[] = {
-        {BuyAmount::Ten, 324, 0, 324},     // a cash short of 325
-        {BuyAmount::Ten, 400, 10, 75},     // 325
-        {BuyAmount::Max, 200, 3, 5},       // 60 + 65 + 70, and 75 more is out of reach
-        {BuyAmount::Max, 74, 0, 74},       // not even the next level
+        {BuyAmount::Ten, 324, 0, 324},  // a cash short of 325
+        {BuyAmount::Ten, 400, 10, 75},  // 325
+        {BuyAmount::Max, 200, 3, 5},    // 60 + 65 + 70, and 75 more is out of reach
+        {BuyAmount::Max, 74, 0, 74},    // not even the next level
         {BuyAmount::One, 75, 1, 0},
     };
     int level = 3;
@@ -408,7 +409,7 @@ TEST_F(RunControllerTest, UpgradeAtMaxLevelCannotBeBought) {
 }
 
 TEST_F(RunControllerTest, BuyableUpgradesListThePagesLinesBelowMaxLevelWithPrices) {
-    SetPermanentLevel(U::CriticalChance, 5);    // maxed: left out
+    SetPermanentLevel(U::CriticalChance, 5);  // maxed: left out
     SetPermanentLevel(U::RangeCharacterQuantity, 1);
     OpenBattle();
     Run->SetCash(15);

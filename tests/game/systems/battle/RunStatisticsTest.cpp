@@ -38,7 +38,8 @@ TEST_F(RunStatisticsTest, KillsByKindCashAndBattleTimeAreKeptInTheRunsRecord) {
     RunFor(2.0);
     const RunModel& run = Run->GetRunModel();
     EXPECT_EQ(run.Tier, 3);
-    EXPECT_EQ(run.Kills, (std::map<int, int>{{GameResources::UNIT_ID_BASIC_ENEMY, 3}, {GameResources::BOSS_UNIT_ID, 1}}))
+    EXPECT_EQ(run.Kills,
+              (std::map<int, int>{{GameResources::UNIT_ID_BASIC_ENEMY, 3}, {GameResources::BOSS_UNIT_ID, 1}}))
         << "a fallen unit of the player's is no kill";
     EXPECT_EQ(Run->Kills, 4);
     EXPECT_GT(Run->EarnedCash, BigNumber(0));

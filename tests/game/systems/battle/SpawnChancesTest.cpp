@@ -52,7 +52,7 @@ TEST_P(EnemyTypeTest, RollPicksTheType) {
 // Bands at wave 60: basic below 64.4, ranged below 71.1, fast below 81.6, tank above.
 INSTANTIATE_TEST_SUITE_P(Bands, EnemyTypeTest,
                          ::testing::Values(TypeCase{1, 0.0f, 0}, TypeCase{1, 94.0f, 0}, TypeCase{1, 95.0f, 2},
-                                           TypeCase{2, 100.0f, 2},   // a tank before wave 3 is a fast enemy
+                                           TypeCase{2, 100.0f, 2},  // a tank before wave 3 is a fast enemy
                                            TypeCase{3, 100.0f, 3}, TypeCase{49, 76.0f, 2}, TypeCase{49, 99.0f, 3},
                                            TypeCase{60, 64.0f, 0}, TypeCase{60, 70.0f, 1}, TypeCase{60, 80.0f, 2},
                                            TypeCase{60, 90.0f, 3}));

@@ -53,8 +53,8 @@ TEST_F(SpawnerSetupTest, ResumedRunFieldsTheSavedCountsAndBaseHealth) {
     Subscription restore = GameController::StateChanged.Subscribe([this](GameState state) {
         if (state != GameState::Loaded) return;
         RunModel& model = Run->GetRunModel();
-        model.UnitCounts = {{GameResources::UNIT_ID_RANGED, 4}, {GameResources::UNIT_ID_ROCKET, 2},
-                            {GameResources::TOWER_UNIT_ID, 1}};
+        model.UnitCounts = {
+            {GameResources::UNIT_ID_RANGED, 4}, {GameResources::UNIT_ID_ROCKET, 2}, {GameResources::TOWER_UNIT_ID, 1}};
         model.BaseHP = 321;
     });
     OpenBattle();
@@ -89,10 +89,12 @@ TEST_F(SpawnerSetupTest, ResumedRunSkipsTypesWithoutASpawner) {
 TEST_F(SpawnerSetupTest, InRunQuantityUpgradeAddsOneUnitOfAnUnlockedTypeOnly) {
     Profile.WorkshopUpgradeDataLevels["RangeCharacterQuantity"] = 2;
     OpenBattle();
-    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(*Resources.GetWorkshopUpgradeData("RangeCharacterQuantity"), 3);
+    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(*Resources.GetWorkshopUpgradeData("RangeCharacterQuantity"),
+                                                           3);
     EXPECT_EQ(CountUnits(GameResources::UNIT_ID_RANGED), 3);
     EXPECT_EQ(Spawner->Spawners().at(GameResources::UNIT_ID_RANGED).MaxCount, 3);
-    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(*Resources.GetWorkshopUpgradeData("LaserCharacterQuantity"), 1);
+    RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(*Resources.GetWorkshopUpgradeData("LaserCharacterQuantity"),
+                                                           1);
     RunUpgradeElementUI::OnRunUpgradeElementUpgraded.Raise(*Resources.GetWorkshopUpgradeData("DamagePerMeter"), 1);
     EXPECT_EQ(Spawner->HomeCharacters.size(), 4u);
 }

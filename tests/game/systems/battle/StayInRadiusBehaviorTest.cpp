@@ -36,13 +36,12 @@ TEST_P(StayInRadiusBehaviorTest, PushesTowardsTheCentreFromTheBoundaryBandOutwar
 // With the defaults the band runs from 4 to 5 units.
 INSTANTIATE_TEST_SUITE_P(
     Pushes, StayInRadiusBehaviorTest,
-    ::testing::Values(PushCase{"AtCentre", {0.0f, 0.0f}, {0.0f, 0.0f}},
-                      PushCase{"Inside", {3.9f, 0.0f}, {0.0f, 0.0f}},
+    ::testing::Values(PushCase{"AtCentre", {0.0f, 0.0f}, {0.0f, 0.0f}}, PushCase{"Inside", {3.9f, 0.0f}, {0.0f, 0.0f}},
                       PushCase{"BandInnerEdge", {4.0f, 0.0f}, {-0.01f, 0.0f}},
                       PushCase{"BandMiddle", {0.0f, -4.5f}, {0.0f, 0.1325f}},  // 0.01 + 0.49 × 0.5²
                       PushCase{"BandMiddleLinear", {0.0f, -4.5f}, {0.0f, 0.255f}, {}, 5.0f, 0.2f, 1.0f},
                       PushCase{"OnCircle", {-3.0f, 4.0f}, {0.3f, -0.4f}},  // 0.5 along (3, -4) / 5
-                      PushCase{"Outside", {0.0f, 7.0f}, {0.0f, -0.7f}},  // 7 / 5 × 0.5
+                      PushCase{"Outside", {0.0f, 7.0f}, {0.0f, -0.7f}},    // 7 / 5 × 0.5
                       PushCase{"FarOutside", {-20.0f, 0.0f}, {2.0f, 0.0f}},
                       PushCase{"OffCentreCircle", {1.0f, 6.5f}, {0.0f, -0.55f}, {1.0f, 1.0f}},
                       PushCase{"NoBandIsAHardEdge", {5.0f, 0.0f}, {-0.01f, 0.0f}, {}, 5.0f, 0.0f},

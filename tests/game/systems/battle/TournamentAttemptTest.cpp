@@ -76,8 +76,8 @@ protected:
     }
     User& Profile() { return *_users->GetUser(); }
 
-    std::filesystem::path _folder = std::filesystem::temp_directory_path() /
-                                    ("ringfort-attempt-" + std::to_string(::getpid()));
+    std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() / ("ringfort-attempt-" + std::to_string(::getpid()));
     GameResources _resources;
     SignedInPlayer _accounts;
     RecordingFunctions _remote;

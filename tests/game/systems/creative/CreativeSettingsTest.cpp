@@ -14,13 +14,13 @@ TEST(CreativeChecks, EveryCheckNeedsTheMasterSwitch) {
     c.AutoGoldEnabled = c.HandEnabled = c.HandFadeEnabled = c.HandParticleEnabled = c.KillRewardDisabled = true;
     c.HpUIScaleChanged = c.StrokeEnabled = true;
     auto all = [&c] {
-        return std::vector<bool>{c.IsStartWaveEnabled(),    c.IsEnemyCountEnabled(),   c.IsEnemyMoveSpeedEnabled(),
-                                 c.IsCameraZoomEnabled(),   c.IsCameraPositionChanged(), c.IsColorChanged(),
-                                 c.IsStartGoldEnabled(),    c.IsTopBarDisabled(),      c.IsBottomMenuDisabled(),
-                                 c.IsBossUIDisabled(),      c.IsCreativeUIEnabled(),   c.IsSpawnerDisabled(),
-                                 c.IsButtonsEnabled(),      c.IsCreativeCashEnabled(), c.IsAutoGoldEnabled(),
-                                 c.IsHandEnabled(),         c.IsHandFadeEnabled(),     c.IsHandParticleEnabled(),
-                                 c.IsKillRewardDisabled(),  c.IsHpUIScaleChanged(),    c.IsStrokeEnabled()};
+        return std::vector<bool>{c.IsStartWaveEnabled(),   c.IsEnemyCountEnabled(),     c.IsEnemyMoveSpeedEnabled(),
+                                 c.IsCameraZoomEnabled(),  c.IsCameraPositionChanged(), c.IsColorChanged(),
+                                 c.IsStartGoldEnabled(),   c.IsTopBarDisabled(),        c.IsBottomMenuDisabled(),
+                                 c.IsBossUIDisabled(),     c.IsCreativeUIEnabled(),     c.IsSpawnerDisabled(),
+                                 c.IsButtonsEnabled(),     c.IsCreativeCashEnabled(),   c.IsAutoGoldEnabled(),
+                                 c.IsHandEnabled(),        c.IsHandFadeEnabled(),       c.IsHandParticleEnabled(),
+                                 c.IsKillRewardDisabled(), c.IsHpUIScaleChanged(),      c.IsStrokeEnabled()};
     };
     EXPECT_EQ(all(), std::vector<bool>(21, false));
     c.IsEnabled = true;
@@ -69,19 +69,15 @@ TEST(CreativeSettingsFile, ValuesOutsideAPlayableRangeAreRefused) {
         const char* mentions;
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const Case& bad : {Case{R"({"EnemyCount": -1})", "EnemyCount"},
-                            Case{R"({"EnemyCount": 2147483647})", "EnemyCount"},
-                            Case{R"({"StartWave": 0})", "StartWave"},
-                            Case{R"({"CameraZoom": 0})", "CameraZoom"},
-                            Case{R"({"CameraZoom": 1e39})", "CameraZoom"},
-                            Case{R"({"EnemyMoveSpeed": -3})", "EnemyMoveSpeed"},
-                            Case{R"({"AutoGoldTime": 0})", "AutoGoldTime"},
-                            Case{R"({"AutoGold": -5})", "AutoGold"},
-                            Case{R"({"CameraPosition": [1e39, 0, -10]})", "CameraPosition"},
-                            Case{R"({"ButtonCosts": [18446744073709551615]})", "ButtonCosts"},
-                            Case{R"({"ButtonCosts": [-1]})", "ButtonCosts"},
-                            Case{R"({"ButtonUnitIds": [4294967296]})", "ButtonUnitIds"},
-                            Case{R"({"IsEnabled": true, "StartWave": )" + deep + "}", "nested deeper"}}) {
+    for (const Case& bad :
+         {Case{R"({"EnemyCount": -1})", "EnemyCount"}, Case{R"({"EnemyCount": 2147483647})", "EnemyCount"},
+          Case{R"({"StartWave": 0})", "StartWave"}, Case{R"({"CameraZoom": 0})", "CameraZoom"},
+          Case{R"({"CameraZoom": 1e39})", "CameraZoom"}, Case{R"({"EnemyMoveSpeed": -3})", "EnemyMoveSpeed"},
+          Case{R"({"AutoGoldTime": 0})", "AutoGoldTime"}, Case{R"({"AutoGold": -5})", "AutoGold"},
+          Case{R"({"CameraPosition": [1e39, 0, -10]})", "CameraPosition"},
+          Case{R"({"ButtonCosts": [18446744073709551615]})", "ButtonCosts"},
+          Case{R"({"ButtonCosts": [-1]})", "ButtonCosts"}, Case{R"({"ButtonUnitIds": [4294967296]})", "ButtonUnitIds"},
+          Case{R"({"IsEnabled": true, "StartWave": )" + deep + "}", "nested deeper"}}) {
         SCOPED_TRACE(bad.json.substr(0, 80));
         CreativeController c;
         std::string error;
@@ -96,8 +92,10 @@ TEST(CreativeSettingsFile, ValuesOutsideAPlayableRangeAreRefused) {
 TEST(CreativeSettingsFile, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     CreativeController c;
     std::string error;
-    ASSERT_TRUE(CreativeSettingsFile::Apply(R"({"EnemyCount": 0, "StartWave": 1, "CameraZoom": 0.1, "AutoGoldTime": 0.01,
-        "ButtonCosts": [0, 2147483647], "CameraPosition": [-1000000, 1000000, 0]})", "rec.json", c, error))
+    ASSERT_TRUE(
+        CreativeSettingsFile::Apply(R"({"EnemyCount": 0, "StartWave": 1, "CameraZoom": 0.1, "AutoGoldTime": 0.01,
+        "ButtonCosts": [0, 2147483647], "CameraPosition": [-1000000, 1000000, 0]})",
+                                    "rec.json", c, error))
         << error;
     EXPECT_EQ(c.EnemyCount, 0);
     EXPECT_EQ(c.ButtonCosts, (std::vector<int>{0, 2147483647}));

@@ -15,7 +15,7 @@ TEST(CountryFlagControllerTest, ACodeFindsItsSpriteAndAnyOtherCodeTheUnknownFlag
         bool known;
     };
     const Case cases[] = {
-        {"DE", "DE", true}, {"br", "BR", true}, {"Jp", "JP", true},
+        {"DE", "DE", true},         {"br", "BR", true},           {"Jp", "JP", true},
         {"", "UnknownFlag", false}, {"FR", "UnknownFlag", false}, {"DEU", "UnknownFlag", false},
     };
     for (const Case& c : cases) {

@@ -13,11 +13,9 @@ using namespace ringfort;
 
 // A small registry with round numbers, so expected values can be worked out by hand, and an
 // economy reading it, a profile, a run level table and a wave the tests set.
-class EconomyFixture : public testing::Test
-{
+class EconomyFixture : public testing::Test {
 protected:
-    static PolynomialData Linear(float base, float growth)
-    {
+    static PolynomialData Linear(float base, float growth) {
         PolynomialData data;
         data.Base = base;
         data.GrowthRate = growth;
@@ -25,14 +23,13 @@ protected:
         return data;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         NumberFormat::SetCurrent(NumberFormat::Invariant());
-        AddUpgrade(WorkshopUpgrade::RangeCharacterDamage, Linear(1, 0.5f));    // 1, 1.5, 2, ...
-        AddUpgrade(WorkshopUpgrade::RangeCharacterHealth, Linear(1, 0.25f));   // 1, 1.25, 1.5, ...
-        AddUpgrade(WorkshopUpgrade::RangeCharacterSpawnRate, Linear(1, 0.1f)); // 1, 1.1, 1.2, ...
+        AddUpgrade(WorkshopUpgrade::RangeCharacterDamage, Linear(1, 0.5f));     // 1, 1.5, 2, ...
+        AddUpgrade(WorkshopUpgrade::RangeCharacterHealth, Linear(1, 0.25f));    // 1, 1.25, 1.5, ...
+        AddUpgrade(WorkshopUpgrade::RangeCharacterSpawnRate, Linear(1, 0.1f));  // 1, 1.1, 1.2, ...
         AddUpgrade(WorkshopUpgrade::RocketCharacterDamage, Linear(2, 1));
-        AddUpgrade(WorkshopUpgrade::BaseHealth, Linear(1, 1));                 // 1, 2, 3, ...
+        AddUpgrade(WorkshopUpgrade::BaseHealth, Linear(1, 1));  // 1, 2, 3, ...
         AddUpgrade(WorkshopUpgrade::BaseHealthRegen, Linear(0, 2));
         AddUpgrade(WorkshopUpgrade::CriticalChance, Linear(0, 5));
         AddUpgrade(WorkshopUpgrade::CriticalFactor, Linear(1.5f, 0.5f));
@@ -49,7 +46,7 @@ protected:
         AddResearch(ResearchType::CashKillBonus, Linear(1, 1), Linear(100, 50));
         AddResearch(ResearchType::ResearchCrownDiscount, Linear(1, 1), Linear(100, 50));
         AddResearch(ResearchType::ResearchSpeed, Linear(1, 1), Linear(300, 100));
-        AddCard(CardEnum::Power, Linear(1.5f, 0.5f)); // star s gives 1 + 0.5 s
+        AddCard(CardEnum::Power, Linear(1.5f, 0.5f));  // star s gives 1 + 0.5 s
         AddCard(CardEnum::BaseHealth, Linear(2, 1));
         AddCard(CardEnum::Cash, Linear(3, 0));
         AddCard(CardEnum::CriticalChance, Linear(10, 10));
@@ -86,31 +83,27 @@ protected:
 
     void TearDown() override { NumberFormat::SetCurrent(NumberFormat::Invariant()); }
 
-    void AddUpgrade(WorkshopUpgrade upgrade, PolynomialData value)
-    {
+    void AddUpgrade(WorkshopUpgrade upgrade, PolynomialData value) {
         WorkshopUpgradeData data;
         data.WorkshopUpgrade = upgrade;
         data.ValuePolynomialData = value;
         _resources.WorkshopUpgradeDatas.push_back(data);
     }
-    void AddResearch(ResearchType type, PolynomialData value, PolynomialData cost)
-    {
+    void AddResearch(ResearchType type, PolynomialData value, PolynomialData cost) {
         ResearchData data;
         data.ResearchType = type;
         data.ValuePolynomialData = value;
         data.CostPolynomialData = cost;
         _resources.ResearchDatas.push_back(data);
     }
-    void AddCard(CardEnum card, PolynomialData value)
-    {
+    void AddCard(CardEnum card, PolynomialData value) {
         CardData data;
         data.Card = card;
         data.ValuePolynomialData = value;
         _resources.CardDatas.push_back(data);
     }
     // Puts a card in a slot with enough copies for `stars` stars.
-    void Equip(CardEnum card, int stars)
-    {
+    void Equip(CardEnum card, int stars) {
         static constexpr int COPIES_FOR_STARS[] = {0, 0, 3, 8, 16, 28, 48, 80};
         std::string name(EnumName(card));
         _user.CardCounts[name] = COPIES_FOR_STARS[stars];
@@ -119,8 +112,7 @@ protected:
     void SetRunLevel(WorkshopUpgrade upgrade, int level) { _runLevels[std::string(EnumName(upgrade))] = level; }
     void SetResearchLevel(ResearchType type, int level) { _user.ResearchLevels[std::string(EnumName(type))] = level; }
 
-    static double Relative(const BigNumber& actual, double expected)
-    {
+    static double Relative(const BigNumber& actual, double expected) {
         return std::fabs(actual.ToDouble() - expected) / std::fabs(expected);
     }
 

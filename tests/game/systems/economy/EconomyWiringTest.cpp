@@ -6,14 +6,11 @@
 
 using namespace ringfort;
 
-namespace
-{
+namespace {
 
-class EconomyWiringTest : public EconomyFixture
-{
+class EconomyWiringTest : public EconomyFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EconomyFixture::SetUp();
         _battle.RunController = &_run;
         _battle.LevelController = &_level;
@@ -28,8 +25,7 @@ protected:
     EconomyController _wired;
 };
 
-TEST_F(EconomyWiringTest, InitReadsTheRunControllersCurrentLevelTable)
-{
+TEST_F(EconomyWiringTest, InitReadsTheRunControllersCurrentLevelTable) {
     (*_run.RunWorkshopUpgradeDataLevels)["BaseHealth"] = 2;
     EXPECT_EQ(_wired.GetRunWorkshopUpgradeValue(WorkshopUpgrade::BaseHealth, 1.0f), BigNumber(3));
     // A resumed run puts the saved table in place after Init; the economy follows it.
@@ -39,4 +35,4 @@ TEST_F(EconomyWiringTest, InitReadsTheRunControllersCurrentLevelTable)
     EXPECT_EQ(_wired.GetRunWorkshopUpgradeValue(WorkshopUpgrade::BaseHealth, 1.0f), BigNumber(6));
 }
 
-} // namespace
+}  // namespace

@@ -34,7 +34,8 @@ protected:
         user.OfflineEarnings.Minutes = {{BigNumber(30), 60.0f}};
         _users->SetCrown(BigNumber(100));
         ASSERT_TRUE(_users->SaveUser());
-        _paid = OfflineEarningsController::EarningsPaid.Subscribe([this](const OfflineEarningsResult&) { ++_payments; });
+        _paid =
+            OfflineEarningsController::EarningsPaid.Subscribe([this](const OfflineEarningsResult&) { ++_payments; });
     }
 
     // What a new process has: the stored profile and a controller that has settled nothing.

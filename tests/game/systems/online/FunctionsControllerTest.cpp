@@ -75,9 +75,9 @@ protected:
     static constexpr float FRAME = 1.0f / 64.0f;
 
     static std::filesystem::path FreshFolder() {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("ringfort-functions-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        auto folder =
+            std::filesystem::temp_directory_path() / ("ringfort-functions-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;
@@ -92,7 +92,8 @@ protected:
         _analytics = _node->AddComponent<AnalyticsController>();
         _functions = _node->AddComponent<FunctionsController>();
         _functions->SetControllers(_users, nullptr, nullptr);
-        _conflict = FunctionsController::CloudSaveFound.Subscribe([this](const SyncResponseDTO& a) { _conflicts.push_back(a); });
+        _conflict = FunctionsController::CloudSaveFound.Subscribe(
+            [this](const SyncResponseDTO& a) { _conflicts.push_back(a); });
         Frames(1);
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
@@ -235,7 +236,9 @@ TEST_F(FunctionsControllerTest, AnswersAreReadWhateverTheCaseOfTheirMembers) {
     ScriptedFunctions functions;
     SignIn(accounts, functions);
     std::optional<GetTournamentResponseDTO> got;
-    _functions->GetTournamentRequest("t-1", [&](bool ok, const auto& answer) { if (ok) got = answer; });
+    _functions->GetTournamentRequest("t-1", [&](bool ok, const auto& answer) {
+        if (ok) got = answer;
+    });
     functions.Calls.back().Done(true, R"({"SUCCESS": true, "isremoved": false, "tournament": {"League": 2,
         "users": [{"USERID": "a", "Nickname": "Ann", "point": 14}, {"userId": "b"}], "finishTime": 1799000000}})");
     Frames(1);

@@ -100,7 +100,8 @@ TEST_F(NetworkControllerTest, TheTimeRequestFailsWithoutARecordForAnyOtherAnswer
         {"a field missing", 200, R"({"year":2026,"month":12,"day":30,"hour":10,"minute":0})"},
         {"a field as text", 200, R"({"year":"2026","month":12,"day":30,"hour":10,"minute":0,"seconds":0})"},
         {"a fractional field", 200, R"({"year":2026,"month":12,"day":30,"hour":10,"minute":0,"seconds":0.5})"},
-        {"too large", 200, std::string(NetworkController::MAX_TIME_ANSWER_BYTES + 1, ' ') + TimeAnswer(2026, 1, 1, 0, 0, 0)},
+        {"too large", 200,
+         std::string(NetworkController::MAX_TIME_ANSWER_BYTES + 1, ' ') + TimeAnswer(2026, 1, 1, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

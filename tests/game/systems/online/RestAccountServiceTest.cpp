@@ -82,7 +82,8 @@ TEST_F(RestAccountServiceTest, RefusalsCarryTheServicesCodes) {
     EXPECT_FALSE(accounts.CurrentUser().has_value());
 
     RestAccountService offline("", Session());
-    EXPECT_EQ(Run([&](auto done) { offline.SignIn("taken@example.com", "secret123", done); }), "NETWORK_REQUEST_FAILED");
+    EXPECT_EQ(Run([&](auto done) { offline.SignIn("taken@example.com", "secret123", done); }),
+              "NETWORK_REQUEST_FAILED");
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ protected:
     // Expects the requests at these moments, each within a frame.
     void ExpectAttemptsAt(const std::vector<double>& expected) {
         ASSERT_EQ(attempts.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(attempts[i], expected[i], FRAME) << "attempt " << i;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(attempts[i], expected[i], FRAME) << "attempt " << i;
     }
 
     TimeController* time = nullptr;

@@ -50,8 +50,8 @@ TEST_F(ProfileBackupsTest, SixDaysOfSavesKeepTheFiveNewest) {
         Save(day + 1);
         EXPECT_TRUE(backups.KeepDaily(JAN_4_2027 + day * DAY)) << day;
     }
-    EXPECT_EQ(ListedDays(), (std::vector<std::string>{"2027-01-09", "2027-01-08", "2027-01-07", "2027-01-06",
-                                                      "2027-01-05"}));
+    EXPECT_EQ(ListedDays(),
+              (std::vector<std::string>{"2027-01-09", "2027-01-08", "2027-01-07", "2027-01-06", "2027-01-05"}));
     EXPECT_EQ(ListedGems(), (std::vector<int>{6, 5, 4, 3, 2}));
     EXPECT_EQ(BackupFiles(), 5u);
 }

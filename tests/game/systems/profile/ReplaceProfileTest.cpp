@@ -17,7 +17,9 @@ protected:
         controller->InitUser();
         return controller;
     }
-    std::string TodaysBackup() const { return BackupSchedule("profile.save").FileName(BackupSchedule::Day(Util::GetUTCNow())); }
+    std::string TodaysBackup() const {
+        return BackupSchedule("profile.save").FileName(BackupSchedule::Day(Util::GetUTCNow()));
+    }
 
     TempFolder folder;
 };

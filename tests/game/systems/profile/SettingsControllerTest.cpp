@@ -54,7 +54,10 @@ TEST_F(SettingsControllerTest, LoadsEachStoredForm) {
         {"plain JSON with one member", R"({"IsVibrateMuted":true})", true, {false, true}},
         {"old enciphered form", legacy::SOUND_MUTED, false, {true, false}},
         {"old form, other values", legacy::VIBRATE_MUTED, false, {false, true}},
-        {"old form, pluses as spaces", "PLxvC28NkwW8jaNJrz0nkyvCBVD5NlPmQz6gmHV/sKlotNB5pI3KTdRJpU4L4toSgHQgTKfImzk85MmaHG9XbLvUDt512s/36/sBDs2gzGrT QPtOHbVGtb1t4qYC RR", false, {true, true}},
+        {"old form, pluses as spaces",
+         "PLxvC28NkwW8jaNJrz0nkyvCBVD5NlPmQz6gmHV/sKlotNB5pI3KTdRJpU4L4toSgHQgTKfImzk85MmaHG9XbLvUDt512s/36/sBDs2gzGrT QPtOHbVGtb1t4qYC RR",
+         false,
+         {true, true}},
         {"old form holding no JSON", legacy::NOT_JSON, false, defaults},
         {"old form of another pass phrase", legacy::OTHER_PASS_PHRASE, false, defaults},
         {"not Base64 in the old form", "%%%", false, defaults},
@@ -62,8 +65,10 @@ TEST_F(SettingsControllerTest, LoadsEachStoredForm) {
         {"plain text that is no JSON", "muted", true, defaults},
         {"a member of the wrong kind", R"({"IsSoundMuted":"yes"})", true, defaults},
         {"JSON that is no object", "[true, true]", true, defaults},
-        {"every member", R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Engineering","IsBatterySaverOn":true})",
-         true, {false, true, NumberNotation::Engineering, true}},
+        {"every member",
+         R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Engineering","IsBatterySaverOn":true})",
+         true,
+         {false, true, NumberNotation::Engineering, true}},
         {"a notation alone", R"({"Notation":"Scientific"})", true, {false, false, NumberNotation::Scientific, false}},
         {"an unknown notation", R"({"IsSoundMuted":true,"Notation":"Roman"})", true, defaults},
         {"a notation that is no text", R"({"Notation":1})", true, defaults},
@@ -92,7 +97,8 @@ TEST_F(SettingsControllerTest, MuteSoundTogglesTheVolumeAndStoresPlainJson) {
     controller->MuteSound();
     EXPECT_TRUE(controller->GetSettings().IsSoundMuted);
     EXPECT_EQ(controller->MasterVolume(), 0.0f);
-    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":true,"IsVibrateMuted":false,"Notation":"Short","IsBatterySaverOn":false})");
+    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":true,"IsVibrateMuted":false,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_HASH_KEY), "null");
     controller->MuteSound();
     EXPECT_FALSE(controller->GetSettings().IsSoundMuted);
@@ -108,7 +114,8 @@ TEST_F(SettingsControllerTest, VibrationSwitchesAreStored) {
     EXPECT_FALSE(controller->IsVibrateMuted());
     controller->ToggleVibrate();
     EXPECT_TRUE(controller->IsVibrateMuted());
-    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY), R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
+    EXPECT_EQ(prefs.GetString(SettingsController::SETTINGS_KEY),
+              R"({"IsSoundMuted":false,"IsVibrateMuted":true,"Notation":"Short","IsBatterySaverOn":false})");
     EXPECT_EQ(volumes, std::vector<float>{1.0f}) << "vibration leaves the volume alone";
 }
 

@@ -56,7 +56,9 @@ protected:
     }
     std::filesystem::path SavePath() const { return folder / "profile.save"; }
     // The profile record as it is on disk now, or null when there is none.
-    ordered_json Stored() const { return SaveFile(SavePath()).Load(UserController::CURRENT_USER_KEY).value_or(nullptr); }
+    ordered_json Stored() const {
+        return SaveFile(SavePath()).Load(UserController::CURRENT_USER_KEY).value_or(nullptr);
+    }
     bool HasDamagedCopy() const {
         auto entries = folder.Entries();
         return std::any_of(entries.begin(), entries.end(),
@@ -171,7 +173,8 @@ TEST_F(UserControllerTest, BytesThatDoNotHoldAProfileChangeNothing) {
     auto controller = Start();
     controller->GetUser()->Gem = 7;
     ordered_json before = controller->GetUser()->ToJson();
-    for (const char* bytes : {"", "not json", "{\"Gem\": 1,", "[1, 2]", "{\"Gem\": \"many\"}", "{\"Gem\": 9, \"Crown\": []}"}) {
+    for (const char* bytes :
+         {"", "not json", "{\"Gem\": 1,", "[1, 2]", "{\"Gem\": \"many\"}", "{\"Gem\": 9, \"Crown\": []}"}) {
         EXPECT_FALSE(controller->SetUserData(bytes)) << bytes;
         EXPECT_EQ(controller->GetUser()->ToJson(), before) << bytes;
     }
@@ -220,7 +223,8 @@ TEST_F(UserControllerTest, WithNoReadableCopyLeftANewProfileStartsAndTheDamageIs
     folder.Put("profile.save.bak", "garbage");
     auto controller = Start();
     EXPECT_EQ(controller->GetUser()->ToJson()["Nickname"], "Player");
-    EXPECT_NE(controller->LastLoadProblem().find("starting a new one"), std::string::npos) << controller->LastLoadProblem();
+    EXPECT_NE(controller->LastLoadProblem().find("starting a new one"), std::string::npos)
+        << controller->LastLoadProblem();
     EXPECT_TRUE(HasDamagedCopy());
     EXPECT_EQ(Stored(), controller->GetUser()->ToJson());
 }
@@ -231,7 +235,8 @@ TEST_F(UserControllerTest, AProfileWithValuesOutOfRangeKeepsItsProgressAcrossSav
         controller->GetUser()->RunCount = 5;
         ASSERT_TRUE(controller->SaveUser());
     }
-    folder.Put("profile.save", R"({"current_user": {"Gem": 777, "RunCount": 9, "GameSpeed": 1e39, "CurrentTier": 2147483647}})");
+    folder.Put("profile.save",
+               R"({"current_user": {"Gem": 777, "RunCount": 9, "GameSpeed": 1e39, "CurrentTier": 2147483647}})");
     for (int start = 0; start < 2; ++start) {
         auto controller = Start();
         EXPECT_EQ(controller->LastLoadProblem(), "");

@@ -76,12 +76,7 @@ TEST_F(SessionControllerTest, TheFirstSessionRegistersTheProfile) {
 
 TEST_F(SessionControllerTest, ReportsTheRetentionDayOfEachStart) {
     const RetentionCase cases[] = {
-        {0, {"OpenD0"}},
-        {86399, {"OpenD0"}},
-        {86400, {"OpenD1"}},
-        {172799, {"OpenD1"}},
-        {172800, {}},
-        {30 * 86400, {}},
+        {0, {"OpenD0"}}, {86399, {"OpenD0"}}, {86400, {"OpenD1"}}, {172799, {"OpenD1"}}, {172800, {}}, {30 * 86400, {}},
     };
     for (const RetentionCase& c : cases) {
         sender.Events.clear();
@@ -110,7 +105,7 @@ TEST_F(SessionControllerTest, EndingReportsTheWholeSecondsAndSavesTheCount) {
     auto ended = SessionLengthEvents();
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0].Parameters, (std::vector<std::pair<std::string, std::string>>{
-                                    {"SessionLength", "59"}, {"SessionCount", "1"}, {"Crown", "1234"}}));
+                                       {"SessionLength", "59"}, {"SessionCount", "1"}, {"Crown", "1234"}}));
     EXPECT_EQ(users.GetUser()->SessionCount, 1);
     EXPECT_EQ(StoredSessionCount(), 1);
 }
@@ -182,7 +177,8 @@ TEST_F(SessionControllerTest, FinishedSessionsAddUpToTheTotalPlayTimeAndTimeAway
     engine.SendApplicationFocus(true);
     Run(3);
     sessions->EndSession();
-    EXPECT_EQ(users.GetUser()->TotalPlaySeconds, std::numeric_limits<int>::max()) << "the total stops at the largest int";
+    EXPECT_EQ(users.GetUser()->TotalPlaySeconds, std::numeric_limits<int>::max())
+        << "the total stops at the largest int";
 }
 
 }  // namespace
